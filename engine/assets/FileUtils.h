@@ -1,0 +1,38 @@
+// Finds asset files by name in an ordered list of search folders and reads them whole.
+// A name never resolves outside the search folders: absolute names and names that climb
+// out with ".." are refused, so data read from files cannot point the game elsewhere.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class FileUtils {
+public:
+    static FileUtils& instance();
+
+    void setSearchPaths(std::vector<std::filesystem::path> folders);
+    void addSearchPath(const std::filesystem::path& folder);
+    const std::vector<std::filesystem::path>& searchPaths() const { return searchPaths_; }
+
+    // The full path of the first search folder that holds `name`; empty when none does
+    // or when the name is not a safe relative name.
+    std::string fullPathForName(std::string_view name) const;
+    bool exists(std::string_view name) const { return !fullPathForName(name).empty(); }
+
+    // Reads a file whole, by full path or by name; nullopt when it cannot be read.
+    std::optional<std::vector<uint8_t>> readAll(std::string_view nameOrPath) const;
+    std::optional<std::string> readText(std::string_view nameOrPath) const;
+
+    static bool isSafeRelativeName(std::string_view name);
+
+private:
+    std::vector<std::filesystem::path> searchPaths_;
+};
+
+} // namespace eng
