@@ -14,4 +14,13 @@ SystemClock::SystemClock() : startNanoseconds_(steadyNanoseconds()) {}
 
 double SystemClock::nowSeconds() const { return (steadyNanoseconds() - startNanoseconds_) / 1e9; }
 
+static const Clock* g_current = nullptr;
+
+const Clock& currentClock() {
+    static const SystemClock fallback;
+    return g_current ? *g_current : fallback;
+}
+
+void setCurrentClock(const Clock* clock) { g_current = clock; }
+
 } // namespace eng

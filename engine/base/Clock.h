@@ -36,4 +36,8 @@ private:
     int64_t frame_ = 0;
 };
 
+// The clock the running program reads (the director's). Defaults to a system clock.
+const Clock& currentClock();
+void setCurrentClock(const Clock* clock);
+
 } // namespace eng
