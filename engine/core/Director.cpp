@@ -1,0 +1,100 @@
+#include "engine/core/Director.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/ActionManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/InputReceivers.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace eng {
+
+Director& Director::instance() {
+    static Director director;
+    return director;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()),
+      touchDispatcher_(std::make_unique<TouchDispatcher>()),
+      accelerometerDispatcher_(std::make_unique<AccelerometerDispatcher>()),
+      keypadDispatcher_(std::make_unique<KeypadDispatcher>()) {}
+
+Director::~Director() = default;
+
+Vec2 Director::convertToDesign(Vec2 windowPixel) const {
+    if (frameSize_.width <= 0 || frameSize_.height <= 0)
+        return windowPixel;
+    return {windowPixel.x * designSize_.width / frameSize_.width,
+            designSize_.height - windowPixel.y * designSize_.height / frameSize_.height};
+}
+
+void Director::runWithScene(Scene* scene) {
+    replaceScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (scene)
+        next_ = scene;
+}
+
+void Director::switchToNextScene() {
+    RefPtr<Scene> old = running_;
+    running_ = std::move(next_);
+    next_ = nullptr;
+    if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+    if (running_)
+        running_->onEnter();
+}
+
+void Director::end() {
+    ended_ = true;
+    next_ = nullptr;
+    if (RefPtr<Scene> old = std::exchange(running_, nullptr)) {
+        old->onExit();
+        old->cleanup();
+    }
+}
+
+void Director::drawScene() {
+    if (!renderer_ || !running_)
+        return;
+    renderer_->beginFrame(designSize_);
+    running_->visit(*renderer_, AffineTransform());
+    renderer_->endFrame();
+}
+
+void Director::mainLoop(float dt) {
+    if (ended_ || !animating_)
+        return;
+    ++frames_;
+    if (!paused_) {
+        // Actions step before the per-frame updates and timers, so a timer sees this frame's
+        // positions.
+        actionManager_->tick(dt);
+        scheduler_->tick(dt);
+    }
+    if (next_)
+        switchToNextScene();
+    drawScene();
+    AutoreleasePool::current().drain();
+}
+
+void Director::reset() {
+    end();
+    AutoreleasePool::current().drain();
+    touchDispatcher_->removeAllReceivers();
+    ended_ = false;
+    paused_ = false;
+    animating_ = true;
+    frames_ = 0;
+    designSize_ = {800, 480};
+    frameSize_ = {800, 480};
+    animationInterval_ = 1.0 / 60.0;
+}
+
+} // namespace eng
