@@ -1,4 +1,30 @@
-// The game library's own translation unit: the name the hosts show in their title bars.
+#include "game/Game.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+
 namespace game {
-const char* gameTitle() { return "狙击手"; }
+
+namespace {
+
+// Until the game's own start-up lands, the run opens on an empty scene.
+class EmptyApplication final : public eng::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        eng::Director::instance().runWithScene(eng::Scene::create());
+        return true;
+    }
+};
+
+} // namespace
+
+const char* gameTitle() {
+    return "狙击手";
+}
+
+std::unique_ptr<eng::Application> createApplication() {
+    return std::make_unique<EmptyApplication>();
+}
+
 } // namespace game

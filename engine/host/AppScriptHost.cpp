@@ -1,0 +1,42 @@
+#include "engine/host/AppScriptHost.h"
+
+#include "engine/core/Application.h"
+#include "engine/host/HostGraphics.h"
+#include "engine/host/StateDump.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace eng {
+
+void AppScriptHost::enterBackground() {
+    if (background_)
+        return;
+    background_ = true;
+    app_.applicationDidEnterBackground();
+}
+
+void AppScriptHost::enterForeground() {
+    if (!background_)
+        return;
+    background_ = false;
+    app_.applicationWillEnterForeground();
+}
+
+void AppScriptHost::writeShot(const std::string& file) {
+    if (!graphics_) {
+        std::fprintf(stderr, "sniper: shot %s skipped: drawing is off\n", file.c_str());
+        return;
+    }
+    if (!graphics_->writeScreenshot(file))
+        std::fprintf(stderr, "sniper: could not write %s\n", file.c_str());
+}
+
+void AppScriptHost::writeDump(const std::string& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << buildStateDump().dump();
+    if (!out)
+        std::fprintf(stderr, "sniper: could not write %s\n", file.c_str());
+}
+
+} // namespace eng

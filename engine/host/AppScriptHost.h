@@ -1,0 +1,31 @@
+// The script host both runners share: background and foreground go to the application,
+// shots to the graphics (when drawing is on), dumps to a file, quit to a flag the loop reads.
+#pragma once
+
+#include "engine/host/ScriptPlayer.h"
+
+namespace eng {
+
+class Application;
+class HostGraphics;
+
+class AppScriptHost final : public ScriptHost {
+public:
+    AppScriptHost(Application& app, HostGraphics* graphics, bool& quit)
+        : app_(app), graphics_(graphics), quit_(quit) {}
+
+    void enterBackground() override;
+    void enterForeground() override;
+    void writeShot(const std::string& file) override;
+    void writeDump(const std::string& file) override;
+    void quit() override { quit_ = true; }
+    bool inBackground() const { return background_; }
+
+private:
+    Application& app_;
+    HostGraphics* graphics_;
+    bool& quit_;
+    bool background_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,113 @@
+#include "engine/host/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+namespace eng {
+
+namespace {
+
+bool toDouble(const std::string& s, double& out) {
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool toCount(const std::string& s, uint64_t& out) {
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;)
+        out.push_back(w);
+    return out;
+}
+
+} // namespace
+
+std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::string& text) {
+    using Kind = ScriptCommand::Kind;
+    struct Shape {
+        Kind kind;
+        size_t arguments;
+    };
+    static const std::map<std::string, Shape> shapes = {
+        {"wait", {Kind::Wait, 1}},
+        {"tap", {Kind::Tap, 2}},
+        {"down", {Kind::Down, 2}},
+        {"move", {Kind::Move, 2}},
+        {"up", {Kind::Up, 2}},
+        {"tilt", {Kind::Tilt, 3}},
+        {"back", {Kind::Back, 0}},
+        {"background", {Kind::Background, 0}},
+        {"foreground", {Kind::Foreground, 0}},
+        {"date", {Kind::SetDate, 1}},
+        {"shot", {Kind::Shot, 1}},
+        {"dump", {Kind::Dump, 1}},
+        {"quit", {Kind::Quit, 0}},
+    };
+    std::vector<ScriptCommand> commands;
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
+        const std::vector<std::string> w = words(line);
+        if (w.empty())
+            continue;
+        auto fail = [&](const std::string& why) { return ScriptError{number, why}; };
+        auto shape = shapes.find(w[0]);
+        if (shape == shapes.end())
+            return fail("unknown command '" + w[0] + "'");
+        if (w.size() - 1 != shape->second.arguments)
+            return fail("'" + w[0] + "' takes " + std::to_string(shape->second.arguments) + " argument(s)");
+        ScriptCommand c;
+        c.kind = shape->second.kind;
+        c.line = number;
+        switch (c.kind) {
+        case Kind::Wait:
+            if (!toCount(w[1], c.frames))
+                return fail("'wait' needs a frame count");
+            break;
+        case Kind::Tap:
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up: {
+            double x = 0, y = 0;
+            if (!toDouble(w[1], x) || !toDouble(w[2], y))
+                return fail("'" + w[0] + "' needs two numbers");
+            c.point = {static_cast<float>(x), static_cast<float>(y)};
+            break;
+        }
+        case Kind::Tilt:
+            for (int i = 0; i < 3; ++i)
+                if (!toDouble(w[1 + i], c.tilt[i]))
+                    return fail("'tilt' needs three numbers");
+            break;
+        case Kind::SetDate: {
+            auto date = parseDate(w[1]);
+            if (!date)
+                return fail("'date' needs a date YYYY-MM-DD");
+            c.date = *date;
+            break;
+        }
+        case Kind::Shot:
+        case Kind::Dump:
+            c.file = w[1];
+            break;
+        default:
+            break;
+        }
+        commands.push_back(std::move(c));
+    }
+    return commands;
+}
+
+} // namespace eng

@@ -1,0 +1,76 @@
+#include "engine/host/StateDump.h"
+
+#include "engine/assets/MissingAssets.h"
+#include "engine/core/Director.h"
+#include "engine/core/HostBridge.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+namespace eng {
+
+namespace {
+
+DumpSections& sections() {
+    static DumpSections s;
+    return s;
+}
+
+Json describeNode(const Node* node, bool nested) {
+    Json j = Json::object();
+    j.set("class", node->className());
+    j.set("z", node->zOrder());
+    j.set("visible", node->isVisible());
+    if (nested) {
+        Json kids = Json::array();
+        for (const Node* child : node->children())
+            if (dynamic_cast<const Layer*>(child))
+                kids.push(describeNode(child, false));
+        j.set("children", std::move(kids));
+    }
+    return j;
+}
+
+} // namespace
+
+void setDumpSections(DumpSections s) {
+    sections() = std::move(s);
+}
+
+Json describeScene() {
+    const Scene* scene = Director::instance().runningScene();
+    if (!scene)
+        return Json();
+    Json j = Json::object();
+    j.set("type", scene->className());
+    Json children = Json::array();
+    for (const Node* child : scene->children())
+        children.push(describeNode(child, true));
+    j.set("children", std::move(children));
+    return j;
+}
+
+Json buildStateDump() {
+    Json dump = Json::object();
+    dump.set("frame", Director::instance().frameCount());
+    dump.set("progress", sections().progress ? sections().progress() : Json::object());
+    dump.set("state", sections().state ? sections().state() : Json::object());
+    dump.set("scene", describeScene());
+    Json sounds = Json::array();
+    for (const std::string& name : AudioEngine::instance().takeEffectLog())
+        sounds.push(name);
+    dump.set("sounds", std::move(sounds));
+    const auto& music = AudioEngine::instance().currentMusic();
+    dump.set("music", music ? Json(*music) : Json());
+    Json missing = Json::array();
+    for (const std::string& name : MissingAssets::instance().names())
+        missing.push(name);
+    dump.set("missing_assets", std::move(missing));
+    Json calls = Json::array();
+    for (const std::string& call : hostCallLog())
+        calls.push(call);
+    dump.set("host_calls", std::move(calls));
+    return dump;
+}
+
+} // namespace eng

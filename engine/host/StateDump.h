@@ -1,0 +1,25 @@
+// The runner's `dump`: one JSON object with the frame count, the game's progress and run-time
+// state (filled by the game through the sections it registers), the running scene's layers,
+// the sounds asked for since the last dump, the music, missing assets and host calls.
+#pragma once
+
+#include "engine/host/Json.h"
+
+#include <functional>
+
+namespace eng {
+
+class Node;
+
+struct DumpSections {
+    std::function<Json()> progress; // every saved key with its in-memory value
+    std::function<Json()> state;    // run-time globals that are not saved
+};
+
+void setDumpSections(DumpSections sections);
+// Takes (and so clears) the effect log of the audio engine.
+Json buildStateDump();
+// The running scene: its class and its children in draw order, one level into pop-ups.
+Json describeScene();
+
+} // namespace eng
