@@ -1,0 +1,227 @@
+#include "game/shell/Progress.h"
+
+#include "engine/platform/KeyValueStore.h"
+#include "game/shell/Money.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int CJ_baooHead;
+int CJ_deadNpcNum;
+int GameMoney;
+int CJ_xunzhang;
+int GameHpNum;
+int GameEqul_Index;
+int GameGun_Index;
+int dead_npc;
+int head_npc;
+int hit_zd;
+int g_nPrizeSum;
+int g_firstHelp;
+int g_EveryT;
+int g_nDunHelp;
+int g_AugMoney;
+int g_ChouJiangNum;
+int Full_ScoreMax;
+int Zorv_NewStr0307;
+int jl0, jl1, jl2, jl3, jl4, jl5, jl6, jl7, jl8, jl9;
+int g_SaveMonth;
+int g_SaveDay;
+int g_SaveLianXuEnterDay;
+int g_SaveLianXuFur;
+
+int GameLevelSuf[kLevelSlots];
+int g_GameLevelStar[kLevelSlots];
+int gun_openData[kGunSlots];
+float gun_mosunData[kGunSlots];
+int fly_openData[kEquipSlots];
+float fay_mosunData[kEquipSlots];
+int gun_zd[kGunSlots];
+int EveryDay[kDailyTasks][2];
+int GameDay[3];
+int g_SaveEverySum[kDayRingSlots];
+
+namespace {
+
+// The marker that tells a store holding progress from an empty or foreign one.
+constexpr const char* kMarkerKey = "daydayjj";
+
+struct SavedEntry {
+    enum class Kind { Marker, Int, Float, AlwaysZero };
+    std::string key;
+    Kind kind;
+    int* intValue = nullptr;
+    float* floatValue = nullptr;
+};
+
+// Key names never exceed 31 bytes; the buffer size keeps a longer format from overrunning.
+std::string formatKey(const char* format, int a, int b = 0) {
+    char key[32];
+    std::snprintf(key, sizeof key, format, a, b);
+    return key;
+}
+
+// Every saved value in save order. saveData, readData and the state dump walk this one list,
+// so a key cannot be saved without being read back or dumped.
+const std::vector<SavedEntry>& savedEntries() {
+    static const std::vector<SavedEntry> entries = [] {
+        using Kind = SavedEntry::Kind;
+        std::vector<SavedEntry> list;
+        auto scalar = [&](const char* key, int& value) { list.push_back({key, Kind::Int, &value}); };
+        list.push_back({kMarkerKey, Kind::Marker});
+        scalar("CJ_baooHead", CJ_baooHead);
+        scalar("CJ_deadNpcNum", CJ_deadNpcNum);
+        scalar("GameMoney", GameMoney);
+        scalar("CJ_xunzhang", CJ_xunzhang);
+        scalar("GameHpNum", GameHpNum);
+        scalar("GameEqul_Index", GameEqul_Index);
+        scalar("GameGun_Index", GameGun_Index);
+        scalar("dead_npc", dead_npc);
+        scalar("head_npc", head_npc);
+        scalar("hit_zd", hit_zd);
+        scalar("g_nPrizeSum", g_nPrizeSum);
+        scalar("g_firstHelp", g_firstHelp);
+        scalar("g_EveryT", g_EveryT);
+        scalar("g_nDunHelp", g_nDunHelp);
+        scalar("g_AugMoney", g_AugMoney);
+        scalar("g_ChouJiangNum", g_ChouJiangNum);
+        scalar("Full_ScoreMax", Full_ScoreMax);
+        list.push_back({"Zorv_NewStr0307", Kind::AlwaysZero, &Zorv_NewStr0307});
+        int* const weights[] = {&jl0, &jl1, &jl2, &jl3, &jl4, &jl5, &jl6, &jl7, &jl8, &jl9};
+        for (int i = 0; i < 10; ++i)
+            list.push_back({formatKey("jl%d", i), Kind::Int, weights[i]});
+        scalar("g_SaveMonth", g_SaveMonth);
+        scalar("g_SaveDay", g_SaveDay);
+        scalar("g_SaveLianXuEnterDay", g_SaveLianXuEnterDay);
+        scalar("g_SaveLianXuFur", g_SaveLianXuFur);
+
+        auto ints = [&](const char* format, int* values, int count) {
+            for (int i = 0; i < count; ++i)
+                list.push_back({formatKey(format, i), Kind::Int, &values[i]});
+        };
+        auto floats = [&](const char* format, float* values, int count) {
+            for (int i = 0; i < count; ++i)
+                list.push_back({formatKey(format, i), Kind::Float, nullptr, &values[i]});
+        };
+        ints("GameLevelSuf%d", GameLevelSuf, kLevelSlots);
+        ints("g_GameLevelStar%d", g_GameLevelStar, kLevelSlots);
+        ints("gun_openData%d", gun_openData, kGunSlots);
+        floats("gun_mosunData%d", gun_mosunData, kGunSlots);
+        ints("fly_openData%d", fly_openData, kEquipSlots);
+        floats("fay_mosunData%d", fay_mosunData, kEquipSlots);
+        ints("gun_zd%d", gun_zd, kGunSlots);
+        for (int task = 0; task < kDailyTasks; ++task)
+            for (int field = 0; field < 2; ++field)
+                list.push_back({formatKey("EveryDay%d%d", task, field), Kind::Int, &EveryDay[task][field]});
+        ints("GameDay%d", GameDay, 3);
+        ints("g_SaveEverySum%d", g_SaveEverySum, kDayRingSlots);
+        return list;
+    }();
+    return entries;
+}
+
+// Values that other screens use as array indices are brought back into range, so a damaged or
+// edited store cannot make them read or write outside the tables.
+void keepIndicesInRange() {
+    if (GameGun_Index < 0 || GameGun_Index >= kGunSlots)
+        GameGun_Index = 0;
+    if (GameEqul_Index < -1 || GameEqul_Index >= kEquipSlots)
+        GameEqul_Index = -1;
+    if (g_EveryT < 0 || g_EveryT >= kDayRingSize)
+        g_EveryT = 0;
+    for (int& stars : g_GameLevelStar)
+        stars = std::clamp(stars, 0, 3);
+    g_SaveLianXuEnterDay = std::clamp(g_SaveLianXuEnterDay, 0, 7);
+}
+
+// Program-start values; also what a first launch keeps for the values GameOpenInit leaves alone.
+[[maybe_unused]] const bool kProgramStart = (resetProgressGlobals(), true);
+
+} // namespace
+
+void saveData() {
+    // A balance edited in memory must not reach the store.
+    restoreTamperedMoney();
+    eng::KeyValueStore& store = eng::KeyValueStore::instance();
+    for (const SavedEntry& entry : savedEntries()) {
+        switch (entry.kind) {
+        case SavedEntry::Kind::Marker:
+            store.setBool(entry.key, true);
+            break;
+        case SavedEntry::Kind::Int:
+            store.setInt(entry.key, *entry.intValue);
+            break;
+        case SavedEntry::Kind::Float:
+            store.setFloat(entry.key, *entry.floatValue);
+            break;
+        case SavedEntry::Kind::AlwaysZero:
+            store.setInt(entry.key, 0);
+            break;
+        }
+    }
+    store.flush();
+}
+
+void readData() {
+    const eng::KeyValueStore& store = eng::KeyValueStore::instance();
+    if (!store.getBool(kMarkerKey, false))
+        return;
+    for (const SavedEntry& entry : savedEntries()) {
+        switch (entry.kind) {
+        case SavedEntry::Kind::Marker:
+            break;
+        case SavedEntry::Kind::Int:
+        case SavedEntry::Kind::AlwaysZero:
+            *entry.intValue = store.getInt(entry.key, 0);
+            break;
+        case SavedEntry::Kind::Float:
+            *entry.floatValue = store.getFloat(entry.key, 0.0f);
+            break;
+        }
+    }
+    keepIndicesInRange();
+    sealMoneyBalance();
+}
+
+void resetProgressGlobals() {
+    for (const SavedEntry& entry : savedEntries()) {
+        if (entry.intValue)
+            *entry.intValue = 0;
+        if (entry.floatValue)
+            *entry.floatValue = 0.0f;
+    }
+    GameEqul_Index = -1;
+    g_nPrizeSum = 1;
+    jl0 = 400;
+    jl1 = 300;
+    jl2 = 200;
+    jl3 = 60;
+    jl4 = 40;
+    std::fill(std::begin(GameLevelSuf) + 1, std::end(GameLevelSuf), 1);
+    gun_openData[0] = 2;
+    std::fill(std::begin(gun_mosunData), std::end(gun_mosunData), 1.0f);
+    std::fill(std::begin(fay_mosunData), std::end(fay_mosunData), 1.0f);
+    std::fill(std::begin(gun_zd), std::end(gun_zd), 20);
+    sealMoneyBalance();
+}
+
+eng::Json progressEntries() {
+    eng::Json json = eng::Json::object();
+    for (const SavedEntry& entry : savedEntries()) {
+        switch (entry.kind) {
+        case SavedEntry::Kind::Marker:
+            json.set(entry.key, true);
+            break;
+        case SavedEntry::Kind::Int:
+        case SavedEntry::Kind::AlwaysZero:
+            json.set(entry.key, *entry.intValue);
+            break;
+        case SavedEntry::Kind::Float:
+            json.set(entry.key, static_cast<double>(*entry.floatValue));
+            break;
+        }
+    }
+    return json;
+}

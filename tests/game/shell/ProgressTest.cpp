@@ -1,0 +1,194 @@
+#include "game/shell/Progress.h"
+
+#include "ShellFixture.h"
+#include "game/shell/Money.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Progress = ShellFixture;
+
+// The saved keys in the order the game writes them.
+std::vector<std::string> expectedKeys() {
+    std::vector<std::string> keys = {"daydayjj",       "CJ_baooHead",   "CJ_deadNpcNum",  "GameMoney",
+                                     "CJ_xunzhang",    "GameHpNum",     "GameEqul_Index", "GameGun_Index",
+                                     "dead_npc",       "head_npc",      "hit_zd",         "g_nPrizeSum",
+                                     "g_firstHelp",    "g_EveryT",      "g_nDunHelp",     "g_AugMoney",
+                                     "g_ChouJiangNum", "Full_ScoreMax", "Zorv_NewStr0307"};
+    for (int i = 0; i < 10; ++i)
+        keys.push_back("jl" + std::to_string(i));
+    for (const char* key : {"g_SaveMonth", "g_SaveDay", "g_SaveLianXuEnterDay", "g_SaveLianXuFur"})
+        keys.push_back(key);
+    const std::pair<const char*, int> arrays[] = {
+        {"GameLevelSuf", 17}, {"g_GameLevelStar", 17}, {"gun_openData", 10}, {"gun_mosunData", 10},
+        {"fly_openData", 4},  {"fay_mosunData", 4},    {"gun_zd", 10}};
+    for (const auto& [name, count] : arrays)
+        for (int i = 0; i < count; ++i)
+            keys.push_back(name + std::to_string(i));
+    for (int task = 0; task < 8; ++task)
+        for (int field = 0; field < 2; ++field)
+            keys.push_back("EveryDay" + std::to_string(task) + std::to_string(field));
+    for (int i = 0; i < 3; ++i)
+        keys.push_back("GameDay" + std::to_string(i));
+    for (int i = 0; i < 50; ++i)
+        keys.push_back("g_SaveEverySum" + std::to_string(i));
+    return keys;
+}
+
+TEST_F(Progress, KeysComeInSaveOrder) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : members(progressEntries()))
+        keys.push_back(key);
+    EXPECT_EQ(keys, expectedKeys());
+}
+
+TEST_F(Progress, SaveWritesEveryKeyWithTheRightTypeInOneFlush) {
+    saveData();
+    EXPECT_FALSE(store().hasUnflushedWrites());
+    const auto entries = store().entries();
+    const auto keys = expectedKeys();
+    EXPECT_EQ(entries.size(), keys.size());
+    for (const std::string& key : keys) {
+        ASSERT_TRUE(entries.count(key)) << key;
+        const bool isFloat = key.starts_with("gun_mosunData") || key.starts_with("fay_mosunData");
+        EXPECT_EQ(std::holds_alternative<double>(entries.at(key)), isFloat) << key;
+    }
+    EXPECT_TRUE(store().getBool("daydayjj"));
+}
+
+TEST_F(Progress, RoundTripThroughTheFile) {
+    GameMoney = 123456;
+    GameEqul_Index = 2;
+    GameGun_Index = 7;
+    jl3 = 77;
+    g_SaveLianXuEnterDay = 5;
+    GameLevelSuf[16] = 0;
+    g_GameLevelStar[4] = 3;
+    gun_openData[7] = 2;
+    gun_mosunData[7] = 0.25f;
+    fay_mosunData[2] = 0.625f;
+    gun_zd[9] = 140;
+    EveryDay[7][1] = 2;
+    GameDay[0] = 2014;
+    g_SaveEverySum[49] = 9;
+    sealMoneyBalance();
+    saveData();
+    const std::string saved = progressEntries().dump();
+
+    store().close();
+    ASSERT_TRUE(store().open(storePath()));
+    resetProgressGlobals();
+    ASSERT_NE(progressEntries().dump(), saved);
+    readData();
+    EXPECT_EQ(progressEntries().dump(), saved);
+    EXPECT_EQ(GameMoney, 123456);
+    EXPECT_FLOAT_EQ(gun_mosunData[7], 0.25f);
+}
+
+TEST_F(Progress, ReservedKeyIsAlwaysSavedAsZero) {
+    Zorv_NewStr0307 = 5;
+    saveData();
+    EXPECT_EQ(store().getInt("Zorv_NewStr0307", -1), 0);
+}
+
+TEST_F(Progress, StoreWithoutMarkerLeavesEveryVariable) {
+    store().setInt("GameMoney", 900);
+    store().setInt("gun_zd0", 3);
+    store().setBool("daydayjj", false);
+    ASSERT_TRUE(store().flush());
+    const std::string before = progressEntries().dump();
+    readData();
+    EXPECT_EQ(progressEntries().dump(), before);
+}
+
+TEST_F(Progress, MissingKeysReadAsZeroNotAsDefaults) {
+    store().setBool("daydayjj", true);
+    store().setInt("GameMoney", 50);
+    ASSERT_TRUE(store().flush());
+    readData();
+    EXPECT_EQ(GameMoney, 50);
+    EXPECT_EQ(GameEqul_Index, 0);
+    EXPECT_EQ(g_nPrizeSum, 0);
+    EXPECT_EQ(jl0, 0);
+    EXPECT_EQ(gun_openData[0], 0);
+    EXPECT_EQ(gun_zd[0], 0);
+    EXPECT_EQ(GameLevelSuf[1], 0);
+    EXPECT_EQ(gun_mosunData[0], 0.0f);
+    EXPECT_EQ(fay_mosunData[3], 0.0f);
+}
+
+// Values other screens use as table indices come back in range from a damaged store; values
+// in range are kept exactly.
+TEST_F(Progress, IndexValuesFromTheStoreStayInRange) {
+    struct Case {
+        const char* key;
+        int stored;
+        const int* variable;
+        int expected;
+    };
+    const Case cases[] = {
+        {"GameGun_Index", 9, &GameGun_Index, 9},
+        {"GameGun_Index", 10, &GameGun_Index, 0},
+        {"GameGun_Index", -1, &GameGun_Index, 0},
+        {"GameEqul_Index", -1, &GameEqul_Index, -1},
+        {"GameEqul_Index", 3, &GameEqul_Index, 3},
+        {"GameEqul_Index", 4, &GameEqul_Index, -1},
+        {"GameEqul_Index", -7, &GameEqul_Index, -1},
+        {"g_EveryT", 47, &g_EveryT, 47},
+        {"g_EveryT", 48, &g_EveryT, 0},
+        {"g_EveryT", -3, &g_EveryT, 0},
+        {"g_GameLevelStar5", 3, &g_GameLevelStar[5], 3},
+        {"g_GameLevelStar5", 9, &g_GameLevelStar[5], 3},
+        {"g_GameLevelStar5", -2, &g_GameLevelStar[5], 0},
+        {"g_SaveLianXuEnterDay", 7, &g_SaveLianXuEnterDay, 7},
+        {"g_SaveLianXuEnterDay", 70, &g_SaveLianXuEnterDay, 7},
+    };
+    for (const Case& c : cases) {
+        store().setBool("daydayjj", true);
+        store().setInt(c.key, c.stored);
+        ASSERT_TRUE(store().flush());
+        readData();
+        EXPECT_EQ(*c.variable, c.expected) << c.key << " stored as " << c.stored;
+    }
+}
+
+TEST_F(Progress, DumpShowsInMemoryValues) {
+    GameHpNum = 4;
+    gun_mosunData[1] = 0.5f;
+    const auto all = members(progressEntries());
+    auto value = [&](const std::string& key) {
+        auto it = std::find_if(all.begin(), all.end(), [&](const auto& m) { return m.first == key; });
+        return it == all.end() ? std::string("absent") : it->second;
+    };
+    EXPECT_EQ(value("GameHpNum"), "4");
+    EXPECT_EQ(value("gun_mosunData1"), "0.5");
+    EXPECT_EQ(value("daydayjj"), "true");
+}
+
+TEST_F(Progress, RunStateDumpListsTheUnsavedGlobals) {
+    GameLevel_Index = 16;
+    MOUNT_SOUND = 1;
+    std::vector<std::string> keys;
+    std::string level, sound;
+    for (const auto& [key, value] : members(runtimeStateEntries())) {
+        keys.push_back(key);
+        if (key == "GameLevel_Index")
+            level = value;
+        if (key == "MOUNT_SOUND")
+            sound = value;
+    }
+    const std::vector<std::string> expected = {
+        "GameLevel_Index", "g_SaveStarSum",    "g_OperMode",        "MOUNT_MUSIC", "MOUNT_SOUND",
+        "enterHelp",       "g_LevelShopMlong", "g_LevelShopCanvas", "g_onlyGodTx", "Full_DeadNpc",
+        "Full_Score",      "g_creatTostData",  "g_nTostID",         "g_sTostStr"};
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(level, "16");
+    EXPECT_EQ(sound, "1");
+    for (const auto& [key, value] : members(progressEntries()))
+        EXPECT_EQ(std::count(expected.begin(), expected.end(), key), 0) << key << " is saved";
+}
+
+} // namespace
