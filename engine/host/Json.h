@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -33,6 +35,19 @@ public:
     Json& set(std::string key, Json value);
 
     std::string dump(int indent = 2) const;
+    // Reads a whole JSON text (scenario tests read the runner's dumps back); null when the text
+    // is not one well-formed value.
+    static std::optional<Json> parse(std::string_view text);
+
+    bool isNull() const { return std::holds_alternative<std::nullptr_t>(value_); }
+    const bool* asBool() const { return std::get_if<bool>(&value_); }
+    const int64_t* asInt() const { return std::get_if<int64_t>(&value_); }
+    const double* asDouble() const { return std::get_if<double>(&value_); }
+    const std::string* asString() const { return std::get_if<std::string>(&value_); }
+    const Array* asArray() const { return std::get_if<Array>(&value_); }
+    const Object* asObject() const { return std::get_if<Object>(&value_); }
+    // The first member named `key` of an object, or null.
+    const Json* find(std::string_view key) const;
 
 private:
     void write(std::string& out, int indent, int depth) const;

@@ -31,3 +31,36 @@ TEST(Json, WritesNonFiniteNumbersAsNull) {
 
 } // namespace
 } // namespace eng
+
+namespace eng {
+namespace {
+
+TEST(JsonParse, ReadsBackWhatDumpWrites) {
+    Json o = Json::object();
+    o.set("frame", int64_t{120});
+    o.set("ratio", 0.25);
+    o.set("text", "狙击 \"quoted\"\n");
+    o.set("list", Json::array().push(true).push(nullptr));
+    auto back = Json::parse(o.dump());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->dump(), o.dump());
+    EXPECT_EQ(*back->find("frame")->asInt(), 120);
+    EXPECT_EQ(*back->find("text")->asString(), "狙击 \"quoted\"\n");
+    EXPECT_EQ(back->find("missing"), nullptr);
+}
+
+TEST(JsonParse, DecodesEscapes) {
+    auto v = Json::parse(R"(["\u72d9\ud83d\ude00\/"])");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(*(*v->asArray())[0].asString(), "狙\xF0\x9F\x98\x80/");
+}
+
+TEST(JsonParse, RejectsMalformedText) {
+    for (const char* text : {"", "{", "[1,]", "{\"a\" 1}", "tru", "\"\\ud800\"", "\"abc", "1 2", "[\"\x01\"]",
+                             "{\"a\":1,}", "--1"})
+        EXPECT_FALSE(Json::parse(text)) << text;
+    EXPECT_FALSE(Json::parse(std::string(10000, '[') + std::string(10000, ']')));
+}
+
+} // namespace
+} // namespace eng
