@@ -4,7 +4,9 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -45,7 +47,8 @@ public:
     sqlite3_stmt* get() const { return stmt_; }
     std::string text(int column) const {
         const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        return chars ? std::string(chars, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+        return chars ? std::string(chars, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)))
+                     : std::string();
     }
 
 private:
@@ -83,6 +86,20 @@ std::string localTimestamp() {
     return text;
 }
 
+// False only when the first bytes are readable and are not SQLite's; a file that cannot be
+// read for now is left for SQLite to report, so that it is never taken for garbage.
+bool mayBeDatabase(const fs::path& path) {
+    static constexpr char kMagic[] = "SQLite format 3"; // with its terminating zero: 16 bytes
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open())
+        return true;
+    char header[sizeof kMagic] = {};
+    in.read(header, sizeof header);
+    if (in.gcount() == 0 && in.eof())
+        return true;
+    return in.gcount() == sizeof header && std::memcmp(header, kMagic, sizeof header) == 0;
+}
+
 bool isNaN(const KeyValueStore::Value& value) {
     const double* number = std::get_if<double>(&value);
     return number && std::isnan(*number);
@@ -97,7 +114,9 @@ KeyValueStore& KeyValueStore::instance() {
 
 KeyValueStore::KeyValueStore() = default;
 
-KeyValueStore::~KeyValueStore() { close(); }
+KeyValueStore::~KeyValueStore() {
+    close();
+}
 
 bool KeyValueStore::open(const fs::path& path) {
     close();
@@ -142,8 +161,14 @@ KeyValueStore::OpenResult KeyValueStore::openDatabase(const fs::path& path) {
     const fs::file_status status = fs::status(path, ec);
     if (fs::exists(status) && !fs::is_regular_file(status))
         return OpenResult::NotAStore;
+    // Bytes that are plainly not a database are judged before SQLite sees them: opening them
+    // could play a journal lying beside them into the file, and the old file must be kept as
+    // it was. An empty file is an empty database.
+    if (fs::exists(status) && !mayBeDatabase(path))
+        return OpenResult::NotAStore;
 
-    const int openCode = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int openCode =
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (openCode != SQLITE_OK)
         return meansNotAStore(openCode) ? OpenResult::NotAStore : OpenResult::Failed;
     sqlite3_busy_timeout(db_, 2000);
@@ -183,7 +208,8 @@ KeyValueStore::OpenResult KeyValueStore::openDatabase(const fs::path& path) {
                 return OpenResult::NotAStore;
         } else if (!kind.finished()) {
             return fail(kind.code());
-        } else if (int code = execute(db_, "CREATE TABLE entries(key TEXT PRIMARY KEY, value)"); code != SQLITE_OK) {
+        } else if (int code = execute(db_, "CREATE TABLE entries(key TEXT PRIMARY KEY, value)");
+                   code != SQLITE_OK) {
             return fail(code);
         }
     }
@@ -279,7 +305,9 @@ std::optional<KeyValueStore::Value> KeyValueStore::lookup(const std::string& key
     return std::nullopt;
 }
 
-bool KeyValueStore::contains(const std::string& key) const { return lookup(key).has_value(); }
+bool KeyValueStore::contains(const std::string& key) const {
+    return lookup(key).has_value();
+}
 
 bool KeyValueStore::getBool(const std::string& key, bool defaultValue) const {
     const std::optional<Value> value = lookup(key);
@@ -301,13 +329,21 @@ float KeyValueStore::getFloat(const std::string& key, float defaultValue) const 
     return number ? static_cast<float>(*number) : defaultValue;
 }
 
-void KeyValueStore::set(const std::string& key, Value value) { pending_[key] = value; }
+void KeyValueStore::set(const std::string& key, Value value) {
+    pending_[key] = value;
+}
 
-void KeyValueStore::setBool(const std::string& key, bool value) { set(key, int64_t{value ? 1 : 0}); }
+void KeyValueStore::setBool(const std::string& key, bool value) {
+    set(key, int64_t{value ? 1 : 0});
+}
 
-void KeyValueStore::setInt(const std::string& key, int value) { set(key, int64_t{value}); }
+void KeyValueStore::setInt(const std::string& key, int value) {
+    set(key, int64_t{value});
+}
 
-void KeyValueStore::setFloat(const std::string& key, float value) { set(key, static_cast<double>(value)); }
+void KeyValueStore::setFloat(const std::string& key, float value) {
+    set(key, static_cast<double>(value));
+}
 
 bool KeyValueStore::flush() {
     if (!db_)

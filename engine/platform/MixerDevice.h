@@ -1,0 +1,47 @@
+// The SDL2_mixer side of the audio engine: the open sound device, the one music stream and
+// the sound effects, each file decoded once and kept for the rest of the run.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+namespace eng {
+
+class MixerDevice {
+public:
+    // Opens the default output device; null when there is none (no driver, no hardware, a
+    // device that refuses the format). Nothing is left initialised after a failure.
+    static std::unique_ptr<MixerDevice> open();
+    ~MixerDevice();
+    MixerDevice(const MixerDevice&) = delete;
+    MixerDevice& operator=(const MixerDevice&) = delete;
+
+    // Whether the mixer found its MP3 decoder; without it MP3 files do not decode.
+    bool decodesMp3() const { return decodesMp3_; }
+
+    // Replaces the music playing. False when the file cannot be decoded; nothing plays then.
+    bool playMusic(const std::string& path, bool loop);
+    void stopMusic();
+    void pauseMusic();
+    void resumeMusic();
+
+    // Plays the effect once on a free channel (none free: it is dropped, as a busy mixer
+    // would). False when the file cannot be decoded; that answer is remembered too.
+    bool playEffect(const std::string& path);
+    size_t cachedEffectCount() const { return effects_.size(); }
+
+private:
+    MixerDevice(bool decodesMp3) : decodesMp3_(decodesMp3) {}
+    void freeMusic();
+
+    bool decodesMp3_ = false;
+    _Mix_Music* music_ = nullptr;
+    // Paths that failed to decode map to null, so a missing sound costs one attempt per run.
+    std::unordered_map<std::string, Mix_Chunk*> effects_;
+};
+
+} // namespace eng

@@ -1,0 +1,484 @@
+#include "engine/platform/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::KeyValueStore;
+
+// A second, independent connection to the file, to look at what really reached the disk.
+class RawDatabase {
+public:
+    explicit RawDatabase(const fs::path& path) {
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    }
+    ~RawDatabase() { sqlite3_close_v2(db_); }
+    RawDatabase(const RawDatabase&) = delete;
+    RawDatabase& operator=(const RawDatabase&) = delete;
+
+    bool run(const std::string& sql) {
+        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    // The first column of every row, as text ("<null>" for NULL); empty when the query fails.
+    std::vector<std::string> column(const std::string& sql) {
+        std::vector<std::string> rows;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            return rows;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            rows.emplace_back(text ? text : "<null>");
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+std::vector<char> readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::vector<char>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// SQLite bumps the big-endian counter at offset 24 of the file once per committed write
+// transaction (in rollback-journal mode), so it counts the transactions a flush made.
+uint32_t fileChangeCounter(const fs::path& path) {
+    const std::vector<char> bytes = readBytes(path);
+    if (bytes.size() < 28)
+        return 0;
+    uint32_t counter = 0;
+    for (int i = 24; i < 28; ++i)
+        counter = counter << 8 | static_cast<unsigned char>(bytes[static_cast<size_t>(i)]);
+    return counter;
+}
+
+bool sameBits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+class KeyValueStoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kvstore-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        path_ = dir_ / "save" / "progress.db";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    // The files in the save folder other than the store itself (moved-aside copies, journals).
+    std::vector<fs::path> besideFiles() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(path_.parent_path()))
+            if (entry.path() != path_)
+                found.push_back(entry.path());
+        return found;
+    }
+
+    // A multi-page store, so that damage in the middle of the file leaves the header intact.
+    std::vector<char> bytesOfALargeStore() {
+        {
+            KeyValueStore store;
+            EXPECT_TRUE(store.open(path_));
+            for (int i = 0; i < 2000; ++i)
+                store.setInt("key" + std::to_string(i), i);
+            EXPECT_TRUE(store.flush());
+        }
+        std::vector<char> bytes = readBytes(path_);
+        fs::remove(path_);
+        return bytes;
+    }
+
+    fs::path dir_;
+    fs::path path_;
+};
+
+TEST_F(KeyValueStoreTest, ValuesRoundTripThroughTheFileExactly) {
+    const std::vector<int> ints = {0, 1, -1, 20, INT_MAX, INT_MIN};
+    const std::vector<float> floats = {0.0f,
+                                       -0.0f,
+                                       1.0f,
+                                       0.1f,
+                                       -2.5f,
+                                       0.999f,
+                                       FLT_MAX,
+                                       FLT_MIN,
+                                       std::numeric_limits<float>::denorm_min(),
+                                       std::numeric_limits<float>::infinity(),
+                                       -std::numeric_limits<float>::infinity()};
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path_));
+        for (size_t i = 0; i < ints.size(); ++i)
+            store.setInt("int" + std::to_string(i), ints[i]);
+        for (size_t i = 0; i < floats.size(); ++i)
+            store.setFloat("float" + std::to_string(i), floats[i]);
+        store.setBool("yes", true);
+        store.setBool("no", false);
+        ASSERT_TRUE(store.flush());
+    }
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    EXPECT_FALSE(store.movedAsidePath());
+    for (size_t i = 0; i < ints.size(); ++i)
+        EXPECT_EQ(store.getInt("int" + std::to_string(i), 12345), ints[i]) << i;
+    for (size_t i = 0; i < floats.size(); ++i)
+        EXPECT_TRUE(sameBits(store.getFloat("float" + std::to_string(i), 12345.0f), floats[i])) << floats[i];
+    EXPECT_TRUE(store.getBool("yes", false));
+    EXPECT_FALSE(store.getBool("no", true));
+
+    // The file holds plain INTEGER and REAL rows, booleans as 0 and 1.
+    RawDatabase raw(path_);
+    EXPECT_EQ(
+        raw.column("SELECT typeof(value) || ':' || value FROM entries WHERE key IN ('yes', 'no', 'int3') "
+                   "ORDER BY key"),
+        (std::vector<std::string>{"integer:20", "integer:0", "integer:1"}));
+    EXPECT_EQ(raw.column("SELECT DISTINCT typeof(value) FROM entries WHERE key LIKE 'float%'"),
+              std::vector<std::string>{"real"});
+}
+
+TEST_F(KeyValueStoreTest, MissingKeysAndKeysOfAnotherTypeGiveTheDefault) {
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    store.setInt("int", 3);
+    store.setFloat("float", 0.5f);
+    store.setBool("bool", true);
+    for (bool flushed : {false, true}) {
+        if (flushed) {
+            ASSERT_TRUE(store.flush());
+        }
+        EXPECT_EQ(store.getInt("missing", -7), -7);
+        EXPECT_EQ(store.getFloat("missing", 2.5f), 2.5f);
+        EXPECT_TRUE(store.getBool("missing", true));
+        EXPECT_FALSE(store.contains("missing"));
+        EXPECT_EQ(store.getInt("float", -7), -7);
+        EXPECT_EQ(store.getFloat("int", 2.5f), 2.5f);
+        EXPECT_EQ(store.getBool("float", false), false);
+        // Booleans are integers 0/1, so they read either way.
+        EXPECT_EQ(store.getInt("bool", -7), 1);
+        EXPECT_TRUE(store.getBool("int", false));
+    }
+    store.close();
+    EXPECT_EQ(store.getInt("int", -7), -7) << "a closed store holds nothing";
+}
+
+TEST_F(KeyValueStoreTest, WritesStayInMemoryUntilFlushAndAreLostWithoutIt) {
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    store.setInt("GameMoney", 500);
+    store.setInt("GameMoney", 600);
+    EXPECT_EQ(store.getInt("GameMoney"), 600);
+    EXPECT_TRUE(store.hasUnflushedWrites());
+    RawDatabase raw(path_);
+    EXPECT_TRUE(raw.column("SELECT value FROM entries").empty());
+
+    ASSERT_TRUE(store.flush());
+    EXPECT_FALSE(store.hasUnflushedWrites());
+    EXPECT_EQ(raw.column("SELECT value FROM entries WHERE key = 'GameMoney'"),
+              std::vector<std::string>{"600"});
+
+    store.setInt("GameMoney", 1);
+    store.setInt("gun_zd0", 20);
+    store.close();
+    ASSERT_TRUE(store.open(path_));
+    EXPECT_EQ(store.entries(), (std::map<std::string, KeyValueStore::Value>{{"GameMoney", int64_t{600}}}));
+}
+
+TEST_F(KeyValueStoreTest, FlushCommitsEverythingInOneTransaction) {
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    ASSERT_TRUE(store.flush()); // nothing buffered: nothing written
+    store.setBool("daydayjj", true);
+    ASSERT_TRUE(store.flush());
+    const uint32_t before = fileChangeCounter(path_);
+    ASSERT_GT(before, 0u);
+
+    for (int i = 0; i < 300; ++i)
+        store.setInt("g_SaveEverySum" + std::to_string(i), i * 7);
+    store.setFloat("gun_mosunData0", 0.75f);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(fileChangeCounter(path_), before + 1);
+
+    // Writing the values the file already holds costs no transaction at all.
+    store.setInt("g_SaveEverySum5", 35);
+    store.setFloat("gun_mosunData0", 0.75f);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(fileChangeCounter(path_), before + 1);
+    EXPECT_FALSE(fs::exists(fs::path(path_.string() + "-journal")));
+}
+
+TEST_F(KeyValueStoreTest, NaNRemovesTheKeyBeforeAndAfterTheFlush) {
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    store.setFloat("wear", 0.5f);
+    store.setFloat("never", NAN);
+    ASSERT_TRUE(store.flush());
+    store.setFloat("wear", NAN);
+    EXPECT_FALSE(store.contains("wear"));
+    EXPECT_EQ(store.getFloat("wear", 9.0f), 9.0f);
+    EXPECT_TRUE(store.entries().empty());
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(store.getFloat("wear", 9.0f), 9.0f);
+    store.close();
+
+    RawDatabase raw(path_);
+    EXPECT_EQ(raw.column("SELECT count(*) FROM entries"), std::vector<std::string>{"0"});
+    ASSERT_TRUE(store.open(path_));
+    EXPECT_FALSE(store.contains("wear"));
+}
+
+TEST_F(KeyValueStoreTest, IntegersBeyondIntReadAsTheDefault) {
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path_));
+    }
+    {
+        RawDatabase raw(path_);
+        ASSERT_TRUE(raw.run("INSERT INTO entries VALUES('big', 2147483648), ('small', -2147483649), "
+                            "('huge', 1099511627776), ('max', 2147483647), ('text', 'abc'), (NULL, 5)"));
+    }
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    EXPECT_FALSE(store.movedAsidePath());
+    EXPECT_EQ(store.getInt("big", -1), -1);
+    EXPECT_EQ(store.getInt("small", -1), -1);
+    EXPECT_EQ(store.getInt("huge", -1), -1);
+    EXPECT_EQ(store.getInt("max", -1), INT_MAX);
+    EXPECT_FALSE(store.contains("text"));
+    EXPECT_FALSE(store.contains(""));
+}
+
+TEST_F(KeyValueStoreTest, AnUnreadableFileIsMovedAsideAndAFreshStoreStarts) {
+    const std::vector<char> good = bytesOfALargeStore();
+    ASSERT_GT(good.size(), 3u * 4096);
+    std::vector<char> damagedPage = good;
+    std::fill(damagedPage.begin() + 4096, damagedPage.begin() + 3 * 4096, '\x5a');
+
+    struct Case {
+        const char* name;
+        std::vector<char> bytes;
+        bool withJournal = false;
+    };
+    const std::vector<Case> cases = {
+        {"garbage", std::vector<char>(5000, '\x7f')},
+        {"text", {'h', 'e', 'l', 'l', 'o'}},
+        {"truncated", std::vector<char>(good.begin(), good.begin() + 10000)},
+        {"header only", std::vector<char>(good.begin(), good.begin() + 100)},
+        {"damaged pages", damagedPage},
+        {"garbage with a journal", std::vector<char>(5000, '\x01'), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path_, c.bytes);
+        const fs::path journal = path_.string() + "-journal";
+        if (c.withJournal)
+            writeBytes(journal, {'j', 'o', 'u', 'r'});
+
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path_));
+        ASSERT_TRUE(store.movedAsidePath());
+        const fs::path aside = *store.movedAsidePath();
+        EXPECT_EQ(aside.parent_path(), path_.parent_path());
+        EXPECT_EQ(aside.filename().string().rfind("progress.db.broken-", 0), 0u) << aside;
+        EXPECT_EQ(readBytes(aside), c.bytes) << "the old file is kept as it was";
+        if (c.withJournal) {
+            EXPECT_FALSE(fs::exists(journal));
+            EXPECT_EQ(readBytes(aside.string() + "-journal"), (std::vector<char>{'j', 'o', 'u', 'r'}));
+        }
+        EXPECT_TRUE(store.entries().empty());
+        store.setInt("GameMoney", 10);
+        ASSERT_TRUE(store.flush());
+        store.close();
+        ASSERT_TRUE(store.open(path_));
+        EXPECT_FALSE(store.movedAsidePath());
+        EXPECT_EQ(store.getInt("GameMoney"), 10);
+        store.close();
+
+        for (const fs::path& file : besideFiles())
+            fs::remove(file);
+        fs::remove(path_);
+    }
+}
+
+TEST_F(KeyValueStoreTest, AFolderOrAForeignTableIsMovedAsideTooAndNamesNeverCollide) {
+    fs::create_directories(path_);
+    writeBytes(path_ / "inside", {'x'});
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    ASSERT_TRUE(store.movedAsidePath());
+    const fs::path folder = *store.movedAsidePath();
+    EXPECT_EQ(readBytes(folder / "inside"), std::vector<char>{'x'});
+    store.close();
+
+    // Same second, same stamp: the second file moved aside gets a name of its own.
+    {
+        RawDatabase raw(path_);
+        ASSERT_TRUE(raw.run("DROP TABLE entries; CREATE TABLE entries(key INTEGER, value REAL, extra)"));
+    }
+    ASSERT_TRUE(store.open(path_));
+    ASSERT_TRUE(store.movedAsidePath());
+    EXPECT_NE(*store.movedAsidePath(), folder);
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::is_regular_file(*store.movedAsidePath()));
+    store.setInt("k", 1);
+    EXPECT_TRUE(store.flush());
+}
+
+TEST_F(KeyValueStoreTest, AnSqliteFileWithoutTheTableIsAdoptedNotMoved) {
+    fs::create_directories(path_.parent_path());
+    {
+        RawDatabase raw(path_);
+        ASSERT_TRUE(raw.run("CREATE TABLE other(x); INSERT INTO other VALUES(42)"));
+    }
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    EXPECT_FALSE(store.movedAsidePath());
+    store.setInt("a", 1);
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(besideFiles().empty());
+    RawDatabase raw(path_);
+    EXPECT_EQ(raw.column("SELECT x FROM other"), std::vector<std::string>{"42"});
+}
+
+TEST_F(KeyValueStoreTest, ALockedStoreIsLeftAloneAndAFailedFlushKeepsTheWrites) {
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path_));
+        store.setInt("GameMoney", 5);
+        ASSERT_TRUE(store.flush());
+    }
+    const std::vector<char> before = readBytes(path_);
+    {
+        RawDatabase other(path_);
+        ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
+        KeyValueStore store;
+        EXPECT_FALSE(store.open(path_));
+        EXPECT_FALSE(store.movedAsidePath());
+    }
+    EXPECT_TRUE(besideFiles().empty());
+    EXPECT_EQ(readBytes(path_), before);
+
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    store.setInt("GameMoney", 6);
+    {
+        RawDatabase other(path_);
+        ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
+        EXPECT_FALSE(store.flush());
+        EXPECT_TRUE(store.hasUnflushedWrites());
+        EXPECT_EQ(store.getInt("GameMoney"), 6);
+    }
+    EXPECT_TRUE(store.flush());
+    store.close();
+    ASSERT_TRUE(store.open(path_));
+    EXPECT_EQ(store.getInt("GameMoney"), 6);
+
+    KeyValueStore closed;
+    closed.setInt("x", 1);
+    EXPECT_FALSE(closed.flush());
+    EXPECT_TRUE(closed.hasUnflushedWrites());
+}
+
+// Each flush writes generation g into every key. The child says when a flush has returned;
+// after a number of them the parent kills it, either as soon as it reports or once a journal
+// shows that a transaction is under way. The file must then open clean and hold one whole
+// generation: the last one done, or the one being written if its commit had reached the disk.
+TEST_F(KeyValueStoreTest, AKillDuringFlushesLeavesTheLastWholeSave) {
+    constexpr int kKeys = 500;
+    auto keyName = [](int i) { return "EveryDay" + std::to_string(i); };
+    const fs::path journal = path_.string() + "-journal";
+    struct Round {
+        int flushesBeforeKill;
+        bool insideTransaction;
+    };
+    int lastDone = 0;
+    int killedInsideTransaction = 0;
+    for (const Round& round : {Round{0, false}, Round{0, true}, Round{1, true}, Round{3, false},
+                               Round{4, true}, Round{9, true}, Round{17, true}, Round{30, true}}) {
+        SCOPED_TRACE(round.flushesBeforeKill);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            KeyValueStore store;
+            if (!store.open(path_))
+                _exit(3);
+            for (int generation = store.getInt("generation") + 1;; ++generation) {
+                for (int i = 0; i < kKeys; ++i)
+                    store.setInt(keyName(i), generation);
+                store.setFloat("wear", static_cast<float>(generation) / 1000.0f);
+                store.setInt("generation", generation);
+                if (!store.flush())
+                    _exit(4);
+                if (write(fds[1], &generation, sizeof generation) != sizeof generation)
+                    _exit(5);
+            }
+        }
+        close(fds[1]);
+        int flushesDone = 0;
+        int generation = 0;
+        while (flushesDone < round.flushesBeforeKill &&
+               read(fds[0], &generation, sizeof generation) == sizeof generation) {
+            ++flushesDone;
+            lastDone = generation;
+        }
+        // The child flushes without pause, so a journal shows up within a flush or two.
+        bool sawJournal = false;
+        for (long spins = 0; round.insideTransaction && !sawJournal && spins < 50'000'000; ++spins)
+            sawJournal = fs::exists(journal);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        while (read(fds[0], &generation, sizeof generation) == sizeof generation)
+            lastDone = generation;
+        close(fds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself with " << WEXITSTATUS(status);
+        ASSERT_EQ(flushesDone, round.flushesBeforeKill);
+        EXPECT_EQ(sawJournal, round.insideTransaction);
+        killedInsideTransaction += sawJournal ? 1 : 0;
+
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path_));
+        EXPECT_FALSE(store.movedAsidePath());
+        const int saved = store.getInt("generation");
+        EXPECT_TRUE(saved == lastDone || saved == lastDone + 1) << saved << " after " << lastDone << " done";
+        for (int i = 0; i < kKeys; ++i)
+            ASSERT_EQ(store.getInt(keyName(i)), saved) << keyName(i);
+        EXPECT_EQ(store.getFloat("wear"), static_cast<float>(saved) / 1000.0f);
+        store.close();
+        RawDatabase raw(path_);
+        EXPECT_EQ(raw.column("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+        lastDone = saved;
+    }
+    RecordProperty("killed_inside_transaction", killedInsideTransaction);
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "GlTest.h"
+
+#include "engine/render/GlContext.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/LayerColor.h"
+
+#include <SDL.h>
+
+namespace {
+
+using namespace eng;
+using testgl::pixelAt;
+
+Image solidImage(int w, int h, Color4B c) {
+    Image image{w, h, {}};
+    for (int i = 0; i < w * h; ++i)
+        image.pixels.insert(image.pixels.end(), {c.r, c.g, c.b, c.a});
+    return image;
+}
+
+using ColourLayer = GlSceneTest;
+
+TEST_F(ColourLayer, FillsTheFrameAndReadsBack) {
+    scene_->addChild(LayerColor::create({0, 0, 255, 255}));
+    LayerColor* box = LayerColor::create({255, 0, 0, 255}, 100, 50);
+    box->setPosition(200, 100);
+    scene_->addChild(box);
+    step();
+    const Image frame = testgl::readFrame();
+    EXPECT_TRUE(colorNear(pixelAt(frame, 10, 10), {0, 0, 255, 255}));
+    EXPECT_TRUE(colorNear(pixelAt(frame, 250, 125), {255, 0, 0, 255}));
+    EXPECT_TRUE(colorNear(pixelAt(frame, 305, 125), {0, 0, 255, 255}));
+    EXPECT_TRUE(colorNear(pixelAt(frame, 799, 479), {0, 0, 255, 255}));
+}
+
+TEST_F(ColourLayer, OpacityBlendsPremultipliedOverWhatIsBeneath) {
+    scene_->addChild(LayerColor::create({0, 0, 200, 255}));
+    scene_->addChild(LayerColor::create({200, 0, 0, 128}));
+    LayerColor* hidden = LayerColor::create({0, 255, 0, 0});
+    scene_->addChild(hidden);
+    step();
+    // 200 x 128/255 of red over 200 x (1 - 128/255) of blue.
+    EXPECT_TRUE(colorNear(pixelAt(testgl::readFrame(), 400, 240), {100, 0, 100, 255}));
+}
+
+TEST_F(ColourLayer, CascadedOpacityOfTheParentFadesTheChild) {
+    LayerColor* parent = LayerColor::create({0, 0, 0, 0});
+    parent->setOpacity(128);
+    parent->setCascadeOpacityEnabled(true);
+    LayerColor* child = LayerColor::create({255, 255, 255, 255});
+    parent->addChild(child);
+    scene_->addChild(parent);
+    step();
+    EXPECT_TRUE(colorNear(pixelAt(testgl::readFrame(), 400, 240), {128, 128, 128, 255}));
+}
+
+using Renderer_ = GlSceneTest;
+
+TEST_F(Renderer_, CountsOneDrawCallPerRunOfOneTexture) {
+    RefPtr<Texture2D> a = Texture2D::createFromPixels(solidImage(4, 4, {255, 0, 0, 255}));
+    RefPtr<Texture2D> b = Texture2D::createFromPixels(solidImage(4, 4, {0, 255, 0, 255}));
+    GlesRenderer& r = testgl::renderer();
+    const Quad quad = makeQuad({0, 0, 10, 10}, {255, 255, 255, 255});
+    r.beginFrame({800, 480});
+    for (Texture2D* t : std::initializer_list<Texture2D*>{a.get(), a.get(), b.get(), b.get(), a.get(),
+                                                          nullptr, nullptr, a.get()})
+        r.drawQuad(quad, {.texture = t}, AffineTransform::identity());
+    r.endFrame();
+    EXPECT_EQ(r.lastFrameStats().drawCalls, 5u);
+    EXPECT_EQ(r.lastFrameStats().quads, 8u);
+}
+
+TEST_F(Renderer_, TexturedQuadSamplesTopRowAtTheTop) {
+    Image image = solidImage(2, 2, {0, 0, 255, 255});
+    for (int x = 0; x < 2; ++x) {
+        uint8_t* p = image.pixel(x, 0);
+        p[0] = 255, p[1] = 0, p[2] = 0;
+    }
+    RefPtr<Texture2D> t = Texture2D::createFromPixels(image);
+    t->setAliasTexParameters();
+    GlesRenderer& r = testgl::renderer();
+    r.beginFrame({800, 480});
+    r.drawQuad(makeQuad({0, 0, 800, 480}, {255, 255, 255, 255}), {.texture = t.get()},
+               AffineTransform::identity());
+    r.endFrame();
+    const Image frame = testgl::readFrame();
+    EXPECT_TRUE(colorNear(pixelAt(frame, 400, 400), {255, 0, 0, 255}));
+    EXPECT_TRUE(colorNear(pixelAt(frame, 400, 80), {0, 0, 255, 255}));
+}
+
+TEST_F(Renderer_, CustomDrawUsesTheModelViewStack) {
+    GlesRenderer& r = testgl::renderer();
+    r.beginFrame({800, 480});
+    r.modelView().push();
+    r.modelView().translate(400, 240);
+    r.modelView().scale(1, -1);
+    // Drawn downwards from the translated origin by the mirrored y axis.
+    const Quad quad = makeQuad({0, 0, 50, 50}, {0, 255, 0, 255});
+    r.drawQuads(std::span<const Quad>(&quad, 1), {});
+    r.modelView().pop();
+    r.endFrame();
+    const Image frame = testgl::readFrame();
+    EXPECT_TRUE(colorNear(pixelAt(frame, 425, 215), {0, 255, 0, 255}));
+    EXPECT_TRUE(colorNear(pixelAt(frame, 425, 265), {0, 0, 0, 255}));
+    EXPECT_EQ(r.modelView().depth(), 1u);
+}
+
+TEST_F(Renderer_, ANewContextGetsProgramsBuffersAndTexturesBack) {
+    RefPtr<Texture2D> t = Texture2D::createFromPixels(solidImage(2, 2, {255, 255, 0, 255}));
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_GLContext old = SDL_GL_GetCurrentContext();
+    ASSERT_NE(window, nullptr);
+    GlesRenderer& r = testgl::renderer();
+
+    GlContext::contextLost();
+    SDL_GL_DeleteContext(old);
+    EXPECT_EQ(t->glName(), 0u);
+    SDL_GLContext fresh = SDL_GL_CreateContext(window);
+    ASSERT_NE(fresh, nullptr);
+    SDL_GL_MakeCurrent(window, fresh);
+    GlContext::contextCreated();
+    r.recreateDeviceObjects();
+    Texture2D::reloadAll();
+    ASSERT_TRUE(r.isReady());
+    ASSERT_NE(t->glName(), 0u);
+
+    r.beginFrame({800, 480});
+    r.drawQuad(makeQuad({0, 0, 800, 480}, {255, 255, 255, 255}), {.texture = t.get()},
+               AffineTransform::identity());
+    r.endFrame();
+    EXPECT_TRUE(colorNear(pixelAt(testgl::readFrame(), 400, 240), {255, 255, 0, 255}));
+}
+
+TEST_F(Renderer_, ATextureWithNoGlNameDrawsNothing) {
+    RefPtr<Texture2D> t = Texture2D::createFromPixels(solidImage(2, 2, {255, 255, 255, 255}));
+    GlContext::contextLost();
+    GlContext::contextCreated(); // a new generation in which the texture was never uploaded
+    GlesRenderer& r = testgl::renderer();
+    r.recreateDeviceObjects();
+    r.beginFrame({800, 480});
+    r.drawQuad(makeQuad({0, 0, 800, 480}, {255, 255, 255, 255}), {.texture = t.get()},
+               AffineTransform::identity());
+    r.endFrame();
+    EXPECT_EQ(r.lastFrameStats().drawCalls, 0u);
+    EXPECT_TRUE(colorNear(pixelAt(testgl::readFrame(), 400, 240), {0, 0, 0, 255}));
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#include "game/shell/Sound.h"
+
+#include "engine/platform/AudioEngine.h"
+#include "game/shell/RunState.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Sound : public ::testing::Test {
+protected:
+    void SetUp() override {
+        audio().shutdown();
+        audio().startRecording();
+        resetRunState();
+    }
+    void TearDown() override { audio().shutdown(); }
+    static eng::AudioEngine& audio() { return eng::AudioEngine::instance(); }
+};
+
+TEST_F(Sound, EffectNameIsPrefixNumberAndMp3) {
+    gSoundCreat("button_", 0);
+    gSoundCreat("combo_", 11);
+    gSoundCreat("npcfire", 3);
+    EXPECT_EQ(audio().takeEffectLog(),
+              (std::vector<std::string>{"button_0.mp3", "combo_11.mp3", "npcfire3.mp3"}));
+}
+
+TEST_F(Sound, MutedSoundPlaysNoEffectButMusicStillPlays) {
+    MOUNT_SOUND = 1;
+    gSoundCreat("button_", 0);
+    creatMusic(2);
+    EXPECT_TRUE(audio().takeEffectLog().empty());
+    EXPECT_EQ(audio().currentMusic(), "music_3.mp3");
+}
+
+TEST_F(Sound, MusicByTypeAndUnknownTypesChangeNothing) {
+    const std::pair<int, const char*> tracks[] = {{0, "music_0.mp3"}, {1, "music_1.mp3"}, {2, "music_3.mp3"}};
+    for (const auto& [type, file] : tracks) {
+        creatMusic(type);
+        EXPECT_EQ(audio().currentMusic(), file) << type;
+    }
+    for (int type : {3, -1, 99}) {
+        creatMusic(type);
+        EXPECT_EQ(audio().currentMusic(), "music_3.mp3") << type;
+    }
+}
+
+} // namespace
