@@ -26,11 +26,11 @@ function(sniper_test_binary name dir)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE
     SNIPER_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SNIPER_BINARY_DIR="${CMAKE_BINARY_DIR}"
     SNIPER_ASSET_DIR="${SNIPER_ASSET_DIR}")
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    ${SNIPER_TEST_PROPERTIES})
 endfunction()

@@ -1,30 +1,19 @@
 #include "game/Game.h"
 
-#include "engine/core/Application.h"
-#include "engine/core/Director.h"
-#include "engine/scene/Scene.h"
+#include "engine/host/StateDump.h"
+#include "game/shell/AppDelegate.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RunState.h"
 
 namespace game {
-
-namespace {
-
-// Until the game's own start-up lands, the run opens on an empty scene.
-class EmptyApplication final : public eng::Application {
-public:
-    bool applicationDidFinishLaunching() override {
-        eng::Director::instance().runWithScene(eng::Scene::create());
-        return true;
-    }
-};
-
-} // namespace
 
 const char* gameTitle() {
     return "狙击手";
 }
 
 std::unique_ptr<eng::Application> createApplication() {
-    return std::make_unique<EmptyApplication>();
+    eng::setDumpSections({progressEntries, runtimeStateEntries});
+    return std::make_unique<AppDelegate>();
 }
 
 } // namespace game

@@ -29,8 +29,9 @@ struct BraceReader {
     std::optional<float> number() {
         skipSpaces();
         const size_t start = pos;
-        while (pos < text.size() && (std::isdigit(static_cast<unsigned char>(text[pos])) || text[pos] == '-' ||
-                                     text[pos] == '+' || text[pos] == '.' || text[pos] == 'e' || text[pos] == 'E'))
+        while (pos < text.size() &&
+               (std::isdigit(static_cast<unsigned char>(text[pos])) || text[pos] == '-' || text[pos] == '+' ||
+                text[pos] == '.' || text[pos] == 'e' || text[pos] == 'E'))
             ++pos;
         if (pos == start || pos - start > 32)
             return std::nullopt;
@@ -77,13 +78,14 @@ std::optional<AtlasFrame> readFrame(const std::string& name, const PlistValue& e
     AtlasFrame frame;
     frame.name = name;
     frame.rect = *rect;
-    if (const PlistValue* rotated = entry.find("rotated"); rotated && rotated->kind == PlistValue::Kind::Boolean)
+    if (const PlistValue* rotated = entry.find("rotated");
+        rotated && rotated->kind == PlistValue::Kind::Boolean)
         frame.rotated = rotated->boolean;
     // A rotated frame covers its height across and its width down in the picture.
     const float across = frame.rotated ? rect->size.height : rect->size.width;
     const float down = frame.rotated ? rect->size.width : rect->size.height;
-    if (textureSize.width > 0 && (rect->origin.x + across > textureSize.width ||
-                                  rect->origin.y + down > textureSize.height))
+    if (textureSize.width > 0 &&
+        (rect->origin.x + across > textureSize.width || rect->origin.y + down > textureSize.height))
         return std::nullopt;
     if (const std::string* offset = entry.findString("offset")) {
         auto value = parsePlistPoint(*offset);

@@ -15,7 +15,8 @@ void FileUtils::setSearchPaths(std::vector<std::filesystem::path> folders) { sea
 void FileUtils::addSearchPath(const std::filesystem::path& folder) { searchPaths_.push_back(folder); }
 
 bool FileUtils::isSafeRelativeName(std::string_view name) {
-    if (name.empty() || name.find('\0') != std::string_view::npos || name.find('\\') != std::string_view::npos)
+    if (name.empty() || name.find('\0') != std::string_view::npos ||
+        name.find('\\') != std::string_view::npos)
         return false;
     const std::filesystem::path path{std::string(name)};
     if (path.is_absolute() || path.has_root_name() || path.has_root_directory())

@@ -39,7 +39,8 @@ bool convert(const pugi::xml_node& node, PlistValue& out, int depth) {
     if (depth > kMaxPlistDepth)
         return false;
     const char* name = node.name();
-    if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0 || std::strcmp(name, "data") == 0) {
+    if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0 ||
+        std::strcmp(name, "data") == 0) {
         out.kind = std::strcmp(name, "string") == 0 ? PlistValue::Kind::String
                    : std::strcmp(name, "date") == 0 ? PlistValue::Kind::Date
                                                     : PlistValue::Kind::Data;
@@ -126,7 +127,8 @@ const std::string* PlistValue::findString(std::string_view key) const {
 std::optional<PlistValue> parsePlist(std::string_view xml) {
     pugi::xml_document document;
     // No entity expansion beyond the XML built-ins; DOCTYPE declarations are skipped.
-    const auto result = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    const auto result =
+        document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result)
         return std::nullopt;
     const pugi::xml_node plist = document.child("plist");

@@ -15,10 +15,10 @@ struct PlistValue {
     enum class Kind { String, Integer, Real, Boolean, Date, Data, Array, Dict };
 
     Kind kind = Kind::String;
-    std::string text;     // string, date and data contents
-    int64_t integer = 0;  // integer (and real truncated)
-    double real = 0;      // real (and integer widened)
-    bool boolean = false; // true / false
+    std::string text;                 // string, date and data contents
+    int64_t integer = 0;              // integer (and real truncated)
+    double real = 0;                  // real (and integer widened)
+    bool boolean = false;             // true / false
     std::vector<std::string> keys;    // dict: keys[i] names children[i]
     std::vector<PlistValue> children; // dict values or array items
 

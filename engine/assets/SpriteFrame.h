@@ -13,7 +13,8 @@ namespace eng {
 class SpriteFrame : public Ref {
 public:
     static SpriteFrame* create(Texture2D* texture, const Rect& rect);
-    static SpriteFrame* create(Texture2D* texture, const Rect& rect, bool rotated, Vec2 offset, Size originalSize);
+    static SpriteFrame* create(Texture2D* texture, const Rect& rect, bool rotated, Vec2 offset,
+                               Size originalSize);
 
     Texture2D* texture() const { return texture_.get(); }
     const Rect& rect() const { return rect_; }

@@ -5,9 +5,20 @@
 #include "engine/host/StateDump.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace eng {
+
+namespace {
+// Scripts name files like "out/menu.png"; the folder is made on the way.
+void makeParentFolder(const std::string& file) {
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+    if (!parent.empty())
+        std::filesystem::create_directories(parent, ec);
+}
+} // namespace
 
 void AppScriptHost::enterBackground() {
     if (background_)
@@ -28,11 +39,13 @@ void AppScriptHost::writeShot(const std::string& file) {
         std::fprintf(stderr, "sniper: shot %s skipped: drawing is off\n", file.c_str());
         return;
     }
+    makeParentFolder(file);
     if (!graphics_->writeScreenshot(file))
         std::fprintf(stderr, "sniper: could not write %s\n", file.c_str());
 }
 
 void AppScriptHost::writeDump(const std::string& file) {
+    makeParentFolder(file);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << buildStateDump().dump();
     if (!out)

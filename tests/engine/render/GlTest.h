@@ -2,12 +2,16 @@
 // frame stepper, and pixel reads of what the last frame drew.
 #pragma once
 
+#include "engine/assets/BitmapFontCache.h"
+#include "engine/assets/MissingAssets.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/host/HostGraphics.h"
 #include "engine/render/GlesRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +53,7 @@ inline eng::Color4B pixelAt(const eng::Image& frame, int x, int y) {
 class GlSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        clearCaches();
         eng::Director::instance().reset();
         eng::Director::instance().setRenderer(&testgl::renderer());
         scene_ = eng::Scene::create();
@@ -59,6 +64,13 @@ protected:
         eng::Director::instance().reset();
         eng::Director::instance().setRenderer(nullptr);
         eng::AutoreleasePool::current().drain();
+        clearCaches();
+    }
+    static void clearCaches() {
+        eng::SpriteFrameCache::instance().removeSpriteFrames();
+        eng::BitmapFontCache::instance().clear();
+        eng::TextureCache::instance().removeAllTextures();
+        eng::MissingAssets::instance().clear();
     }
     static void step(int frames = 1) {
         for (int i = 0; i < frames; ++i)

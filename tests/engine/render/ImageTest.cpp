@@ -1,4 +1,4 @@
-#include "TempAssets.h"
+#include "../assets/TempAssets.h"
 
 #include "engine/render/Image.h"
 

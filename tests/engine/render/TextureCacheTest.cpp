@@ -1,5 +1,5 @@
 #include "GlTest.h"
-#include "TempAssets.h"
+#include "../assets/TempAssets.h"
 
 #include "engine/render/GlContext.h"
 #include "engine/render/TextureCache.h"

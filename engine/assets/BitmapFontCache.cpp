@@ -1,0 +1,34 @@
+#include "engine/assets/BitmapFontCache.h"
+
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/MissingAssets.h"
+#include "engine/render/TextureCache.h"
+
+namespace eng {
+
+BitmapFontCache& BitmapFontCache::instance() {
+    static BitmapFontCache cache;
+    return cache;
+}
+
+std::shared_ptr<const BitmapFont> BitmapFontCache::font(std::string_view fntName) {
+    if (auto it = fonts_.find(fntName); it != fonts_.end())
+        return it->second;
+    auto text = FileUtils::instance().readText(fntName);
+    auto file = text ? parseBitmapFont(*text) : std::nullopt;
+    if (!file) {
+        MissingAssets::instance().record(std::string(fntName));
+        return nullptr;
+    }
+    auto font = std::make_shared<BitmapFont>();
+    font->file = std::move(*file);
+    const size_t slash = fntName.rfind('/');
+    const std::string folder =
+        slash == std::string_view::npos ? "" : std::string(fntName.substr(0, slash + 1));
+    for (const std::string& page : font->file.pages)
+        font->pages.emplace_back(page.empty() ? nullptr : TextureCache::instance().addImage(folder + page));
+    fonts_.emplace(std::string(fntName), font);
+    return font;
+}
+
+} // namespace eng

@@ -1,0 +1,34 @@
+// Bitmap fonts by file name, each read once with its page pictures and kept for the run. A font
+// whose .fnt cannot be read or parsed is recorded as a missing asset and gives null; a page
+// picture that is missing is recorded by the texture cache and its glyphs draw nothing.
+#pragma once
+
+#include "engine/assets/BitmapFontFile.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/Texture2D.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+struct BitmapFont {
+    BitmapFontFile file;
+    std::vector<RefPtr<Texture2D>> pages; // by page id; null where the picture is missing
+};
+
+class BitmapFontCache {
+public:
+    static BitmapFontCache& instance();
+
+    std::shared_ptr<const BitmapFont> font(std::string_view fntName);
+    void clear() { fonts_.clear(); }
+
+private:
+    std::map<std::string, std::shared_ptr<const BitmapFont>, std::less<>> fonts_;
+};
+
+} // namespace eng

@@ -1,0 +1,91 @@
+#include "engine/scene/LabelTTF.h"
+
+#include "engine/assets/MissingAssets.h"
+#include "engine/render/TrueTypeFont.h"
+#include "engine/render/Utf8.h"
+
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+std::string encodeUtf8(const std::u32string& text, size_t begin, size_t end) {
+    std::string out;
+    for (size_t i = begin; i < end; ++i) {
+        const char32_t cp = text[i];
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+LabelTTF* LabelTTF::create(std::string_view text, std::string_view fontName, float fontSize) {
+    return create(text, fontName, fontSize, {}, TextAlignment::Center);
+}
+
+LabelTTF* LabelTTF::create(std::string_view text, std::string_view fontName, float fontSize, Size box,
+                           TextAlignment alignment, VerticalTextAlignment vertical) {
+    return adoptCreated(new LabelTTF, [&](LabelTTF* label) {
+        return label->initWithText(text, fontName, fontSize, box, alignment, vertical);
+    });
+}
+
+bool LabelTTF::initWithText(std::string_view text, std::string_view fontName, float fontSize, Size box,
+                            TextAlignment alignment, VerticalTextAlignment vertical) {
+    if (!Sprite::init())
+        return false;
+    fontName_ = std::string(fontName);
+    fontSize_ = fontSize;
+    box_ = box;
+    alignment_ = alignment;
+    vertical_ = vertical;
+    text_ = std::string(text);
+    render();
+    return true;
+}
+
+void LabelTTF::setString(std::string_view text) {
+    if (text == text_)
+        return;
+    text_ = std::string(text);
+    render();
+}
+
+void LabelTTF::render() {
+    lines_.clear();
+    auto font = TrueTypeFont::open(fontName_, static_cast<int>(std::lround(fontSize_)));
+    if (!font) {
+        MissingAssets::instance().record(fontName_);
+        setTexture(nullptr);
+        setContentSize(box_);
+        return;
+    }
+    auto rendered = renderTextImage(text_, *font, box_, alignment_, vertical_);
+    if (!rendered) {
+        setTexture(nullptr);
+        setContentSize({box_.width, box_.height});
+        return;
+    }
+    const std::u32string codePoints = decodeUtf8(text_);
+    for (const TextLine& line : rendered->lines)
+        lines_.push_back(encodeUtf8(codePoints, line.begin, line.end));
+    setTexture(Texture2D::createFromPixels(std::move(rendered->image)));
+}
+
+} // namespace eng

@@ -1,0 +1,33 @@
+#include "game/shell/AppDelegate.h"
+
+#include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
+#include "game/shell/OutScene.h"
+#include "game/shell/Progress.h"
+
+AppDelegate::~AppDelegate() {
+    eng::AudioEngine::instance().shutdown();
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    eng::Director& director = eng::Director::instance();
+    // The design space is stretched over the whole surface in both directions, no borders.
+    director.setDesignResolution({800, 480});
+    director.setAnimationInterval(1.0 / 60);
+    OutScene* scene = OutScene::create();
+    if (!scene)
+        return false;
+    GameOpenInit();
+    director.runWithScene(scene);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    eng::Director::instance().stopAnimation();
+    eng::AudioEngine::instance().pauseBackgroundMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    eng::Director::instance().startAnimation();
+    eng::AudioEngine::instance().resumeBackgroundMusic();
+}

@@ -1,0 +1,15 @@
+// The game's application object: the launch steps, and the app leaving for the background
+// and coming back.
+#pragma once
+
+#include "engine/core/Application.h"
+
+class AppDelegate : public eng::Application {
+public:
+    AppDelegate() = default;
+    ~AppDelegate() override;
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+};

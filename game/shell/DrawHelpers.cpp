@@ -1,0 +1,59 @@
+#include "game/shell/DrawHelpers.h"
+
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Layer.h"
+#include "game/shell/TextConvert.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string printed(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+eng::LabelBMFont* numberLabel(eng::Layer* layer, const char* font, int z, int value, float scale,
+                              eng::Vec2 position, int tag) {
+    eng::LabelBMFont* label = eng::LabelBMFont::create(printed(value), font);
+    if (!label)
+        return nullptr;
+    label->setAnchorPoint({0, 1});
+    label->setPosition(position);
+    label->setScale(scale);
+    layer->addChild(label, z, tag);
+    return label;
+}
+
+} // namespace
+
+eng::LabelTTF* drawString(eng::Node* parent, const std::string& text, eng::Vec2 position, int fontSize,
+                          int width) {
+    eng::LabelTTF* label = eng::LabelTTF::create(GBKToUTF(text), "Arial", static_cast<float>(fontSize),
+                                                 {static_cast<float>(width), 0}, eng::TextAlignment::Left);
+    if (!label)
+        return nullptr;
+    label->setPosition(position);
+    parent->addChild(label, 1);
+    return label;
+}
+
+eng::LabelTTF* drawString(eng::Layer* parent, const std::string& text, eng::Vec2 position, int fontSize,
+                          int width) {
+    return drawString(static_cast<eng::Node*>(parent), text, position, fontSize, width);
+}
+
+eng::LabelBMFont* drawNum(eng::Layer* layer, int value, float scale, eng::Vec2 position, int tag) {
+    return numberLabel(layer, "arial-unicode-26.fnt", 0, value, scale, position, tag);
+}
+
+eng::LabelBMFont* drawNumS(eng::Layer* layer, int value, float scale, eng::Vec2 position, int tag) {
+    return numberLabel(layer, "futura-48.fnt", 10, value, scale, position, tag);
+}
+
+void setNumTag(eng::Layer* layer, int value, int tag) {
+    if (auto* label = dynamic_cast<eng::LabelBMFont*>(layer->getChildByTag(tag)))
+        label->setString(printed(value));
+}

@@ -1,0 +1,99 @@
+#include "TempAssets.h"
+
+#include "engine/assets/BitmapFontCache.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace eng;
+
+const char* kAtlas = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>frames</key><dict>
+  <key>ok.png</key><dict><key>frame</key><string>{{0,0},{8,4}}</string><key>offset</key><string>{0,0}</string>
+    <key>rotated</key><false/><key>sourceColorRect</key><string>{{0,0},{8,4}}</string>
+    <key>sourceSize</key><string>{8,4}</string></dict>
+  <key>turned.png</key><dict><key>frame</key><string>{{8,0},{6,2}}</string><key>offset</key><string>{0,0}</string>
+    <key>rotated</key><true/><key>sourceSize</key><string>{6,2}</string></dict>
+  <key>too_big.png</key><dict><key>frame</key><string>{{0,0},{40,4}}</string></dict>
+</dict>
+<key>metadata</key><dict><key>format</key><integer>2</integer>
+  <key>textureFileName</key><string>page.png</string><key>size</key><string>{16,8}</string></dict>
+</dict></plist>)";
+
+class SpriteFrameCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SpriteFrameCache::instance().removeSpriteFrames();
+        TextureCache::instance().removeAllTextures();
+        assets_.writePng("ui/page.png", filledImage(16, 8, {255, 255, 255, 255}));
+        assets_.writeText("ui/atlas.plist", kAtlas);
+    }
+    void TearDown() override {
+        SpriteFrameCache::instance().removeSpriteFrames();
+        TextureCache::instance().removeAllTextures();
+    }
+    TempAssets assets_;
+};
+
+TEST_F(SpriteFrameCacheTest, LoadsFramesWithThePictureBesideThePlist) {
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("ui/atlas.plist"));
+    EXPECT_EQ(cache.size(), 2u); // the frame larger than the picture is left out
+    SpriteFrame* ok = cache.spriteFrameByName("ok.png");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->rect(), (Rect{0, 0, 8, 4}));
+    EXPECT_EQ(ok->texture(), TextureCache::instance().addImage("ui/page.png"));
+    SpriteFrame* turned = cache.spriteFrameByName("turned.png");
+    ASSERT_NE(turned, nullptr);
+    EXPECT_TRUE(turned->isRotated());
+    EXPECT_EQ(turned->originalSize(), (Size{6, 2}));
+    EXPECT_TRUE(MissingAssets::instance().names().empty());
+}
+
+TEST_F(SpriteFrameCacheTest, LoadingTwiceIsHarmless) {
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("ui/atlas.plist"));
+    SpriteFrame* first = cache.spriteFrameByName("ok.png");
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("ui/atlas.plist"));
+    EXPECT_EQ(cache.spriteFrameByName("ok.png"), first);
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(TextureCache::instance().size(), 1u);
+}
+
+TEST_F(SpriteFrameCacheTest, UnknownFramesAndBrokenAtlasesCountAsMissing) {
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    assets_.writeText("broken.plist", "<plist><dict><key>frames</key>");
+    assets_.writeText(
+        "nopicture.plist",
+        "<plist><dict><key>frames</key><dict/><key>metadata</key><dict><key>textureFileName</key>"
+        "<string>gone.png</string></dict></dict></plist>");
+    EXPECT_EQ(cache.spriteFrameByName("nothing.png"), nullptr);
+    EXPECT_FALSE(cache.addSpriteFramesWithFile("absent.plist"));
+    EXPECT_FALSE(cache.addSpriteFramesWithFile("broken.plist"));
+    EXPECT_FALSE(cache.addSpriteFramesWithFile("nopicture.plist"));
+    EXPECT_FALSE(cache.hasSpriteFrame("nothing.png"));
+    EXPECT_EQ(MissingAssets::instance().names(),
+              (std::vector<std::string>{"nothing.png", "absent.plist", "broken.plist", "gone.png"}));
+}
+
+TEST_F(SpriteFrameCacheTest, BitmapFontsLoadOnceWithTheirPages) {
+    assets_.writePng("fonts/digits.png", filledImage(32, 32, {255, 255, 255, 255}));
+    assets_.writeText("fonts/digits.fnt",
+                      "common lineHeight=20 base=16 scaleW=32 scaleH=32 pages=1\n"
+                      "page id=0 file=\"digits.png\"\n"
+                      "char id=49 x=0 y=0 width=8 height=16 xoffset=0 yoffset=2 xadvance=9\n");
+    auto font = BitmapFontCache::instance().font("fonts/digits.fnt");
+    ASSERT_NE(font, nullptr);
+    ASSERT_EQ(font->pages.size(), 1u);
+    EXPECT_NE(font->pages[0], nullptr);
+    EXPECT_EQ(BitmapFontCache::instance().font("fonts/digits.fnt"), font);
+    EXPECT_EQ(BitmapFontCache::instance().font("fonts/absent.fnt"), nullptr);
+    EXPECT_EQ(MissingAssets::instance().names(), (std::vector<std::string>{"fonts/absent.fnt"}));
+    BitmapFontCache::instance().clear();
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "SniperRun.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(RunnerScenario, BadCommandLinesStopBeforeTheStoreIsTouched) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {{"--bogus"}, "", "--bogus"},
+        {{"--headless", "--frames", "ten"}, "", "--frames"},
+        {{"--no-render"}, "", "--no-render"},
+        {{"--headless", "--script", "-"}, "wait 1\ntap 1 2\njump\n", ":3:"},
+        {{"--headless", "--script", "missing.script"}, "", "missing.script"},
+    };
+    for (const Case& c : cases) {
+        SniperRun sniper;
+        const RunResult r = sniper.run(c.args, c.script);
+        EXPECT_EQ(r.exitStatus, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(sniper.savePath())) << c.message;
+    }
+}
+
+TEST(RunnerScenario, HelpListsTheOptions) {
+    SniperRun sniper;
+    const RunResult r = sniper.run({"--help"});
+    EXPECT_EQ(r.exitStatus, 0);
+    EXPECT_NE(r.out.find("--headless"), std::string::npos);
+    EXPECT_NE(r.out.find("--script"), std::string::npos);
+}
+
+TEST(RunnerScenario, HeadlessScriptRunsExactFramesAndDumps) {
+    SniperRun sniper;
+    const RunResult r =
+        sniper.run({"--headless", "--no-render", "--date", "2026-12-22", "--seed", "1", "--script", "-"},
+                   "wait 5\ndump a.json\nwait 7\ndump b.json\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    auto a = sniper.dump("a.json");
+    auto b = sniper.dump("b.json");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(*a->find("frame")->asInt(), 5);
+    EXPECT_EQ(*b->find("frame")->asInt(), 12);
+    for (const char* key : {"progress", "state", "scene", "sounds", "music", "missing_assets", "host_calls"})
+        EXPECT_NE(b->find(key), nullptr) << key;
+    ASSERT_NE(b->find("scene")->find("type"), nullptr);
+    EXPECT_TRUE(fs::exists(sniper.savePath()));
+}
+
+TEST(RunnerScenario, FramesBoundARunWithoutScript) {
+    SniperRun sniper;
+    const RunResult r = sniper.run({"--headless", "--no-render", "--frames", "30"});
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+}
+
+TEST(RunnerScenario, ScreenshotIsAPng) {
+    SniperRun sniper;
+    const RunResult r = sniper.run({"--headless", "--frames", "3", "--screenshot", "last.png"});
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    std::ifstream png(sniper.dir() / "last.png", std::ios::binary);
+    char magic[8] = {};
+    png.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+} // namespace
+
+namespace {
+
+int64_t progressValue(const eng::Json& dump, const char* key) {
+    const eng::Json* v = dump.find("progress")->find(key);
+    return v && v->asInt() ? *v->asInt() : -1;
+}
+
+TEST(RunnerScenario, TheDateOptionDrivesTheDailyRollOverAcrossRuns) {
+    SniperRun sniper;
+    for (const char* date : {"2026-12-31", "2027-01-01"}) {
+        const RunResult r = sniper.run({"--headless", "--no-render", "--date", date, "--script", "-"},
+                                       "wait 2\ndump day.json\n");
+        ASSERT_EQ(r.exitStatus, 0) << r.err;
+    }
+    auto dump = sniper.dump("day.json");
+    ASSERT_TRUE(dump);
+    EXPECT_EQ(progressValue(*dump, "GameDay0"), 2027);
+    EXPECT_EQ(progressValue(*dump, "GameDay1"), 1);
+    EXPECT_EQ(progressValue(*dump, "GameDay2"), 1);
+    // Both days are in the ring of visited days, in order.
+    EXPECT_EQ(progressValue(*dump, "g_SaveEverySum0"), 261231);
+    EXPECT_EQ(progressValue(*dump, "g_SaveEverySum1"), 270101);
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+// Runs the `sniper` executable in a fresh temporary folder and collects what it left.
+#pragma once
+
+#include "engine/host/Json.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct RunResult {
+    int exitStatus = -1; // -1: killed by a signal
+    std::string out;
+    std::string err;
+};
+
+class SniperRun {
+public:
+    SniperRun();
+    ~SniperRun();
+    SniperRun(const SniperRun&) = delete;
+    SniperRun& operator=(const SniperRun&) = delete;
+
+    // Runs `sniper ARGS` in dir() with the script text on standard input; the save path and
+    // the asset pack are passed unless the arguments name their own.
+    RunResult run(std::vector<std::string> args, const std::string& stdinText = "");
+
+    const std::filesystem::path& dir() const { return dir_; }
+    std::filesystem::path savePath() const { return dir_ / "progress.db"; }
+    // A dump the script wrote, read back.
+    std::optional<eng::Json> dump(const std::string& file) const;
+
+private:
+    std::filesystem::path dir_;
+};

@@ -1,0 +1,136 @@
+#include "tools/assetgen/paint/Scenery.h"
+
+#include "tools/assetgen/core/Canvas.h"
+#include "tools/assetgen/core/Draw.h"
+#include "tools/assetgen/paint/Weapons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace ag::scene {
+
+void sky(cairo_t* cr, double w, double h, const Rgb& top, const Rgb& horizon) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    verticalGradient(cr, 0, h, top, horizon);
+    cairo_fill(cr);
+}
+
+void sun(cairo_t* cr, double cx, double cy, double r, const Rgb& color) {
+    radialGradient(cr, cx, cy, r * 4, {color.withAlpha(0.55), color.withAlpha(0.15), color.withAlpha(0.0)});
+    cairo_paint(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * std::numbers::pi);
+    setColor(cr, color.shade(0.5));
+    cairo_fill(cr);
+}
+
+void hills(cairo_t* cr, Random& rng, double w, double y, double amplitude, double bottom, const Rgb& color) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, bottom);
+    const double phase1 = rng.range(0, 6.28), phase2 = rng.range(0, 6.28);
+    const double f1 = rng.range(1.5, 3.0), f2 = rng.range(4.0, 7.0);
+    for (double x = 0; x <= w + 8; x += 8) {
+        const double t = x / w * 2 * std::numbers::pi;
+        const double crest = y - amplitude * (0.6 * std::sin(t * f1 / 2 + phase1) + 0.4 * std::sin(t * f2 / 2 + phase2));
+        cairo_line_to(cr, x, crest);
+    }
+    cairo_line_to(cr, w, bottom);
+    cairo_close_path(cr);
+    verticalGradient(cr, y - amplitude, bottom, color.shade(0.12), color.shade(-0.25));
+    cairo_fill(cr);
+}
+
+void skyline(cairo_t* cr, Random& rng, double w, double baseline, double minH, double maxH, const Rgb& color,
+             double windowLight) {
+    for (double x = -10; x < w;) {
+        const double bw = rng.range(40, 110), bh = rng.range(minH, maxH);
+        cairo_rectangle(cr, x, baseline - bh, bw, bh + 2);
+        setColor(cr, color.shade(rng.range(-0.15, 0.1)));
+        cairo_fill(cr);
+        if (rng.unit() < 0.3) { // antenna or water tank
+            cairo_rectangle(cr, x + bw * 0.45, baseline - bh - 16, 3, 16);
+            setColor(cr, color);
+            cairo_fill(cr);
+        }
+        if (windowLight > 0)
+            for (double wy = baseline - bh + 8; wy < baseline - 8; wy += 12)
+                for (double wx = x + 6; wx < x + bw - 8; wx += 10)
+                    if (rng.unit() < 0.35) {
+                        cairo_rectangle(cr, wx, wy, 4, 5);
+                        setColor(cr, Rgb::hex(0xffd98a, windowLight * rng.range(0.4, 1.0)));
+                        cairo_fill(cr);
+                    }
+        x += bw + rng.range(-6, 10);
+    }
+}
+
+void speckle(cairo_t* cr, Random& rng, double x, double y, double w, double h, const Rgb& dark, const Rgb& light,
+             int count, double size) {
+    for (int i = 0; i < count; ++i) {
+        const double px = x + rng.unit() * w, py = y + rng.unit() * h;
+        cairo_rectangle(cr, px, py, size * rng.range(0.5, 1.5), size * rng.range(0.3, 0.9));
+        setColor(cr, (rng.unit() < 0.5 ? dark : light).withAlpha(rng.range(0.15, 0.5)));
+        cairo_fill(cr);
+    }
+}
+
+void proneSniper(cairo_t* cr, double x, double y, double length, const Rgb& color) {
+    Saved saved(cr);
+    cairo_translate(cr, x, y);
+    const double k = length / 300.0;
+    cairo_scale(cr, k, k);
+    // Legs, body, head and arms as one silhouette.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 4);
+    cairo_curve_to(cr, 40, -6, 90, -12, 130, -16);
+    cairo_curve_to(cr, 170, -30, 200, -32, 222, -26);
+    cairo_line_to(cr, 232, -12);
+    cairo_curve_to(cr, 210, 2, 150, 8, 100, 10);
+    cairo_curve_to(cr, 60, 12, 20, 14, 0, 12);
+    cairo_close_path(cr);
+    setColor(cr, color);
+    cairo_fill(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 236, -34, 14, 0, 2 * std::numbers::pi); // head with helmet
+    cairo_fill(cr);
+    polygon(cr, {216, -24, 250, -20, 256, -8, 222, -6}); // forearm under the rifle
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, k, k);
+    // The rifle, in silhouette.
+    cairo_push_group(cr);
+    drawWeapon(cr, 6, 170, -62, 200, 60);
+    cairo_pattern_t* rifle = cairo_pop_group(cr);
+    setColor(cr, color.shade(-0.2));
+    cairo_mask(cr, rifle);
+    cairo_pattern_destroy(rifle);
+}
+
+void vignette(cairo_t* cr, double w, double h, double strength) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, std::min(w, h) * 0.35, w / 2, h / 2, std::max(w, h) * 0.75);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, strength);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
+void grid(cairo_t* cr, double w, double h, double step, const Rgb& color) {
+    Saved saved(cr);
+    cairo_set_line_width(cr, 1);
+    for (double x = 0; x <= w; x += step) {
+        cairo_move_to(cr, x + 0.5, 0);
+        cairo_line_to(cr, x + 0.5, h);
+    }
+    for (double y = 0; y <= h; y += step) {
+        cairo_move_to(cr, 0, y + 0.5);
+        cairo_line_to(cr, w, y + 0.5);
+    }
+    setColor(cr, color);
+    cairo_stroke(cr);
+}
+
+} // namespace ag::scene
