@@ -1,0 +1,91 @@
+#include "game/spx/SPX_Manager.h"
+
+#include "engine/assets/FileUtils.h"
+#include "game/spx/SPX_Sprite.h"
+
+#include <filesystem>
+
+namespace {
+
+SPX_Manager* g_sharedManager = nullptr;
+
+} // namespace
+
+SPX_Manager* SPX_Manager::sharedSpriteManager() {
+    if (!g_sharedManager) {
+        g_sharedManager = new SPX_Manager();
+        g_sharedManager->init();
+    }
+    return g_sharedManager;
+}
+
+void SPX_Manager::purgeSharedSpriteManager() {
+    if (SPX_Manager* manager = g_sharedManager) {
+        g_sharedManager = nullptr;
+        manager->release();
+    }
+}
+
+bool SPX_Manager::init() {
+    spriteTable.clear();
+    return true;
+}
+
+std::string SPX_Manager::ImageNameFor(char const* name) {
+    std::string image = name ? name : "";
+    if (const size_t at = image.find(".sprite"); at != std::string::npos)
+        image.erase(at);
+    return image + ".png";
+}
+
+std::string SPX_Manager::KeyFor(char const* name) {
+    if (name == nullptr)
+        return {};
+    const std::string path = eng::FileUtils::instance().fullPathForName(name);
+    // "npc1.sprite" and "./npc1.sprite" name one file and must share one entry.
+    return path.empty() ? path : std::filesystem::path(path).lexically_normal().string();
+}
+
+SPX_Data* SPX_Manager::addSpriteData(char const* name) {
+    return addSpriteData(name, ImageNameFor(name).c_str());
+}
+
+SPX_Data* SPX_Manager::addSpriteData(char const* name, char const* imageName) {
+    const std::string key = KeyFor(name);
+    if (key.empty())
+        return nullptr;
+    if (auto it = spriteTable.find(key); it != spriteTable.end())
+        return it->second.get();
+    SPX_Data* data = SPX_Data::createFromFile(name);
+    if (!data)
+        return nullptr;
+    data->LoadBitmap(imageName);
+    spriteTable.emplace(key, data);
+    return data;
+}
+
+SPX_Sprite* SPX_Manager::CreateSprite(char const* name) {
+    return SPX_Sprite::createWithData(addSpriteData(name));
+}
+
+SPX_Sprite* SPX_Manager::CreateSprite(char const* name, char const* imageName) {
+    return SPX_Sprite::createWithData(addSpriteData(name, imageName));
+}
+
+SPX_Sprite* SPX_Manager::AddcreateSprite(char const* name) {
+    return sharedSpriteManager()->CreateSprite(name);
+}
+
+SPX_Sprite* SPX_Manager::AddcreateSprite(char const* name, char const* imageName) {
+    return sharedSpriteManager()->CreateSprite(name, imageName);
+}
+
+void SPX_Manager::ReleaseSprite(char const* name) {
+    const std::string key = KeyFor(name);
+    if (!key.empty())
+        spriteTable.erase(key);
+}
+
+void SPX_Manager::DeleteAll() {
+    spriteTable.clear();
+}

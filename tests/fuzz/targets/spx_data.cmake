@@ -1,0 +1,1 @@
+sniper_fuzz_target(spx_data game_spx)

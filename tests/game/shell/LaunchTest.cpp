@@ -1,0 +1,57 @@
+#include "GameFixture.h"
+
+#include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/scene/LabelAtlas.h"
+#include "game/shell/Global.h"
+#include "game/shell/Money.h"
+#include "game/shell/OutScene.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RunState.h"
+
+namespace {
+
+class LaunchTest : public GameFixture {};
+
+TEST_F(LaunchTest, AFirstLaunchOpensTheFrontEndHostWithTheMenuTrackAndAZeroBalance) {
+    launch();
+    auto* scene = dynamic_cast<OutScene*>(runningScene());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(g_global()->m_pOutScene, scene);
+    ASSERT_NE(scene->moneyLabel, nullptr);
+    EXPECT_EQ(scene->moneyLabel->string(), "0");
+    EXPECT_EQ(eng::AudioEngine::instance().currentMusic(), "music_3.mp3");
+}
+
+TEST_F(LaunchTest, TheBalanceShowsWithinThreeTenthsOfASecond) {
+    launch();
+    auto* scene = dynamic_cast<OutScene*>(runningScene());
+    ASSERT_NE(scene, nullptr);
+    g_addMoney(1234);
+    step(18); // 0.3 s at 60 frames a second
+    EXPECT_EQ(scene->moneyLabel->string(), "1234");
+}
+
+TEST_F(LaunchTest, BackgroundStopsFramesAndPausesTheMusicUntilForeground) {
+    launch();
+    goToBackground();
+    EXPECT_TRUE(eng::AudioEngine::instance().isMusicPaused());
+    const uint64_t frame = eng::Director::instance().frameCount();
+    step(10);
+    EXPECT_EQ(eng::Director::instance().frameCount(), frame);
+    comeToForeground();
+    EXPECT_FALSE(eng::AudioEngine::instance().isMusicPaused());
+    step(10);
+    EXPECT_EQ(eng::Director::instance().frameCount(), frame + 10);
+}
+
+TEST_F(LaunchTest, WithMusicMutedAFrontEndHostStartsNoTrack) {
+    launch();
+    eng::AudioEngine::instance().stopBackgroundMusic();
+    MOUNT_MUSIC = 1;
+    OutScene::create();
+    EXPECT_FALSE(eng::AudioEngine::instance().currentMusic().has_value());
+    MOUNT_MUSIC = 0;
+}
+
+} // namespace
