@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace spxtest;
 
@@ -281,7 +282,8 @@ TEST_F(SPX_DataTest, NamesOneImagePerBitmap) {
 }
 
 TEST_F(SPX_DataTest, ReadDataFindsFilesByName) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / "spx_data_test";
+    const auto folder =
+        std::filesystem::path(testing::TempDir()) / ("spx_data_test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
         std::ofstream(folder / name, std::ios::binary)

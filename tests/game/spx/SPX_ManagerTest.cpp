@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace spxtest;
 
@@ -19,7 +20,10 @@ namespace {
 class SPX_ManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::path(testing::TempDir()) / "spx_manager_test";
+        // ctest runs each case in its own process, side by side: each gets its own folder.
+        folder = std::filesystem::path(testing::TempDir()) /
+                 ("spx_manager_test-" + std::to_string(::getpid()) + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "sub");
         savedPaths = eng::FileUtils::instance().searchPaths();
