@@ -91,6 +91,12 @@ void GlesRenderer::applyDefaultState() {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
 }
 
+void GlesRenderer::contextRecreated() {
+    GlContext::contextCreated();
+    recreateDeviceObjects();
+    Texture2D::reloadAll();
+}
+
 void GlesRenderer::recreateDeviceObjects() {
     batcher_.clear();
     ShaderProgram::rebuildAll();

@@ -13,7 +13,8 @@ namespace eng {
 
 class GlesRenderer final : public Renderer {
 public:
-    // Builds the programs and buffers in the current context (GlContext must say one is).
+    // Builds the programs and buffers in the current context; the host reports that context with
+    // GlContext::contextCreated() first.
     GlesRenderer();
     ~GlesRenderer() override;
     GlesRenderer(const GlesRenderer&) = delete;
@@ -37,8 +38,11 @@ public:
     ShaderProgram& texturedProgram() { return *textured_; }
     ShaderProgram& colorProgram() { return *color_; }
 
-    // After the host made a new context current: builds programs, buffers and GL state again.
-    // Textures are reloaded by TextureCache::reloadAllTextures().
+    // The whole recovery after the host made a new context current (a phone coming back from
+    // the background): a new context generation, programs, buffers and GL state built again, and
+    // every live texture uploaded again from its file or kept pixels.
+    void contextRecreated();
+    // Programs, buffers and GL state only, in the current context.
     void recreateDeviceObjects();
 
 protected:

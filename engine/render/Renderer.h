@@ -2,10 +2,10 @@
 // submissions, endFrame. Quads that follow each other with the same texture, program and blend
 // go out in one draw call; the counts of each frame are kept for tests and benchmarks.
 //
-// This base class is the renderer of a host that does not draw (headless with drawing off, or a
-// test that only counts frames): it keeps the matrix stack and counts what it is given, and
-// sends nothing anywhere. GlesRenderer is the one that draws. Colours follow the premultiplied
-// convention of BlendFunc.h.
+// GlesRenderer is the one that draws. This interface keeps the model-view matrix stack and the
+// counts itself, so a renderer that only counts (a test's) implements just the frame calls; with
+// drawing off the director has no renderer at all. Colours follow the premultiplied convention of
+// BlendFunc.h.
 #pragma once
 
 #include "engine/base/Geometry.h"

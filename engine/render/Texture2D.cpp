@@ -12,9 +12,10 @@ namespace eng {
 
 namespace {
 
+// Never destroyed: textures held by other statics (caches) leave after it at exit.
 std::vector<Texture2D*>& liveTextures() {
-    static std::vector<Texture2D*> textures;
-    return textures;
+    static auto* textures = new std::vector<Texture2D*>;
+    return *textures;
 }
 
 } // namespace

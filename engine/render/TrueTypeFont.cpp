@@ -34,8 +34,26 @@ bool endsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
+// Fontconfig for the whole run: its configuration is read once, and freed at exit so that the
+// leak checker sees only what the engine itself holds.
+class FontconfigSession {
+public:
+    static bool ready() {
+        static FontconfigSession session;
+        return session.ready_;
+    }
+    ~FontconfigSession() {
+        if (ready_)
+            FcFini();
+    }
+
+private:
+    FontconfigSession() : ready_(FcInit() == FcTrue) {}
+    bool ready_;
+};
+
 std::string matchFont(const std::string& family, bool requireChinese, int* faceIndex) {
-    if (!FcInit())
+    if (!FontconfigSession::ready())
         return {};
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));

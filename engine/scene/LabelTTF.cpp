@@ -4,6 +4,7 @@
 #include "engine/render/TrueTypeFont.h"
 #include "engine/render/Utf8.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -69,7 +70,7 @@ void LabelTTF::setString(std::string_view text) {
 
 void LabelTTF::render() {
     lines_.clear();
-    auto font = TrueTypeFont::open(fontName_, static_cast<int>(std::lround(fontSize_)));
+    auto font = TrueTypeFont::open(fontName_, std::max(1, static_cast<int>(std::lround(fontSize_))));
     if (!font) {
         MissingAssets::instance().record(fontName_);
         setTexture(nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -94,6 +95,26 @@ TEST(RunnerScenario, TheDateOptionDrivesTheDailyRollOverAcrossRuns) {
     // Both days are in the ring of visited days, in order.
     EXPECT_EQ(progressValue(*dump, "g_SaveEverySum0"), 261231);
     EXPECT_EQ(progressValue(*dump, "g_SaveEverySum1"), 270101);
+}
+
+} // namespace
+
+namespace {
+
+// The desktop host on a real X display: window, event loop, presentation and read-back.
+TEST(RunnerScenario, TheDesktopWindowPlaysAScript) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    SniperRun sniper;
+    const RunResult r = sniper.runWrapped({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", "env",
+                                           "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"},
+                                          {"--script", "-"},
+                                          "wait 10\ntap 400 240\nshot window.png\ndump window.json\nquit\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_TRUE(fs::exists(sniper.dir() / "window.png"));
+    auto dump = sniper.dump("window.json");
+    ASSERT_TRUE(dump);
+    EXPECT_GE(*dump->find("frame")->asInt(), 10);
 }
 
 } // namespace

@@ -41,6 +41,11 @@ SniperRun::~SniperRun() {
 }
 
 RunResult SniperRun::run(std::vector<std::string> args, const std::string& stdinText) {
+    return runWrapped({}, std::move(args), stdinText);
+}
+
+RunResult SniperRun::runWrapped(const std::vector<std::string>& wrapper, std::vector<std::string> args,
+                                const std::string& stdinText) {
     if (!hasOption(args, "--save"))
         args.insert(args.end(), {"--save", savePath().string()});
     if (!hasOption(args, "--assets"))
@@ -54,7 +59,8 @@ RunResult SniperRun::run(std::vector<std::string> args, const std::string& stdin
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
-    std::vector<std::string> argv{SNIPER_EXE};
+    std::vector<std::string> argv = wrapper;
+    argv.push_back(SNIPER_EXE);
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
     for (std::string& a : argv)
@@ -63,7 +69,7 @@ RunResult SniperRun::run(std::vector<std::string> args, const std::string& stdin
 
     RunResult result;
     pid_t pid = 0;
-    if (posix_spawn(&pid, SNIPER_EXE, &actions, nullptr, cargv.data(), environ) == 0) {
+    if (posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, cargv.data(), environ) == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -24,6 +24,9 @@ public:
     // Runs `sniper ARGS` in dir() with the script text on standard input; the save path and
     // the asset pack are passed unless the arguments name their own.
     RunResult run(std::vector<std::string> args, const std::string& stdinText = "");
+    // The same, started through a wrapper command (for example a virtual display).
+    RunResult runWrapped(const std::vector<std::string>& wrapper, std::vector<std::string> args,
+                         const std::string& stdinText = "");
 
     const std::filesystem::path& dir() const { return dir_; }
     std::filesystem::path savePath() const { return dir_ / "progress.db"; }

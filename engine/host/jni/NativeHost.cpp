@@ -11,6 +11,11 @@
 #include "engine/platform/JniBridge.h"
 #include "engine/platform/KeyValueStore.h"
 
+#include "engine/render/GlContext.h"
+#include "engine/render/GlesRenderer.h"
+#include "engine/render/TextureCache.h"
+
+#include <EGL/egl.h>
 #include <jni.h>
 
 #include <algorithm>
@@ -29,6 +34,8 @@ constexpr double kMaxFrameSeconds = 0.1;
 struct NativeState {
     ApplicationFactory factory;
     std::unique_ptr<Application> app;
+    // Null while the host has no GL context current (a JVM test without a surface).
+    std::unique_ptr<GlesRenderer> renderer;
     JniHostBridge bridge;
     std::chrono::steady_clock::time_point lastFrame;
 };
@@ -75,10 +82,31 @@ JNIEXPORT jboolean JNICALL Java_zorvwerk_engine_NativeHost_nativeSetPaths(JNIEnv
 JNIEXPORT void JNICALL Java_zorvwerk_engine_NativeHost_nativeInit(JNIEnv*, jclass, jint width, jint height) {
     NativeState& s = state();
     Director& director = Director::instance();
-    director.setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    const Size surface{static_cast<float>(width), static_cast<float>(height)};
+    director.setFrameSize(surface);
+    const bool hasContext = eglGetCurrentContext() != EGL_NO_CONTEXT;
     if (s.app) {
+        // The old context and everything in it are gone: programs, buffers and textures are
+        // made again in the new one before anyone hears of the return.
+        if (hasContext) {
+            GlContext::contextLost();
+            if (s.renderer) {
+                s.renderer->contextRecreated();
+            } else {
+                GlContext::contextCreated();
+                s.renderer = std::make_unique<GlesRenderer>();
+            }
+            s.renderer->setViewportSize(surface);
+            director.setRenderer(s.renderer.get());
+        }
         NotificationCenter::instance().post(kComeToForeground);
         return;
+    }
+    if (hasContext) {
+        GlContext::contextCreated();
+        s.renderer = std::make_unique<GlesRenderer>();
+        s.renderer->setViewportSize(surface);
+        director.setRenderer(s.renderer.get());
     }
     if (!s.factory)
         return;
@@ -152,6 +180,9 @@ JNIEXPORT void JNICALL Java_zorvwerk_engine_NativeHost_nativeShutdown(JNIEnv*, j
     Director::instance().reset();
     s.app.reset();
     AutoreleasePool::current().drain();
+    TextureCache::instance().removeAllTextures();
+    Director::instance().setRenderer(nullptr);
+    s.renderer.reset();
     setHostBridge(nullptr);
     AudioEngine::instance().shutdown();
     KeyValueStore::instance().close();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/BitmapFontCache.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/render/TextureCache.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,9 @@ protected:
     }
     void TearDown() override {
         SpriteFrameCache::instance().removeSpriteFrames();
+        BitmapFontCache::instance().clear();
         TextureCache::instance().removeAllTextures();
+        AutoreleasePool::current().drain();
     }
     TempAssets assets_;
 };

@@ -1,3 +1,4 @@
+#include "../assets/TempAssets.h"
 #include "GlTest.h"
 
 #include "engine/render/GlContext.h"
@@ -54,6 +55,24 @@ TEST_F(ColourLayer, CascadedOpacityOfTheParentFadesTheChild) {
     EXPECT_TRUE(colorNear(pixelAt(testgl::readFrame(), 400, 240), {128, 128, 128, 255}));
 }
 
+TEST_F(ColourLayer, ScreenshotWritesTheLastFrameAsAPng) {
+    scene_->addChild(LayerColor::create({10, 200, 30, 255}));
+    LayerColor* corner = LayerColor::create({250, 250, 250, 255}, 10, 10);
+    scene_->addChild(corner); // at the bottom-left: the last rows of the picture
+    step();
+    TempAssets folder;
+    ASSERT_TRUE(testgl::graphics().writeScreenshot(folder.path("shot.png")));
+    auto bytes = FileUtils::instance().readAll(folder.path("shot.png"));
+    ASSERT_TRUE(bytes);
+    auto shot = decodePng(*bytes);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 800);
+    EXPECT_EQ(shot->height, 480);
+    EXPECT_TRUE(colorNear(pixelAt(*shot, 400, 240), {10, 200, 30, 255}));
+    EXPECT_TRUE(colorNear(pixelAt(*shot, 5, 5), {250, 250, 250, 255}));
+    EXPECT_FALSE(testgl::graphics().writeScreenshot(folder.path("no/such/folder/shot.png")));
+}
+
 using Renderer_ = GlSceneTest;
 
 TEST_F(Renderer_, CountsOneDrawCallPerRunOfOneTexture) {
@@ -108,19 +127,17 @@ TEST_F(Renderer_, CustomDrawUsesTheModelViewStack) {
 TEST_F(Renderer_, ANewContextGetsProgramsBuffersAndTexturesBack) {
     RefPtr<Texture2D> t = Texture2D::createFromPixels(solidImage(2, 2, {255, 255, 0, 255}));
     SDL_Window* window = SDL_GL_GetCurrentWindow();
-    SDL_GLContext old = SDL_GL_GetCurrentContext();
+    SDL_GLContext original = SDL_GL_GetCurrentContext();
     ASSERT_NE(window, nullptr);
     GlesRenderer& r = testgl::renderer();
 
+    // The host's context is lost and a new one, sharing nothing with it, becomes current.
     GlContext::contextLost();
-    SDL_GL_DeleteContext(old);
     EXPECT_EQ(t->glName(), 0u);
     SDL_GLContext fresh = SDL_GL_CreateContext(window);
     ASSERT_NE(fresh, nullptr);
     SDL_GL_MakeCurrent(window, fresh);
-    GlContext::contextCreated();
-    r.recreateDeviceObjects();
-    Texture2D::reloadAll();
+    r.contextRecreated();
     ASSERT_TRUE(r.isReady());
     ASSERT_NE(t->glName(), 0u);
 
@@ -129,6 +146,13 @@ TEST_F(Renderer_, ANewContextGetsProgramsBuffersAndTexturesBack) {
                AffineTransform::identity());
     r.endFrame();
     EXPECT_TRUE(colorNear(pixelAt(testgl::readFrame(), 400, 240), {255, 255, 0, 255}));
+
+    // Back to the context the test graphics own, recovered the same way.
+    GlContext::contextLost();
+    SDL_GL_MakeCurrent(window, original);
+    SDL_GL_DeleteContext(fresh);
+    r.contextRecreated();
+    EXPECT_TRUE(r.isReady());
 }
 
 TEST_F(Renderer_, ATextureWithNoGlNameDrawsNothing) {

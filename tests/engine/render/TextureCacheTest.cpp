@@ -1,5 +1,5 @@
-#include "GlTest.h"
 #include "../assets/TempAssets.h"
+#include "GlTest.h"
 
 #include "engine/render/GlContext.h"
 #include "engine/render/TextureCache.h"
@@ -14,7 +14,10 @@ protected:
         testgl::graphics();
         TextureCache::instance().removeAllTextures();
     }
-    void TearDown() override { TextureCache::instance().removeAllTextures(); }
+    void TearDown() override {
+        TextureCache::instance().removeAllTextures();
+        AutoreleasePool::current().drain();
+    }
     TempAssets assets_;
 };
 

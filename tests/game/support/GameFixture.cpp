@@ -2,6 +2,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/MissingAssets.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
@@ -12,6 +13,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "game/Game.h"
 
@@ -73,6 +75,8 @@ void GameFixture::shutDown() {
     director.reset();
     app_.reset();
     eng::AutoreleasePool::current().drain();
+    eng::SpriteFrameCache::instance().removeSpriteFrames();
+    eng::TextureCache::instance().removeAllTextures();
     director.setRenderer(nullptr);
     graphics_.reset();
     eng::setCurrentClock(nullptr);
