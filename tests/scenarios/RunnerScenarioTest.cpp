@@ -106,10 +106,13 @@ TEST(RunnerScenario, TheDesktopWindowPlaysAScript) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed";
     SniperRun sniper;
-    const RunResult r = sniper.runWrapped({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", "env",
-                                           "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"},
-                                          {"--script", "-"},
-                                          "wait 10\ntap 400 240\nshot window.png\ndump window.json\nquit\n");
+    // The display server runs without the sanitizer preloads of the test; the game gets them back.
+    const char* preload = std::getenv("LD_PRELOAD");
+    const std::string gamePreload = std::string("LD_PRELOAD=") + (preload ? preload : "");
+    const RunResult r = sniper.runWrapped(
+        {"env", "-u", "LD_PRELOAD", "xvfb-run", "-a", "-s", "-screen 0 1024x768x24", "env", gamePreload,
+         "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"},
+        {"--script", "-"}, "wait 10\ntap 400 240\nshot window.png\ndump window.json\nquit\n");
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     EXPECT_TRUE(fs::exists(sniper.dir() / "window.png"));
     auto dump = sniper.dump("window.json");

@@ -13,9 +13,13 @@ using namespace eng;
 using testgl::pixelAt;
 
 Image solidImage(int w, int h, Color4B c) {
-    Image image{w, h, {}};
-    for (int i = 0; i < w * h; ++i)
-        image.pixels.insert(image.pixels.end(), {c.r, c.g, c.b, c.a});
+    Image image{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+    for (size_t i = 0; i < image.pixels.size(); i += 4) {
+        image.pixels[i] = c.r;
+        image.pixels[i + 1] = c.g;
+        image.pixels[i + 2] = c.b;
+        image.pixels[i + 3] = c.a;
+    }
     return image;
 }
 
