@@ -34,6 +34,18 @@ int IO_InputDataStream::GetInputSize() {
     return source ? source->GetInputSize() : -1;
 }
 
+int IO_InputDataStream::PeekRead() {
+    return source ? source->PeekRead() : -1;
+}
+
+int IO_InputDataStream::PeekRead(void* buffer, int length) {
+    return source ? source->PeekRead(buffer, length) : -1;
+}
+
+int IO_InputDataStream::Skip(int count) {
+    return source ? source->Skip(count) : -1;
+}
+
 int IO_InputDataStream::ReadByte() {
     const int b = Read();
     if (b < 0)

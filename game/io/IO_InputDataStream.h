@@ -32,6 +32,11 @@ public:
     int Seek(int offset, int origin) override;
     int GetPosition() override;
     int GetInputSize() override;
+    // Peeks and skips are forwarded too, so that they work over a source that cannot seek
+    // back (a ring buffer), where the defaults would lose the bytes they peeked.
+    int PeekRead() override;
+    int PeekRead(void* buffer, int length) override;
+    int Skip(int count) override;
 
     // One byte, 0..255.
     int ReadByte();

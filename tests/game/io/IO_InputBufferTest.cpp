@@ -47,6 +47,7 @@ TEST(IO_InputBuffer, StartsClosedAndRefusesNull) {
     ASSERT_TRUE(buffer.Open(kTen.data(), 10));
     buffer.Seek(4, IO_SEEK_SET);
     EXPECT_FALSE(buffer.Open(nullptr, 3));
+    EXPECT_FALSE(buffer.Open(kTen.data(), -1)) << "a negative size would put the end before the start";
     // A refused open leaves the buffer as it was.
     EXPECT_EQ(buffer.GetBase(), kTen.data());
     EXPECT_EQ(buffer.GetPosition(), 4);

@@ -1,0 +1,1 @@
+sniper_fuzz_target(io_text_stream game_io)
