@@ -21,9 +21,5 @@ int main(int argc, char** argv) {
         std::fputs(eng::optionsHelp().c_str(), stdout);
         return 0;
     }
-    if (options.autoplay) {
-        std::fputs("sniper: --autoplay is not part of this build yet\n", stderr);
-        return 2;
-    }
     return eng::runGame(options, [] { return game::createApplication(); });
 }

@@ -1,6 +1,7 @@
 #include "engine/host/DesktopLoop.h"
 
 #include "engine/host/AppScriptHost.h"
+#include "engine/host/AutoPlayer.h"
 
 #include "engine/base/Clock.h"
 #include "engine/core/Application.h"
@@ -140,7 +141,7 @@ private:
 
 } // namespace
 
-int runDesktopLoop(Application& app, HostGraphics& graphics, ScriptPlayer* script) {
+int runDesktopLoop(Application& app, HostGraphics& graphics, ScriptPlayer* script, AutoPlayer* autoplayer) {
     using Seconds = std::chrono::duration<double>;
     Director& director = Director::instance();
     bool quit = false;
@@ -159,6 +160,11 @@ int runDesktopLoop(Application& app, HostGraphics& graphics, ScriptPlayer* scrip
         if (script) {
             script->beforeFrame(host);
             if (quit || director.hasEnded())
+                break;
+        }
+        if (autoplayer && !host.inBackground()) {
+            autoplayer->beforeFrame(host);
+            if (autoplayer->finished() || quit || director.hasEnded())
                 break;
         }
         director.setFrameSize(graphics.drawableSize());

@@ -9,10 +9,12 @@
 namespace eng {
 
 class Application;
+class AutoPlayer;
 class HostGraphics;
 class ScriptPlayer;
 
 // Returns the exit status once the window is closed, the script quits or the game ends.
-int runDesktopLoop(Application& app, HostGraphics& graphics, ScriptPlayer* script);
+int runDesktopLoop(Application& app, HostGraphics& graphics, ScriptPlayer* script,
+                   AutoPlayer* autoplayer = nullptr);
 
 } // namespace eng

@@ -31,6 +31,7 @@ std::string optionsHelp() {
            "  --screenshot FILE   with --headless: write the last frame as a PNG when the run ends\n"
            "  --autoplay          a built-in player plays the game\n"
            "  --missions N        with --autoplay: end once N missions have ended\n"
+           "  --shots DIR         with --autoplay: write a screenshot of every screen it passes\n"
            "  --help              this text\n";
 }
 
@@ -59,14 +60,16 @@ std::variant<Options, OptionError> parseOptions(const std::vector<std::string>& 
             options.autoplay = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
-        } else if (arg == "--assets" || arg == "--save" || arg == "--script" || arg == "--screenshot") {
+        } else if (arg == "--assets" || arg == "--save" || arg == "--script" || arg == "--screenshot" ||
+                   arg == "--shots") {
             auto v = value();
             if (!v || v->empty())
                 return missing();
-            (arg == "--assets"   ? options.assetDir
-             : arg == "--save"   ? options.savePath
-             : arg == "--script" ? options.scriptPath
-                                 : options.screenshotPath) = *v;
+            (arg == "--assets"       ? options.assetDir
+             : arg == "--save"       ? options.savePath
+             : arg == "--script"     ? options.scriptPath
+             : arg == "--screenshot" ? options.screenshotPath
+                                     : options.shotsDir) = *v;
         } else if (arg == "--date") {
             auto v = value();
             if (!v)
@@ -100,6 +103,8 @@ std::variant<Options, OptionError> parseOptions(const std::vector<std::string>& 
     }
     if (options.missions && !options.autoplay)
         return OptionError{"option --missions needs --autoplay"};
+    if (!options.shotsDir.empty() && !options.autoplay)
+        return OptionError{"option --shots needs --autoplay"};
     return options;
 }
 

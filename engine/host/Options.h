@@ -23,6 +23,7 @@ struct Options {
     std::string screenshotPath;
     bool autoplay = false;
     std::optional<int> missions;
+    std::string shotsDir; // with --autoplay: a screenshot of every screen the player passes
     bool help = false;
 };
 

@@ -63,7 +63,8 @@ bool readScript(const std::string& path, std::string& text) {
     return true;
 }
 
-int runHeadless(const Options& options, Application& app, HostGraphics* graphics, ScriptPlayer* script) {
+int runHeadless(const Options& options, Application& app, HostGraphics* graphics, ScriptPlayer* script,
+                AutoPlayer* autoplayer) {
     SimulatedClock clock;
     setCurrentClock(&clock);
     Director& director = Director::instance();
@@ -82,7 +83,12 @@ int runHeadless(const Options& options, Application& app, HostGraphics* graphics
             script->beforeFrame(host);
             if (quit || director.hasEnded())
                 break;
-            if (script->finished() && !options.frames)
+            if (script->finished() && !options.frames && !autoplayer)
+                break;
+        }
+        if (autoplayer) {
+            autoplayer->beforeFrame(host);
+            if (autoplayer->finished() || quit || director.hasEnded())
                 break;
         }
         clock.advanceFrame();
@@ -103,7 +109,12 @@ int runHeadless(const Options& options, Application& app, HostGraphics* graphics
 
 } // namespace
 
-int runGame(const Options& options, const ApplicationFactory& makeApplication) {
+int runGame(const Options& options, const ApplicationFactory& makeApplication,
+            const AutoPlayerFactory& makeAutoPlayer) {
+    if (options.autoplay && !makeAutoPlayer) {
+        std::fprintf(stderr, "sniper: this build has no built-in player for --autoplay\n");
+        return 2;
+    }
     // The whole script is checked before anything starts, so a bad line changes nothing.
     std::optional<ScriptPlayer> script;
     if (!options.scriptPath.empty()) {
@@ -162,10 +173,12 @@ int runGame(const Options& options, const ApplicationFactory& makeApplication) {
     int status = 0;
     {
         std::unique_ptr<Application> app = makeApplication();
+        std::unique_ptr<AutoPlayer> autoplayer = options.autoplay ? makeAutoPlayer(options) : nullptr;
         if (options.headless)
-            status = runHeadless(options, *app, graphics.get(), script ? &*script : nullptr);
+            status =
+                runHeadless(options, *app, graphics.get(), script ? &*script : nullptr, autoplayer.get());
         else
-            status = runDesktopLoop(*app, *graphics, script ? &*script : nullptr);
+            status = runDesktopLoop(*app, *graphics, script ? &*script : nullptr, autoplayer.get());
         director.reset();
         AutoreleasePool::current().drain();
     }

@@ -2,6 +2,7 @@
 // simulated time. Returns the process's exit status (2 for a bad script).
 #pragma once
 
+#include "engine/host/AutoPlayer.h"
 #include "engine/host/Options.h"
 
 #include <functional>
@@ -15,6 +16,8 @@ class Application;
 // audio) are ready.
 using ApplicationFactory = std::function<std::unique_ptr<Application>()>;
 
-int runGame(const Options& options, const ApplicationFactory& makeApplication);
+// With --autoplay, `makeAutoPlayer` gives the player (the run refuses --autoplay without one).
+int runGame(const Options& options, const ApplicationFactory& makeApplication,
+            const AutoPlayerFactory& makeAutoPlayer = {});
 
 } // namespace eng

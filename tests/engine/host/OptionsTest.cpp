@@ -24,7 +24,7 @@ std::vector<std::string> split(const std::string& line) {
 TEST(Options, ParsesEveryOption) {
     auto parsed =
         parseOptions(split("--assets /a --save /s.db --date 2026-12-31 --seed 7 --headless --no-render "
-                           "--frames 120 --script - --autoplay --missions 3"));
+                           "--frames 120 --script - --autoplay --missions 3 --shots out"));
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const Options& o = std::get<Options>(parsed);
     EXPECT_EQ(o.assetDir, "/a");
@@ -40,6 +40,7 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(o.scriptPath, "-");
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.missions, 3);
+    EXPECT_EQ(o.shotsDir, "out");
 }
 
 TEST(Options, RejectsBadCommandLines) {
@@ -56,6 +57,7 @@ TEST(Options, RejectsBadCommandLines) {
         "--screenshot out.png",
         "--missions 2",
         "--autoplay --missions 0",
+        "--shots out",
     };
     for (const char* line : cases) {
         auto parsed = parseOptions(split(line));
@@ -77,8 +79,9 @@ TEST(Options, DefaultSavePathFollowsXdgDataHome) {
 
 TEST(Options, HelpNamesEveryOption) {
     const std::string help = optionsHelp();
-    for (const char* name : {"--assets", "--save", "--date", "--seed", "--headless", "--no-render",
-                             "--frames", "--script", "--screenshot", "--autoplay", "--missions", "--help"})
+    for (const char* name :
+         {"--assets", "--save", "--date", "--seed", "--headless", "--no-render", "--frames", "--script",
+          "--screenshot", "--autoplay", "--missions", "--shots", "--help"})
         EXPECT_NE(help.find(name), std::string::npos) << name;
 }
 
