@@ -1,10 +1,8 @@
-// The desktop host: feeds the window's events to the game as a phone's input and runs
-// frames at the director's rate in real time.
-//
-// Mouse button and finger: touches. Arrow keys or WASD: the phone tilted that way
-// (accelerometer readings every frame). Escape or Backspace: the back key. Minimising and
-// restoring the window: the app going to the background and coming back. Closing: quit.
+// The desktop host: feeds the window's events to the game as a phone's input (DesktopEvents.h
+// lists the keys) and runs frames at the director's rate in real time.
 #pragma once
+
+#include <filesystem>
 
 namespace eng {
 
@@ -13,8 +11,9 @@ class AutoPlayer;
 class HostGraphics;
 class ScriptPlayer;
 
-// Returns the exit status once the window is closed, the script quits or the game ends.
-int runDesktopLoop(Application& app, HostGraphics& graphics, ScriptPlayer* script,
-                   AutoPlayer* autoplayer = nullptr);
+// Returns the exit status once the window is closed, the script quits or the game ends. F12
+// writes its screenshots into `screenshotFolder`.
+int runDesktopLoop(Application& app, HostGraphics& graphics, const std::filesystem::path& screenshotFolder,
+                   ScriptPlayer* script, AutoPlayer* autoplayer = nullptr);
 
 } // namespace eng

@@ -59,6 +59,18 @@ public:
         return image && writePng(*image, path);
     }
 
+    bool toggleFullscreen() override {
+        if (headless_)
+            return false;
+        // The desktop's own resolution is kept: the design picture stretches over it as it
+        // does over a resized window.
+        const bool isFullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (SDL_SetWindowFullscreen(window_, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            return false;
+        renderer_->setViewportSize(drawableSize());
+        return true;
+    }
+
 private:
     void redrawRunningScene() {
         Director& director = Director::instance();

@@ -20,6 +20,8 @@ public:
     virtual void present() = 0;
     // Writes the last drawn frame as a PNG.
     virtual bool writeScreenshot(const std::string& path) = 0;
+    // A window fills the screen, or gives it back; false when there is no window to do it with.
+    virtual bool toggleFullscreen() { return false; }
 };
 
 // A resizable window of `size` pixels titled `title`, or an offscreen surface when headless.

@@ -178,7 +178,8 @@ int runGame(const Options& options, const ApplicationFactory& makeApplication,
             status =
                 runHeadless(options, *app, graphics.get(), script ? &*script : nullptr, autoplayer.get());
         else
-            status = runDesktopLoop(*app, *graphics, script ? &*script : nullptr, autoplayer.get());
+            status = runDesktopLoop(*app, *graphics, fs::path(savePath).parent_path(), script ? &*script : nullptr,
+                                    autoplayer.get());
         director.reset();
         AutoreleasePool::current().drain();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
+#include "game/frontend/CGLayer.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
 
@@ -18,6 +19,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (!scene)
         return false;
     GameOpenInit();
+    scene->addChild(CGLayer::create(), 1);
     director.runWithScene(scene);
     return true;
 }

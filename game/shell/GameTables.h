@@ -92,3 +92,28 @@ enum OwnState : int {
     OWN_HAVE = 1,    // owned
     OWN_CARRIED = 2, // owned and carried (weapon) or worn (equipment)
 };
+
+// Daily tasks, per task entry of EveryDay: {reward in money, goal}. Only entries 3 to 7 are tasks
+// the player sees; nothing advances entries 0 to 2, so they have neither reward nor goal.
+enum EveryColumn : int {
+    EVERY_REWARD = 0,
+    EVERY_GOAL = 1,
+};
+
+inline constexpr int kFirstEveryTask = 3;
+inline constexpr int kLastEveryTask = 7;
+
+inline constexpr int g_EveryTable[8][2] = {
+    {0, 0},      // not a task
+    {0, 0},      // not a task
+    {0, 0},      // not a task
+    {3000, 5},   // missions completed
+    {3000, 100}, // head shots
+    {3000, 300}, // enemies killed
+    {2000, 3},   // med kits used in missions
+    {5000, 50},  // hostages freed
+};
+
+// The login streak's base reward of streak day 1 to 7; the player collects twice this.
+inline constexpr int kLianXuDays = 7;
+inline constexpr int g_LianXuReward[kLianXuDays] = {3000, 5000, 10000, 20000, 30000, 40000, 50000};

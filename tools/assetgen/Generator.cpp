@@ -61,7 +61,8 @@ public:
         const fs::path temp = dir_ / ("." + name + ".tmp");
         {
             std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
             if (!out)
                 throw std::runtime_error("assetgen: cannot write " + path.string());
         }
@@ -119,7 +120,9 @@ Image paint(const Asset& asset) {
     return canvas.image();
 }
 
-int mp3Kbps(const Pcm& pcm) { return pcm.rate >= 44100 ? 96 : 48; }
+int mp3Kbps(const Pcm& pcm) {
+    return pcm.rate >= 44100 ? 96 : 48;
+}
 
 struct AtlasPlan {
     Target target;
@@ -139,8 +142,12 @@ std::vector<AtlasPlan> planAtlases(const std::vector<Asset>& assets) {
     return plans;
 }
 
-std::string plistName(Target t) { return std::string(atlasName(t)) + ".plist"; }
-std::string pageName(Target t) { return std::string(atlasName(t)) + ".png"; }
+std::string plistName(Target t) {
+    return std::string(atlasName(t)) + ".plist";
+}
+std::string pageName(Target t) {
+    return std::string(atlasName(t)) + ".png";
+}
 
 std::vector<std::string> allOutputs(const std::vector<Asset>& assets) {
     std::vector<std::string> names;
@@ -231,7 +238,8 @@ GenerateReport generate(const GenerateOptions& options) {
     for (size_t i = 0; i < assets.size(); ++i)
         if (wanted[i])
             jobs.push_back(i);
-    const int threads = options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency());
+    const int threads =
+        options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency());
 
     runParallel(jobs.size(), threads, [&](size_t k) {
         const size_t index = jobs[k];
@@ -267,8 +275,8 @@ GenerateReport generate(const GenerateOptions& options) {
         }
         const std::optional<PackedPage> page = packFrames(sizes);
         if (!page)
-            throw std::runtime_error("assetgen: the frames of " + plistName(plan.target) + " do not fit one " +
-                                     std::to_string(kMaxPageSize) + " page");
+            throw std::runtime_error("assetgen: the frames of " + plistName(plan.target) +
+                                     " do not fit one " + std::to_string(kMaxPageSize) + " page");
         writer.write(pageName(plan.target), encodePng(composePage(*page, pictures)));
         writer.write(plistName(plan.target), writePlist(*page, pageName(plan.target)));
     });

@@ -44,16 +44,16 @@ using SoundMaker = std::function<Pcm(const Args&)>;
 using FileMaker = std::function<std::vector<OutFile>(const Args&)>;
 
 struct Entry {
-    std::string pattern;      // the name, with up to two %d
-    std::vector<int> first;   // values of the first %d
-    std::vector<int> second;  // values of the second %d
+    std::string pattern;     // the name, with up to two %d
+    std::vector<int> first;  // values of the first %d
+    std::vector<int> second; // values of the second %d
     Target target = Target::File;
-    int width = 0, height = 0; // pictures only
-    ImagePainter paint;       // pictures (frames, .png, .jpg)
-    SoundMaker sound;         // .mp3
-    FileMaker files;          // fonts and sprite files: several outputs at once
+    int width = 0, height = 0;             // pictures only
+    ImagePainter paint;                    // pictures (frames, .png, .jpg)
+    SoundMaker sound;                      // .mp3
+    FileMaker files;                       // fonts and sprite files: several outputs at once
     std::vector<std::string> extraOutputs; // the outputs of `files` besides the name itself
-    bool voice = false;       // `sound` speaks (espeak-ng), which must run alone
+    bool voice = false;                    // `sound` speaks (espeak-ng), which must run alone
 };
 
 // One asset after expansion.

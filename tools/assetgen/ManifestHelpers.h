@@ -15,13 +15,14 @@ inline Entry frame(std::string name, Target atlas, int w, int h, ImagePainter pa
     e.paint = std::move(paint);
     return e;
 }
-inline Entry frames(std::string pattern, std::vector<int> values, Target atlas, int w, int h, ImagePainter paint) {
+inline Entry frames(std::string pattern, std::vector<int> values, Target atlas, int w, int h,
+                    ImagePainter paint) {
     Entry e = frame(std::move(pattern), atlas, w, h, std::move(paint));
     e.first = std::move(values);
     return e;
 }
-inline Entry frames2(std::string pattern, std::vector<int> first, std::vector<int> second, Target atlas, int w, int h,
-                     ImagePainter paint) {
+inline Entry frames2(std::string pattern, std::vector<int> first, std::vector<int> second, Target atlas,
+                     int w, int h, ImagePainter paint) {
     Entry e = frames(std::move(pattern), std::move(first), atlas, w, h, std::move(paint));
     e.second = std::move(second);
     return e;
@@ -46,7 +47,8 @@ inline Entry voice(std::string pattern, std::vector<int> values, SoundMaker make
     return e;
 }
 // Several files made together (a font and its page, a sprite file and its image).
-inline Entry bundle(std::string pattern, std::vector<int> values, std::vector<std::string> extra, FileMaker make) {
+inline Entry bundle(std::string pattern, std::vector<int> values, std::vector<std::string> extra,
+                    FileMaker make) {
     Entry e;
     e.pattern = std::move(pattern);
     e.first = std::move(values);

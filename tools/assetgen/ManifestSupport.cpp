@@ -7,19 +7,27 @@ namespace ag {
 
 const char* atlasName(Target target) {
     switch (target) {
-    case Target::OutFram: return "outFram";
-    case Target::OutTwo: return "outTwo";
-    case Target::InFram: return "inFram";
-    case Target::GameUi: return "game_ui";
-    case Target::CgLayer: return "cgLayer";
-    case Target::CgRoleLayer: return "cgRoleLayer";
-    case Target::File: return nullptr;
+    case Target::OutFram:
+        return "outFram";
+    case Target::OutTwo:
+        return "outTwo";
+    case Target::InFram:
+        return "inFram";
+    case Target::GameUi:
+        return "game_ui";
+    case Target::CgLayer:
+        return "cgLayer";
+    case Target::CgRoleLayer:
+        return "cgRoleLayer";
+    case Target::File:
+        return nullptr;
     }
     return nullptr;
 }
 
 std::vector<Target> atlasTargets() {
-    return {Target::OutFram, Target::OutTwo, Target::InFram, Target::GameUi, Target::CgLayer, Target::CgRoleLayer};
+    return {Target::OutFram, Target::OutTwo,  Target::InFram,
+            Target::GameUi,  Target::CgLayer, Target::CgRoleLayer};
 }
 
 std::vector<int> range(int first, int last) {

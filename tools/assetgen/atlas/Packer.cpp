@@ -116,9 +116,9 @@ std::optional<PackedPage> packOnto(int pageW, int pageH,
 } // namespace
 
 std::optional<PackedPage> packFrames(const std::vector<std::pair<std::string, std::pair<int, int>>>& sizes) {
-    static const std::pair<int, int> kPageSizes[] = {{128, 128},   {256, 128},   {256, 256},  {512, 256},
-                                                     {512, 512},   {1024, 512},  {1024, 1024}, {2048, 1024},
-                                                     {2048, 2048}};
+    static const std::pair<int, int> kPageSizes[] = {{128, 128},   {256, 128},   {256, 256},
+                                                     {512, 256},   {512, 512},   {1024, 512},
+                                                     {1024, 1024}, {2048, 1024}, {2048, 2048}};
     for (const auto& [w, h] : kPageSizes)
         if (auto page = packOnto(w, h, sizes))
             return page;

@@ -9,10 +9,17 @@ std::string escape(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -29,12 +36,12 @@ std::string writePlist(const PackedPage& page, const std::string& textureFileNam
         << "    <key>frames</key>\n    <dict>\n";
     for (const PackedFrame& f : page.frames) {
         xml << "        <key>" << escape(f.name) << "</key>\n        <dict>\n"
-            << "            <key>frame</key>\n            <string>{{" << f.x << ',' << f.y << "},{" << f.width << ','
-            << f.height << "}}</string>\n"
+            << "            <key>frame</key>\n            <string>{{" << f.x << ',' << f.y << "},{" << f.width
+            << ',' << f.height << "}}</string>\n"
             << "            <key>offset</key>\n            <string>{0,0}</string>\n"
             << "            <key>rotated</key>\n            <false/>\n"
-            << "            <key>sourceColorRect</key>\n            <string>{{0,0},{" << f.width << ',' << f.height
-            << "}}</string>\n"
+            << "            <key>sourceColorRect</key>\n            <string>{{0,0},{" << f.width << ','
+            << f.height << "}}</string>\n"
             << "            <key>sourceSize</key>\n            <string>{" << f.width << ',' << f.height
             << "}</string>\n"
             << "        </dict>\n";

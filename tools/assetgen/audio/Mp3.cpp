@@ -37,14 +37,14 @@ std::vector<uint8_t> encodeMp3(const Pcm& pcm, int kbps) {
     }
 
     std::vector<uint8_t> out(static_cast<size_t>(1.25 * frames + 7200) + 8192);
-    const int written = lame_encode_buffer_float(lame, left.data(), pcm.channels == 2 ? right.data() : left.data(),
-                                                 frames, out.data(), static_cast<int>(out.size()));
+    const int written =
+        lame_encode_buffer_float(lame, left.data(), pcm.channels == 2 ? right.data() : left.data(), frames,
+                                 out.data(), static_cast<int>(out.size()));
     if (written < 0) {
         lame_close(lame);
         throw std::runtime_error("assetgen: MP3 encoding failed");
     }
-    const int tail =
-        lame_encode_flush(lame, out.data() + written, static_cast<int>(out.size()) - written);
+    const int tail = lame_encode_flush(lame, out.data() + written, static_cast<int>(out.size()) - written);
     out.resize(static_cast<size_t>(written + std::max(tail, 0)));
     lame_close(lame);
     return out;

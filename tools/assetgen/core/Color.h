@@ -10,7 +10,8 @@ struct Rgb {
     double r = 0, g = 0, b = 0, a = 1;
 
     constexpr Rgb() = default;
-    constexpr Rgb(double red, double green, double blue, double alpha = 1) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Rgb(double red, double green, double blue, double alpha = 1)
+        : r(red), g(green), b(blue), a(alpha) {}
 
     // 0xRRGGBB, fully opaque.
     static constexpr Rgb hex(uint32_t rgb, double alpha = 1) {

@@ -9,7 +9,9 @@
 
 namespace ag {
 
-void setColor(cairo_t* cr, const Rgb& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setColor(cairo_t* cr, const Rgb& c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
@@ -55,7 +57,8 @@ void verticalGradient(cairo_t* cr, double y0, double y1, const Rgb& top, const R
     linearGradient(cr, 0, y0, 0, y1, {top, bottom});
 }
 
-void linearGradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Rgb> stops) {
+void linearGradient(cairo_t* cr, double x0, double y0, double x1, double y1,
+                    std::initializer_list<Rgb> stops) {
     cairo_pattern_t* pattern = cairo_pattern_create_linear(x0, y0, x1, y1);
     addStops(pattern, stops);
     cairo_set_source(cr, pattern);
@@ -230,7 +233,12 @@ std::vector<std::string> wrapText(cairo_t* cr, std::string_view text, double wid
             line.clear();
             continue;
         }
-        if (!line.empty() && textWidth(cr, line + unit, size) > width) {
+        // Closing punctuation never starts a line; it stays with the word before it.
+        static const std::string kNoBreakBefore[] = {"，", "。", "！", "？", "、", "：", "；", "）", "》",
+                                                     "」", ",",  ".",  "!",  "?",  ":",  ";",  ")"};
+        const bool closing =
+            std::find(std::begin(kNoBreakBefore), std::end(kNoBreakBefore), unit) != std::end(kNoBreakBefore);
+        if (!line.empty() && !closing && textWidth(cr, line + unit, size) > width) {
             lines.push_back(line);
             line.clear();
             if (unit == " ")

@@ -20,7 +20,8 @@ void polygon(cairo_t* cr, std::initializer_list<double> xy);
 
 // Sets a vertical (top to bottom) or any two-point linear gradient as the source.
 void verticalGradient(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom);
-void linearGradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Rgb> stops);
+void linearGradient(cairo_t* cr, double x0, double y0, double x1, double y1,
+                    std::initializer_list<Rgb> stops);
 void radialGradient(cairo_t* cr, double cx, double cy, double r, std::initializer_list<Rgb> stops);
 
 // Fills the current path with `fill`, then strokes it with `outline` at `width` (skipped when 0).

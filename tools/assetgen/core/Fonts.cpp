@@ -37,7 +37,8 @@ std::string findFontFile() {
     if (found.empty() && std::filesystem::exists(kDebianPath))
         found = kDebianPath;
     if (found.empty())
-        throw std::runtime_error("assetgen: the font \"WenQuanYi Micro Hei\" (fonts-wqy-microhei) is not installed");
+        throw std::runtime_error(
+            "assetgen: the font \"WenQuanYi Micro Hei\" (fonts-wqy-microhei) is not installed");
     return found;
 }
 
@@ -46,7 +47,9 @@ std::string findFontFile() {
 // FreeType library, which must outlive it, is deliberately never closed.
 cairo_user_data_key_t ftFaceKey;
 
-void closeFtFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
+void closeFtFace(void* face) {
+    FT_Done_Face(static_cast<FT_Face>(face));
+}
 
 struct ThreadFace {
     cairo_font_face_t* face = nullptr;

@@ -157,7 +157,8 @@ void paintEquipmentCard(Canvas& canvas, const Args& args) {
     name.bold = true;
     if (piece < 0) {
         drawText(cr, "未装备防具", 190, 50, name, Align::Left);
-        drawParagraph(cr, "在装备商店购买防具，可减少敌人造成的伤害。", 190, 72, 170, 20, {14, Rgb::hex(0xc0c8c0)});
+        drawParagraph(cr, "在装备商店购买防具，可减少敌人造成的伤害。", 190, 72, 170, 20,
+                      {14, Rgb::hex(0xc0c8c0)});
         return;
     }
     drawTextFit(cr, equipmentName(piece), 190, 30, 180, name, Align::Left);

@@ -100,7 +100,8 @@ void bullet(cairo_t* cr, double cx, double cy, double s) {
     cairo_curve_to(cr, cx - w / 2, top + s * 0.12, cx - w * 0.1, top, cx, top);
     cairo_curve_to(cr, cx + w * 0.1, top, cx + w / 2, top + s * 0.12, cx + w / 2, cy - s * 0.1);
     cairo_close_path(cr);
-    linearGradient(cr, cx - w / 2, 0, cx + w / 2, 0, {Rgb::hex(0x8d3b16), Rgb::hex(0xf0a070), Rgb::hex(0x7a2f10)});
+    linearGradient(cr, cx - w / 2, 0, cx + w / 2, 0,
+                   {Rgb::hex(0x8d3b16), Rgb::hex(0xf0a070), Rgb::hex(0x7a2f10)});
     cairo_fill_preserve(cr);
     setColor(cr, kInk.withAlpha(0.8));
     cairo_stroke(cr);
@@ -113,9 +114,11 @@ void star(cairo_t* cr, double cx, double cy, double s, bool lit) {
     Saved saved(cr);
     starPath(cr, cx, cy + s * 0.04, s * 0.48, s * 0.2);
     if (lit)
-        radialGradient(cr, cx, cy - s * 0.1, s * 0.6, {Rgb::hex(0xfffbd0), Rgb::hex(0xffd21f), Rgb::hex(0xe08a00)});
+        radialGradient(cr, cx, cy - s * 0.1, s * 0.6,
+                       {Rgb::hex(0xfffbd0), Rgb::hex(0xffd21f), Rgb::hex(0xe08a00)});
     else
-        radialGradient(cr, cx, cy - s * 0.1, s * 0.6, {Rgb::hex(0x8c8c8c), Rgb::hex(0x555555), Rgb::hex(0x3a3a3a)});
+        radialGradient(cr, cx, cy - s * 0.1, s * 0.6,
+                       {Rgb::hex(0x8c8c8c), Rgb::hex(0x555555), Rgb::hex(0x3a3a3a)});
     cairo_fill_preserve(cr);
     setColor(cr, lit ? Rgb::hex(0x8a4b00) : Rgb::hex(0x222222));
     cairo_set_line_width(cr, std::max(1.0, s * 0.06));
@@ -184,7 +187,8 @@ void heart(cairo_t* cr, double cx, double cy, double s) {
     cairo_curve_to(cr, cx - s * 0.55, cy + s * 0.02, cx - s * 0.45, cy - s * 0.45, cx, cy - s * 0.2);
     cairo_curve_to(cr, cx + s * 0.45, cy - s * 0.45, cx + s * 0.55, cy + s * 0.02, cx, cy + s * 0.4);
     cairo_close_path(cr);
-    radialGradient(cr, cx - s * 0.15, cy - s * 0.15, s * 0.6, {Rgb::hex(0xff9c9c), Rgb::hex(0xe8232e), Rgb::hex(0x8a0c12)});
+    radialGradient(cr, cx - s * 0.15, cy - s * 0.15, s * 0.6,
+                   {Rgb::hex(0xff9c9c), Rgb::hex(0xe8232e), Rgb::hex(0x8a0c12)});
     cairo_fill_preserve(cr);
     setColor(cr, Rgb::hex(0x4a0508));
     cairo_set_line_width(cr, std::max(1.0, s * 0.05));
@@ -195,9 +199,11 @@ void shield(cairo_t* cr, double cx, double cy, double s, const Rgb& color) {
     Saved saved(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, cx, cy - s * 0.45);
-    cairo_curve_to(cr, cx + s * 0.2, cy - s * 0.35, cx + s * 0.35, cy - s * 0.36, cx + s * 0.4, cy - s * 0.34);
+    cairo_curve_to(cr, cx + s * 0.2, cy - s * 0.35, cx + s * 0.35, cy - s * 0.36, cx + s * 0.4,
+                   cy - s * 0.34);
     cairo_curve_to(cr, cx + s * 0.42, cy + s * 0.05, cx + s * 0.25, cy + s * 0.3, cx, cy + s * 0.47);
-    cairo_curve_to(cr, cx - s * 0.25, cy + s * 0.3, cx - s * 0.42, cy + s * 0.05, cx - s * 0.4, cy - s * 0.34);
+    cairo_curve_to(cr, cx - s * 0.25, cy + s * 0.3, cx - s * 0.42, cy + s * 0.05, cx - s * 0.4,
+                   cy - s * 0.34);
     cairo_curve_to(cr, cx - s * 0.35, cy - s * 0.36, cx - s * 0.2, cy - s * 0.35, cx, cy - s * 0.45);
     cairo_close_path(cr);
     linearGradient(cr, cx - s * 0.4, 0, cx + s * 0.4, 0, {color.shade(0.35), color, color.shade(-0.45)});
@@ -272,7 +278,8 @@ void calendar(cairo_t* cr, double cx, double cy, double s) {
     cairo_fill(cr);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c) {
-            cairo_rectangle(cr, cx - s * 0.32 + c * s * 0.17, cy - s * 0.06 + r * s * 0.15, s * 0.1, s * 0.09);
+            cairo_rectangle(cr, cx - s * 0.32 + c * s * 0.17, cy - s * 0.06 + r * s * 0.15, s * 0.1,
+                            s * 0.09);
             setColor(cr, Rgb::hex(0x9aa4ad));
             cairo_fill(cr);
         }
@@ -360,8 +367,8 @@ void pause(cairo_t* cr, double cx, double cy, double s, const Rgb& color) {
 
 void speaker(cairo_t* cr, double cx, double cy, double s, bool muted) {
     Saved saved(cr);
-    polygon(cr, {cx - s * 0.4, cy - s * 0.14, cx - s * 0.2, cy - s * 0.14, cx + s * 0.05, cy - s * 0.38, cx + s * 0.05,
-                 cy + s * 0.38, cx - s * 0.2, cy + s * 0.14, cx - s * 0.4, cy + s * 0.14});
+    polygon(cr, {cx - s * 0.4, cy - s * 0.14, cx - s * 0.2, cy - s * 0.14, cx + s * 0.05, cy - s * 0.38,
+                 cx + s * 0.05, cy + s * 0.38, cx - s * 0.2, cy + s * 0.14, cx - s * 0.4, cy + s * 0.14});
     fillStroke(cr, Rgb::hex(0xffffff), Rgb::hex(0x1a1a1a), std::max(1.0, s * 0.05));
     if (muted) {
         cross(cr, cx + s * 0.28, cy, s * 0.45, Rgb::hex(0xff4040));
@@ -417,7 +424,8 @@ void vest(cairo_t* cr, double cx, double cy, double s, const Rgb& color) {
     cairo_line_to(cr, cx - s * 0.36, cy - s * 0.1);
     cairo_line_to(cr, cx - s * 0.32, cy - s * 0.4);
     cairo_close_path(cr);
-    linearGradient(cr, cx - s * 0.36, 0, cx + s * 0.36, 0, {color.shade(-0.3), color.shade(0.2), color.shade(-0.35)});
+    linearGradient(cr, cx - s * 0.36, 0, cx + s * 0.36, 0,
+                   {color.shade(-0.3), color.shade(0.2), color.shade(-0.35)});
     cairo_fill_preserve(cr);
     setColor(cr, Rgb::hex(0x111111));
     cairo_set_line_width(cr, std::max(1.0, s * 0.04));
@@ -434,12 +442,14 @@ void medal(cairo_t* cr, double cx, double cy, double s, int rank, bool lit) {
     const Rgb ribbon[5] = {Rgb::hex(0x3b7dd8), Rgb::hex(0xd83b3b), Rgb::hex(0x3bb86a), Rgb::hex(0x9b4bd8),
                            Rgb::hex(0xe0a020)};
     const Rgb r = lit ? ribbon[rank % 5] : Rgb::hex(0x6b6b6b);
-    polygon(cr, {cx - s * 0.3, cy - s * 0.48, cx - s * 0.08, cy - s * 0.48, cx + s * 0.06, cy - s * 0.05, cx - s * 0.14,
-                 cy - s * 0.05});
-    polygon(cr, {cx + s * 0.3, cy - s * 0.48, cx + s * 0.08, cy - s * 0.48, cx - s * 0.06, cy - s * 0.05, cx + s * 0.14,
-                 cy - s * 0.05});
+    polygon(cr, {cx - s * 0.3, cy - s * 0.48, cx - s * 0.08, cy - s * 0.48, cx + s * 0.06, cy - s * 0.05,
+                 cx - s * 0.14, cy - s * 0.05});
+    polygon(cr, {cx + s * 0.3, cy - s * 0.48, cx + s * 0.08, cy - s * 0.48, cx - s * 0.06, cy - s * 0.05,
+                 cx + s * 0.14, cy - s * 0.05});
     fillStroke(cr, r, Rgb::hex(0x111111, 0.8), std::max(1.0, s * 0.03));
-    const Rgb metal = lit ? (rank >= 3 ? Rgb::hex(0xffd23c) : rank >= 1 ? Rgb::hex(0xd8dde3) : Rgb::hex(0xd08a4a))
+    const Rgb metal = lit ? (rank >= 3   ? Rgb::hex(0xffd23c)
+                             : rank >= 1 ? Rgb::hex(0xd8dde3)
+                                         : Rgb::hex(0xd08a4a))
                           : Rgb::hex(0x7d7d7d);
     starPath(cr, cx, cy + s * 0.18, s * 0.3, s * 0.22, 8 + rank * 2);
     radialGradient(cr, cx - s * 0.08, cy + s * 0.08, s * 0.4, {metal.shade(0.6), metal, metal.shade(-0.45)});
@@ -474,8 +484,8 @@ void gift(cairo_t* cr, double cx, double cy, double s) {
 
 void sandglass(cairo_t* cr, double cx, double cy, double s) {
     Saved saved(cr);
-    polygon(cr, {cx - s * 0.3, cy - s * 0.4, cx + s * 0.3, cy - s * 0.4, cx + s * 0.04, cy, cx + s * 0.3, cy + s * 0.4,
-                 cx - s * 0.3, cy + s * 0.4, cx - s * 0.04, cy});
+    polygon(cr, {cx - s * 0.3, cy - s * 0.4, cx + s * 0.3, cy - s * 0.4, cx + s * 0.04, cy, cx + s * 0.3,
+                 cy + s * 0.4, cx - s * 0.3, cy + s * 0.4, cx - s * 0.04, cy});
     fillStroke(cr, Rgb::hex(0xeaf4ff, 0.9), Rgb::hex(0x3a2a10), std::max(1.0, s * 0.05));
     polygon(cr, {cx - s * 0.18, cy + s * 0.34, cx + s * 0.18, cy + s * 0.34, cx, cy + s * 0.12});
     setColor(cr, Rgb::hex(0xe0b050));

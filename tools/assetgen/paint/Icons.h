@@ -11,7 +11,7 @@ namespace ag::icon {
 void coin(cairo_t* cr, double cx, double cy, double s);
 void banknotes(cairo_t* cr, double cx, double cy, double s);
 void medkit(cairo_t* cr, double cx, double cy, double s);
-void bullet(cairo_t* cr, double cx, double cy, double s);           // standing cartridge
+void bullet(cairo_t* cr, double cx, double cy, double s); // standing cartridge
 void star(cairo_t* cr, double cx, double cy, double s, bool lit);
 void padlock(cairo_t* cr, double cx, double cy, double s);
 void skull(cairo_t* cr, double cx, double cy, double s);

@@ -32,7 +32,8 @@ void hills(cairo_t* cr, Random& rng, double w, double y, double amplitude, doubl
     const double f1 = rng.range(1.5, 3.0), f2 = rng.range(4.0, 7.0);
     for (double x = 0; x <= w + 8; x += 8) {
         const double t = x / w * 2 * std::numbers::pi;
-        const double crest = y - amplitude * (0.6 * std::sin(t * f1 / 2 + phase1) + 0.4 * std::sin(t * f2 / 2 + phase2));
+        const double crest =
+            y - amplitude * (0.6 * std::sin(t * f1 / 2 + phase1) + 0.4 * std::sin(t * f2 / 2 + phase2));
         cairo_line_to(cr, x, crest);
     }
     cairo_line_to(cr, w, bottom);
@@ -65,8 +66,8 @@ void skyline(cairo_t* cr, Random& rng, double w, double baseline, double minH, d
     }
 }
 
-void speckle(cairo_t* cr, Random& rng, double x, double y, double w, double h, const Rgb& dark, const Rgb& light,
-             int count, double size) {
+void speckle(cairo_t* cr, Random& rng, double x, double y, double w, double h, const Rgb& dark,
+             const Rgb& light, int count, double size) {
     for (int i = 0; i < count; ++i) {
         const double px = x + rng.unit() * w, py = y + rng.unit() * h;
         cairo_rectangle(cr, px, py, size * rng.range(0.5, 1.5), size * rng.range(0.3, 0.9));
@@ -76,41 +77,67 @@ void speckle(cairo_t* cr, Random& rng, double x, double y, double w, double h, c
 }
 
 void proneSniper(cairo_t* cr, double x, double y, double length, const Rgb& color) {
-    Saved saved(cr);
-    cairo_translate(cr, x, y);
     const double k = length / 300.0;
-    cairo_scale(cr, k, k);
-    // Legs, body, head and arms as one silhouette.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, 4);
-    cairo_curve_to(cr, 40, -6, 90, -12, 130, -16);
-    cairo_curve_to(cr, 170, -30, 200, -32, 222, -26);
-    cairo_line_to(cr, 232, -12);
-    cairo_curve_to(cr, 210, 2, 150, 8, 100, 10);
-    cairo_curve_to(cr, 60, 12, 20, 14, 0, 12);
-    cairo_close_path(cr);
+    // The figure in a 300-wide box, feet at the left, head and rifle at the right; y = 0 is
+    // the roof it lies on.
+    auto body = [&](double dy) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y + dy);
+        cairo_scale(cr, k, k);
+        cairo_new_path(cr);
+        // One outline from the boots along the back to the shoulders, down the arm to the
+        // elbow on the ground and back under the body.
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, 4, -14);
+        cairo_line_to(cr, 18, -16);
+        cairo_curve_to(cr, 50, -18, 84, -20, 112, -24);
+        cairo_curve_to(cr, 140, -34, 172, -40, 204, -40);
+        cairo_line_to(cr, 222, -36);
+        cairo_line_to(cr, 230, -26);
+        cairo_line_to(cr, 246, -6);
+        cairo_line_to(cr, 262, -22);
+        cairo_line_to(cr, 270, -18);
+        cairo_line_to(cr, 254, 0);
+        cairo_line_to(cr, 214, 0);
+        cairo_curve_to(cr, 170, 4, 120, 3, 96, 0);
+        cairo_close_path(cr);
+        // Head and helmet.
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 238, -36, 12, 0, 2 * std::numbers::pi);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 236, -40, 15, std::numbers::pi * 0.95, 2 * std::numbers::pi);
+        cairo_close_path(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_restore(cr);
+    };
+    Saved saved(cr);
+    // Rim light from the low sun along the top edges, then the dark figure.
+    body(-2.5);
+    setColor(cr, Rgb::hex(0xff9a4a, 0.9));
+    cairo_fill(cr);
+    body(0);
     setColor(cr, color);
     cairo_fill(cr);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 236, -34, 14, 0, 2 * std::numbers::pi); // head with helmet
-    cairo_fill(cr);
-    polygon(cr, {216, -24, 250, -20, 256, -8, 222, -6}); // forearm under the rifle
-    cairo_fill(cr);
-    cairo_restore(cr);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, k, k);
-    // The rifle, in silhouette.
     cairo_push_group(cr);
-    drawWeapon(cr, 6, 170, -62, 200, 60);
+    drawWeapon(cr, 6, 176, -66, 200, 56);
     cairo_pattern_t* rifle = cairo_pop_group(cr);
-    setColor(cr, color.shade(-0.2));
+    cairo_save(cr);
+    cairo_translate(cr, 0, -2.5 / k);
+    setColor(cr, Rgb::hex(0xff9a4a, 0.9));
+    cairo_mask(cr, rifle);
+    cairo_restore(cr);
+    setColor(cr, color.shade(0.08));
     cairo_mask(cr, rifle);
     cairo_pattern_destroy(rifle);
+    cairo_restore(cr);
 }
 
 void vignette(cairo_t* cr, double w, double h, double strength) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, std::min(w, h) * 0.35, w / 2, h / 2, std::max(w, h) * 0.75);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(w / 2, h / 2, std::min(w, h) * 0.35, w / 2, h / 2, std::max(w, h) * 0.75);
     cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, strength);
     cairo_set_source(cr, p);

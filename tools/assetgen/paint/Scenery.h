@@ -17,8 +17,8 @@ void hills(cairo_t* cr, Random& rng, double w, double y, double amplitude, doubl
 void skyline(cairo_t* cr, Random& rng, double w, double baseline, double minH, double maxH, const Rgb& color,
              double windowLight);
 // Speckled ground texture over a rectangle.
-void speckle(cairo_t* cr, Random& rng, double x, double y, double w, double h, const Rgb& dark, const Rgb& light,
-             int count, double size);
+void speckle(cairo_t* cr, Random& rng, double x, double y, double w, double h, const Rgb& dark,
+             const Rgb& light, int count, double size);
 // A sniper lying prone, facing right, rifle forward; (x, y) is the left end of the body line.
 void proneSniper(cairo_t* cr, double x, double y, double length, const Rgb& color);
 // Soft dark edges.

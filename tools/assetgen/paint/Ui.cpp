@@ -11,23 +11,32 @@ namespace ag {
 LookColors lookColors(Look look) {
     switch (look) {
     case Look::Green:
-        return {Rgb::hex(0x7fdc4a), Rgb::hex(0x2d7a1c), Rgb::hex(0x123a0c), Rgb::hex(0xffffff), Rgb::hex(0x14380c)};
+        return {Rgb::hex(0x7fdc4a), Rgb::hex(0x2d7a1c), Rgb::hex(0x123a0c), Rgb::hex(0xffffff),
+                Rgb::hex(0x14380c)};
     case Look::Olive:
-        return {Rgb::hex(0xa9b46a), Rgb::hex(0x4c5528), Rgb::hex(0x23280f), Rgb::hex(0xfff6d8), Rgb::hex(0x262a10)};
+        return {Rgb::hex(0xa9b46a), Rgb::hex(0x4c5528), Rgb::hex(0x23280f), Rgb::hex(0xfff6d8),
+                Rgb::hex(0x262a10)};
     case Look::Blue:
-        return {Rgb::hex(0x6cc4ff), Rgb::hex(0x1f5fae), Rgb::hex(0x0c2a52), Rgb::hex(0xffffff), Rgb::hex(0x0c2a52)};
+        return {Rgb::hex(0x6cc4ff), Rgb::hex(0x1f5fae), Rgb::hex(0x0c2a52), Rgb::hex(0xffffff),
+                Rgb::hex(0x0c2a52)};
     case Look::Red:
-        return {Rgb::hex(0xff7b6b), Rgb::hex(0xb3201a), Rgb::hex(0x4e0906), Rgb::hex(0xffffff), Rgb::hex(0x4e0906)};
+        return {Rgb::hex(0xff7b6b), Rgb::hex(0xb3201a), Rgb::hex(0x4e0906), Rgb::hex(0xffffff),
+                Rgb::hex(0x4e0906)};
     case Look::Gold:
-        return {Rgb::hex(0xffe680), Rgb::hex(0xd48a00), Rgb::hex(0x6a3a00), Rgb::hex(0xfffbe8), Rgb::hex(0x6a3a00)};
+        return {Rgb::hex(0xffe680), Rgb::hex(0xd48a00), Rgb::hex(0x6a3a00), Rgb::hex(0xfffbe8),
+                Rgb::hex(0x6a3a00)};
     case Look::Steel:
-        return {Rgb::hex(0x8d9aa6), Rgb::hex(0x39434d), Rgb::hex(0x11161b), Rgb::hex(0xeaf6ff), Rgb::hex(0x11161b)};
+        return {Rgb::hex(0x8d9aa6), Rgb::hex(0x39434d), Rgb::hex(0x11161b), Rgb::hex(0xeaf6ff),
+                Rgb::hex(0x11161b)};
     case Look::Purple:
-        return {Rgb::hex(0xc89bff), Rgb::hex(0x6a2fb3), Rgb::hex(0x2c0c52), Rgb::hex(0xffffff), Rgb::hex(0x2c0c52)};
+        return {Rgb::hex(0xc89bff), Rgb::hex(0x6a2fb3), Rgb::hex(0x2c0c52), Rgb::hex(0xffffff),
+                Rgb::hex(0x2c0c52)};
     case Look::Orange:
-        return {Rgb::hex(0xffb45c), Rgb::hex(0xd2560c), Rgb::hex(0x5a2000), Rgb::hex(0xffffff), Rgb::hex(0x5a2000)};
+        return {Rgb::hex(0xffb45c), Rgb::hex(0xd2560c), Rgb::hex(0x5a2000), Rgb::hex(0xffffff),
+                Rgb::hex(0x5a2000)};
     case Look::Grey:
-        return {Rgb::hex(0xb4b4b4), Rgb::hex(0x5e5e5e), Rgb::hex(0x262626), Rgb::hex(0xf0f0f0), Rgb::hex(0x262626)};
+        return {Rgb::hex(0xb4b4b4), Rgb::hex(0x5e5e5e), Rgb::hex(0x262626), Rgb::hex(0xf0f0f0),
+                Rgb::hex(0x262626)};
     }
     return {};
 }
@@ -87,7 +96,8 @@ void drawPanel(cairo_t* cr, double x, double y, double w, double h, Look look, c
     setColor(cr, Rgb::hex(0x000000, 0.5));
     cairo_fill(cr);
     roundRect(cr, x + 2, y + 2, w - 4, h - 6, r);
-    verticalGradient(cr, y, y + h, c.bottom.shade(-0.55).withAlpha(0.96), c.bottom.shade(-0.75).withAlpha(0.96));
+    verticalGradient(cr, y, y + h, c.bottom.shade(-0.55).withAlpha(0.96),
+                     c.bottom.shade(-0.75).withAlpha(0.96));
     cairo_fill_preserve(cr);
     setColor(cr, c.top);
     cairo_set_line_width(cr, 4);
@@ -101,7 +111,8 @@ void drawPanel(cairo_t* cr, double x, double y, double w, double h, Look look, c
     if (titleHeight > 0) {
         const double tw = std::min(w - 40, std::max(180.0, textWidth(cr, title, titleHeight * 0.6) + 80));
         const double tx = x + (w - tw) / 2;
-        polygon(cr, {tx, y + 4, tx + tw, y + 4, tx + tw - 18, y + 4 + titleHeight, tx + 18, y + 4 + titleHeight});
+        polygon(cr,
+                {tx, y + 4, tx + tw, y + 4, tx + tw - 18, y + 4 + titleHeight, tx + 18, y + 4 + titleHeight});
         verticalGradient(cr, y + 4, y + 4 + titleHeight, c.top, c.bottom);
         cairo_fill_preserve(cr);
         setColor(cr, c.outline);
@@ -154,7 +165,8 @@ ImagePainter button(std::string caption, Look look, bool pressed) {
     return [caption = std::move(caption), look, pressed](Canvas& c, const Args&) {
         const double w = c.width(), h = c.height();
         drawButtonFace(c.cr(), 0, 0, w, h, look, pressed);
-        drawCaption(c.cr(), caption, w / 2, (h - 3) / 2 + (pressed ? 2 : 0), w - 20, std::min(h * 0.46, 34.0), look);
+        drawCaption(c.cr(), caption, w / 2, (h - 3) / 2 + (pressed ? 2 : 0), w - 20, std::min(h * 0.46, 34.0),
+                    look);
     };
 }
 
@@ -170,8 +182,8 @@ ImagePainter iconButton(IconDraw icon, std::string caption, Look look, bool pres
         }
         icon(c.cr(), 8 + s / 2 + 4, (h - 3) / 2 + shift, s);
         const double left = 8 + s + 10;
-        drawCaption(c.cr(), caption, (left + w - 8) / 2, (h - 3) / 2 + shift, w - left - 12, std::min(h * 0.42, 30.0),
-                    look);
+        drawCaption(c.cr(), caption, (left + w - 8) / 2, (h - 3) / 2 + shift, w - left - 12,
+                    std::min(h * 0.42, 30.0), look);
     };
 }
 
@@ -188,8 +200,9 @@ ImagePainter roundButton(IconDraw icon, std::string caption, Look look, bool pre
         cairo_fill(cr);
         cairo_new_sub_path(cr);
         cairo_arc(cr, cx, cy, r, 0, 2 * std::numbers::pi);
-        radialGradient(cr, cx - r * 0.3, cy - r * 0.4, r * 1.6,
-                       {pressed ? lc.top.shade(-0.2) : lc.top.shade(0.2), pressed ? lc.bottom.shade(-0.3) : lc.bottom});
+        radialGradient(
+            cr, cx - r * 0.3, cy - r * 0.4, r * 1.6,
+            {pressed ? lc.top.shade(-0.2) : lc.top.shade(0.2), pressed ? lc.bottom.shade(-0.3) : lc.bottom});
         cairo_fill_preserve(cr);
         setColor(cr, lc.outline);
         cairo_set_line_width(cr, 3);
@@ -226,7 +239,8 @@ ImagePainter banner(std::string text, Look look, IconDraw icon) {
         const LookColors lc = lookColors(look);
         const double w = c.width(), h = c.height();
         roundRect(cr, 2, 2, w - 4, h - 4, h * 0.3);
-        verticalGradient(cr, 0, h, lc.bottom.shade(-0.4).withAlpha(0.92), lc.bottom.shade(-0.7).withAlpha(0.92));
+        verticalGradient(cr, 0, h, lc.bottom.shade(-0.4).withAlpha(0.92),
+                         lc.bottom.shade(-0.7).withAlpha(0.92));
         cairo_fill_preserve(cr);
         setColor(cr, lc.top);
         cairo_set_line_width(cr, 3);

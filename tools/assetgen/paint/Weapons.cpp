@@ -17,8 +17,8 @@ struct GunShape {
     const char* name;
     Stock stock;
     Mag mag;
-    double barrel;  // barrel length as a share of the whole
-    double scope;   // scope length share (0 = iron sights)
+    double barrel; // barrel length as a share of the whole
+    double scope;  // scope length share (0 = iron sights)
     bool suppressor;
     bool bipod;
     bool brake;
@@ -50,7 +50,9 @@ void metal(cairo_t* cr, double y0, double y1, const Rgb& base) {
 
 } // namespace
 
-std::string weaponName(int weapon) { return kGuns[std::clamp(weapon, 0, kWeaponCount - 1)].name; }
+std::string weaponName(int weapon) {
+    return kGuns[std::clamp(weapon, 0, kWeaponCount - 1)].name;
+}
 
 void drawWeapon(cairo_t* cr, int weapon, double x, double y, double w, double h) {
     const GunShape& g = kGuns[std::clamp(weapon, 0, kWeaponCount - 1)];
@@ -193,8 +195,8 @@ void drawWeapon(cairo_t* cr, int weapon, double x, double y, double w, double h)
         cairo_rectangle(cr, sx + sw * 0.65, 9, 2.5, 3);
         setColor(cr, Rgb::hex(0x151515));
         cairo_fill(cr);
-        polygon(cr, {sx, 4.5, sx + 4, 5.5, sx + sw - 5, 5.5, sx + sw, 4, sx + sw, 10, sx + sw - 5, 8.5, sx + 4, 8.5,
-                     sx, 9.5});
+        polygon(cr, {sx, 4.5, sx + 4, 5.5, sx + sw - 5, 5.5, sx + sw, 4, sx + sw, 10, sx + sw - 5, 8.5,
+                     sx + 4, 8.5, sx, 9.5});
         metal(cr, 4, 10, Rgb::hex(0x26292c));
         cairo_fill_preserve(cr);
         setColor(cr, Rgb::hex(0x050505));
@@ -266,7 +268,7 @@ void paintWeaponCard(Canvas& canvas, const Args& args) {
 
     // The rifle across the upper band, with a soft shadow.
     cairo_push_group(cr);
-    drawWeapon(cr, i, 14, 30, w - 28, 58);
+    drawWeapon(cr, i, 10, 24, w - 20, 74);
     cairo_pattern_t* rifle = cairo_pop_group(cr);
     cairo_save(cr);
     cairo_translate(cr, 3, 4);
@@ -287,13 +289,14 @@ void paintWeaponCard(Canvas& canvas, const Args& args) {
         uint32_t color;
     } bars[2] = {{"威力", power, 0xff6b3d}, {"稳定", std::max(0.08, steady), 0x5fd35f}};
     for (int b = 0; b < 2; ++b) {
-        const double by = h - 56 + b * 20;
+        const double by = h - 46 + b * 18;
         drawText(cr, bars[b].label, bx - 6, by + 5, {13, Rgb::hex(0xd0d8c8)}, Align::Right);
         roundRect(cr, bx, by, bw, 10, 4);
         setColor(cr, Rgb::hex(0x000000, 0.6));
         cairo_fill(cr);
         roundRect(cr, bx, by, bw * bars[b].value, 10, 4);
-        verticalGradient(cr, by, by + 10, Rgb::hex(bars[b].color).shade(0.3), Rgb::hex(bars[b].color).shade(-0.3));
+        verticalGradient(cr, by, by + 10, Rgb::hex(bars[b].color).shade(0.3),
+                         Rgb::hex(bars[b].color).shade(-0.3));
         cairo_fill(cr);
     }
 }

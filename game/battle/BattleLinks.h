@@ -1,0 +1,23 @@
+// What the mission makes that lives in other subsystems: the battle effects, the dialog and
+// the front-end screens a mission leads back to. Each call makes the real thing once that part
+// of the game is built in; until then it makes nothing (no effect, no dialog, an empty host).
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <string>
+
+namespace eng {
+class Node;
+class Scene;
+} // namespace eng
+
+// TX::creatTx: the battle effect `id` at `at`.
+eng::Node* makeTx(int id, eng::Vec2 at, float value);
+// creatToast: the dialog `dialogId` with `text` on `scene`.
+void openToast(eng::Scene* scene, const std::string& text, int dialogId);
+
+// Where a mission leads back to.
+enum class FrontEndScreen { Map, Hub };
+// Replaces the running scene with a new front-end host and adds the screen to it at z 0.
+void leaveMissionTo(FrontEndScreen screen);

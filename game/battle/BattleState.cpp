@@ -1,0 +1,22 @@
+#include "game/battle/BattleState.h"
+
+#include "game/shell/GameTables.h"
+#include "game/shell/Progress.h"
+
+#include <algorithm>
+
+bool g_enemySetAI;
+int g_GameDunIndex;
+int g_creatRzNum;
+
+int levelNpcRow(int level) {
+    return std::clamp(g_GameLevelStar[level], 0, kLevelNpcRows - 1);
+}
+
+int levelEnemyTotal(int level) {
+    return g_LevelNpcTable[level][levelNpcRow(level)][0];
+}
+
+int levelEnemyHitPoints(int level) {
+    return g_LevelNpcTable[level][levelNpcRow(level)][1];
+}

@@ -1,0 +1,247 @@
+#include "game/battle/EffectSprite.h"
+
+#include "engine/actions/Animation.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/MotionStreak.h"
+#include "game/shell/Money.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RandRange.h"
+#include "game/shell/RunState.h"
+#include "game/shell/Sound.h"
+
+#include <array>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+int combo;
+int combo_sleep;
+
+namespace {
+
+// The frame each id starts from; null for the ids that are not effects.
+constexpr std::array<const char*, 17> kStartFrames = {
+    "tx_t_0.png",   "tx_xue_0_0.png", "c_rola_0.png",  "zorv_logo_0.png", "tx_tu_0.png",  "nullimage.png",
+    "ball_0.png",   "no_money.png",   "ball_1.png",    "u_addhp_0.png",   nullptr,        "ts_zd_0.png",
+    "ts_dun_0.png", "addhp_arm.png",  "nullimage.png", "ts_zd_0.png",     "hua_ts_0.png",
+};
+
+const char* startFrameOf(int id) {
+    if (id < 0 || id >= static_cast<int>(kStartFrames.size()))
+        return nullptr;
+    return kStartFrames[static_cast<size_t>(id)];
+}
+
+// A combo counts kills in a row from 1 to 8 and starts again at 1 after the eighth; each kill
+// keeps it alive for another 280 frames.
+constexpr int kComboLimit = 8;
+constexpr int kComboFrames = 280;
+
+void countComboKill() {
+    ++combo;
+    if (combo > kComboLimit)
+        combo = 1;
+    combo_sleep = kComboFrames;
+}
+
+constexpr int kDailyHeadShotTask = 4;
+constexpr int kMoneyTextTag = 10;
+constexpr float kMoneyTextScale = 0.6f;
+constexpr eng::Vec2 kNoMoneyPosition{400, 180};
+constexpr int kNoMoneyZ = 10;
+
+int randomIndex0to2() {
+    return static_cast<int>(randRange(0, 2));
+}
+
+eng::Animation* framesOf(eng::SpriteFrameCache* cache, const char* prefix, int count, float delay) {
+    std::vector<eng::SpriteFrame*> frames;
+    for (int i = 0; i < count; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%s%d.png", prefix, i);
+        frames.push_back(cache->spriteFrameByName(name));
+    }
+    return eng::Animation::create(frames, delay);
+}
+
+} // namespace
+
+EffectSprite* EffectSprite::creatEffectSprite(eng::SpriteFrameCache* cache, int id, eng::Vec2 point,
+                                              float scale) {
+    return creatEffectSprite(cache, id, point, scale, 0);
+}
+
+EffectSprite* EffectSprite::creatEffectSprite(eng::SpriteFrameCache* cache, int id, eng::Vec2 point,
+                                              float scale, int amount) {
+    const char* frameName = startFrameOf(id);
+    if (!frameName)
+        return nullptr;
+    if (!cache)
+        cache = &eng::SpriteFrameCache::instance();
+    eng::SpriteFrame* frame = cache->spriteFrameByName(frameName);
+    if (!frame)
+        return nullptr;
+    return eng::adoptCreated(new EffectSprite, [&](EffectSprite* sprite) {
+        if (!sprite->initWithSpriteFrame(frame))
+            return false;
+        sprite->effectId = id;
+        // The amount must be known before the behaviour starts: id 14 pays or takes it then.
+        sprite->amount = amount;
+        sprite->setPosition(point);
+        // The given scale is the start of every scaling action, which takes its start value
+        // when the behaviour runs it, so it is set first.
+        sprite->setScale(scale);
+        sprite->Effectinit(cache);
+        return true;
+    });
+}
+
+EffectSprite::~EffectSprite() {
+    // A notice whose host went away before it ended must not keep blocking the next one.
+    if (effectId == kNoMoney && !ended_)
+        g_onlyGodTx = 0;
+}
+
+void EffectSprite::Effectinit(eng::SpriteFrameCache* cache) {
+    using namespace eng;
+    switch (effectId) {
+    case 0:
+        gSoundCreat("npcfire", randomIndex0to2());
+        setAnchorPoint({0.5f, 0.15f});
+        runAnimate(cache, "tx_t_", 21, 0.05f);
+        runAction(MoveBy::create(2.0f, {-1000, 0}));
+        break;
+    case 1:
+        gSoundCreat("cg_dao_", 0);
+        setAnchorPoint({0.5f, 0.15f});
+        setRotation(-90);
+        runAnimate(cache, "tx_xue_0_", 7, 0.05f);
+        break;
+    case 2:
+        runAction(RepeatForever::create(Animate::create(framesOf(cache, "c_rola_", 20, 0.04f))));
+        break;
+    case 3:
+        gSoundCreat("success_", 0);
+        runAction(ScaleTo::create(0.2f, 1));
+        break;
+    case 4:
+        setAnchorPoint({0.5f, 0.15f});
+        runAnimate(cache, "tx_tu_", 7, 0.05f);
+        break;
+    case 5: {
+        Node* holder = Node::create();
+        holder->setPosition({0, 0});
+        addChild(holder);
+        const float fadeSeconds = randRange(0.2f, 0.6f); // [0.2, 1.6)
+        if (MotionStreak* streak = MotionStreak::create(fadeSeconds, 2, 2, {255, 255, 255}, "ball.png")) {
+            holder->addChild(streak);
+            streak->runAction(MoveTo::create(1.0f, {-2000, 0}));
+        }
+        break;
+    }
+    case kHeadShot:
+        ++EveryDay[kDailyHeadShotTask][0];
+        ++head_npc;
+        ++CJ_baooHead;
+        countComboKill();
+        gSoundCreat("combo_", combo - 1);
+        runMarkerEnding();
+        break;
+    case kNoMoney:
+        g_onlyGodTx = 1;
+        runAction(Sequence::create({ScaleTo::create(0.07f, 1), DelayTime::create(0.5f), FadeOut::create(0.5f),
+                                    CallFunc::create([this] { animateOver(); })}));
+        break;
+    case kKill:
+        countComboKill();
+        if (combo > 1)
+            gSoundCreat("combo_", combo - 1);
+        runMarkerEnding();
+        break;
+    case 9:
+        runAnimate(cache, "u_addhp_", 10, 0.09f);
+        runAction(
+            RepeatForever::create(Sequence::create({ScaleTo::create(0.2f, 1), ScaleTo::create(0.2f, 0.9f)})));
+        break;
+    case 11:
+    case 12:
+    case 15:
+        runAction(Sequence::create(
+            {ScaleTo::create(3.0f, 1), FadeOut::create(1.5f), CallFunc::create([this] { animateOver(); })}));
+        break;
+    case 13:
+        runAction(
+            RepeatForever::create(Sequence::create({ScaleTo::create(0.4f, 0), ScaleTo::create(0.1f, 1)})));
+        break;
+    case kMoney:
+        runMoneyText();
+        break;
+    case 16:
+        setAnchorPoint({0, 0});
+        runAction(Sequence::create({FadeOut::create(2.5f), CallFunc::create([this] { animateOver(); })}));
+        break;
+    default:
+        break;
+    }
+}
+
+void EffectSprite::runAnimate(eng::SpriteFrameCache* cache, const char* prefix, int count, float delay) {
+    using namespace eng;
+    runAction(Sequence::create({Animate::create(framesOf(cache, prefix, count, delay)),
+                                CallFunc::create([this] { animateOver(); })}));
+}
+
+void EffectSprite::animateOver() {
+    if (effectId == kNoMoney)
+        g_onlyGodTx = 0;
+    ended_ = true;
+    removeFromParent(true);
+}
+
+// A blink alongside a pop to full size, a hold and a fade: 1.27 s in all.
+void EffectSprite::runMarkerEnding() {
+    using namespace eng;
+    runAction(Spawn::create(
+        {Blink::create(0.07f, 1),
+         Sequence::create({ScaleTo::create(0.07f, 1), ScaleTo::create(0.7f, 1), FadeOut::create(0.5f),
+                           CallFunc::create([this] { animateOver(); })})}));
+}
+
+void EffectSprite::runMoneyText() {
+    using namespace eng;
+    char text[16];
+    if (amount > 0) {
+        g_addMoney(amount);
+        std::snprintf(text, sizeof text, "+%d", amount);
+    } else {
+        // std::abs of the lowest int is undefined; the widest debit the balance can show is enough.
+        const int taken = amount == INT_MIN ? INT_MAX : std::abs(amount);
+        g_subMoney(taken);
+        std::snprintf(text, sizeof text, "-%d", taken);
+    }
+    if (LabelBMFont* label = LabelBMFont::create(text, "futura-48.fnt")) {
+        label->setAnchorPoint({0, 1});
+        label->setPosition({0, 0});
+        label->setScale(kMoneyTextScale);
+        addChild(label, 1, kMoneyTextTag);
+    }
+    // The picture is empty; the text is what fades.
+    setCascadeOpacityEnabled(true);
+    runAction(Sequence::create({ScaleTo::create(0.07f, 1), DelayTime::create(0.7f), FadeOut::create(0.5f),
+                                CallFunc::create([this] { animateOver(); })}));
+}
+
+EffectSprite* creatNoMoneyEffect(eng::Node* host, eng::SpriteFrameCache* cache) {
+    if (!host || g_onlyGodTx)
+        return nullptr;
+    EffectSprite* notice =
+        EffectSprite::creatEffectSprite(cache, EffectSprite::kNoMoney, kNoMoneyPosition, 0);
+    if (notice)
+        host->addChild(notice, kNoMoneyZ);
+    return notice;
+}

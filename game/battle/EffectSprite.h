@@ -1,0 +1,64 @@
+// Effect sprites: a sprite that starts from one atlas frame chosen by an effect id and then plays
+// a short built-in behaviour (a frame animation, a pop-and-fade, a pulse, a streak or a floating
+// money text). Kill markers also count the combo and the head shots when they are made. Callers
+// add the sprite to a layer of their choice; the ones that end remove themselves.
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Sprite.h"
+
+namespace eng {
+class Node;
+class SpriteFrameCache;
+} // namespace eng
+
+// The combo of the mission in progress: kills in a row, 1 to 8, and the frames left before it
+// lapses. Kill markers (ids 6 and 8) raise them; the scope view counts combo_sleep down.
+extern int combo;
+extern int combo_sleep;
+
+class EffectSprite : public eng::Sprite {
+public:
+    // The ids other screens name; the rest are used by number where they are made.
+    enum Id {
+        kHeadShot = 6, // head-shot marker: counts the combo and the head shots
+        kNoMoney = 7,  // not-enough-money notice
+        kKill = 8,     // body-hit kill marker: counts the combo
+        kMoney = 14,   // floating money text: pays or takes the amount
+    };
+
+    // The effect `id` from its frame in `cache`, placed at `point`, starting at `scale`. Null when
+    // the id has no frame (10 and ids outside 0..16) or the frame is not in the cache; nothing
+    // changes then.
+    static EffectSprite* creatEffectSprite(eng::SpriteFrameCache* cache, int id, eng::Vec2 point,
+                                           float scale);
+    // As above with the money `amount` of id 14 (positive pays, otherwise takes its absolute value).
+    static EffectSprite* creatEffectSprite(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale,
+                                           int amount);
+
+    // Starts the behaviour of `effectId`.
+    virtual void Effectinit(eng::SpriteFrameCache* cache);
+    // Plays the frames "<prefix>0.png" ... "<prefix><count - 1>.png" of `cache`, `delay` seconds each,
+    // then animateOver().
+    virtual void runAnimate(eng::SpriteFrameCache* cache, const char* prefix, int count, float delay);
+    // The end of every effect that ends: removes the sprite from its parent (id 7 first clears
+    // g_onlyGodTx).
+    virtual void animateOver();
+
+    int effectId = 0;
+    int amount = 0;
+
+protected:
+    EffectSprite() = default;
+    ~EffectSprite() override;
+
+private:
+    void runMarkerEnding();
+    void runMoneyText();
+    bool ended_ = false;
+};
+
+// The not-enough-money reaction: effect 7 at (400, 180), growing from scale 0, added to `host` at
+// z 10, unless one is already showing (g_onlyGodTx). `cache` null means the shared frame cache.
+// Returns the effect, or null when none was added.
+EffectSprite* creatNoMoneyEffect(eng::Node* host, eng::SpriteFrameCache* cache = nullptr);

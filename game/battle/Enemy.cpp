@@ -1,0 +1,294 @@
+#include "game/battle/Enemy.h"
+
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
+#include "game/battle/BattleLinks.h"
+#include "game/battle/BattleState.h"
+#include "game/battle/EffectSprite.h"
+#include "game/battle/GameLayer.h"
+#include "game/battle/ScreenLayer.h"
+#include "game/shell/GamePause.h"
+#include "game/shell/GameTables.h"
+#include "game/shell/Global.h"
+#include "game/shell/Money.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RandRange.h"
+#include "game/shell/RunState.h"
+#include "game/shell/Sound.h"
+#include "game/spx/SPX_Manager.h"
+#include "game/spx/SPX_Sprite.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Timers count frames at 60 per second.
+constexpr int kSpriteExtraDelayMs = 80;
+constexpr int kIdleBeforeFiring = 290;
+constexpr int kLongStand = 300;
+constexpr int kWalkFrames = 60;
+constexpr int kEasyLevelWalkPause = 60; // levels 0 to 2
+constexpr int kLastEasyLevel = 2;
+constexpr int kEndlessHitPointsCap = 60;
+constexpr int kHitFlashStep = 50;
+constexpr int kHitFlashFireLimit = 49;
+constexpr float kAimScale = 3.4f;
+constexpr eng::Vec2 kAimPoint{400, 240};
+constexpr float kWobblyCondition = 0.4f;
+constexpr int kImpactZ = -1;
+constexpr int kHudEffectZ = 600;
+constexpr int kEquipRenewedTx = 17;
+constexpr int kImpactEffect = 4;
+constexpr int kDailyKills = 5;
+constexpr int kDailyHostagesFreed = 7;
+
+// A random integer from a to b inclusive.
+int randomInt(float a, float b) {
+    return static_cast<int>(randRange(a, b));
+}
+
+} // namespace
+
+Enemy* Enemy::createEnemy(int kind, eng::Vec2 position, float scale, int slot) {
+    return eng::adoptCreated(new Enemy, [&](Enemy* e) { return e->EnemyInit(kind, position, scale, slot); });
+}
+
+bool Enemy::EnemyInit(int kindGiven, eng::Vec2 position, float scaleGiven, int slotGiven) {
+    if (kindGiven >= 100) {
+        kind = kindGiven / 111;
+        posture = 1;
+    } else {
+        kind = kindGiven;
+        posture = 0;
+    }
+    slot = slotGiven;
+
+    char file[32];
+    std::snprintf(file, sizeof file, "npc%d.sprite", kind);
+    sprite = SPX_Manager::AddcreateSprite(file);
+    // Without its sprite a figure could be neither seen nor hit: the battlefield skips it.
+    if (!sprite)
+        return false;
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScale(scaleGiven);
+    sprite->setPosition(position);
+    addChild(sprite);
+
+    action = actionBase();
+    sprite->SetAction(action);
+    timer = randomInt(5, 20);
+    scale = scaleGiven;
+
+    if (isHostage()) {
+        hitPoints = 1;
+    } else if (GameLevel_Index == kEndlessLevel) {
+        hitPoints = std::min(Full_DeadNpc / 10 + 1, kEndlessHitPointsCap);
+    } else {
+        hitPoints = levelEnemyHitPoints(GameLevel_Index);
+    }
+    if (!isHostage())
+        if (ScreenLayer* battlefield = g_global()->m_pScreenLayer) {
+            ++battlefield->liveEnemies;
+            --battlefield->enemiesToSpawn;
+        }
+    scheduleUpdate();
+    return true;
+}
+
+// --- Per-frame behaviour ------------------------------------------------------------------------
+
+void Enemy::update(float) {
+    if (enterHelp == 1)
+        return;
+    --timer;
+    sprite->SetDelay(kSpriteExtraDelayMs);
+    if (hitPoints <= 0) {
+        action = actionBase() + kDie;
+        sprite->SetAction(action);
+        sprite->setOnlyPlay();
+    } else {
+        if (action == actionBase() + kStand)
+            ++idleFrames;
+        decide();
+        if (action == actionBase() + kFire && timer < 1) {
+            setSpriteAction(actionBase() + kStand);
+            timer = randomInt(30, 70);
+        }
+        if (action == actionBase() + kMove && timer < 1) {
+            setSpriteAction(actionBase() + kStand);
+            timer = GameLevel_Index <= kLastEasyLevel ? kEasyLevelWalkPause : randomInt(20, 50);
+        }
+    }
+
+    switch (action) {
+    case 1:
+    case 5:
+        npcFire();
+        break;
+    case 2:
+    case 6:
+        if (sprite->IsPlayEnd())
+            onDeathAnimationEnd();
+        break;
+    case 3:
+        walk();
+        break;
+    default: // standing, and the second posture's move, which plays in place
+        break;
+    }
+}
+
+void Enemy::decide() {
+    if (action != actionBase() + kStand || timer >= 1 || !g_enemySetAI)
+        return;
+    const int roll = randomInt(0, 100);
+    if (idleFrames > kIdleBeforeFiring) {
+        action = actionBase() + kFire;
+        sprite->SetAction(action, false);
+        timer = randomInt(10, 15);
+    } else if (roll <= 15) {
+        timer = kLongStand;
+    } else if (randRange(0, 10) > 4) {
+        setSpriteAction(actionBase() + kMove);
+        timer = kWalkFrames;
+        ++walkCount;
+    } else {
+        timer = randomInt(15, 25);
+    }
+}
+
+// `action` names what the sprite plays, so the two change together.
+void Enemy::setSpriteAction(int newAction) {
+    action = newAction;
+    sprite->SetAction(action);
+}
+
+void Enemy::walk() {
+    // The first walk goes left; walks alternate. The figure keeps facing the way it last went.
+    if (walkCount % 2 == 1) {
+        sprite->SetTransform(SPX_TRANS_MIRROR_H);
+        sprite->setPositionX(sprite->positionX() - scale);
+    } else {
+        sprite->SetTransform(SPX_TRANS_NONE);
+        sprite->setPositionX(sprite->positionX() + scale);
+    }
+}
+
+// --- Shooting at the player ---------------------------------------------------------------------
+
+void Enemy::npcFire() {
+    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+    GameLayer* hud = g_global()->m_pGameLayer;
+    if (!battlefield || !hud)
+        return;
+    if (sprite->GetSequenceIndex() % 2 != 0 || battlefield->hitFlash->opacity() > kHitFlashFireLimit ||
+        hud->playerHealth <= 0)
+        return;
+    if (g_GameDunIndex != 0) {
+        if (randRange(0, 10) > 4) {
+            const float x = randRange(100, 700);
+            const float y = randRange(310, 320);
+            const float size = randRange(1, 3);
+            if (EffectSprite* impact =
+                    EffectSprite::creatEffectSprite(battlefield->frameCache, kImpactEffect, {x, y}, size))
+                hud->shieldSprite->addChild(impact, kImpactZ);
+        }
+        return;
+    }
+    if (randRange(0, 10) < 2)
+        takeHit();
+}
+
+void Enemy::takeHit() {
+    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+    GameLayer* hud = g_global()->m_pGameLayer;
+    idleFrames = 0;
+    gSoundCreat("npcfire", randomInt(0, 3));
+    battlefield->hitFlash->setOpacity(static_cast<uint8_t>(battlefield->hitFlash->opacity() + kHitFlashStep));
+
+    const float damage = static_cast<float>(g_LevelTable[GameLevel_Index][LEVEL_DAMAGE_PERCENT]) / 100.0f;
+    const int equip = GameEqul_Index;
+    if (equip >= 0 && fay_mosunData[equip] > 0) {
+        fay_mosunData[equip] -= static_cast<float>(g_EquipTable[equip][EQUIP_WEAR_PERMILLE]) / 1000.0f;
+        if (fay_mosunData[equip] <= 0)
+            fay_mosunData[equip] = 0;
+        hud->playerHealth -= damage * static_cast<float>(g_EquipTable[equip][EQUIP_PASS_PERCENT]) / 100.0f;
+    } else if (equip >= 0 && g_getAnyMoney(g_EquipTable[equip][EQUIP_REPAIR_COST])) {
+        // Worn-out gear is renewed on the spot when the player can pay; this hit is absorbed.
+        g_subMoney(g_EquipTable[equip][EQUIP_REPAIR_COST]);
+        fay_mosunData[equip] = 1.0f;
+        if (eng::Node* price = makeTx(kEquipRenewedTx, {150, 420}, 1))
+            hud->addChild(price, kHudEffectZ);
+        saveData();
+    } else {
+        hud->playerHealth -= damage;
+    }
+}
+
+// --- Hit test -----------------------------------------------------------------------------------
+
+bool Enemy::isCRece(int x, int y, int width, int height, eng::Vec2 p) {
+    return p.x >= static_cast<float>(x) && p.x <= static_cast<float>(x + width) &&
+           p.y >= static_cast<float>(y) && p.y <= static_cast<float>(y + height);
+}
+
+bool Enemy::isHit(int box) {
+    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+    if (!battlefield)
+        return false;
+    const eng::Rect r = sprite->GetFrameCollideFromIndex(box);
+    const eng::Vec2 corner = battlefield->convertToWorldSpace(r.origin);
+    const int x = static_cast<int>(corner.x);
+    const int y = static_cast<int>(corner.y);
+    const int width = static_cast<int>(r.size.width * kAimScale);
+    const int height = static_cast<int>(r.size.height * kAimScale);
+    eng::Vec2 aim = kAimPoint;
+    // A worn rifle no longer shoots where it points.
+    if (gun_mosunData[GameGun_Index] < kWobblyCondition) {
+        const float dx = randRange(-5, 5);
+        const float dy = randRange(-5, 5);
+        aim = {kAimPoint.x + dx, kAimPoint.y + dy};
+    }
+    return isCRece(x, y, width, height, aim);
+}
+
+// --- Death --------------------------------------------------------------------------------------
+
+void Enemy::onDeathAnimationEnd() {
+    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+    eng::RefPtr<Enemy> keep(this);
+    if (isHostage()) {
+        pauseGameLayer();
+        if (GameLayer* hud = g_global()->m_pGameLayer)
+            hud->revivePanel->setVisible(true);
+    } else {
+        ++Full_DeadNpc;
+        ++EveryDay[kDailyKills][0];
+        ++dead_npc;
+        ++CJ_deadNpcNum;
+        if (battlefield)
+            --battlefield->liveEnemies;
+        if (g_creatRzNum > 0)
+            freeHostagesOfSlot();
+    }
+    if (battlefield) {
+        battlefield->slotOwner[static_cast<size_t>(slot)] = -1;
+        battlefield->removeEnemy(this);
+    }
+}
+
+void Enemy::freeHostagesOfSlot() {
+    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+    if (!battlefield)
+        return;
+    std::vector<Enemy*> freed;
+    for (const eng::RefPtr<Enemy>& other : battlefield->getArrayForEnemy())
+        if (other->isHostage() && other->hitPoints > 0 && other->slot == slot)
+            freed.push_back(other.get());
+    for (Enemy* hostage : freed) {
+        battlefield->removeEnemy(hostage);
+        ++EveryDay[kDailyHostagesFreed][0];
+        --g_creatRzNum;
+    }
+}

@@ -1,0 +1,65 @@
+// One figure on the battlefield: a soldier in one of three looks, or a hostage. It plays its
+// sprite file's actions, runs a frame-counted behaviour (stand, fire, walk, die), shoots at the
+// player once the battlefield is alerted, answers the scope's hit test against the boxes of the
+// frame it shows, and leaves the battlefield when its death animation has played.
+//
+// The node itself stays at the battlefield's origin with scale 1; only the sprite is placed,
+// scaled and moved, so the sprite's collision boxes are in battlefield coordinates.
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Node.h"
+
+class SPX_Sprite;
+
+class Enemy : public eng::Node {
+public:
+    // Kinds 1, 2, 3 are soldiers; 111, 222, 333 the same soldiers in their second posture; 4 the
+    // hostage. Null when the figure's sprite file cannot be loaded.
+    static Enemy* createEnemy(int kind, eng::Vec2 position, float scale, int slot);
+    bool EnemyInit(int kind, eng::Vec2 position, float scale, int slot);
+
+    // Whether the scope's aim point lies in collision box `box` (0 the head, 1 to 3 the body)
+    // of the frame the sprite shows now.
+    virtual bool isHit(int box);
+    // One attempt to shoot the player; made every frame of the fire action.
+    virtual void npcFire();
+    // Whether p lies in the rectangle with corner (x, y) and the given size, edges included.
+    static bool isCRece(int x, int y, int width, int height, eng::Vec2 p);
+
+    // The per-frame behaviour.
+    void update(float dt) override;
+
+    int actionBase() const { return 4 * posture; }
+    bool isHostage() const { return kind == kHostageKind; }
+    bool isDying() const { return action == actionBase() + kDie; }
+
+    static constexpr int kHostageKind = 4;
+    // Actions of a posture, from its actionBase.
+    static constexpr int kStand = 0;
+    static constexpr int kFire = 1;
+    static constexpr int kDie = 2;
+    static constexpr int kMove = 3;
+
+    SPX_Sprite* sprite = nullptr;
+    int idleFrames = 0;
+    int action = 0;
+    int hitPoints = 0;
+    int kind = 0;
+    int timer = 0;
+    int posture = 0;
+    float scale = 0;
+    int walkCount = 0;
+    int slot = 0;
+
+protected:
+    Enemy() = default;
+
+private:
+    void decide();
+    void setSpriteAction(int newAction);
+    void walk();
+    void onDeathAnimationEnd();
+    void freeHostagesOfSlot();
+    void takeHit();
+};

@@ -1,0 +1,334 @@
+#include "game/battle/FireLayer.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/MotionStreak.h"
+#include "engine/scene/SpriteBatchNode.h"
+#include "game/battle/BattleLinks.h"
+#include "game/battle/BattleState.h"
+#include "game/battle/EffectSprite.h"
+#include "game/battle/Enemy.h"
+#include "game/battle/GameLayer.h"
+#include "game/battle/KillingLight.h"
+#include "game/battle/KillingLightS.h"
+#include "game/battle/ScreenLayer.h"
+#include "game/shell/DrawHelpers.h"
+#include "game/shell/GameMessages.h"
+#include "game/shell/GameTables.h"
+#include "game/shell/Global.h"
+#include "game/shell/InScene.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RandRange.h"
+#include "game/shell/RunState.h"
+#include "game/shell/Sound.h"
+#include "game/shell/TextConvert.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr float kCrosshairScale = 1.01f;
+constexpr float kRecoilCrosshairScale = 1.05f;
+constexpr int kCrosshairZ = 9;
+constexpr int kBreathBatchZ = 10;
+constexpr int kBreathBarZ = 11;
+constexpr float kBreathRecovery = 0.4f;
+constexpr float kBreathWidth = 152;
+constexpr int kRoundEffect = 2;
+constexpr int kRoundZ = 20;
+constexpr int kShellEffect = 1;
+constexpr int kBloodEffect = 0;
+constexpr int kMissEffect = 10;
+constexpr int kBadgeEffect = 7;
+constexpr int kBloodZ = 500;
+constexpr int kTracerZ = 2;
+constexpr float kTracerSeconds = 0.1f;
+constexpr float kWearPerShot = 0.002f; // 500 shots from new to broken
+constexpr int kEndlessGun = 9;         // fires again without waiting for the bolt
+constexpr int kRepairDialog = 17;
+constexpr uint8_t kKillFlashOpacity = 150;
+constexpr eng::Vec2 kMarkerAt{690, 370};
+constexpr eng::Vec2 kBadgeAt{400, 330};
+
+std::string crosshairFrame(int tier, bool breathHeld) {
+    char name[32];
+    std::snprintf(name, sizeof name, "crmar_%d_%d.png", tier, breathHeld ? 1 : 0);
+    return name;
+}
+
+void showFrame(eng::Sprite* sprite, const char* frame) {
+    if (sprite)
+        sprite->setDisplayFrame(eng::SpriteFrameCache::instance().spriteFrameByName(frame));
+}
+
+// The medals, checked in this order after every hit: the counter must hold the exact value.
+struct Medal {
+    const int* counter;
+    int value;
+    int medal;
+};
+const Medal kMedals[] = {
+    {&CJ_deadNpcNum, 50, 1}, {&CJ_baooHead, 100, 2},    {&CJ_deadNpcNum, 500, 3},
+    {&CJ_baooHead, 1000, 4}, {&CJ_deadNpcNum, 5000, 5},
+};
+
+} // namespace
+
+FireLayer::FireLayer() {
+    g_global()->m_pFireLayer = this;
+    combo = 0;
+    combo_sleep = 0;
+}
+
+FireLayer::~FireLayer() {
+    if (g_global()->m_pFireLayer == this)
+        g_global()->m_pFireLayer = nullptr;
+}
+
+FireLayer* FireLayer::create() {
+    return eng::adoptCreated(new FireLayer, [](FireLayer* l) { return l->init(); });
+}
+
+int FireLayer::gunTier() {
+    return g_GunTable[GameGun_Index][GUN_TIER];
+}
+
+bool FireLayer::init() {
+    if (!Layer::init())
+        return false;
+    crosshair = eng::Sprite::createWithSpriteFrameName(crosshairFrame(gunTier(), false));
+    if (!crosshair)
+        return false;
+    crosshair->setPosition({400, 240});
+    crosshair->setScale(kCrosshairScale);
+    addChild(crosshair, kCrosshairZ);
+
+    if (eng::SpriteBatchNode* batch = eng::SpriteBatchNode::create("huxi_h.png")) {
+        addChild(batch, kBreathBatchZ);
+        breathBar = eng::Sprite::createWithTexture(batch->texture());
+        if (breathBar) {
+            breathBar->setAnchorPoint({0, 0});
+            breathBar->setPosition({0, 0});
+            batch->addChild(breathBar, kBreathBarZ);
+        }
+    }
+    scheduleUpdate();
+    setVisible(false);
+    return true;
+}
+
+// --- Per-frame step -----------------------------------------------------------------------------
+
+void FireLayer::update(float) {
+    if (breathBar)
+        breathBar->setVisible(g_OperMode == 0);
+    // A combo lapses this many frames after the last kill marker.
+    if (--combo_sleep < 1) {
+        combo = 0;
+        combo_sleep = 0;
+    }
+    stepRecoil();
+    stepBreath();
+    if (magazine < 1)
+        refillMagazine();
+    if (shellState == kShellLanded && isVisible()) {
+        if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+            showFrame(battlefield->fireButton.get(), "hit_0.png");
+        shellState = kShellReady;
+    }
+}
+
+void FireLayer::stepRecoil() {
+    recoilFrames = std::max(recoilFrames - 1, 0);
+    if (recoilFrames == 0) {
+        crosshair->setScale(1.0f);
+        setPosition(0, 0);
+    } else {
+        // The whole overlay shakes while the rifle kicks.
+        crosshair->setScale(kRecoilCrosshairScale);
+        const float x = randRange(-5, 5);
+        const float y = randRange(-5, 5);
+        setPosition(x, y);
+    }
+}
+
+void FireLayer::stepBreath() {
+    if (!breathHeld) {
+        breathUsed = std::max(breathUsed - kBreathRecovery, 0.0f);
+    } else {
+        breathUsed += static_cast<float>(g_GunTable[GameGun_Index][GUN_BREATH]) / 90.0f;
+        if (breathUsed >= kBreathLimit) {
+            breathUsed = kBreathLimit;
+            breathHeld = false;
+            showCrosshair(false);
+        }
+    }
+    if (breathBar)
+        breathBar->setTextureRect({0, breathUsed, kBreathWidth, kBreathLimit - breathUsed});
+}
+
+void FireLayer::refillMagazine() {
+    // The icons only show the magazine; the rounds themselves come from gun_zd.
+    if (eng::Node* first = makeTx(kRoundEffect, {620, 60}, 1))
+        addChild(first, kRoundZ, kFirstRoundTag);
+    for (int i = 1; i < kMagazineSize; ++i) {
+        const eng::Vec2 at{630.0f + 5.0f * static_cast<float>(i), 60.0f - 14.0f * static_cast<float>(i)};
+        if (eng::Node* round = makeTx(kRoundEffect, at, 0.65f))
+            addChild(round, kRoundZ, kFirstRoundTag + i);
+    }
+    magazine = kMagazineSize;
+    gSoundCreat("danjia_", 0);
+}
+
+void FireLayer::showCrosshair(bool breathHeldPicture) {
+    showFrame(crosshair, crosshairFrame(gunTier(), breathHeldPicture).c_str());
+}
+
+// --- Breath -------------------------------------------------------------------------------------
+
+void FireLayer::bt_HuxiDonw() {
+    if (!isVisible() || g_OperMode != 0)
+        return;
+    gSoundCreat("huxi_", 0);
+    breathHeld = true;
+    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+        showFrame(battlefield->breathButton.get(), "huxi_1.png");
+    showCrosshair(true);
+}
+
+void FireLayer::bt_HuxiUp() {
+    if (!isVisible() || g_OperMode != 0)
+        return;
+    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+        showFrame(battlefield->breathButton.get(), "huxi_0.png");
+    showCrosshair(false);
+    breathHeld = false;
+}
+
+// --- Shooting -----------------------------------------------------------------------------------
+
+eng::Vec2 FireLayer::aimPointOn(eng::Vec2 field) {
+    return {(400 - field.x) / 3400 * 1000, (240 - field.y) / 2040 * 600};
+}
+
+void FireLayer::bt_FireDown() {
+    if (!isVisible())
+        return;
+    const int g = GameGun_Index;
+    if (gun_zd[g] <= 0)
+        if (GameLayer* hud = g_global()->m_pGameLayer)
+            hud->onAddZD();
+    const bool boltReady = shellState == kShellReady;
+    const bool endlessGunLoaded = g == kEndlessGun && gun_zd[g] > 0;
+    if ((!boltReady || gun_zd[g] <= 0) && !endlessGunLoaded)
+        return;
+
+    gun_mosunData[g] -= kWearPerShot;
+    if (gun_mosunData[g] <= 0) {
+        gun_mosunData[g] = 0;
+        openRepairDialog(g);
+        return;
+    }
+    fire(g);
+}
+
+void FireLayer::openRepairDialog(int g) {
+    const int cost =
+        static_cast<int>((1.0f - gun_mosunData[g]) * static_cast<float>(g_GunTable[g][GUN_REPAIR_COST]));
+    openToast(g_global()->m_pInScene, std::string(g_sMessage[48]) + ConvertToString(cost), kRepairDialog);
+}
+
+void FireLayer::fire(int g) {
+    shotHit = false;
+    removeChildByTag(magazine + kFirstRoundTag - 1);
+    if (!g_enemySetAI) {
+        gSoundCreat("s_alarm_", 0);
+        g_enemySetAI = true;
+    }
+    ++hit_zd;
+    --magazine;
+    --gun_zd[g];
+    GameLayer* hud = g_global()->m_pGameLayer;
+    if (hud)
+        setNumTag(hud, gun_zd[g], GameLayer::kBulletsTag);
+
+    // The tracer flies from the lower right corner to the cross-hair, and goes once its trail
+    // has faded.
+    eng::Node* tracer = eng::Node::create();
+    tracer->setPosition({800, 0});
+    addChild(tracer);
+    if (eng::MotionStreak* streak =
+            eng::MotionStreak::create(kTracerSeconds, 3, 3, {255, 255, 0}, "ball.png")) {
+        tracer->addChild(streak, kTracerZ);
+        streak->runAction(eng::MoveTo::create(kTracerSeconds, {-400, 240}));
+    }
+    tracer->runAction(
+        eng::Sequence::create({eng::DelayTime::create(2 * kTracerSeconds), eng::RemoveSelf::create()}));
+
+    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+    if (battlefield)
+        showFrame(battlefield->fireButton.get(), "hit_1.png");
+    recoilFrames = kRecoilFrames;
+    gSoundCreat("fire_", gunTier());
+    gSoundCreat("hit_sound_", 0);
+    if (eng::Node* shell = makeTx(kShellEffect, {640, 70}, 0.3f))
+        addChild(shell);
+
+    if (!battlefield)
+        return;
+    const eng::Vec2 aim = aimPointOn(battlefield->position());
+    testEnemies(aim);
+    if (!shotHit)
+        if (eng::Node* dust = makeTx(kMissEffect, aim, 0.2f))
+            battlefield->addChild(dust);
+}
+
+void FireLayer::testEnemies(eng::Vec2 aim) {
+    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+    GameLayer* hud = g_global()->m_pGameLayer;
+    InScene* host = g_global()->m_pInScene;
+    const int g = GameGun_Index;
+    // One shot hits every figure under the cross-hair, each at most once, head before body.
+    const std::vector<eng::RefPtr<Enemy>> targets = battlefield->getArrayForEnemy();
+    for (const eng::RefPtr<Enemy>& enemy : targets) {
+        for (int box = 0; box < 4; ++box) {
+            if (!enemy->isHit(box) || enemy->isDying())
+                continue;
+            shotHit = true;
+            const bool head = box == 0;
+            enemy->hitPoints -= g_GunTable[g][head ? GUN_HEAD_DAMAGE : GUN_BODY_DAMAGE];
+            if (enemy->hitPoints < 1) {
+                if (head)
+                    battlefield->killFlash->setOpacity(kKillFlashOpacity);
+                const int marker = head ? EffectSprite::kHeadShot : EffectSprite::kKill;
+                if (host && hud)
+                    if (EffectSprite* e =
+                            EffectSprite::creatEffectSprite(host->frameCache, marker, kMarkerAt, 1))
+                        hud->addChild(e);
+            }
+            setCJ();
+            if (eng::Node* blood = makeTx(kBloodEffect, aim, enemy->scale))
+                battlefield->addChild(blood, kBloodZ);
+            break;
+        }
+    }
+}
+
+void FireLayer::setCJ() {
+    GameLayer* hud = g_global()->m_pGameLayer;
+    for (size_t i = 0; i < std::size(kMedals); ++i) {
+        const Medal& m = kMedals[i];
+        if (*m.counter == m.value && CJ_xunzhang != m.medal) {
+            CJ_xunzhang = m.medal;
+            if (hud)
+                if (eng::Node* badge = makeTx(kBadgeEffect, kBadgeAt, static_cast<float>(i)))
+                    hud->addChild(badge);
+        }
+    }
+    saveData();
+}

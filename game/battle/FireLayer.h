@@ -1,0 +1,66 @@
+// The sniper scope: an overlay over the zoomed battlefield with the cross-hair at the screen
+// centre, the breath bar and the five-round magazine, carrying the touch controls while it is
+// shown. It fires the carried weapon (a bullet and some condition per shot, the alert, recoil,
+// a cartridge case, the hit test of every enemy with head or body damage, blood and markers,
+// the medal check) and runs the breath model and the combo timeout in both states.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace eng {
+class Sprite;
+} // namespace eng
+
+class FireLayer : public eng::Layer {
+public:
+    static FireLayer* create();
+    ~FireLayer() override;
+    bool init() override;
+
+    void update(float dt) override;
+
+    // Hold breath (tilt aiming only, while shown).
+    virtual void bt_HuxiDonw();
+    // One shot.
+    virtual void bt_FireDown();
+    // Let breath go (tilt aiming only, while shown).
+    virtual void bt_HuxiUp();
+    // The medal check after a hit, then a save.
+    virtual void setCJ();
+
+    // The battlefield point under the cross-hair for a battlefield layer at `fieldPosition`
+    // (scale 3.4).
+    static eng::Vec2 aimPointOn(eng::Vec2 fieldPosition);
+    // The weapon's tier: which cross-hair pictures and firing sound it uses.
+    static int gunTier();
+
+    static constexpr float kBreathLimit = 150;
+    static constexpr int kRecoilFrames = 15;
+    static constexpr int kMagazineSize = 5;
+    static constexpr int kFirstRoundTag = 50;
+    // Shell states.
+    static constexpr int kShellReady = 0;
+    static constexpr int kShellFlying = 1;
+    static constexpr int kShellLanded = 2;
+
+    eng::Sprite* crosshair = nullptr;
+    int recoilFrames = 0;
+    eng::Sprite* breathBar = nullptr;
+    float breathUsed = 0;
+    bool breathHeld = false;
+    int magazine = 0;
+    int shellState = 0;
+    bool shotHit = false;
+
+protected:
+    FireLayer();
+
+private:
+    void showCrosshair(bool breathHeldPicture);
+    void stepRecoil();
+    void stepBreath();
+    void refillMagazine();
+    void fire(int gun);
+    void testEnemies(eng::Vec2 aim);
+    void openRepairDialog(int gun);
+};

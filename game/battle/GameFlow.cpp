@@ -1,0 +1,445 @@
+// The mission's course, on the HUD's fields: the one-second clock, the first mission's help
+// sequence, pausing, the revive offer and the ends that lead to a result screen.
+#include "engine/actions/IntervalActions.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "game/battle/BattleLinks.h"
+#include "game/battle/EffectSprite.h"
+#include "game/battle/FireLayer.h"
+#include "game/battle/GameLayer.h"
+#include "game/battle/GameOverLayer.h"
+#include "game/battle/GameSuccessLayer.h"
+#include "game/battle/ModeLayer.h"
+#include "game/battle/ScreenLayer.h"
+#include "game/frontend/MenuHelpLayer.h"
+#include "game/shell/DrawHelpers.h"
+#include "game/shell/GameMessages.h"
+#include "game/shell/GamePause.h"
+#include "game/shell/GameTables.h"
+#include "game/shell/Global.h"
+#include "game/shell/InScene.h"
+#include "game/shell/Money.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RunState.h"
+#include "game/shell/Sound.h"
+#include "game/shell/TextConvert.h"
+#include "game/shell/TouchBlocker.h"
+
+#include <functional>
+
+namespace {
+
+constexpr int kCountdownFrom = 10;
+constexpr int kReviveSeconds = 30;
+constexpr int kModeChooserZ = 100;
+constexpr int kHelpPagesZ = 16;
+constexpr int kSuccessZ = 20;
+constexpr int kFailureZ = 0;
+constexpr int kArrowZ = 1000;
+constexpr int kArrowEffect = 13;
+constexpr int kHelpToast = 210;
+constexpr int kGunOfferDialog = 15;
+constexpr int kOfferedGun = 9;
+constexpr uint8_t kDimOpacity = 160;
+constexpr float kPanelBlockerScale = 1000;
+constexpr int kPanelZ = 100;
+constexpr int kRevivePanelZ = 101; // over the endless score panel
+constexpr int kPanelButtonsZ = 10;
+
+struct HelpAction {
+    int step;
+    std::function<void(GameLayer&)> run;
+};
+
+} // namespace
+
+// --- The one-second clock -----------------------------------------------------------------------
+
+void GameLayer::gameTime(float) {
+    InScene* host = g_global()->m_pInScene;
+    if (++helpStep == 0 && host)
+        if (ModeLayer* chooser = ModeLayer::create())
+            host->addChild(chooser, kModeChooserZ);
+    runHelpStep(helpStep);
+    tickClock();
+}
+
+void GameLayer::tickClock() {
+    if (GameLevel_Index == kEndlessLevel) {
+        ++missionClock;
+    } else {
+        --missionClock;
+        if (missionClock >= 0 && missionClock <= kCountdownFrom)
+            gSoundCreat("Ghost_Count_", missionClock);
+        if (missionClock < 1)
+            missionClock = 0;
+    }
+    setNumTag(this, missionClock, kClockTag);
+    int left = Full_DeadNpc;
+    if (GameLevel_Index != kEndlessLevel) {
+        const ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+        left = battlefield ? battlefield->enemiesToSpawn + battlefield->liveEnemies : 0;
+    }
+    setNumTag(this, left, kEnemiesTag);
+}
+
+void GameLayer::checkClock() {
+    if (GameLevel_Index == kEndlessLevel || missionClock >= 1)
+        return;
+    missionClock = 0;
+    offerRevive();
+}
+
+// --- The first mission's help -------------------------------------------------------------------
+
+void GameLayer::runHelpStep(int step) {
+    auto openScopeAt = [](eng::Vec2 at) {
+        if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+            battlefield->openCama(at);
+    };
+    auto scope = [] { return g_global()->m_pFireLayer; };
+    auto firstArrow = [](GameLayer& hud) {
+        hud.toast(34);
+        hud.removeArrow();
+        if (InScene* host = g_global()->m_pInScene) {
+            hud.helpArrow = EffectSprite::creatEffectSprite(host->frameCache, kArrowEffect, {220, 216}, 1);
+            if (hud.helpArrow)
+                host->addChild(hud.helpArrow.get(), kArrowZ);
+        }
+    };
+    auto demonstrationShot = [scope] {
+        if (FireLayer* s = scope()) {
+            s->bt_HuxiUp();
+            s->bt_FireDown();
+        }
+    };
+    const std::vector<HelpAction> slide = {
+        {1, firstArrow},
+        {4,
+         [openScopeAt](GameLayer& h) {
+             h.hideArrow();
+             openScopeAt({220, 216});
+         }},
+        {6,
+         [](GameLayer& h) {
+             h.toast(46);
+             h.showArrow({250, 150});
+         }},
+        {9,
+         [](GameLayer& h) {
+             if (h.helpArrow)
+                 h.helpArrow->runAction(eng::MoveTo::create(1.7f, {50, 150}));
+             h.moveBattlefieldBy({68, 0}, 1.7f);
+         }},
+        {13,
+         [](GameLayer& h) {
+             h.showArrow({755, 45});
+             h.toast(37);
+         }},
+        {16,
+         [demonstrationShot](GameLayer& h) {
+             h.hideArrow();
+             demonstrationShot();
+         }},
+        {18,
+         [](GameLayer& h) {
+             h.showArrow({300, 300});
+             h.toast(38);
+         }},
+        {21,
+         [openScopeAt](GameLayer& h) {
+             h.removeArrow();
+             openScopeAt({200, 200});
+         }},
+        {22, [](GameLayer& h) { h.toast(39); }},
+    };
+    const std::vector<HelpAction> tilt = {
+        {1, firstArrow},
+        {4,
+         [openScopeAt](GameLayer& h) {
+             h.hideArrow();
+             openScopeAt({220, 216});
+         }},
+        {6, [](GameLayer& h) { h.toast(35); }},
+        {9,
+         [](GameLayer& h) {
+             h.moveBattlefieldBy({300, 100}, 1.7f);
+         }},
+        {11,
+         [](GameLayer& h) {
+             h.showArrow({45, 45});
+             h.toast(36);
+         }},
+        {14,
+         [scope](GameLayer& h) {
+             h.hideArrow();
+             if (FireLayer* s = scope())
+                 s->bt_HuxiDonw();
+             h.moveBattlefieldBy({-232, -100}, 3.0f);
+         }},
+        {18,
+         [](GameLayer& h) {
+             h.showArrow({755, 45});
+             h.toast(37);
+         }},
+        {21,
+         [demonstrationShot](GameLayer& h) {
+             h.hideArrow();
+             demonstrationShot();
+         }},
+        {23,
+         [](GameLayer& h) {
+             h.showArrow({300, 300});
+             h.toast(38);
+         }},
+        {26,
+         [openScopeAt](GameLayer& h) {
+             h.removeArrow();
+             openScopeAt({200, 200});
+         }},
+        {27, [](GameLayer& h) { h.toast(39); }},
+    };
+    // Every other mission starts its count past the last step, so nothing here matches.
+    for (const HelpAction& a : g_OperMode == 0 ? tilt : slide)
+        if (a.step == step)
+            a.run(*this);
+}
+
+void GameLayer::toast(int message) {
+    openToast(g_global()->m_pInScene, g_sMessage[message], kHelpToast);
+}
+
+void GameLayer::showArrow(eng::Vec2 at) {
+    if (!helpArrow)
+        return;
+    helpArrow->setPosition(at);
+    helpArrow->setVisible(true);
+}
+
+void GameLayer::hideArrow() {
+    if (helpArrow)
+        helpArrow->setVisible(false);
+}
+
+void GameLayer::removeArrow() {
+    if (helpArrow)
+        helpArrow->removeFromParent(true);
+    helpArrow.reset();
+}
+
+void GameLayer::moveBattlefieldBy(eng::Vec2 delta, float seconds) {
+    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+        battlefield->runAction(eng::MoveTo::create(seconds, battlefield->position() + delta));
+}
+
+// --- Pause --------------------------------------------------------------------------------------
+
+void GameLayer::onPause() {
+    gSoundCreat("button_", 0);
+    pausePanel->setVisible(true);
+    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+        if (battlefield->isScopeOpen())
+            battlefield->cammBack();
+    eng::Director::instance().pause();
+}
+
+void GameLayer::keyBackClicked() {
+    // Not while the mission is frozen under the revive offer or a result screen: the director
+    // would stay paused into whatever screen comes next.
+    if (eng::Director::instance().scheduler().isTargetPaused(this))
+        return;
+    pausePanel->setVisible(true);
+    eng::Director::instance().pause();
+}
+
+void GameLayer::onPlay() {
+    gSoundCreat("button_", 0);
+    eng::Director::instance().resume();
+    pausePanel->setVisible(false);
+}
+
+void GameLayer::onMont() {
+    gSoundCreat("button_", 0);
+    if (InScene* host = g_global()->m_pInScene)
+        if (ModeLayer* chooser = ModeLayer::create())
+            host->addChild(chooser, kModeChooserZ);
+}
+
+void GameLayer::onHelp() {
+    gSoundCreat("button_", 0);
+    if (InScene* host = g_global()->m_pInScene)
+        if (MenuHelpLayer* pages = MenuHelpLayer::create())
+            host->addChild(pages, kHelpPagesZ);
+}
+
+void GameLayer::onBack() {
+    gSoundCreat("button_", 0);
+    eng::Director::instance().resume();
+    leaveMissionTo(FrontEndScreen::Hub);
+    removeFromParent(true);
+}
+
+// --- Ends and the revive offer ------------------------------------------------------------------
+
+void GameLayer::endOutOfHealth() {
+    if (GameLevel_Index == kEndlessLevel) {
+        finishWithResult(true);
+        return;
+    }
+    healthBar->setTextureRect({0, 0, 0, kBarHeight});
+    offerRevive();
+}
+
+void GameLayer::offerRevive() {
+    pauseGameLayer();
+    revivePanel->setVisible(true);
+}
+
+void GameLayer::finishWithResult(bool success) {
+    eng::RefPtr<GameLayer> keep(this);
+    hudMenu->setVisible(false);
+    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+        battlefield->cammBack();
+    pauseGameLayer();
+    // The result screen reads the HUD's clock while it is built, so the HUD goes only after.
+    if (InScene* host = g_global()->m_pInScene) {
+        if (success) {
+            if (GameSuccessLayer* result = GameSuccessLayer::create())
+                host->addChild(result, kSuccessZ);
+        } else if (GameOverLayer* result = GameOverLayer::create()) {
+            host->addChild(result, kFailureZ);
+        }
+    }
+    removeFromParent(true);
+}
+
+void GameLayer::onSim() {
+    gSoundCreat("button_", 0);
+    if (g_getAnyMoney(kRevivePrice)) {
+        simFuHuo();
+        g_subMoney(kRevivePrice);
+    } else if (InScene* host = g_global()->m_pInScene) {
+        creatNoMoneyEffect(host, host->frameCache);
+    }
+}
+
+void GameLayer::simFuHuo() {
+    resumeGameLayer();
+    revivePanel->setVisible(false);
+    playerHealth = 1.0f;
+    missionClock += kReviveSeconds;
+}
+
+void GameLayer::onSimExit() {
+    eng::Director::instance().resume();
+    finishWithResult(GameLevel_Index == kEndlessLevel);
+}
+
+void GameLayer::onOverBuyGunOk() {
+    const int price = static_cast<int>(static_cast<float>(g_GunTable[kOfferedGun][GUN_PRICE]) * 0.8f);
+    openToast(g_global()->m_pInScene, std::string(g_sMessage[26]) + ConvertToString(price), kGunOfferDialog);
+}
+
+void GameLayer::onOverBuyGunExit() {
+    gunOffer->setVisible(false);
+}
+
+// --- Panels -------------------------------------------------------------------------------------
+
+namespace {
+
+eng::Node* makePanel(eng::Node* parent, int z) {
+    eng::Node* panel = eng::Node::create();
+    panel->setVisible(false);
+    parent->addChild(panel, z);
+    if (eng::LayerColor* dim = eng::LayerColor::create({0, 0, 0, kDimOpacity})) {
+        dim->setAnchorPoint({0, 0});
+        dim->setPosition({0, 0});
+        panel->addChild(dim);
+    }
+    addTouchBlocker(panel, kPanelBlockerScale);
+    return panel;
+}
+
+void placeFrame(eng::Node* parent, const char* frame, eng::Vec2 at, float scale = 1) {
+    eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(frame);
+    picture->setPosition(at);
+    picture->setScale(scale);
+    parent->addChild(picture);
+}
+
+struct PanelButton {
+    const char* normal;
+    const char* selected;
+    eng::Vec2 at;
+    eng::Vec2 anchor;
+    std::function<void()> action;
+};
+
+eng::Menu* addButtons(eng::Node* parent, const std::vector<PanelButton>& buttons, int z = 0) {
+    std::vector<eng::MenuItem*> items;
+    for (const PanelButton& b : buttons) {
+        eng::MenuItemImage* item = eng::MenuItemImage::createWithFrameNames(
+            b.normal, b.selected, [action = b.action](eng::MenuItem*) { action(); });
+        item->setAnchorPoint(b.anchor);
+        item->setPosition(b.at);
+        items.push_back(item);
+    }
+    eng::Menu* menu = eng::Menu::createWithItems(items);
+    menu->setPosition({0, 0});
+    parent->addChild(menu, z);
+    return menu;
+}
+
+constexpr eng::Vec2 kCentre{0.5f, 0.5f};
+
+} // namespace
+
+void GameLayer::buildPausePanel() {
+    pausePanel = makePanel(this, kPanelZ);
+    placeFrame(pausePanel, "pause_bg.png", {400, 240}, 1.6f);
+    addButtons(pausePanel,
+               {
+                   {"pause_play.png", "pause_play_1.png", {400, 340}, kCentre, [this] { onPlay(); }},
+                   {"b_mont.png", "b_mont_1.png", {400, 272}, kCentre, [this] { onMont(); }},
+                   {"pause_help.png", "pause_help_1.png", {400, 208}, kCentre, [this] { onHelp(); }},
+                   {"bank_cangku.png", "bank_cangku_1.png", {400, 140}, kCentre, [this] { onBack(); }},
+               },
+               kPanelButtonsZ);
+}
+
+void GameLayer::buildRevivePanel() {
+    revivePanel = makePanel(this, kRevivePanelZ);
+    placeFrame(revivePanel, "fh_bg.png", {400, 190});
+    addButtons(revivePanel, {
+                                {"fh_ok.png", "fh_ok.png", {500, 100}, kCentre, [this] { onSim(); }},
+                                {"fh_exit.png", "fh_exit.png", {300, 100}, kCentre, [this] { onSimExit(); }},
+                            });
+    gunOffer = eng::Node::create();
+    gunOffer->setPosition({386, 350});
+    gunOffer->setVisible(gun_openData[kOfferedGun] == 0);
+    revivePanel->addChild(gunOffer, 1);
+    placeFrame(gunOffer, "u_over_gun.png", {0, 0});
+    addButtons(gunOffer,
+               {
+                   {"u_over_buy.png", "u_over_buy.png", {100, -140}, {0.5f, 0}, [this] { onOverBuyGunOk(); }},
+                   {"u_obuy_exit.png", "u_obuy_exit.png", {225, 80}, kCentre, [this] { onOverBuyGunExit(); }},
+               });
+}
+
+void GameLayer::buildScorePanel() {
+    eng::Node* panel = eng::Node::create();
+    addChild(panel, kPanelZ);
+    drawString(panel, std::string(g_sMessage[40]) + ConvertToString(Full_ScoreMax), {180, 380}, 19, 300);
+    drawString(panel, g_sMessage[41], {180, 350}, 19, 300);
+    scoreLabel = eng::LabelAtlas::create("0", "fps_images.png", 23, 32, '0');
+    if (scoreLabel) {
+        scoreLabel->setPosition({120, 339});
+        scoreLabel->setScale(0.55f);
+        panel->addChild(scoreLabel, 1);
+    }
+}

@@ -1,0 +1,113 @@
+// The mission HUD and rule keeper: health and equipment bars, the clock, enemies left (or the
+// endless score), bullets and med kits, and the shield, pause, ammunition and med-kit buttons.
+// It owns the player's health and applies the HUD's rules every frame (shield regeneration, the
+// heartbeat, the one-time shield hint, the automatic med kit, the endless score), and runs the
+// mission's flow: the one-second clock, the first mission's help sequence, pausing, the revive
+// offer and the ends that lead to the result screens.
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Layer.h"
+
+namespace eng {
+class LabelAtlas;
+class Menu;
+class MenuItemToggle;
+class Sprite;
+class SpriteBatchNode;
+} // namespace eng
+
+class EffectSprite;
+
+class GameLayer : public eng::Layer {
+public:
+    static GameLayer* create();
+    ~GameLayer() override;
+    bool init() override;
+
+    void update(float dt) override;
+
+    // Raises or lowers the shield (closing the scope first).
+    virtual void onDun();
+    // The revive offer's "revive for 5000" button.
+    virtual void onSim();
+    // The revive itself: the mission runs again at full health with 30 s more.
+    virtual void simFuHuo();
+    // Buys 20 bullets for the carried weapon at the mission price.
+    virtual void onAddZD();
+    // The revive offer's "give up" button: the result screen.
+    virtual void onSimExit();
+    // The one-second clock, which also drives the first mission's help sequence.
+    virtual void gameTime(float dt);
+    // Uses one med kit (only below full health).
+    virtual void onHp();
+    virtual void onPause();
+    virtual void onPlay();
+    virtual void onMont();
+    virtual void onHelp();
+    // Leaves the mission for the mission hub, with no result.
+    virtual void onBack();
+    virtual void onOverBuyGunExit();
+    virtual void onOverBuyGunOk();
+    void keyBackClicked() override;
+
+    // The steps of the help sequence, by the clock's count and the aiming mode.
+    void runHelpStep(int step);
+    // The player has run out of health with no med kit left.
+    void endOutOfHealth();
+    // Freezes the mission and offers the revive.
+    void offerRevive();
+    // True while the first mission's demonstration still runs (touches and tilt are ignored).
+    bool isHelpRunning() const { return helpStep <= kLastHelpStep; }
+
+    static constexpr int kLastHelpStep = 22;
+    // Number-display tags.
+    static constexpr int kClockTag = 20;
+    static constexpr int kBulletsTag = 65;
+    static constexpr int kMedKitsTag = 66;
+    static constexpr int kEnemiesTag = 67;
+    static constexpr float kBarWidth = 57;
+    static constexpr float kBarHeight = 12;
+    static constexpr int kRevivePrice = 5000;
+
+    eng::Sprite* shieldSprite = nullptr;
+    float playerHealth = 0;
+    int shieldTicks = 0;
+    int missionClock = 0;
+    int heartbeatTicks = 0;
+    eng::SpriteBatchNode* barBatch = nullptr;
+    eng::Sprite* healthBar = nullptr;
+    eng::Sprite* equipBar = nullptr;
+    eng::Menu* hudMenu = nullptr;
+    eng::MenuItemToggle* shieldToggle = nullptr;
+    eng::Node* pausePanel = nullptr;
+    eng::Node* revivePanel = nullptr;
+    eng::Node* gunOffer = nullptr;
+    eng::RefPtr<EffectSprite> helpArrow;
+    eng::LabelAtlas* scoreLabel = nullptr;
+    int helpStep = 0;
+
+protected:
+    GameLayer();
+
+private:
+    void buildHud();
+    void buildBars();
+    void buildNumbers();
+    void buildPausePanel();
+    void buildRevivePanel();
+    void buildScorePanel();
+    void updateEndlessScore();
+    void regenerateBehindShield();
+    void showHealth();
+    void checkClock();
+    void showEquipment();
+    void tickClock();
+    void showArrow(eng::Vec2 at);
+    void hideArrow();
+    void removeArrow();
+    void toast(int message);
+    void moveBattlefieldBy(eng::Vec2 delta, float seconds);
+    // Freezes the mission, puts up a result screen and removes the HUD.
+    void finishWithResult(bool success);
+};

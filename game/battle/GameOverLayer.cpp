@@ -1,0 +1,43 @@
+#include "game/battle/GameOverLayer.h"
+
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "game/battle/BattleLinks.h"
+#include "game/shell/Sound.h"
+
+GameOverLayer* GameOverLayer::create() {
+    return eng::adoptCreated(new GameOverLayer, [](GameOverLayer* l) { return l->init(); });
+}
+
+bool GameOverLayer::init() {
+    if (!Layer::init())
+        return false;
+    openScreen();
+    if (eng::LayerColor* dim = eng::LayerColor::create({19, 30, 41, 160})) {
+        dim->setAnchorPoint({0, 0});
+        dim->setPosition({0, 0});
+        addChild(dim);
+    }
+    addChild(landTitle("gameover.png", {400, 250}));
+    eng::Menu* menu = eng::Menu::create({
+        bottomButton("bank_level.png", "bank_level_1.png", [this] { onBack(); }, {250, 110}),
+        bottomButton("o_fc.png", "o_fc_1.png", [this] { onReat(); }, {550, 110}),
+    });
+    menu->setPosition({0, 0});
+    addChild(menu);
+    scheduleUpdate();
+    return true;
+}
+
+void GameOverLayer::onBack() {
+    gSoundCreat("button_", 0);
+    leaveMissionTo(FrontEndScreen::Map);
+    removeFromParent(true);
+}
+
+void GameOverLayer::onReat() {
+    gSoundCreat("button_", 0);
+    leaveMissionTo(FrontEndScreen::Hub);
+    removeFromParent(true);
+}

@@ -1,0 +1,38 @@
+// The success screen: a campaign mission won, or an endless run over. Building it pays the win
+// out and records it, in this order: money and ammunition, the mission's next star, the unlock
+// of the next mission, the endless best score, the daily task, a save. Its buttons only lead
+// back to the front end.
+#pragma once
+
+#include "game/battle/ResultLayer.h"
+
+namespace eng {
+class Menu;
+class Sprite;
+} // namespace eng
+
+class GameSuccessLayer : public ResultLayer {
+public:
+    static GameSuccessLayer* create();
+    ~GameSuccessLayer() override;
+    bool init() override;
+
+    // Back to the campaign map.
+    virtual void onBack();
+    // The hub of the next mission once this one has three stars, else of this one again.
+    virtual void onNext();
+
+    eng::Sprite* titleSprite = nullptr;
+    eng::Menu* buttonMenu = nullptr;
+
+protected:
+    GameSuccessLayer();
+
+private:
+    void payEndless(int level);
+    void payCampaign(int level, int starsBefore);
+    void drawStars(int stars);
+
+    int money = 0;
+    int ammunition = 0;
+};

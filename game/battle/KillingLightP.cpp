@@ -1,0 +1,36 @@
+#include "game/battle/KillingLightP.h"
+
+#include "game/battle/ScreenLayer.h"
+#include "game/shell/Global.h"
+
+KillingLightP* KillingLightP::KillingLightWithBatchNode(eng::SpriteFrame* frame) {
+    return createFromFrame(new KillingLightP, frame);
+}
+
+bool KillingLightP::touchBegan(eng::Touch& touch) {
+    const eng::Vec2 at = touch.location;
+    if (!(at.x < kAreaWidth && at.y < kAreaHeight))
+        return false;
+    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+    if (mayAct() && battlefield) {
+        touchStartX = static_cast<int>(at.x);
+        touchStartY = static_cast<int>(at.y);
+        viewStartX = static_cast<int>(battlefield->positionX());
+        viewStartY = static_cast<int>(battlefield->positionY());
+        dragging = true;
+    }
+    return true;
+}
+
+void KillingLightP::touchMoved(eng::Touch& touch) {
+    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+    if (!dragging || !battlefield)
+        return;
+    const eng::Vec2 at = touch.location;
+    battlefield->setPosition(static_cast<float>(viewStartX) + kDragFactor * (touchStartX - at.x),
+                             static_cast<float>(viewStartY) + kDragFactor * (touchStartY - at.y));
+}
+
+void KillingLightP::touchEnded(eng::Touch&) {
+    dragging = false;
+}

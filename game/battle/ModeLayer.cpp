@@ -1,0 +1,78 @@
+#include "game/battle/ModeLayer.h"
+
+#include "engine/core/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Sprite.h"
+#include "game/battle/ScreenLayer.h"
+#include "game/shell/Global.h"
+#include "game/shell/RunState.h"
+#include "game/shell/Sound.h"
+#include "game/shell/TouchBlocker.h"
+
+namespace {
+constexpr float kBlockerScale = 2000;
+constexpr uint8_t kDimOpacity = 160;
+} // namespace
+
+ModeLayer::ModeLayer() {
+    g_global()->m_pModeLayer = this;
+}
+
+ModeLayer::~ModeLayer() {
+    if (g_global()->m_pModeLayer == this)
+        g_global()->m_pModeLayer = nullptr;
+}
+
+ModeLayer* ModeLayer::create() {
+    return eng::adoptCreated(new ModeLayer, [](ModeLayer* l) { return l->init(); });
+}
+
+bool ModeLayer::init() {
+    if (!Layer::init())
+        return false;
+    addTouchBlocker(this, kBlockerScale);
+    if (eng::LayerColor* dim = eng::LayerColor::create({0, 0, 0, kDimOpacity})) {
+        dim->setAnchorPoint({0, 0});
+        dim->setPosition({0, 0});
+        addChild(dim);
+    }
+    modeBack = eng::Sprite::createWithSpriteFrameName("oper_bg.png");
+    if (modeBack) {
+        modeBack->setAnchorPoint({0.5f, 0.5f});
+        modeBack->setPosition({400, 240});
+        addChild(modeBack);
+    }
+    tiltItem = eng::MenuItemImage::createWithFrameNames("mode_0.png", "mode_0.png",
+                                                        [this](eng::MenuItem*) { setZhong(); });
+    slideItem = eng::MenuItemImage::createWithFrameNames("mode_1.png", "mode_1.png",
+                                                         [this](eng::MenuItem*) { setHua(); });
+    if (!tiltItem || !slideItem)
+        return false;
+    tiltItem->setPosition({300, 240});
+    slideItem->setPosition({500, 240});
+    eng::Menu* menu = eng::Menu::create({tiltItem, slideItem});
+    if (!menu)
+        return false;
+    menu->setPosition({0, 0});
+    addChild(menu);
+    return true;
+}
+
+void ModeLayer::setZhong() {
+    choose(kTilt);
+}
+
+void ModeLayer::setHua() {
+    choose(kSlide);
+}
+
+void ModeLayer::choose(int mode) {
+    eng::Director::instance().resume();
+    gSoundCreat("button_", 0);
+    g_OperMode = mode;
+    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+        battlefield->setAccelerometerEnabled(mode == kTilt);
+    removeFromParent(true);
+}

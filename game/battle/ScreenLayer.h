@@ -1,0 +1,94 @@
+// The battlefield: the map picture with the enemies standing on it, shown at 0.8 so that its
+// 1000 x 600 points fill the screen. It spawns and depth-sorts the enemies, flashes red when the
+// player is hit and white after a head-shot kill, and declares the mission won once every
+// soldier has been spawned and killed. It is also the picture the scope shows: a touch zooms it
+// to 3.4 around the touched point and opens the scope view, after which tilt or the slide
+// control moves it under the fixed cross-hair.
+//
+// The layer scales about its origin, so battlefield point p shows at position + p x scale.
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Layer.h"
+#include "game/battle/NpcPointTable.h"
+
+#include <array>
+#include <vector>
+
+namespace eng {
+class LayerColor;
+class Sprite;
+class SpriteFrameCache;
+} // namespace eng
+
+class Enemy;
+class KillingLight;
+class KillingLightP;
+class KillingLightS;
+
+class ScreenLayer : public eng::Layer {
+public:
+    static ScreenLayer* create();
+    ~ScreenLayer() override;
+    // The set-up: picture, flashes, the first enemies, input and the per-frame step.
+    bool init() override;
+
+    // Spawns at most one soldier (and sometimes a hostage beside it), then re-sorts the depth.
+    virtual void creatNpcZL();
+    // Gives each enemy the z-order 480 - its y, so nearer (lower) figures draw over farther ones.
+    virtual void zBuf();
+    // Sorts the enemy list by the figures' y, lowest first.
+    virtual void EnemyZ();
+    // Keeps the zoomed picture over the screen.
+    virtual void onScreen();
+    // Back to the overview: controls removed, scale 0.8 at (0, 0), scope view hidden.
+    virtual void cammBack();
+    // The radio voice lines, one every 50 s, four in all.
+    virtual void sayPeople();
+    virtual bool isGenerated(int slot);
+    // A touch at a screen point: opens the scope centred there, or closes an open one.
+    virtual void openCama(eng::Vec2 point);
+
+    std::vector<eng::RefPtr<Enemy>>& getArrayForEnemy() { return enemies; }
+    // Takes an enemy off the list and the battlefield, with clean-up.
+    void removeEnemy(Enemy* enemy);
+    bool isScopeOpen() const;
+    // The map of the mission in progress (picture and spawn points).
+    static int mapIndex();
+
+    void update(float dt) override;
+    void touchesBegan(const std::vector<eng::Touch*>& touches) override;
+    void didAccelerate(const eng::Acceleration& reading) override;
+
+    static constexpr float kOverviewScale = 0.8f;
+    static constexpr float kScopeScale = 3.4f;
+    static constexpr float kFieldWidth = 1000;
+    static constexpr float kFieldHeight = 600;
+
+    eng::SpriteFrameCache* frameCache = nullptr;
+    std::vector<eng::RefPtr<Enemy>> enemies;
+    eng::LayerColor* hitFlash = nullptr;
+    eng::LayerColor* killFlash = nullptr;
+    std::array<int, kSpawnSlots> slotOwner{};
+    int liveEnemies = 0;
+    int enemiesToSpawn = 0;
+    int spawnTimer = 0;
+    int voiceCount = 0;
+    eng::Sprite* background = nullptr;
+    float tiltX = 0, tiltY = 0;
+    float tiltBaseY = 0;
+    eng::RefPtr<KillingLightS> fireButton;
+    eng::RefPtr<KillingLight> breathButton;
+    eng::RefPtr<KillingLightP> slideControl;
+
+protected:
+    ScreenLayer();
+
+private:
+    // Makes one enemy, puts it on the battlefield and the list; false when it could not be made.
+    bool spawnEnemy(int kind, eng::Vec2 at, float scale, int slot, int zOrder);
+    void spawnFirstMissionPair();
+    void checkWin();
+    void moveWithTilt();
+    static bool helpSequenceOver();
+};

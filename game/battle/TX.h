@@ -1,0 +1,51 @@
+// One-shot battle effects chosen by id: blood and explosions on hits, the spent cartridge case,
+// hit-rating badges, the menu's bullet holes, warning blinks and floating money texts. The caller
+// adds the node to a layer and forgets it; the effect animates by itself. The node sits at its
+// parent's origin and places its pictures at the given point in the parent's coordinates.
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Node.h"
+
+namespace eng {
+class Sprite;
+}
+
+class TX : public eng::Node {
+public:
+    // The ids other code names; the rest are used by number where they are made.
+    enum Id {
+        kBlood = 0,      // scale = value; removes itself after 0.49 s
+        kShell = 1,      // the cartridge case; must be added to the scope view
+        kBulletIcon = 2, // a magazine icon, scale = value; stays until removed
+        kCombo = 6,      // the combo count, value = the digit
+        kBadge = 7,      // hit-rating badge, value = 0 .. 4
+        kBulletHole = 8, // the main menu's bullet hole
+        kExplosion = 10, // scale = value; removes itself after 0.28 s
+        kAmmoPrice = 13, // "-" the price of a mission ammunition refill
+        kEquipPrice = 17 // "-" the price of renewing the worn equipment
+    };
+
+    // The effect `id` at `point`; what `value` means depends on the id. Every id gives a node
+    // (an empty one for ids that are not effects).
+    static TX* creatTx(int id, eng::Vec2 point, float value);
+
+    bool txInit(int id, eng::Vec2 point, float value);
+    // Flies the cartridge case (id 1 only).
+    void update(float dt) override;
+    // Removes the effect from its parent with its actions: the end of ids 0 and 10.
+    virtual void tx_animateOver();
+
+    eng::Sprite* shell = nullptr; // the cartridge case of id 1, a child
+    float shellSpeedX = 0;        // points per frame
+    float shellSpeedY = 0;
+
+protected:
+    TX() = default;
+
+private:
+    eng::Sprite* addFrame(const char* frameName, eng::Vec2 point);
+    void addMoneyText(int amount, eng::Vec2 point);
+    void addComboCount(int digit, eng::Vec2 point);
+    void ejectShell(eng::Vec2 point);
+};

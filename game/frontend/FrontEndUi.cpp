@@ -1,0 +1,66 @@
+#include "game/frontend/FrontEndUi.h"
+
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Sprite.h"
+#include "game/shell/Global.h"
+#include "game/shell/OutScene.h"
+#include "game/shell/Sound.h"
+
+#include <cstdio>
+
+OutScene* outScene() {
+    return g_global()->m_pOutScene;
+}
+
+std::string indexedName(const char* format, int value) {
+    char name[64];
+    std::snprintf(name, sizeof name, format, value);
+    return name;
+}
+
+eng::Sprite* outFrame(std::string_view frameName) {
+    OutScene* host = outScene();
+    eng::SpriteFrameCache* cache =
+        host && host->frameCache ? host->frameCache : &eng::SpriteFrameCache::instance();
+    return eng::Sprite::createWithSpriteFrame(cache->spriteFrameByName(frameName));
+}
+
+eng::Sprite* pictureFile(std::string_view fileName) {
+    return eng::Sprite::create(fileName);
+}
+
+eng::MenuItemSprite* frameButton(std::string_view normal, std::string_view pressed,
+                                 eng::MenuItem::Callback onPress) {
+    return eng::MenuItemSprite::create(outFrame(normal), outFrame(pressed), std::move(onPress));
+}
+
+eng::MenuItemSprite* fileButton(std::string_view normal, std::string_view pressed,
+                                eng::MenuItem::Callback onPress) {
+    return eng::MenuItemSprite::create(pictureFile(normal), pictureFile(pressed), std::move(onPress));
+}
+
+eng::LabelAtlas* moneyDigits(int value, float scale) {
+    eng::LabelAtlas* label = eng::LabelAtlas::create(std::to_string(value), "fps_images.png", 23, 32, '0');
+    if (label)
+        label->setScale(scale);
+    return label;
+}
+
+void playButtonSound() {
+    gSoundCreat("button_", 0);
+}
+
+void showScreen(eng::Node* screen, int z) {
+    if (screen && outScene())
+        outScene()->addChild(screen, z);
+}
+
+void replaceScreen(eng::Node* current, eng::Node* next, int z) {
+    // Without a next screen the current one stays: a blank host would strand the player.
+    if (!next || !outScene())
+        return;
+    showScreen(next, z);
+    current->removeFromParent(true);
+}

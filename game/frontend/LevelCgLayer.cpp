@@ -1,0 +1,172 @@
+#include "game/frontend/LevelCgLayer.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/core/Director.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/frontend/FrontEndUi.h"
+#include "game/frontend/MenuHelpLayer.h"
+#include "game/shell/CToastLayer.h"
+#include "game/shell/GameMessages.h"
+#include "game/shell/GameTables.h"
+#include "game/shell/Global.h"
+#include "game/shell/InScene.h"
+#include "game/shell/OutScene.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RunState.h"
+#include "game/shell/Sound.h"
+#include "game/shell/TextConvert.h"
+#include "game/shell/TouchBlocker.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kBestGun = 9;
+constexpr int kBestEquip = 3;
+constexpr float kOfferScale = 0.7f;
+constexpr float kPriceScale = 0.45f;
+constexpr int kFirstEquipDialog = 10;
+constexpr int kFirstEquipText = 22;
+
+// The buy buttons pulse between 0.65 and 0.75 of their size.
+void pulse(eng::Node* button) {
+    button->runAction(eng::RepeatForever::create(
+        eng::Sequence::create({eng::ScaleTo::create(0.5f, 0.65f), eng::ScaleTo::create(0.5f, 0.75f)})));
+}
+
+eng::Sprite* offerPicture(const std::string& frame, eng::Vec2 at) {
+    eng::Sprite* picture = placed(outFrame(frame), at);
+    picture->setScale(kOfferScale);
+    return picture;
+}
+} // namespace
+
+LevelCgLayer::LevelCgLayer() {
+    g_global()->m_pLevelCgLayer = this;
+    // A buy confirmed from here equips the item instead of rebuilding a shop.
+    g_LevelShopCanvas = 1;
+}
+
+LevelCgLayer::~LevelCgLayer() {
+    if (g_global()->m_pLevelCgLayer == this)
+        g_global()->m_pLevelCgLayer = nullptr;
+}
+
+LevelCgLayer* LevelCgLayer::create() {
+    return eng::adoptCreated(new LevelCgLayer, [](LevelCgLayer* l) { return l->init(); });
+}
+
+int LevelCgLayer::suggestGun(int gun, int level) {
+    if (gun >= kBestGun || level >= 12)
+        return kBestGun;
+    int start = gun;
+    if (level >= 9)
+        start = std::max(gun, 5);
+    else if (level >= 6)
+        start = std::max(gun, 3);
+    for (int j = start; j < kBestGun; ++j) {
+        const int next = j + 1;
+        if (next == kBestGun && gun_openData[kBestGun] != 0)
+            return kBestGun;
+        if (g_GunTable[next][GUN_PRICE] > 0 && gun_openData[next] == 0)
+            return next;
+    }
+    return kBestGun;
+}
+
+int LevelCgLayer::suggestEquip(int equip) {
+    if (equip >= kBestEquip)
+        return kBestEquip;
+    for (int n = equip; n < kBestEquip; ++n) {
+        const int next = n + 1;
+        if (next == kBestEquip && fly_openData[kBestEquip] != 0)
+            return kBestEquip;
+        if (g_EquipTable[next][EQUIP_PRICE] > 0 && fly_openData[next] == 0)
+            return next;
+    }
+    return kBestEquip;
+}
+
+bool LevelCgLayer::init() {
+    if (!Layer::init())
+        return false;
+    suggestedGun = suggestGun(GameGun_Index, GameLevel_Index);
+    suggestedEquip = suggestEquip(GameEqul_Index);
+
+    // Nothing beneath the loader can be touched: the way out is the mission.
+    addTouchBlocker(this);
+    addChild(placed(pictureFile("shop_bg_0.jpg"), {0, 0}, {0, 0}));
+    addChild(eng::LayerColor::create({0, 0, 0, 160}));
+    eng::Sprite* top = placed(outFrame("load_top_bg.png"), {400, 300});
+    top->setScale(0.8f);
+    addChild(top);
+    addChild(placed(outFrame("loading_str.png"), {400, 400}));
+    buildOffers();
+
+    spinner = placed(outFrame("loading.png"), {400, 70});
+    addChild(spinner);
+    spinner->runAction(eng::RotateBy::create(10.0f, 5000.0f));
+    scheduleUpdate();
+    return true;
+}
+
+void LevelCgLayer::buildOffers() {
+    addChild(offerPicture(indexedName("u_gun_%d.png", suggestedGun), {200, 300}));
+    addChild(offerPicture("ui_ico_money.png", {86, 245}));
+    addChild(placed(moneyDigits(g_GunTable[suggestedGun][GUN_PRICE], kPriceScale), {115, 240}));
+    gunBuyButton = placed(
+        frameButton("buy_bt_1.png", "buy_bt_1.png", [this](eng::MenuItem* s) { onBuyGun(s); }), {300, 250});
+    gunBuyButton->setScale(kOfferScale);
+    pulse(gunBuyButton);
+    gunBuyButton->setVisible(gun_openData[suggestedGun] == 0);
+
+    addChild(offerPicture(indexedName("fly_%d.png", suggestedEquip), {580, 300}));
+    addChild(offerPicture("ui_ico_money.png", {460, 245}));
+    addChild(placed(moneyDigits(g_EquipTable[suggestedEquip][EQUIP_PRICE], kPriceScale), {490, 240}));
+    equipBuyButton = placed(
+        frameButton("buy_bt_1.png", "buy_bt_1.png", [this](eng::MenuItem* s) { onBuyEqul(s); }), {680, 250});
+    equipBuyButton->setScale(kOfferScale);
+    pulse(equipBuyButton);
+    equipBuyButton->setVisible(fly_openData[suggestedEquip] == 0);
+
+    addChild(eng::Menu::create({gunBuyButton, equipBuyButton}));
+}
+
+void LevelCgLayer::update(float) {
+    ++frameCount;
+    if (frameCount != kLoaderFrames)
+        return;
+    spinner->setVisible(false);
+    auto* enter =
+        placed(frameButton("m_entr.png", "m_entr_1.png", [this](eng::MenuItem* s) { onGo(s); }), {400, 80});
+    addChild(eng::Menu::create({enter}));
+}
+
+void LevelCgLayer::onBuyGun(eng::MenuItem*) {
+    playButtonSound();
+    creatToast(outScene(), g_sMessage[45] + ConvertToString(g_GunTable[suggestedGun][GUN_PRICE]),
+               suggestedGun);
+}
+
+void LevelCgLayer::onBuyEqul(eng::MenuItem*) {
+    playButtonSound();
+    creatToast(outScene(), g_sMessage[kFirstEquipText + suggestedEquip], kFirstEquipDialog + suggestedEquip);
+}
+
+void LevelCgLayer::onGo(eng::MenuItem*) {
+    gSoundCreat("gogogo_", 0);
+    if (GameLevel_Index != 0 || g_GameLevelStar[0] > 0) {
+        eng::Director::instance().replaceScene(InScene::create());
+        removeFromParent(true);
+        return;
+    }
+    // Before the very first mission the help pages come first; they start the mission.
+    enterHelp = 1;
+    showScreen(MenuHelpLayer::create(), 1);
+    removeFromParent(true);
+}

@@ -1,0 +1,43 @@
+// The short loader between the hub's start button and the mission: while a spinner turns for 170
+// frames it offers one better weapon and one better piece of equipment, then shows the enter
+// button. Entering starts the mission, or the help pages first before the very first mission.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace eng {
+class MenuItem;
+class Sprite;
+} // namespace eng
+
+class LevelCgLayer : public eng::Layer {
+public:
+    static LevelCgLayer* create();
+    ~LevelCgLayer() override;
+    bool init() override;
+    void update(float dt) override;
+
+    virtual void onGo(eng::MenuItem* sender);
+    virtual void onBuyGun(eng::MenuItem* sender);
+    virtual void onBuyEqul(eng::MenuItem* sender);
+
+    static constexpr int kLoaderFrames = 170;
+
+    // The weapon offered to a player carrying `gun` into `level`, from the weapons owned now.
+    static int suggestGun(int gun, int level);
+    // The equipment offered to a player wearing `equip` (-1 for none), from the pieces owned now.
+    static int suggestEquip(int equip);
+
+    int frameCount = 0;
+    int suggestedGun = 0;
+    int suggestedEquip = 0;
+    eng::Sprite* spinner = nullptr;
+    eng::MenuItem* gunBuyButton = nullptr;
+    eng::MenuItem* equipBuyButton = nullptr;
+
+protected:
+    LevelCgLayer();
+
+private:
+    void buildOffers();
+};

@@ -1,0 +1,168 @@
+#include "game/frontend/LevelLayer.h"
+
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatchNode.h"
+#include "game/frontend/FrontEndUi.h"
+#include "game/rewards/DailyTasks.h"
+#include "game/rewards/EveryLayer.h"
+#include "game/shell/DrawHelpers.h"
+#include "game/shell/GameTables.h"
+#include "game/shell/Global.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RunState.h"
+
+#include <vector>
+
+namespace {
+constexpr float kRefreshSeconds = 0.3f;
+
+struct ButtonRow {
+    const char* normal;
+    const char* pressed;
+    eng::Vec2 position;
+    eng::Vec2 anchor;
+    void (LevelLayer::*action)(eng::MenuItem*);
+    bool onlyWithEquipment;
+};
+
+constexpr eng::Vec2 kCentre{0.5f, 0.5f};
+constexpr eng::Vec2 kCorner{0, 0};
+
+// The hub's buttons as they lie on screen; the equipment ones exist only while a piece is worn.
+const ButtonRow kButtons[] = {
+    {"lev_xf.png", "lev_xf_1.png", {410, 194}, kCentre, &LevelLayer::onGunXF, false},
+    {"lev_xf.png", "lev_xf_1.png", {410, 23}, kCentre, &LevelLayer::onZbXF, true},
+    {"lev_tx.png", "lev_tx_1.png", {410, 116}, kCentre, &LevelLayer::onZbTx, true},
+    {"shop_back.png", "shop_back.png", {5, 430}, kCentre, &LevelLayer::onBack, false},
+    {"lev_gai.png", "lev_gai_1.png", {410, 242}, kCentre, &LevelLayer::onShop, false},
+    {"lev_gai.png", "lev_gai_1.png", {410, 70}, kCorner, &LevelLayer::onEqul, false},
+    {"every_boot.png", "every_boot.png", {0, 10}, kCorner, &LevelLayer::onEvery, false},
+    {"level_start.png", "level_start.png", {570, 20}, kCentre, &LevelLayer::onStart, false},
+    {"lve_ad.png", "lve_ad_1.png", {743, 330}, kCentre, &LevelLayer::onHp, false},
+    {"lve_ad.png", "lve_ad_1.png", {743, 284}, kCentre, &LevelLayer::onBuyZD, false},
+    {"lev_yj.png", "lev_yj_1.png", {515, 150}, kCentre, &LevelLayer::onSm, false},
+    {"lev_m_0.png", "lev_m_1.png", {645, 150}, kCentre, &LevelLayer::onTiger, false},
+};
+
+eng::LabelAtlas* digitsAt(int value, float scale, eng::Vec2 at) {
+    return placed(moneyDigits(value, scale), at);
+}
+} // namespace
+
+LevelLayer::LevelLayer() {
+    g_global()->m_pLevelLayer = this;
+    markReachedDailyTasks();
+}
+
+LevelLayer::~LevelLayer() {
+    if (g_global()->m_pLevelLayer == this)
+        g_global()->m_pLevelLayer = nullptr;
+}
+
+LevelLayer* LevelLayer::create() {
+    return eng::adoptCreated(new LevelLayer, [](LevelLayer* l) { return l->init(); });
+}
+
+int LevelLayer::gunRepairCost(int gun) {
+    return static_cast<int>((1.0 - gun_mosunData[gun]) * g_GunTable[gun][GUN_REPAIR_COST]);
+}
+
+int LevelLayer::equipRepairCost(int equip) {
+    return static_cast<int>((1.0 - fay_mosunData[equip]) * g_EquipTable[equip][EQUIP_REPAIR_COST]);
+}
+
+bool LevelLayer::init() {
+    if (!Layer::init())
+        return false;
+    g_SaveStarSum = 0;
+    for (int stars : g_GameLevelStar)
+        g_SaveStarSum += stars;
+    addChild(placed(pictureFile("select_bg.jpg"), {0, 0}, {0, 0}));
+    buildStock();
+    buildButtons();
+    if (g_firstHelp == 1) {
+        auto* help = placed(
+            frameButton("lev_help_top.png", "lev_help_top.png", [this](eng::MenuItem* s) { onFirstHelp(s); }),
+            {0, 0}, {0, 0});
+        helpMenu = eng::Menu::create({help});
+        addChild(helpMenu);
+    }
+    schedule(
+        "money", [this](float dt) { moneyTime(dt); }, kRefreshSeconds);
+    return true;
+}
+
+void LevelLayer::buildStock() {
+    const int gun = GameGun_Index;
+    const int equip = GameEqul_Index;
+    const bool worn = equip >= 0;
+
+    hpLabel = digitsAt(GameHpNum, 0.56f, {590, 335});
+    addChild(hpLabel);
+    addChild(digitsAt(kMedKitPrice, 0.46f, {680, 335}));
+
+    eng::Sprite* gunPicture = placed(outFrame(indexedName("u_gun_%d.png", gun)), {160, 198}, {0, 0});
+    gunPicture->setScale(0.78f);
+    addChild(gunPicture);
+    // Only its texture is used; as a child it lives as long as the bars cut from it.
+    barTexture = eng::SpriteBatchNode::create("level_meg.png");
+    addChild(barTexture);
+    eng::Sprite* gunFrame = placed(outFrame("level_meg_1.png"), {240, 206}, {0, 0});
+    addChild(gunFrame);
+    gunBar = makeBar(gunFrame, gun_mosunData[gun]);
+    drawNum(this, gunRepairCost(gun), 0.6f, {360, 223}, kGunCostTag);
+
+    eng::Sprite* equipPicture = placed(outFrame(indexedName("fly_%d.png", equip)), {170, 54}, {0, 0});
+    equipPicture->setScale(0.65f);
+    addChild(equipPicture);
+    eng::Sprite* equipFrame = placed(outFrame("level_meg_1.png"), {240, 37}, {0, 0});
+    addChild(equipFrame);
+    // With nothing worn the bar shows the whole picture.
+    equipBar = makeBar(equipFrame, worn ? fay_mosunData[equip] : -1);
+    if (worn)
+        drawNum(this, equipRepairCost(equip), 0.6f, {360, 54}, kEquipCostTag);
+
+    addChild(digitsAt(g_GunTable[gun][GUN_AMMO_PRICE], 0.46f, {680, 292}));
+    ammoLabel = digitsAt(gun_zd[gun], 0.56f, {590, 292});
+    addChild(ammoLabel);
+}
+
+eng::Sprite* LevelLayer::makeBar(eng::Node* frame, float condition) {
+    eng::Texture2D* texture = barTexture ? barTexture->texture() : nullptr;
+    eng::Sprite* bar =
+        condition < 0 ? eng::Sprite::createWithTexture(texture)
+                      : eng::Sprite::createWithTexture(texture, {0, 0, kBarWidth * condition, kBarHeight});
+    frame->addChild(placed(bar, {0, 0}, {0, 0}), 1);
+    return bar;
+}
+
+void LevelLayer::showBar(eng::Sprite* bar, float condition) {
+    bar->setTextureRect({0, 0, kBarWidth * condition, kBarHeight});
+}
+
+void LevelLayer::buildButtons() {
+    const bool worn = GameEqul_Index >= 0;
+    std::vector<eng::MenuItem*> items;
+    for (const ButtonRow& row : kButtons) {
+        if (row.onlyWithEquipment && !worn)
+            continue;
+        auto action = row.action;
+        items.push_back(placed(
+            frameButton(row.normal, row.pressed, [this, action](eng::MenuItem* s) { (this->*action)(s); }),
+            row.position, row.anchor));
+    }
+    addChild(eng::Menu::createWithItems(items));
+}
+
+void LevelLayer::moneyTime(float) {
+    ammoLabel->setString(std::to_string(gun_zd[GameGun_Index]));
+    hpLabel->setString(std::to_string(GameHpNum));
+    if (dailyScanDone)
+        return;
+    dailyScanDone = true;
+    if (firstCollectableDailyTask() >= 0)
+        showScreen(EveryLayer::create(), 1);
+}

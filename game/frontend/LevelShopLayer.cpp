@@ -1,0 +1,154 @@
+#include "game/frontend/LevelShopLayer.h"
+
+#include "engine/actions/IntervalActions.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Sprite.h"
+#include "game/frontend/FrontEndUi.h"
+#include "game/frontend/LevelLayer.h"
+#include "game/shell/CToastLayer.h"
+#include "game/shell/GameMessages.h"
+#include "game/shell/GameTables.h"
+#include "game/shell/Global.h"
+#include "game/shell/OutScene.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RunState.h"
+#include "game/shell/TextConvert.h"
+
+#include <vector>
+
+namespace {
+constexpr float kSnapSeconds = 0.5f;
+constexpr float kDigitScale = 0.56f;
+constexpr int kStarsNotice = 110;
+
+eng::LabelAtlas* digitsAt(int value, eng::Vec2 at) {
+    return placed(moneyDigits(value, kDigitScale), at);
+}
+} // namespace
+
+LevelShopLayer::LevelShopLayer() {
+    g_global()->m_pLevelShopLayer = this;
+    g_LevelShopCanvas = 0;
+}
+
+LevelShopLayer::~LevelShopLayer() {
+    if (g_global()->m_pLevelShopLayer == this)
+        g_global()->m_pLevelShopLayer = nullptr;
+}
+
+LevelShopLayer* LevelShopLayer::create() {
+    return eng::adoptCreated(new LevelShopLayer, [](LevelShopLayer* l) { return l->init(); });
+}
+
+eng::Vec2 LevelShopLayer::gunPosition(int gun) {
+    return {static_cast<float>(gun % 2 * 400), static_cast<float>(170 - gun / 2 * 160)};
+}
+
+bool LevelShopLayer::init() {
+    if (!Layer::init())
+        return false;
+    addChild(placed(pictureFile("equl_bg_down.jpg"), {0, 0}, {0, 0}));
+    listNode = eng::Node::create();
+    addChild(listNode);
+    for (int i = 0; i < kGuns; ++i)
+        buildRow(i);
+    std::vector<eng::MenuItem*> buttons(gunButtons, gunButtons + kGuns);
+    listNode->addChild(eng::Menu::createWithItems(buttons), 0, kMenuTag);
+
+    addChild(placed(pictureFile("equl_bg_top.jpg"), {0, 480}, {0, 1}));
+    auto* back =
+        placed(frameButton("shop_back.png", "shop_back.png", [this](eng::MenuItem* s) { onBack(s); }),
+               {10, 480}, {0, 1});
+    addChild(eng::Menu::create({back}));
+
+    setTouchMode(TouchMode::OneByOne);
+    setTouchPriority(0);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    if (g_LevelShopMlong != 0)
+        listNode->setPosition({0, static_cast<float>(g_LevelShopMlong)});
+    return true;
+}
+
+void LevelShopLayer::buildRow(int i) {
+    const eng::Vec2 at = gunPosition(i);
+    gunPictures[i] = placed(outFrame(indexedName("u_gun_%d.png", i)), at, {0, 0});
+    listNode->addChild(gunPictures[i]);
+    listNode->addChild(placed(outFrame("lin.png"), {at.x + 300, at.y + 25}));
+
+    // Only the carried weapon is in the carried state.
+    if (i != GameGun_Index && gun_openData[i] == 2)
+        gun_openData[i] = 1;
+    const int price = g_GunTable[i][GUN_PRICE];
+    const std::string picture = indexedName(price > 0 ? "buy_bt_%d.png" : "buy_js_%d.png", gun_openData[i]);
+    auto* button = placed(frameButton(picture, picture, [this](eng::MenuItem* s) { onBeat(s); }),
+                          {at.x + 260, at.y + 30}, {0, 0});
+    if (price > 0) {
+        button->addChild(placed(outFrame("ui_ico_money.png"), {-235, 15}));
+        button->addChild(digitsAt(price, {-215, 10}));
+    } else {
+        button->addChild(placed(outFrame("u_star_1.png"), {-235, 20}));
+        button->addChild(digitsAt(g_SaveStarSum, {-215, 10}));
+        button->addChild(placed(outFrame("xing_gang.png"), {-185, 19}));
+        button->addChild(digitsAt(g_GunTable[i][GUN_STARS_FREE], {-175, 10}));
+    }
+    gunButtons[i] = button;
+}
+
+bool LevelShopLayer::touchBegan(eng::Touch& touch) {
+    touchStartY = static_cast<int>(touch.location.y);
+    listStartY = static_cast<int>(listNode->positionY());
+    return true;
+}
+
+void LevelShopLayer::touchMoved(eng::Touch& touch) {
+    listNode->setPositionY(touch.location.y - static_cast<float>(touchStartY) +
+                           static_cast<float>(listStartY));
+    g_LevelShopMlong = static_cast<int>(listNode->positionY());
+}
+
+void LevelShopLayer::touchEnded(eng::Touch&) {
+    const float y = listNode->positionY();
+    if (y < 0)
+        listNode->runAction(eng::MoveTo::create(kSnapSeconds, {listNode->positionX(), 0}));
+    else if (y > kTopLimit)
+        listNode->runAction(eng::MoveTo::create(kSnapSeconds, {listNode->positionX(), kTopLimit}));
+}
+
+void LevelShopLayer::onBeat(eng::MenuItem* sender) {
+    int gun = -1;
+    for (int i = 0; i < kGuns; ++i)
+        if (gunButtons[i] == sender)
+            gun = i;
+    if (gun < 0)
+        return;
+    playButtonSound();
+    const int price = g_GunTable[gun][GUN_PRICE];
+    switch (gun_openData[gun]) {
+    case 0:
+        if (price > 0) {
+            creatToast(outScene(), g_sMessage[45] + ConvertToString(price), gun);
+        } else if (g_SaveStarSum < g_GunTable[gun][GUN_STARS_FREE]) {
+            creatToast(outScene(), g_sMessage[29], kStarsNotice);
+        } else {
+            gun_openData[gun] = 1;
+            replaceScreen(this, LevelShopLayer::create(), 0);
+        }
+        break;
+    case 1:
+        gun_openData[gun] = 2;
+        GameGun_Index = gun;
+        replaceScreen(this, LevelLayer::create(), 0);
+        break;
+    default:
+        break;
+    }
+    saveData();
+}
+
+void LevelShopLayer::onBack(eng::MenuItem*) {
+    playButtonSound();
+    replaceScreen(this, LevelLayer::create(), 0);
+}

@@ -1,0 +1,48 @@
+// The weapon shop: the ten weapons in a list that scrolls up and down, one button each to buy a
+// weapon, to unlock a free one with enough stars, or to carry an owned one. The list's offset
+// is kept between visits.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace eng {
+class MenuItem;
+class Node;
+class Sprite;
+} // namespace eng
+
+class LevelShopLayer : public eng::Layer {
+public:
+    static LevelShopLayer* create();
+    ~LevelShopLayer() override;
+    bool init() override;
+
+    virtual void onBack(eng::MenuItem* sender);
+    // A weapon's button.
+    virtual void onBeat(eng::MenuItem* sender);
+
+    bool touchBegan(eng::Touch& touch) override;
+    void touchMoved(eng::Touch& touch) override;
+    void touchEnded(eng::Touch& touch) override;
+
+    static constexpr int kGuns = 10;
+    // The list's offset at which its last row (weapons 8 and 9) sits near the bottom.
+    static constexpr int kLastRowOffset = 560;
+    static constexpr float kTopLimit = 480;
+    static constexpr int kMenuTag = 10;
+
+    // Where weapon i's picture sits in the list.
+    static eng::Vec2 gunPosition(int gun);
+
+    eng::Node* listNode = nullptr;
+    eng::Sprite* gunPictures[kGuns] = {};
+    eng::MenuItem* gunButtons[kGuns] = {};
+    int touchStartY = 0;
+    int listStartY = 0;
+
+protected:
+    LevelShopLayer();
+
+private:
+    void buildRow(int gun);
+};

@@ -1,0 +1,43 @@
+#include "game/frontend/MenuAboutLayer.h"
+
+#include "engine/actions/IntervalActions.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Sprite.h"
+#include "game/frontend/FrontEndUi.h"
+#include "game/frontend/MenuLayer.h"
+#include "game/shell/TouchBlocker.h"
+
+namespace {
+constexpr float kSlideSeconds = 0.5f;
+}
+
+MenuAboutLayer* MenuAboutLayer::create() {
+    return eng::adoptCreated(new MenuAboutLayer, [](MenuAboutLayer* l) { return l->init(); });
+}
+
+bool MenuAboutLayer::init() {
+    if (!Layer::init())
+        return false;
+    addTouchBlocker(this);
+    addChild(placed(pictureFile("shop_bg_0.jpg"), {0, 0}, {0, 0}));
+
+    eng::Sprite* top = placed(outFrame("about_top.png"), {0, 540}, {0, 1});
+    addChild(top);
+    top->runAction(eng::MoveTo::create(kSlideSeconds, {0, 480}));
+    eng::Sprite* bottom = placed(outFrame("about_down.png"), {0, -430}, {0, 0});
+    addChild(bottom);
+    bottom->runAction(eng::MoveTo::create(kSlideSeconds, {0, 0}));
+
+    // The back button rides on the top panel.
+    auto* back =
+        placed(frameButton("shop_back.png", "shop_back.png", [this](eng::MenuItem* s) { onBack(s); }),
+               {30, 20}, {0, 0});
+    top->addChild(eng::Menu::create({back}));
+    return true;
+}
+
+void MenuAboutLayer::onBack(eng::MenuItem*) {
+    playButtonSound();
+    replaceScreen(this, MenuLayer::create(), 1);
+}

@@ -1,0 +1,61 @@
+#include "game/frontend/MenuHelpLayer.h"
+
+#include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/frontend/FrontEndUi.h"
+#include "game/shell/Global.h"
+#include "game/shell/InScene.h"
+#include "game/shell/RunState.h"
+#include "game/shell/TouchBlocker.h"
+
+MenuHelpLayer::MenuHelpLayer() {
+    g_global()->m_pMenuHelpLayer = this;
+}
+
+MenuHelpLayer::~MenuHelpLayer() {
+    if (g_global()->m_pMenuHelpLayer == this)
+        g_global()->m_pMenuHelpLayer = nullptr;
+}
+
+MenuHelpLayer* MenuHelpLayer::create() {
+    return eng::adoptCreated(new MenuHelpLayer, [](MenuHelpLayer* l) { return l->init(); });
+}
+
+bool MenuHelpLayer::init() {
+    if (!Layer::init())
+        return false;
+    addTouchBlocker(this);
+    pageSprite = placed(pictureFile(indexedName("menu_help_%d.jpg", 0)), {0, 0}, {0, 0});
+    addChild(pageSprite);
+    auto* next =
+        placed(fileButton("help_back.png", "help_back2.png", [this](eng::MenuItem* s) { gameTime(s); }),
+               {700, 0}, {0, 0});
+    addChild(eng::Menu::create({next}));
+    return true;
+}
+
+void MenuHelpLayer::gameTime(eng::MenuItem*) {
+    if (pageIndex <= kPageCount - 2)
+        pageSprite->setTexture(
+            eng::TextureCache::instance().addImage(indexedName("menu_help_%d.jpg", pageIndex + 1)));
+    ++pageIndex;
+    if (pageIndex <= kPageCount - 1)
+        return;
+    if (!enterHelp) {
+        onBack(nullptr);
+        return;
+    }
+    // Opened on the way into the first mission: the mission starts now.
+    enterHelp = 0;
+    eng::Director::instance().replaceScene(InScene::create());
+    removeFromParent(true);
+}
+
+void MenuHelpLayer::onBack(eng::MenuItem*) {
+    playButtonSound();
+    removeFromParent(true);
+}

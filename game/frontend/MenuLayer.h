@@ -1,0 +1,42 @@
+// The title menu: play, service page, combat record and the sound switch, over five bullet holes
+// that open the screen. While today's login reward is uncollected it opens the reward pop-up.
+// The back key asks the host to quit.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace eng {
+class Menu;
+class MenuItem;
+class MenuItemToggle;
+} // namespace eng
+
+class MenuLayer : public eng::Layer {
+public:
+    static MenuLayer* create();
+    ~MenuLayer() override;
+    bool init() override;
+    void onEnter() override;
+
+    void keyBackClicked() override;
+    virtual void onPlay(eng::MenuItem* sender);
+    virtual void onAbout(eng::MenuItem* sender);
+    // The back key's action: the host's quit flow.
+    virtual void onQuit();
+    virtual void onChouJiang(eng::MenuItem* sender);
+    virtual void onMusic(eng::MenuItem* sender);
+
+    // The bullet holes of the opening, in the order they appear.
+    static constexpr eng::Vec2 kOpeningHoles[5] = {
+        {780, 435}, {650, 370}, {540, 440}, {440, 430}, {340, 375}};
+
+    eng::Menu* buttonMenu = nullptr;
+    eng::MenuItemToggle* soundToggle = nullptr;
+    int introTicks = 6;
+
+protected:
+    MenuLayer();
+
+private:
+    void openingTick();
+};

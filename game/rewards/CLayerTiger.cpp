@@ -1,0 +1,236 @@
+#include "game/rewards/CLayerTiger.h"
+
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/Random.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Sprite.h"
+#include "game/battle/EffectSprite.h"
+#include "game/frontend/FrontEndUi.h"
+#include "game/frontend/LevelLayer.h"
+#include "game/rewards/RewardNotice.h"
+#include "game/shell/GameMessages.h"
+#include "game/shell/Global.h"
+#include "game/shell/Money.h"
+#include "game/shell/OutScene.h"
+#include "game/shell/Progress.h"
+#include "game/shell/Sound.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+constexpr float kRefreshSeconds = 0.3f;
+constexpr const char* kStepKey = "reels";
+
+enum Picture { kRest = 1, kMoveFirst = 2, kMoveLast = 4, kWin = 5 };
+
+constexpr eng::Vec2 kCorner{0, 0};
+constexpr eng::Vec2 kTopLeft{0, 1};
+constexpr eng::Vec2 kMachineAt[CLayerTiger::kMachines] = {{351, 183}, {477, 183}, {602, 183}};
+
+// Per machine, items 0 to 9: {weight in percent, amount}. Item 9 has no weight and never pays.
+constexpr int kTable[CLayerTiger::kMachines][10][2] = {
+    {{10, 1000},
+     {10, 2000},
+     {10, 3000},
+     {15, 4000},
+     {10, 5000},
+     {15, 6000},
+     {10, 7000},
+     {10, 8000},
+     {10, 10000},
+     {0, 50000}},
+    {{5, 2000},
+     {15, 4000},
+     {15, 6000},
+     {15, 8000},
+     {5, 10000},
+     {15, 12000},
+     {15, 14000},
+     {10, 16000},
+     {5, 20000},
+     {0, 100000}},
+    {{10, 4000},
+     {15, 8000},
+     {15, 12000},
+     {15, 16000},
+     {5, 20000},
+     {15, 24000},
+     {15, 28000},
+     {5, 32000},
+     {5, 40000},
+     {0, 200000}},
+};
+
+std::string showName(int machine) {
+    char name[40];
+    std::snprintf(name, sizeof name, "MenuTiger_Show%d.png", machine + 1);
+    return name;
+}
+} // namespace
+
+CLayerTiger::CLayerTiger() {
+    g_global()->m_pTigerLayer = this;
+}
+
+CLayerTiger::~CLayerTiger() {
+    if (g_global()->m_pTigerLayer == this)
+        g_global()->m_pTigerLayer = nullptr;
+}
+
+CLayerTiger* CLayerTiger::create() {
+    return eng::adoptCreated(new CLayerTiger, [](CLayerTiger* layer) { return layer->init(); });
+}
+
+CLayerTiger* CLayerTiger::LayerTiger() {
+    return create();
+}
+
+bool CLayerTiger::init() {
+    if (!Layer::init())
+        return false;
+    currentMachine = 0;
+    busy = false;
+    fillTables();
+
+    addChild(placed(pictureFile("shop_bg_0.jpg"), {0, 0}, kCorner));
+    eng::LayerColor* shade = eng::LayerColor::create({0, 0, 0, 160});
+    shade->setAnchorPoint({0, 0});
+    shade->setPosition({0, 0});
+    addChild(shade);
+    eng::Node* empty = eng::Node::create();
+    empty->setScale(1.2f);
+    empty->setPosition({-100, 0});
+    addChild(empty);
+    addChild(placed(outFrame("MenuTiger_BG.png"), {470, 170}), 3);
+    addChild(placed(outFrame("m_girl.png"), {0, 0}, kCorner), 4);
+    addChild(placed(outFrame("u_tiger_top.png"), {0, 480}, kTopLeft), 5);
+
+    for (int m = 0; m < kMachines; ++m) {
+        machineSprites[m] = placed(outFrame(showName(m)), kMachineAt[m]);
+        addChild(machineSprites[m], 5);
+        machineButtons[m] = placed(eng::MenuItemSprite::create(outFrame(showName(m)), nullptr,
+                                                               [this](eng::MenuItem* s) { OnMenuButton(s); }),
+                                   kMachineAt[m]);
+    }
+    addChild(eng::Menu::create({machineButtons[0], machineButtons[1], machineButtons[2]}), 4);
+    auto* back =
+        placed(frameButton("shop_back.png", "shop_back.png", [this](eng::MenuItem* s) { CloseBG(s); }),
+               {10, 480}, kTopLeft);
+    addChild(eng::Menu::create({back}), 10);
+
+    schedule(
+        "money", [this](float dt) { moneyTime(dt); }, kRefreshSeconds);
+    return true;
+}
+
+void CLayerTiger::fillTables() {
+    for (int m = 0; m < kMachines; ++m) {
+        itemCount[m] = 0;
+        for (Item& item : items[m])
+            item = Item{};
+    }
+    for (int m = 0; m < kMachines; ++m)
+        for (int i = 0; i < 10; ++i)
+            SetOnceTigerItem(m, i, kTable[m][i][0], 0, kTable[m][i][1]);
+}
+
+void CLayerTiger::SetOnceTigerItem(int machine, int item, int weight, int kind, int amount) {
+    if (machine < 0 || machine >= kMachines || item < 0 || item >= kMaxItems)
+        return;
+    items[machine][item] = {weight, kind, amount};
+    itemCount[machine] = item + 1;
+}
+
+void CLayerTiger::OnMenuButton(eng::MenuItem* sender) {
+    for (int m = 0; m < kMachines; ++m)
+        if (machineButtons[m] == sender)
+            StartChange(m);
+}
+
+void CLayerTiger::StartChange(int machine) {
+    if (busy || machine < 0 || machine >= kMachines)
+        return;
+    if (!g_getAnyMoney(kStake[machine])) {
+        if (OutScene* host = g_global()->m_pOutScene)
+            creatNoMoneyEffect(host, host->frameCache);
+    } else {
+        ChangePic(currentMachine, kRest);
+        currentMachine = machine;
+        animStep = 0;
+        busy = true;
+        g_subMoney(kStake[machine]);
+        schedule(
+            kStepKey, [this](float dt) { UpdataShow(dt); }, kStepSeconds);
+    }
+    saveData();
+}
+
+void CLayerTiger::UpdataShow(float) {
+    animStep += 1;
+    if (animStep <= kMoveSteps) {
+        ChangePic(currentMachine, animStep % 3 + kMoveFirst);
+        return;
+    }
+    busy = false;
+    unschedule(kStepKey);
+    GetRandomItem();
+    ChangePic(currentMachine, kWin);
+    ShowTrophy(true);
+}
+
+void CLayerTiger::ChangePic(int machine, int picture) {
+    if (machine < 0 || machine >= kMachines)
+        return;
+    char name[40];
+    if (picture == kRest)
+        std::snprintf(name, sizeof name, "MenuTiger_Show%d.png", machine + 1);
+    else if (picture >= kMoveFirst && picture <= kMoveLast)
+        std::snprintf(name, sizeof name, "MenuTiger_Move%d_%d.png", machine + 1, picture - 1);
+    else if (picture == kWin)
+        std::snprintf(name, sizeof name, "MenuTiger_Get%d.png", machine + 1);
+    else
+        return;
+    OutScene* host = g_global()->m_pOutScene;
+    eng::SpriteFrameCache* cache =
+        host && host->frameCache ? host->frameCache : &eng::SpriteFrameCache::instance();
+    machineSprites[machine]->setDisplayFrame(cache->spriteFrameByName(name));
+}
+
+int CLayerTiger::itemForDraw(int r) const {
+    int sum = 0;
+    for (int i = 0; i < itemCount[currentMachine]; ++i) {
+        sum += items[currentMachine][i].weight;
+        if (sum >= r)
+            return i;
+    }
+    return 0;
+}
+
+void CLayerTiger::GetRandomItem() {
+    chosenItem = 0;
+    chosenItem = itemForDraw(static_cast<int>(eng::nextRandom() % 100));
+}
+
+void CLayerTiger::ShowTrophy(bool show) {
+    if (!show)
+        return;
+    const Item& item = items[currentMachine][chosenItem];
+    AddItem(item.kind, item.amount);
+}
+
+void CLayerTiger::AddItem(int kind, int amount) {
+    if (kind == 0)
+        g_addMoney(amount);
+    openRewardNotice(g_sMessage[28], amount);
+    saveData();
+}
+
+void CLayerTiger::CloseBG(eng::MenuItem*) {
+    gSoundCreat("button_", 0);
+    replaceScreen(this, LevelLayer::create(), 0);
+}
+
+void CLayerTiger::moneyTime(float) {}

@@ -1,0 +1,67 @@
+// The slot machine: three machines side by side with stakes of 5000, 10000 and 20000. Touching a
+// machine pays its stake, spins its reels for about 2 s and pays out one of ten amounts drawn
+// from that machine's weighted table. Opened from the mission hub; its back button leads back.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace eng {
+class MenuItem;
+class Sprite;
+} // namespace eng
+
+class CLayerTiger : public eng::Layer {
+public:
+    static CLayerTiger* create();
+    static CLayerTiger* LayerTiger();
+    ~CLayerTiger() override;
+    bool init() override;
+
+    // A machine button: plays the machine it stands for.
+    void OnMenuButton(eng::MenuItem* sender);
+    // Starts a play on `machine` (0 to 2); ignored while one is running.
+    void StartChange(int machine);
+    // One reel step of the running play, every 0.04 s.
+    void UpdataShow(float dt);
+    // Shows `picture` on `machine`: 1 at rest, 2 to 4 the moving reels, 5 a win.
+    void ChangePic(int machine, int picture);
+    void SetOnceTigerItem(int machine, int item, int weight, int kind, int amount);
+    // Draws the item of the current machine into chosenItem.
+    void GetRandomItem();
+    // The draw for a random value `r` in 0..99: the first item whose running sum of weights is at
+    // least r.
+    int itemForDraw(int r) const;
+    void ShowTrophy(bool show);
+    // Pays `amount` (kind 0 is money), tells the player and saves.
+    void AddItem(int kind, int amount);
+    // Back to a new mission hub.
+    void CloseBG(eng::MenuItem* sender);
+    void moneyTime(float dt);
+
+    struct Item {
+        int weight = 0;
+        int kind = 0; // 0 = money, the only kind there is
+        int amount = 0;
+    };
+    static constexpr int kMachines = 3;
+    static constexpr int kMaxItems = 15;
+    static constexpr int kStake[kMachines] = {5000, 10000, 20000};
+    // Reel steps of one play; the step after the last one ends it.
+    static constexpr int kMoveSteps = 50;
+    static constexpr float kStepSeconds = 0.04f;
+
+    int currentMachine = 0;
+    int animStep = 0;
+    bool busy = false;
+    int chosenItem = 0;
+    int itemCount[kMachines] = {};
+    Item items[kMachines][kMaxItems] = {};
+    eng::Sprite* machineSprites[kMachines] = {};
+    eng::MenuItem* machineButtons[kMachines] = {};
+
+protected:
+    CLayerTiger();
+
+private:
+    void fillTables();
+};

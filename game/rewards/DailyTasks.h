@@ -1,0 +1,10 @@
+// The daily tasks' goals: a task whose count for today has reached its goal while it was still
+// running becomes done (ready to collect). The mission hub and the daily-task panel both check.
+#pragma once
+
+// Marks every task of kFirstEveryTask..kLastEveryTask whose count has reached its goal of
+// g_EveryTable while its state is 0 (running) as done (state 1). Collected tasks stay collected.
+void markReachedDailyTasks();
+
+// The first task that is done and not yet collected, or -1 when there is none.
+int firstCollectableDailyTask();

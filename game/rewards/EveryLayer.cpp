@@ -1,0 +1,104 @@
+#include "game/rewards/EveryLayer.h"
+
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Sprite.h"
+#include "game/frontend/FrontEndUi.h"
+#include "game/rewards/DailyTasks.h"
+#include "game/rewards/PopupParts.h"
+#include "game/rewards/RewardNotice.h"
+#include "game/shell/GameMessages.h"
+#include "game/shell/GameTables.h"
+#include "game/shell/Global.h"
+#include "game/shell/Money.h"
+#include "game/shell/Progress.h"
+#include "game/shell/Sound.h"
+
+#include <vector>
+
+namespace {
+constexpr float kRowStep = 51;
+constexpr float kButtonX = 366, kButtonTopY = 392;
+constexpr float kCountX = 125, kCountTopY = 390;
+constexpr float kCountScale = 0.58f;
+constexpr eng::Vec2 kClosePosition{430, 422};
+constexpr eng::Vec2 kCorner{0, 0};
+
+enum TaskState { kRunning = 0, kDone = 1, kCollected = 2 };
+} // namespace
+
+EveryLayer::EveryLayer() {
+    g_global()->m_pEveryLayer = this;
+}
+
+EveryLayer::~EveryLayer() {
+    if (g_global()->m_pEveryLayer == this)
+        g_global()->m_pEveryLayer = nullptr;
+}
+
+EveryLayer* EveryLayer::create() {
+    return eng::adoptCreated(new EveryLayer, [](EveryLayer* layer) { return layer->init(); });
+}
+
+bool EveryLayer::init() {
+    if (!Layer::init())
+        return false;
+    getEveryDay();
+    addPopupBackdrop(this);
+    panel = addSlidingPanel(this, "every_bg_1.png");
+
+    std::vector<eng::MenuItem*> items;
+    for (int task = kFirstEveryTask; task <= kLastEveryTask; ++task) {
+        taskButtons[task] = makeTaskButton(task);
+        items.push_back(taskButtons[task]);
+        countLabels[task] =
+            placed(moneyDigits(EveryDay[task][0], kCountScale), {kCountX, kCountTopY - kRowStep * task});
+        panel->addChild(countLabels[task]);
+    }
+    items.push_back(
+        placed(frameButton("every_exit.png", "every_exit.png", [this](eng::MenuItem* s) { setExit(s); }),
+               kClosePosition, kCorner));
+
+    taskMenu = eng::Menu::createWithItems(items);
+    taskMenu->setAnchorPoint({0, 0});
+    taskMenu->setPosition({0, 0});
+    panel->addChild(taskMenu);
+    return true;
+}
+
+eng::MenuItem* EveryLayer::makeTaskButton(int task) {
+    const char* picture = EveryDay[task][1] != kRunning ? "every_ok.png" : "every_ok_1.png";
+    eng::MenuItemSprite* button = placed(frameButton(picture, picture, [this](eng::MenuItem* s) { setE(s); }),
+                                         {kButtonX, kButtonTopY - kRowStep * task}, kCorner);
+    // A collected task keeps its place, but its button is gone from sight.
+    if (EveryDay[task][1] == kCollected)
+        button->setOpacity(0);
+    return button;
+}
+
+int EveryLayer::getEveryDay() {
+    markReachedDailyTasks();
+    return 0;
+}
+
+void EveryLayer::setE(eng::MenuItem* sender) {
+    int task = -1;
+    for (int i = kFirstEveryTask; i <= kLastEveryTask; ++i)
+        if (taskButtons[i] == sender)
+            task = i;
+    gSoundCreat("button_", 0);
+    if (task < 0 || EveryDay[task][1] != kDone || sender->opacity() == 0)
+        return;
+    const int reward = g_EveryTable[task][EVERY_REWARD];
+    g_addMoney(reward);
+    openRewardNotice(g_sMessage[28], reward);
+    sender->setOpacity(0);
+    EveryDay[task][1] = kCollected;
+    saveData();
+}
+
+void EveryLayer::setExit(eng::MenuItem*) {
+    gSoundCreat("button_", 0);
+    removeFromParent(true);
+}

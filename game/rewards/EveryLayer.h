@@ -1,0 +1,39 @@
+// The daily-task panel: today's count of each of the five tasks and, for a finished task, the
+// button that collects its money reward, once per day. A pop-up over the mission hub: it slides
+// in from the left, and a touch shield keeps the hub beneath from being touched until it closes.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace eng {
+class LabelAtlas;
+class Menu;
+class MenuItem;
+class Sprite;
+} // namespace eng
+
+class EveryLayer : public eng::Layer {
+public:
+    static EveryLayer* create();
+    ~EveryLayer() override;
+    bool init() override;
+
+    // A task button: collects the reward of its task when the task is done and not collected.
+    virtual void setE(eng::MenuItem* sender);
+    // The close button.
+    virtual void setExit(eng::MenuItem* sender);
+    // Marks the tasks that reached their goal as done; returns 0.
+    virtual int getEveryDay();
+
+    eng::Sprite* panel = nullptr;
+    eng::Menu* taskMenu = nullptr;
+    // One per EveryDay entry; only the entries kFirstEveryTask..kLastEveryTask are tasks.
+    eng::MenuItem* taskButtons[8] = {};
+    eng::LabelAtlas* countLabels[8] = {};
+
+protected:
+    EveryLayer();
+
+private:
+    eng::MenuItem* makeTaskButton(int task);
+};

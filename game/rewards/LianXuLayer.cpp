@@ -1,0 +1,109 @@
+#include "game/rewards/LianXuLayer.h"
+
+#include "engine/base/Calendar.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Sprite.h"
+#include "game/frontend/FrontEndUi.h"
+#include "game/rewards/PopupParts.h"
+#include "game/rewards/RewardNotice.h"
+#include "game/shell/GameMessages.h"
+#include "game/shell/GameTables.h"
+#include "game/shell/Global.h"
+#include "game/shell/Money.h"
+#include "game/shell/Progress.h"
+#include "game/shell/Sound.h"
+
+namespace {
+constexpr eng::Vec2 kBackgroundAt{400, 240};
+constexpr eng::Vec2 kCollectAt{400, 80};
+constexpr eng::Vec2 kTileAnchor{0, 0.5f};
+
+// Days 1-4 in the upper row, days 5-7 centred under them.
+eng::Vec2 dayPosition(int i) {
+    if (i <= 3)
+        return {175.0f + 120.0f * i, 320};
+    return {120.0f * i - 250.0f, 175};
+}
+
+int nextStreakDay(int streakDay) {
+    return streakDay >= kLianXuDays ? 1 : streakDay + 1;
+}
+
+bool isStreakDay(int value) {
+    return value >= 1 && value <= kLianXuDays;
+}
+} // namespace
+
+LianXuLayer::LianXuLayer() {
+    g_global()->m_pLianXuLayer = this;
+    const eng::Date today = eng::Calendar::instance().today();
+    advanceStreak(today.month, today.day);
+}
+
+LianXuLayer::~LianXuLayer() {
+    if (g_global()->m_pLianXuLayer == this)
+        g_global()->m_pLianXuLayer = nullptr;
+}
+
+LianXuLayer* LianXuLayer::create() {
+    return eng::adoptCreated(new LianXuLayer, [](LianXuLayer* layer) { return layer->init(); });
+}
+
+void LianXuLayer::advanceStreak(int month, int day) {
+    int& streak = g_SaveLianXuEnterDay;
+    // A streak day outside 1..7 can only come from a damaged store; it counts as no streak.
+    if (!isStreakDay(streak))
+        streak = 1;
+    else if (month == g_SaveMonth && day == g_SaveDay) {
+        // Built again on the day it was advanced (the app reopened, or the menu shown again
+        // before the reward was taken): the streak the player earned stays.
+    } else if (month == g_SaveMonth)
+        streak = day - g_SaveDay == 1 ? nextStreakDay(streak) : 1;
+    else if (month - g_SaveMonth == 1)
+        streak = day == 1 ? nextStreakDay(streak) : 1;
+    else
+        streak = 1;
+    g_SaveDay = day;
+    g_SaveMonth = month;
+    saveData();
+}
+
+int LianXuLayer::payoutOf(int streakDay) {
+    return 2 * g_LianXuReward[isStreakDay(streakDay) ? streakDay - 1 : 0];
+}
+
+bool LianXuLayer::init() {
+    if (!Layer::init())
+        return false;
+    addPopupBackdrop(this);
+    background = placed(outFrame("lx_bg.png"), kBackgroundAt);
+    addChild(background);
+
+    for (int i = 0; i < kLianXuDays; ++i) {
+        const eng::Vec2 at = dayPosition(i);
+        const bool today = i + 1 == g_SaveLianXuEnterDay;
+        addChild(placed(outFrame(today ? "lx_sml_top.png" : "lx_sml_down.png"), at, kTileAnchor));
+        dayIcons[i] = placed(outFrame(indexedName("lx_u_%d.png", i)), at, kTileAnchor);
+        addChild(dayIcons[i]);
+        if (i < g_SaveLianXuEnterDay - 1)
+            addChild(placed(outFrame("lx_u_ok.png"), at, kTileAnchor));
+    }
+
+    // No close button: the pop-up stays until the reward is taken.
+    collectButton =
+        placed(frameButton("lx_double_lq.png", "lx_double_lq.png", [this](eng::MenuItem* s) { onTwo(s); }),
+               kCollectAt);
+    addChild(eng::Menu::create({collectButton}));
+    return true;
+}
+
+void LianXuLayer::onTwo(eng::MenuItem*) {
+    gSoundCreat("button_", 0);
+    const int amount = payoutOf(g_SaveLianXuEnterDay);
+    g_addMoney(amount);
+    openRewardNotice(g_sMessage[47], amount);
+    g_SaveLianXuFur = 1;
+    saveData();
+    removeFromParent(true);
+}

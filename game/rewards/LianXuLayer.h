@@ -1,0 +1,36 @@
+// The consecutive-login pop-up: building it advances the seven-day streak by today's date; it
+// shows the seven days with today's highlighted and the days already passed ticked, and stays
+// until the player collects twice the day's base reward. The main menu opens it while today's
+// reward is uncollected.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace eng {
+class MenuItem;
+class Sprite;
+} // namespace eng
+
+class LianXuLayer : public eng::Layer {
+public:
+    static LianXuLayer* create();
+    ~LianXuLayer() override;
+    bool init() override;
+
+    // The collect button: pays, notes today as collected and closes the pop-up.
+    virtual void onTwo(eng::MenuItem* sender);
+
+    // Moves the streak (g_SaveLianXuEnterDay, g_SaveMonth, g_SaveDay) on to the date `month`,
+    // `day` and saves. The next calendar day advances it (7 goes back to 1), the same day keeps
+    // it, any other day starts it again at 1. The year is not looked at.
+    static void advanceStreak(int month, int day);
+    // What the collect button pays on streak day `streakDay` (1 to 7): twice its base reward.
+    static int payoutOf(int streakDay);
+
+    eng::Sprite* background = nullptr;
+    eng::Sprite* dayIcons[7] = {};
+    eng::MenuItem* collectButton = nullptr;
+
+protected:
+    LianXuLayer();
+};

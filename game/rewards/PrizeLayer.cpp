@@ -1,0 +1,210 @@
+#include "game/rewards/PrizeLayer.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Sprite.h"
+#include "game/battle/EffectSprite.h"
+#include "game/frontend/FrontEndUi.h"
+#include "game/frontend/LevelLayer.h"
+#include "game/rewards/RewardNotice.h"
+#include "game/shell/DrawHelpers.h"
+#include "game/shell/GameMessages.h"
+#include "game/shell/Global.h"
+#include "game/shell/Money.h"
+#include "game/shell/OutScene.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RandRange.h"
+#include "game/shell/Sound.h"
+
+#include <string>
+
+namespace {
+constexpr float kRefreshSeconds = 0.3f;
+constexpr float kSpinSeconds = 3;
+constexpr int kSpinTurns = 1800; // five whole turns before the wheel stops on the prize
+constexpr float kDigitScale = 0.8f;
+
+// The log: one line per spin, 20 points apart; from the sixth line on it scrolls up by a line.
+constexpr float kLogX = 700, kLogTopY = 330, kLogLine = 20;
+constexpr int kLogLinesInView = 5;
+constexpr float kLogScrollSeconds = 0.5f;
+constexpr int kLogFontSize = 16, kLogWidth = 320;
+
+constexpr int kMedKitsWon = 3;
+
+// Prize k and prize k + 5 are a pair: the common prize's weight goes to the rare one when the
+// common prize is won, and winning the rare prize gives it all back.
+constexpr int kPairs = 5;
+constexpr int kPairWeight[kPairs] = {400, 300, 200, 60, 40};
+constexpr int kWeightStep[kPairs] = {20, 15, 10, 3, 2};
+// The weapons of sectors 5 to 9.
+constexpr int kPrizeGun[kPairs] = {2, 4, 6, 8, 9};
+
+struct Picture {
+    const char* frame;
+    eng::Vec2 position;
+    eng::Vec2 anchor;
+    int z;
+};
+
+constexpr eng::Vec2 kCorner{0, 0};
+constexpr eng::Vec2 kTopLeft{0, 1};
+constexpr eng::Vec2 kCentre{0.5f, 0.5f};
+constexpr eng::Vec2 kWheelCentre{340, 200};
+
+// The frames around the wheel, in the order they are added.
+const Picture kFrames[] = {
+    {"prize_up.png", {0, 480}, kTopLeft, 0},
+    {"p_temp.png", {503, 380}, kCorner, 0},
+    {"prize_bg_1.png", {510, 203}, kCorner, -2},
+};
+} // namespace
+
+PrizeLayer::PrizeLayer() {
+    g_global()->m_pPrizeLayer = this;
+}
+
+PrizeLayer::~PrizeLayer() {
+    if (g_global()->m_pPrizeLayer == this)
+        g_global()->m_pPrizeLayer = nullptr;
+}
+
+PrizeLayer* PrizeLayer::create() {
+    return eng::adoptCreated(new PrizeLayer, [](PrizeLayer* layer) { return layer->init(); });
+}
+
+bool PrizeLayer::init() {
+    if (!Layer::init())
+        return false;
+    addChild(placed(pictureFile("shop_bg_0.jpg"), {0, 0}, kCorner), -3);
+    for (const Picture& picture : kFrames)
+        addChild(placed(outFrame(picture.frame), picture.position, picture.anchor), picture.z);
+    resultLog = eng::Node::create();
+    resultLog->setPosition({0, 0});
+    addChild(resultLog, -1);
+    addChild(placed(outFrame("prize_bg.png"), {0, 0}, kCorner));
+    wheel = placed(outFrame("prize_road.png"), kWheelCentre);
+    addChild(wheel);
+    addChild(placed(outFrame("prize_top.png"), kWheelCentre));
+
+    auto* start =
+        placed(frameButton("prize_start.png", "prize_start_1.png", [this](eng::MenuItem* s) { onStar(s); }),
+               {640, 70}, kCentre);
+    auto* back =
+        placed(frameButton("shop_back.png", "shop_back.png", [this](eng::MenuItem* s) { onBack(s); }),
+               {10, 480}, kTopLeft);
+    addChild(eng::Menu::create({start, back}));
+
+    addChild(placed(moneyDigits(3, kDigitScale), {700, 150}));
+    freeLabel = placed(moneyDigits(0, kDigitScale), {660, 150});
+    addChild(freeLabel);
+    schedule(
+        "money", [this](float dt) { moneyTime(dt); }, kRefreshSeconds);
+    return true;
+}
+
+void PrizeLayer::moneyTime(float) {
+    freeLabel->setString(std::to_string(g_nPrizeSum));
+}
+
+int& PrizeLayer::weightOf(int prize) {
+    static int* const weights[kPrizeCount] = {&jl0, &jl1, &jl2, &jl3, &jl4, &jl5, &jl6, &jl7, &jl8, &jl9};
+    return *weights[prize];
+}
+
+int PrizeLayer::prizeForDraw(double x) {
+    int below = 0;
+    for (int prize = 0; prize < kPrizeCount; ++prize) {
+        const int sum = below + weightOf(prize);
+        if (below <= x && x < sum)
+            return prize;
+        below = sum;
+    }
+    return -1;
+}
+
+void PrizeLayer::shiftWeights(int prize) {
+    const int pair = prize % kPairs;
+    int& common = weightOf(pair);
+    int& rare = weightOf(pair + kPairs);
+    if (prize < kPairs) {
+        common -= kWeightStep[pair];
+        rare += kWeightStep[pair];
+    } else {
+        rare = 0;
+        common = kPairWeight[pair];
+    }
+}
+
+void PrizeLayer::givePrize(int prize) {
+    if (prize == 0) {
+        GameHpNum += kMedKitsWon;
+    } else if (prize < kPairs) {
+        fly_openData[prize - 1] = 1;
+        fay_mosunData[prize - 1] = 1.0f;
+    } else {
+        const int gun = kPrizeGun[prize - kPairs];
+        gun_openData[gun] = 1;
+        gun_mosunData[gun] = 1.0f;
+    }
+}
+
+int PrizeLayer::getPrize() {
+    const int prize = prizeForDraw(randRange(0, kDrawSpan - 1));
+    if (prize < 0)
+        return 0;
+    shiftWeights(prize);
+    return angleOf(prize);
+}
+
+void PrizeLayer::onStar(eng::MenuItem*) {
+    gSoundCreat("choujiang_", 0);
+    onSetPlay();
+}
+
+void PrizeLayer::onSetPlay() {
+    if (spinning)
+        return;
+    if (g_nPrizeSum > 0) {
+        resultAngle = getPrize();
+        startSpin();
+        g_nPrizeSum -= 1;
+    } else if (g_getAnyMoney(kSpinPrice)) {
+        g_subMoney(kSpinPrice);
+        resultAngle = getPrize();
+        startSpin();
+    } else if (OutScene* host = g_global()->m_pOutScene) {
+        creatNoMoneyEffect(host, host->frameCache);
+    }
+}
+
+void PrizeLayer::startSpin() {
+    spinCount += 1;
+    wheel->runAction(eng::Sequence::create({eng::RotateTo::create(kSpinSeconds, resultAngle + kSpinTurns),
+                                            eng::CallFunc::create([this] { onResult(); })}));
+    spinning = true;
+}
+
+void PrizeLayer::onResult() {
+    const int prize = resultAngle / 36;
+    spinning = false;
+    drawString(resultLog, g_sMessage[prize], {kLogX, kLogTopY - kLogLine * spinCount}, kLogFontSize,
+               kLogWidth);
+    if (spinCount > kLogLinesInView)
+        resultLog->runAction(eng::MoveBy::create(kLogScrollSeconds, {0, kLogLine}));
+    givePrize(prize);
+    saveData();
+}
+
+void PrizeLayer::onBack(eng::MenuItem*) {
+    gSoundCreat("button_", 0);
+    if (spinning) {
+        openRewardNotice(g_sMessage[30]);
+        return;
+    }
+    replaceScreen(this, LevelLayer::create(), 0);
+}

@@ -1,0 +1,10 @@
+// The notice every reward screen reports a payout or a refusal with: the self-closing dialog
+// (id 110) on the front-end host.
+#pragma once
+
+#include <string>
+
+// Opens the notice with `text` on the front-end host (dropped while another dialog is open).
+void openRewardNotice(const std::string& text);
+// The same with `amount` in decimal after the text ("恭喜获得钞票 3000").
+void openRewardNotice(const std::string& text, int amount);

@@ -1,0 +1,43 @@
+#include "game/shell/InScene.h"
+
+#include "engine/assets/SpriteFrameCache.h"
+#include "game/battle/FireLayer.h"
+#include "game/battle/GameLayer.h"
+#include "game/battle/ScreenLayer.h"
+#include "game/shell/Global.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RunState.h"
+
+InScene::InScene() {
+    g_global()->m_pInScene = this;
+}
+
+InScene::~InScene() {
+    removeAllChildren(true);
+    if (g_global()->m_pInScene == this)
+        g_global()->m_pInScene = nullptr;
+}
+
+InScene* InScene::create() {
+    return eng::adoptCreated(new InScene, [](InScene* s) { return s->init(); });
+}
+
+bool InScene::init() {
+    if (!Scene::init())
+        return false;
+    frameCache = &eng::SpriteFrameCache::instance();
+    frameCache->addSpriteFramesWithFile("inFram.plist");
+    ++g_firstHelp;
+    // The battlefield's first soldiers are made before the HUD exists, and the endless
+    // mission's hit points grow with this mission's kills: they must not start from the
+    // count the previous mission left behind.
+    Full_DeadNpc = 0;
+    // Added in this order so that the scope view draws over the battlefield at the same z.
+    if (ScreenLayer* battlefield = ScreenLayer::create())
+        addChild(battlefield, kBattlefieldZ);
+    if (FireLayer* scope = FireLayer::create())
+        addChild(scope, kScopeZ);
+    if (GameLayer* hud = GameLayer::create())
+        addChild(hud, kHudZ);
+    return true;
+}

@@ -1,0 +1,26 @@
+// The mission host: the battlefield, the scope view over it and the HUD on top, plus whatever
+// pop-ups the mission opens (aiming-mode chooser, help pages, result screens, dialogs).
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+namespace eng {
+class SpriteFrameCache;
+} // namespace eng
+
+class InScene : public eng::Scene {
+public:
+    static InScene* create();
+    ~InScene() override;
+    bool init() override;
+
+    eng::SpriteFrameCache* frameCache = nullptr;
+
+    // Z-orders of the mission's layers and pop-ups inside the host.
+    static constexpr int kBattlefieldZ = 0;
+    static constexpr int kScopeZ = 0;
+    static constexpr int kHudZ = 15;
+
+protected:
+    InScene();
+};

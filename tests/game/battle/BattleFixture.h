@@ -1,0 +1,95 @@
+// The world the mission tests run in: the real game launched headless from program-start
+// progress, then a mission host built for a chosen level and star row, stepped frame by frame.
+// Helpers reach the mission's screens through the registry, aim the scope at a figure's boxes
+// and set money the way a save would hold it.
+#pragma once
+
+#include "GameFixture.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/BattleState.h"
+#include "game/battle/Enemy.h"
+#include "game/battle/FireLayer.h"
+#include "game/battle/GameLayer.h"
+#include "game/battle/ScreenLayer.h"
+#include "game/shell/Global.h"
+#include "game/shell/InScene.h"
+#include "game/shell/Money.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RunState.h"
+#include "game/spx/SPX_Sprite.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+class BattleFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        resetProgressGlobals();
+        resetRunState();
+        launch();
+    }
+
+    // Builds the mission host for `level` played at `stars` and lets its first frame run. The
+    // clock's first second is then 59 frames away.
+    void startMission(int level, int stars = 1, int aimingMode = 1) {
+        GameLevel_Index = level;
+        g_GameLevelStar[level] = stars;
+        g_OperMode = aimingMode;
+        eng::Director::instance().replaceScene(InScene::create());
+        step();
+        ASSERT_EQ(runningScene(), g_global()->m_pInScene);
+        audio().takeEffectLog();
+    }
+
+    static eng::AudioEngine& audio() { return eng::AudioEngine::instance(); }
+    static bool played(const std::vector<std::string>& log, const std::string& name) {
+        return std::find(log.begin(), log.end(), name) != log.end();
+    }
+    static ScreenLayer* field() { return g_global()->m_pScreenLayer; }
+    static FireLayer* scope() { return g_global()->m_pFireLayer; }
+    static GameLayer* hud() { return g_global()->m_pGameLayer; }
+    static InScene* host() { return g_global()->m_pInScene; }
+    static std::vector<Enemy*> enemies() {
+        std::vector<Enemy*> out;
+        for (const auto& e : field()->getArrayForEnemy())
+            out.push_back(e.get());
+        return out;
+    }
+    static std::vector<Enemy*> soldiers() {
+        std::vector<Enemy*> out;
+        for (Enemy* e : enemies())
+            if (!e->isHostage())
+                out.push_back(e);
+        return out;
+    }
+    static void setMoney(int amount) {
+        GameMoney = amount;
+        sealMoneyBalance();
+    }
+
+    // The centre of box `box` of the figure's current frame, in battlefield points.
+    static eng::Vec2 boxCentre(const Enemy* enemy, int box) {
+        const eng::Rect r = enemy->sprite->GetFrameCollideFromIndex(box);
+        return {r.midX(), r.midY()};
+    }
+    // Opens the scope, waits out the zoom and puts battlefield point `at` under the cross-hair.
+    void aimAt(eng::Vec2 at) {
+        if (!scope()->isVisible()) {
+            field()->openCama({400, 240});
+            step(13);
+        }
+        field()->setPosition(400 - at.x * ScreenLayer::kScopeScale, 240 - at.y * ScreenLayer::kScopeScale);
+    }
+    // Aims at the box and fires once the bolt is ready; the shot is on the current frame.
+    void shootAt(const Enemy* enemy, int box) {
+        aimAt(boxCentre(enemy, box));
+        ASSERT_TRUE(stepUntil([] { return scope()->shellState == FireLayer::kShellReady; }, 120));
+        aimAt(boxCentre(enemy, box));
+        scope()->bt_FireDown();
+    }
+};

@@ -1,0 +1,120 @@
+// Effects and dialogs inside a running mission: the cartridge case and the scope view's bolt,
+// the combo lapsing, and the mission's money dialogs.
+#include "EffectFixture.h"
+
+#include "engine/core/Director.h"
+#include "engine/scene/MenuItem.h"
+#include "game/battle/EffectSprite.h"
+#include "game/battle/FireLayer.h"
+#include "game/battle/GameLayer.h"
+#include "game/battle/TX.h"
+#include "game/shell/CToastLayer.h"
+#include "game/shell/GameTables.h"
+#include "game/shell/Global.h"
+#include "game/shell/InScene.h"
+#include "game/shell/Money.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RunState.h"
+
+namespace {
+
+class EffectMissionTest : public EffectFixture {
+protected:
+    void SetUp() override {
+        EffectFixture::SetUp();
+        GameLevel_Index = 1;
+        eng::Director::instance().replaceScene(InScene::create());
+        step(2);
+        mission = g_global()->m_pInScene;
+        ASSERT_NE(mission, nullptr);
+        ASSERT_EQ(runningScene(), mission);
+        scope = g_global()->m_pFireLayer;
+        ASSERT_NE(scope, nullptr);
+        audio().takeEffectLog();
+    }
+    static void setMoney(int amount) {
+        GameMoney = amount;
+        sealMoneyBalance();
+    }
+    CToastLayer* open(int id) {
+        creatToast(mission, "text", id);
+        return findOne<CToastLayer>();
+    }
+    std::vector<EffectSprite*> noMoneyNotices() const {
+        std::vector<EffectSprite*> out;
+        for (EffectSprite* sprite : find<EffectSprite>())
+            if (sprite->effectId == EffectSprite::kNoMoney)
+                out.push_back(sprite);
+        return out;
+    }
+
+    InScene* mission = nullptr;
+    FireLayer* scope = nullptr;
+};
+
+TEST_F(EffectMissionTest, TheCaseHoldsTheBoltFromEjectionUntilItLands) {
+    ASSERT_EQ(scope->shellState, FireLayer::kShellReady);
+    TX* shell = TX::creatTx(TX::kShell, {640, 70}, 0.3f);
+    EXPECT_EQ(scope->shellState, FireLayer::kShellFlying);
+    scope->addChild(shell);
+    // y = 70 + 15n - 0.4n(n + 1): -41.8 after 43 frames, -62 after 44.
+    step(43);
+    EXPECT_EQ(scope->shellState, FireLayer::kShellFlying);
+    EXPECT_TRUE(holds(scope, shell));
+    step(1);
+    EXPECT_FALSE(holds(scope, shell));
+    EXPECT_EQ(scope->shellState, FireLayer::kShellLanded); // the scope is closed, so the bolt stays open
+}
+
+TEST_F(EffectMissionTest, TheComboLapses280FramesAfterTheLastKill) {
+    combo = 0;
+    mission->addChild(
+        EffectSprite::creatEffectSprite(mission->frameCache, EffectSprite::kKill, {690, 370}, 1));
+    ASSERT_EQ(combo, 1);
+    step(279);
+    EXPECT_EQ(combo, 1);
+    step(1);
+    EXPECT_EQ(combo, 0);
+}
+
+TEST_F(EffectMissionTest, RepairWithoutTheMoneyShowsOneNoticeOnTheMission) {
+    setMoney(0);
+    gun_mosunData[GameGun_Index] = 0;
+    open(CToastLayer::kRepairGun)->yesButton->activate();
+    step();
+    const auto notices = noMoneyNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0]->parent(), mission);
+    EXPECT_EQ(notices[0]->zOrder(), 10);
+    EXPECT_FLOAT_EQ(gun_mosunData[GameGun_Index], 0);
+    // While it shows, another refusal adds none.
+    open(CToastLayer::kRepairGun)->yesButton->activate();
+    step();
+    EXPECT_EQ(noMoneyNotices().size(), 1u);
+}
+
+TEST_F(EffectMissionTest, TheWeaponOfferBoughtInTheMissionHidesTheOffer) {
+    GameLayer* hud = g_global()->m_pGameLayer;
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->gunOffer, nullptr);
+    hud->gunOffer->setVisible(true);
+    const int price = static_cast<int>(g_GunTable[9][GUN_PRICE] * 0.8);
+    setMoney(price);
+    open(CToastLayer::kMissionGunOffer)->yesButton->activate();
+    step();
+    EXPECT_EQ(GameMoney, 0);
+    EXPECT_EQ(GameGun_Index, 9);
+    EXPECT_FALSE(hud->gunOffer->isVisible());
+}
+
+TEST_F(EffectMissionTest, TheWeaponOfferWithoutTheMoneyBuysNothing) {
+    setMoney(1000);
+    open(CToastLayer::kMissionGunOffer)->yesButton->activate();
+    step();
+    EXPECT_EQ(GameMoney, 1000);
+    EXPECT_EQ(gun_openData[9], OWN_NONE);
+    ASSERT_EQ(noMoneyNotices().size(), 1u);
+    EXPECT_EQ(noMoneyNotices()[0]->parent(), mission);
+}
+
+} // namespace

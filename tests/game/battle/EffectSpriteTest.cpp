@@ -1,0 +1,232 @@
+#include "EffectFixture.h"
+
+#include "engine/platform/KeyValueStore.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/MotionStreak.h"
+#include "game/battle/EffectSprite.h"
+#include "game/shell/Money.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RunState.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class EffectSpriteTest : public EffectFixture {
+protected:
+    void SetUp() override {
+        EffectFixture::SetUp();
+        combo = 0;
+        combo_sleep = 0;
+    }
+    EffectSprite* make(int id, eng::Vec2 at = {300, 200}, float scale = 1, int amount = 0) {
+        EffectSprite* sprite = EffectSprite::creatEffectSprite(cache(), id, at, scale, amount);
+        if (sprite)
+            runningScene()->addChild(sprite, 5);
+        return sprite;
+    }
+};
+
+TEST_F(EffectSpriteTest, EachIdStartsFromItsFrameAtThePoint) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "tx_t_0.png"},     {1, "tx_xue_0_0.png"}, {2, "c_rola_0.png"}, {3, "zorv_logo_0.png"},
+        {4, "tx_tu_0.png"},    {5, "nullimage.png"},  {6, "ball_0.png"},   {7, "no_money.png"},
+        {8, "ball_1.png"},     {9, "u_addhp_0.png"},  {11, "ts_zd_0.png"}, {12, "ts_dun_0.png"},
+        {13, "addhp_arm.png"}, {14, "nullimage.png"}, {15, "ts_zd_0.png"}, {16, "hua_ts_0.png"},
+    };
+    for (const auto& [id, name] : cases) {
+        EffectSprite* sprite = make(id, {123, 45});
+        ASSERT_NE(sprite, nullptr) << id;
+        EXPECT_EQ(sprite->effectId, id);
+        EXPECT_TRUE(shows(sprite, name)) << id;
+        EXPECT_EQ(sprite->position(), (eng::Vec2{123, 45})) << id;
+    }
+}
+
+TEST_F(EffectSpriteTest, IdsWithoutAFrameGiveNothingAndCountNothing) {
+    for (int id : {10, 17, -1, 100})
+        EXPECT_EQ(EffectSprite::creatEffectSprite(cache(), id, {0, 0}, 1), nullptr) << id;
+    // A frame missing from the cache: a head shot that cannot be shown counts nothing either.
+    cache()->removeSpriteFrames();
+    const int heads = head_npc;
+    EXPECT_EQ(EffectSprite::creatEffectSprite(cache(), EffectSprite::kHeadShot, {0, 0}, 1), nullptr);
+    EXPECT_EQ(head_npc, heads);
+    EXPECT_EQ(combo, 0);
+}
+
+TEST_F(EffectSpriteTest, EffectsThatEndLeaveTheirParentOnTheirLastFrame) {
+    // Frames at 60 a second: the end time in seconds x 60, rounded up.
+    const std::pair<int, int> cases[] = {
+        {0, 63}, {1, 21},   {4, 21},   {6, 77},  {7, 65},   {8, 77},
+        {9, 54}, {11, 270}, {12, 270}, {14, 77}, {15, 270}, {16, 150},
+    };
+    for (const auto& [id, frames] : cases) {
+        EffectSprite* sprite = make(id);
+        ASSERT_NE(sprite, nullptr) << id;
+        EXPECT_EQ(framesUntilGone(runningScene(), sprite, 400), frames) << id;
+    }
+}
+
+TEST_F(EffectSpriteTest, LoopingEffectsStayUntilRemoved) {
+    for (int id : {2, 3, 5, 13}) {
+        EffectSprite* sprite = make(id);
+        ASSERT_NE(sprite, nullptr) << id;
+        step(600);
+        EXPECT_TRUE(holds(runningScene(), sprite)) << id;
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(EffectSpriteTest, AnimationsPlayTheirFramesInTurn) {
+    EffectSprite* shot = make(4);
+    EffectSprite* roll = make(2);
+    step(3); // 0.05 s: frame 1 of the shot; 0.04 s: frame 1 of the roll
+    EXPECT_TRUE(shows(shot, "tx_tu_1.png"));
+    EXPECT_TRUE(shows(roll, "c_rola_1.png"));
+    step(17); // 20 frames: 0.33 s
+    EXPECT_TRUE(shows(shot, "tx_tu_6.png"));
+    step(28); // 48 frames = 0.8 s: the 20-frame loop of 0.8 s starts again
+    EXPECT_TRUE(shows(roll, "c_rola_0.png"));
+}
+
+TEST_F(EffectSpriteTest, SoundsAndPoseWhenMade) {
+    EffectSprite* flash = make(0);
+    EffectSprite* blood = make(1);
+    make(3);
+    const std::vector<std::string> log = audio().takeEffectLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_TRUE(log[0] == "npcfire0.mp3" || log[0] == "npcfire1.mp3" || log[0] == "npcfire2.mp3") << log[0];
+    EXPECT_EQ(log[1], "cg_dao_0.mp3");
+    EXPECT_EQ(log[2], "success_0.mp3");
+    EXPECT_EQ(flash->anchorPoint(), (eng::Vec2{0.5f, 0.15f}));
+    EXPECT_EQ(blood->anchorPoint(), (eng::Vec2{0.5f, 0.15f}));
+    EXPECT_FLOAT_EQ(blood->rotation(), -90);
+    EXPECT_EQ(make(16)->anchorPoint(), (eng::Vec2{0, 0}));
+}
+
+TEST_F(EffectSpriteTest, EnemyFireSweepsLeftWhileItPlays) {
+    EffectSprite* flash = make(0, {500, 200});
+    step(60); // 1 s of the 2 s move
+    EXPECT_NEAR(flash->positionX(), 0, 0.5f);
+    EXPECT_FLOAT_EQ(flash->positionY(), 200);
+}
+
+TEST_F(EffectSpriteTest, StreakRunsOffToTheLeftInOneSecond) {
+    EffectSprite* streak = make(5);
+    ASSERT_EQ(streak->childCount(), 1u);
+    eng::Node* holder = streak->children().front();
+    ASSERT_EQ(holder->childCount(), 1u);
+    auto* trail = dynamic_cast<eng::MotionStreak*>(holder->children().front());
+    ASSERT_NE(trail, nullptr);
+    step(60);
+    EXPECT_EQ(trail->position(), (eng::Vec2{-2000, 0}));
+}
+
+TEST_F(EffectSpriteTest, BodyHitsCountTheComboAndPlayItFromTheSecond) {
+    for (int hit = 1; hit <= 3; ++hit) {
+        ASSERT_NE(make(EffectSprite::kKill), nullptr);
+        EXPECT_EQ(combo, hit);
+        EXPECT_EQ(combo_sleep, 280);
+    }
+    EXPECT_EQ(audio().takeEffectLog(), (std::vector<std::string>{"combo_1.mp3", "combo_2.mp3"}));
+}
+
+TEST_F(EffectSpriteTest, TheNinthHitOfAComboStartsItAgain) {
+    for (int hit = 1; hit <= 8; ++hit)
+        make(EffectSprite::kKill);
+    EXPECT_EQ(combo, 8);
+    audio().takeEffectLog();
+    make(EffectSprite::kKill);
+    EXPECT_EQ(combo, 1);
+    EXPECT_TRUE(audio().takeEffectLog().empty());
+    make(EffectSprite::kHeadShot);
+    EXPECT_EQ(combo, 2);
+}
+
+TEST_F(EffectSpriteTest, AHeadShotStartsTheComboAndCountsTheHeadShot) {
+    const int heads = head_npc, medalHeads = CJ_baooHead, task = EveryDay[4][0];
+    ASSERT_NE(make(EffectSprite::kHeadShot), nullptr);
+    EXPECT_EQ(combo, 1);
+    EXPECT_EQ(combo_sleep, 280);
+    EXPECT_EQ(head_npc, heads + 1);
+    EXPECT_EQ(CJ_baooHead, medalHeads + 1);
+    EXPECT_EQ(EveryDay[4][0], task + 1);
+    EXPECT_EQ(audio().takeEffectLog(), (std::vector<std::string>{"combo_0.mp3"}));
+}
+
+TEST_F(EffectSpriteTest, AMarkerMadeAtScaleOneStaysAtScaleOne) {
+    EffectSprite* marker = make(EffectSprite::kHeadShot);
+    for (int frame = 0; frame < 76; ++frame) {
+        step();
+        ASSERT_FLOAT_EQ(marker->scale(), 1) << frame;
+    }
+}
+
+TEST_F(EffectSpriteTest, TheNoMoneyNoticeGrowsFromNothingAndHoldsTheFlagWhileItShows) {
+    EffectSprite* notice = make(EffectSprite::kNoMoney, {400, 180}, 0);
+    EXPECT_EQ(g_onlyGodTx, 1);
+    EXPECT_FLOAT_EQ(notice->scale(), 0);
+    step(4); // 0.067 s
+    EXPECT_GT(notice->scale(), 0);
+    EXPECT_LT(notice->scale(), 1);
+    step(1); // past 0.07 s
+    EXPECT_FLOAT_EQ(notice->scale(), 1);
+    step(59); // 1.067 s
+    ASSERT_TRUE(holds(runningScene(), notice));
+    EXPECT_EQ(g_onlyGodTx, 1);
+    step(1);
+    EXPECT_FALSE(holds(runningScene(), notice));
+    EXPECT_EQ(g_onlyGodTx, 0);
+}
+
+TEST_F(EffectSpriteTest, TheNoMoneyReactionShowsOneNoticeAtATimeOnItsHost) {
+    eng::Node* host = runningScene();
+    EffectSprite* notice = creatNoMoneyEffect(host, nullptr);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->parent(), host);
+    EXPECT_EQ(notice->zOrder(), 10);
+    EXPECT_EQ(notice->position(), (eng::Vec2{400, 180}));
+    EXPECT_FLOAT_EQ(notice->scale(), 0);
+    EXPECT_EQ(creatNoMoneyEffect(host, cache()), nullptr);
+    step(65);
+    EXPECT_NE(creatNoMoneyEffect(host, cache()), nullptr);
+}
+
+TEST_F(EffectSpriteTest, ANoticeTakenAwayEarlyNoLongerBlocksTheNext) {
+    EffectSprite* notice = creatNoMoneyEffect(runningScene(), cache());
+    ASSERT_NE(notice, nullptr);
+    step(10);
+    notice->removeFromParent();
+    step(1); // the removed notice is released with the frame's pool
+    EXPECT_EQ(g_onlyGodTx, 0);
+    EXPECT_NE(creatNoMoneyEffect(runningScene(), cache()), nullptr);
+}
+
+TEST_F(EffectSpriteTest, MoneyTextPaysOrTakesTheAmountAndShowsIt) {
+    const std::pair<int, const char*> cases[] = {{500, "+500"}, {-300, "-300"}, {0, "-0"}};
+    for (const auto& [amount, text] : cases) {
+        const int before = GameMoney;
+        EffectSprite* money = make(EffectSprite::kMoney, {200, 200}, 1, amount);
+        ASSERT_NE(money, nullptr);
+        EXPECT_EQ(money->amount, amount);
+        EXPECT_EQ(GameMoney, before + amount) << amount;
+        EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameMoney", -1), GameMoney);
+        auto* label = dynamic_cast<eng::LabelBMFont*>(money->getChildByTag(10));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->string(), text);
+        EXPECT_EQ(label->anchorPoint(), (eng::Vec2{0, 1}));
+        EXPECT_FLOAT_EQ(label->scale(), 0.6f);
+        EXPECT_EQ(label->zOrder(), 1);
+    }
+}
+
+TEST_F(EffectSpriteTest, MoneyTextFadesWithItsSprite) {
+    EffectSprite* money = make(EffectSprite::kMoney, {200, 200}, 1, 10);
+    auto* label = money->getChildByTag(10);
+    ASSERT_NE(label, nullptr);
+    step(76); // 0.07 + 0.7 + almost all of the 0.5 s fade
+    EXPECT_LT(label->displayedOpacity(), 10);
+}
+
+} // namespace

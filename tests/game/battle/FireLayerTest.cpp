@@ -1,0 +1,341 @@
+// The scope view: breath, recoil, the magazine display, the bolt, wear and the repair dialog,
+// and what one shot does to the figures under the cross-hair.
+#include "BattleFixture.h"
+
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/scene/LayerColor.h"
+#include "game/battle/EffectSprite.h"
+#include "game/battle/KillingLightS.h"
+#include "game/battle/TX.h"
+#include "game/shell/CToastLayer.h"
+#include "game/shell/GameMessages.h"
+#include "game/shell/GameTables.h"
+
+#include <set>
+
+namespace {
+
+// A figure whose boxes under the cross-hair the test chooses, so that overlapping boxes and
+// overlapping figures can be set up exactly.
+class PlacedEnemy : public Enemy {
+public:
+    static PlacedEnemy* make(int kind, std::set<int> boxes) {
+        auto* e = eng::adoptCreated(new PlacedEnemy, [kind](PlacedEnemy* p) {
+            return p->EnemyInit(kind, {500, 300}, 1, 14);
+        });
+        e->boxesUnderAim = std::move(boxes);
+        ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+        battlefield->addChild(e);
+        battlefield->getArrayForEnemy().emplace_back(e);
+        return e;
+    }
+    bool isHit(int box) override { return boxesUnderAim.contains(box); }
+    std::set<int> boxesUnderAim;
+};
+
+class FireLayerTest : public BattleFixture {
+protected:
+    // Only the placed figures, in an open scope with a ready bolt.
+    void openOnEmptyField(int level = 4, int aimingMode = 1) {
+        startMission(level, 1, aimingMode);
+        for (Enemy* e : enemies())
+            field()->removeEnemy(e);
+        aimAt({500, 300});
+    }
+    void waitForBolt() {
+        ASSERT_TRUE(stepUntil([] { return scope()->shellState == FireLayer::kShellReady; }, 200));
+    }
+    template <class T> int countOn(eng::Node* parent) const {
+        int n = 0;
+        for (eng::Node* child : parent->children())
+            n += dynamic_cast<T*>(child) ? 1 : 0;
+        return n;
+    }
+    static std::vector<EffectSprite*> markersOnHud() {
+        std::vector<EffectSprite*> out;
+        for (eng::Node* child : hud()->children())
+            if (auto* e = dynamic_cast<EffectSprite*>(child))
+                out.push_back(e);
+        return out;
+    }
+    static bool shows(const eng::Sprite* sprite, const char* frame) {
+        return sprite->isFrameDisplayed(eng::SpriteFrameCache::instance().spriteFrameByName(frame));
+    }
+};
+
+TEST_F(FireLayerTest, BreathLastsByTheWeaponAndRecoversIn375Frames) {
+    struct Case {
+        int gun;
+        int frames;
+    };
+    for (const Case& c : {Case{0, 270}, Case{9, 2700}}) {
+        GameGun_Index = c.gun;
+        openOnEmptyField(1, 0);
+        scope()->bt_HuxiDonw();
+        EXPECT_TRUE(shows(scope()->crosshair, c.gun == 9 ? "crmar_2_1.png" : "crmar_0_1.png"));
+        int frames = 0;
+        while (scope()->breathHeld && frames < 5000) {
+            step();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames) << c.gun;
+        EXPECT_FLOAT_EQ(scope()->breathUsed, 150);
+        EXPECT_TRUE(shows(scope()->crosshair, c.gun == 9 ? "crmar_2_0.png" : "crmar_0_0.png"));
+        // Exhausted breath comes back at 0.4 a frame.
+        frames = 0;
+        while (scope()->breathUsed > 0 && frames < 1000) {
+            step();
+            ++frames;
+        }
+        EXPECT_EQ(frames, 375) << c.gun;
+    }
+}
+
+TEST_F(FireLayerTest, TheBreathBarShortensAsBreathIsUsedAndShowsOnlyInTiltAiming) {
+    openOnEmptyField(1, 0);
+    scope()->breathUsed = 60;
+    scope()->breathHeld = true;
+    step();
+    EXPECT_TRUE(scope()->breathBar->isVisible());
+    const float used = scope()->breathUsed;
+    EXPECT_EQ(scope()->breathBar->textureRect(), eng::Rect(0, used, 152, 150 - used));
+    g_OperMode = 1;
+    step();
+    EXPECT_FALSE(scope()->breathBar->isVisible());
+}
+
+TEST_F(FireLayerTest, BreathIsHeldOnlyInTiltAimingWithTheScopeOpen) {
+    startMission(1, 1, 0);
+    scope()->bt_HuxiDonw(); // closed
+    EXPECT_FALSE(scope()->breathHeld);
+    g_OperMode = 1;
+    aimAt({500, 300});
+    scope()->bt_HuxiDonw();
+    EXPECT_FALSE(scope()->breathHeld);
+}
+
+TEST_F(FireLayerTest, AShotSpendsABulletAlertsTheFieldAndKicks) {
+    openOnEmptyField();
+    const int bullets = gun_zd[0], shots = hit_zd;
+    ASSERT_FALSE(g_enemySetAI);
+    step(); // the magazine fills on the first frame
+    audio().takeEffectLog();
+    scope()->bt_FireDown();
+    EXPECT_EQ(gun_zd[0], bullets - 1);
+    EXPECT_EQ(hit_zd, shots + 1);
+    EXPECT_EQ(scope()->magazine, 4);
+    EXPECT_EQ(scope()->getChildByTag(54), nullptr);
+    EXPECT_NE(scope()->getChildByTag(53), nullptr);
+    EXPECT_TRUE(g_enemySetAI);
+    const auto log = audio().takeEffectLog();
+    EXPECT_TRUE(played(log, "s_alarm_0.mp3"));
+    EXPECT_TRUE(played(log, "fire_0.mp3"));
+    EXPECT_TRUE(played(log, "hit_sound_0.mp3"));
+    EXPECT_TRUE(shows(field()->fireButton.get(), "hit_1.png"));
+    EXPECT_EQ(scope()->shellState, FireLayer::kShellFlying);
+    // Missed: a puff of dust where the shot landed.
+    EXPECT_FALSE(scope()->shotHit);
+    EXPECT_EQ(countOn<TX>(field()), 1);
+
+    for (int frame = 1; frame <= 14; ++frame) {
+        step();
+        EXPECT_LE(std::abs(scope()->positionX()), 6) << frame;
+        EXPECT_LE(std::abs(scope()->positionY()), 6) << frame;
+        EXPECT_FLOAT_EQ(scope()->crosshair->scale(), 1.05f);
+    }
+    step();
+    EXPECT_EQ(scope()->position(), eng::Vec2(0, 0));
+    EXPECT_FLOAT_EQ(scope()->crosshair->scale(), 1.0f);
+}
+
+TEST_F(FireLayerTest, OnlyTheFirstShotSoundsTheAlarm) {
+    openOnEmptyField();
+    scope()->bt_FireDown();
+    waitForBolt();
+    audio().takeEffectLog();
+    scope()->bt_FireDown();
+    EXPECT_FALSE(played(audio().takeEffectLog(), "s_alarm_0.mp3"));
+}
+
+TEST_F(FireLayerTest, TheBoltHoldsTheNextShotUntilTheCaseLandsExceptForWeaponNine) {
+    for (int gun : {0, 9}) {
+        GameGun_Index = gun;
+        openOnEmptyField();
+        const int bullets = gun_zd[gun];
+        scope()->bt_FireDown();
+        step();
+        scope()->bt_FireDown();
+        EXPECT_EQ(gun_zd[gun], bullets - (gun == 9 ? 2 : 1)) << gun;
+        ASSERT_TRUE(stepUntil([] { return scope()->shellState == FireLayer::kShellLanded; }, 200));
+        step(2); // both of weapon 9's cases
+        EXPECT_EQ(scope()->shellState, FireLayer::kShellReady);
+        EXPECT_TRUE(shows(field()->fireButton.get(), "hit_0.png"));
+    }
+}
+
+TEST_F(FireLayerTest, TheMagazineDisplayRefillsForFreeAfterFiveShots) {
+    openOnEmptyField();
+    step();
+    for (int tag = 50; tag <= 54; ++tag)
+        EXPECT_NE(scope()->getChildByTag(tag), nullptr) << tag;
+    const int bullets = gun_zd[0];
+    for (int shot = 0; shot < 5; ++shot) {
+        waitForBolt();
+        scope()->bt_FireDown();
+    }
+    EXPECT_EQ(scope()->magazine, 0);
+    for (int tag = 50; tag <= 54; ++tag)
+        EXPECT_EQ(scope()->getChildByTag(tag), nullptr) << tag;
+    audio().takeEffectLog();
+    step();
+    EXPECT_EQ(scope()->magazine, 5);
+    EXPECT_TRUE(played(audio().takeEffectLog(), "danjia_0.mp3"));
+    for (int tag = 50; tag <= 54; ++tag)
+        EXPECT_NE(scope()->getChildByTag(tag), nullptr) << tag;
+    EXPECT_EQ(gun_zd[0], bullets - 5);
+}
+
+TEST_F(FireLayerTest, WithNoBulletsTheShotFirstOffersAmmunitionForMoney) {
+    openOnEmptyField();
+    gun_zd[0] = 1;
+    scope()->bt_FireDown();
+    EXPECT_EQ(gun_zd[0], 0);
+    waitForBolt();
+    // Without the 1500 the refill costs, the notice shows and nothing is fired.
+    setMoney(1499);
+    const int shots = hit_zd;
+    scope()->bt_FireDown();
+    EXPECT_EQ(gun_zd[0], 0);
+    EXPECT_EQ(hit_zd, shots);
+    EXPECT_EQ(GameMoney, 1499);
+    EXPECT_EQ(g_onlyGodTx, 1);
+    // With it, 20 bullets are bought and the shot goes.
+    setMoney(1500);
+    scope()->bt_FireDown();
+    EXPECT_EQ(GameMoney, 0);
+    EXPECT_EQ(gun_zd[0], 19);
+    EXPECT_EQ(hit_zd, shots + 1);
+}
+
+TEST_F(FireLayerTest, EveryShotWearsTheRifleAndTheBreakingPressOpensTheRepairDialog) {
+    openOnEmptyField();
+    scope()->bt_FireDown();
+    EXPECT_NEAR(gun_mosunData[0], 0.998f, 1e-6);
+    waitForBolt();
+    gun_mosunData[0] = 0.0015f;
+    const int bullets = gun_zd[0], shots = hit_zd;
+    scope()->bt_FireDown();
+    EXPECT_EQ(gun_mosunData[0], 0.0f);
+    EXPECT_EQ(gun_zd[0], bullets);
+    EXPECT_EQ(hit_zd, shots);
+    CToastLayer* dialog = findOne<CToastLayer>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->parent(), host());
+    EXPECT_EQ(g_nTostID, 17);
+    EXPECT_EQ(g_sTostStr, std::string(g_sMessage[48]) + "8000");
+}
+
+TEST_F(FireLayerTest, HeadShotsTakeHeadDamageAndBodyShotsBodyDamage) {
+    startMission(4, 1); // 12 hit points
+    g_enemySetAI = false;
+    Enemy* e = soldiers().front();
+    shootAt(e, 0);
+    EXPECT_TRUE(scope()->shotHit);
+    EXPECT_EQ(e->hitPoints, 12 - 8);
+    EXPECT_EQ(countOn<TX>(field()), 1); // blood, no dust
+    shootAt(e, 1);
+    EXPECT_EQ(e->hitPoints, 12 - 8 - 2);
+    EXPECT_EQ(countOn<TX>(field()), 1);
+}
+
+TEST_F(FireLayerTest, AHeadAndABodyBoxUnderTheAimCountAsOneHeadHit) {
+    openOnEmptyField();
+    PlacedEnemy* e = PlacedEnemy::make(1, {0, 1, 2, 3});
+    const int hitPoints = e->hitPoints;
+    scope()->bt_FireDown();
+    EXPECT_EQ(e->hitPoints, hitPoints - g_GunTable[0][GUN_HEAD_DAMAGE]);
+}
+
+TEST_F(FireLayerTest, OneShotHitsEveryFigureUnderTheAimButNotTheDying) {
+    openOnEmptyField();
+    PlacedEnemy* front = PlacedEnemy::make(1, {2});
+    PlacedEnemy* behind = PlacedEnemy::make(2, {0});
+    PlacedEnemy* dying = PlacedEnemy::make(3, {0, 1});
+    dying->action = dying->actionBase() + Enemy::kDie;
+    const int hitPoints = front->hitPoints, dyingPoints = dying->hitPoints;
+    scope()->bt_FireDown();
+    EXPECT_EQ(front->hitPoints, hitPoints - 2);
+    EXPECT_EQ(behind->hitPoints, hitPoints - 8);
+    EXPECT_EQ(dying->hitPoints, dyingPoints);
+}
+
+TEST_F(FireLayerTest, ADyingFigureAloneUnderTheAimIsAMiss) {
+    openOnEmptyField();
+    PlacedEnemy* dying = PlacedEnemy::make(1, {0});
+    dying->action = Enemy::kDie;
+    scope()->bt_FireDown();
+    EXPECT_FALSE(scope()->shotHit);
+}
+
+TEST_F(FireLayerTest, KillsMakeMarkersAndAHeadShotKillFlashesWhite) {
+    openOnEmptyField();
+    PlacedEnemy* body = PlacedEnemy::make(1, {1});
+    body->hitPoints = 2;
+    scope()->bt_FireDown();
+    auto markers = markersOnHud();
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_EQ(markers[0]->effectId, EffectSprite::kKill);
+    EXPECT_EQ(combo, 1);
+    EXPECT_EQ(field()->killFlash->opacity(), 0);
+    field()->removeEnemy(body);
+
+    PlacedEnemy* head = PlacedEnemy::make(1, {0});
+    head->hitPoints = 8;
+    const int heads = CJ_baooHead;
+    waitForBolt();
+    scope()->bt_FireDown();
+    markers = markersOnHud();
+    ASSERT_EQ(markers.size(), 2u);
+    EXPECT_EQ(markers[1]->effectId, EffectSprite::kHeadShot);
+    EXPECT_EQ(CJ_baooHead, heads + 1);
+    EXPECT_EQ(field()->killFlash->opacity(), 150);
+    // The white flash fades in 0.4 s.
+    step(25);
+    EXPECT_EQ(field()->killFlash->opacity(), 0);
+}
+
+TEST_F(FireLayerTest, AnyHitKillsAHostageWithAMarker) {
+    openOnEmptyField();
+    PlacedEnemy* hostage = PlacedEnemy::make(4, {1});
+    scope()->bt_FireDown();
+    EXPECT_LE(hostage->hitPoints, 0);
+    ASSERT_EQ(markersOnHud().size(), 1u);
+}
+
+struct MedalCase {
+    int kills, heads, medalBefore;
+    int medalAfter;
+    bool badge;
+};
+
+class MedalTest : public FireLayerTest, public ::testing::WithParamInterface<MedalCase> {};
+
+TEST_P(MedalTest, AMedalNeedsTheCounterAtItsExactValueAtAHit) {
+    const MedalCase& c = GetParam();
+    openOnEmptyField();
+    PlacedEnemy::make(1, {1}); // a body hit that does not kill
+    CJ_deadNpcNum = c.kills;
+    CJ_baooHead = c.heads;
+    CJ_xunzhang = c.medalBefore;
+    scope()->bt_FireDown();
+    EXPECT_EQ(CJ_xunzhang, c.medalAfter);
+    EXPECT_EQ(countOn<TX>(hud()), c.badge ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Medals, MedalTest,
+                         ::testing::Values(MedalCase{50, 0, 0, 1, true}, MedalCase{51, 0, 0, 0, false},
+                                           MedalCase{50, 0, 1, 1, false}, MedalCase{0, 100, 1, 2, true},
+                                           MedalCase{500, 0, 2, 3, true}, MedalCase{0, 1000, 3, 4, true},
+                                           MedalCase{5000, 0, 4, 5, true}, MedalCase{4999, 999, 0, 0, false}));
+
+} // namespace

@@ -1,0 +1,77 @@
+// The mission host: its layers and their order, what building it counts, and the registry
+// slots of its screens.
+#include "BattleFixture.h"
+
+#include "game/shell/GamePause.h"
+
+namespace {
+
+class InSceneTest : public BattleFixture {};
+
+TEST_F(InSceneTest, BuildsBattlefieldScopeAndHudInThatOrder) {
+    startMission(1);
+    const auto& layers = host()->children();
+    ASSERT_EQ(layers.size(), 3u);
+    EXPECT_EQ(layers[0], field());
+    EXPECT_EQ(layers[1], scope());
+    EXPECT_EQ(layers[2], hud());
+    EXPECT_EQ(field()->zOrder(), 0);
+    EXPECT_EQ(scope()->zOrder(), 0);
+    EXPECT_EQ(hud()->zOrder(), 15);
+    EXPECT_FALSE(scope()->isVisible());
+    EXPECT_TRUE(missingAssets().empty()) << missingAssets().front();
+}
+
+TEST_F(InSceneTest, EachMissionEnteredIsCounted) {
+    const int before = g_firstHelp;
+    startMission(1);
+    startMission(2);
+    EXPECT_EQ(g_firstHelp, before + 2);
+}
+
+TEST_F(InSceneTest, ScreensLeaveTheirSlotsEmptyWhenDestroyed) {
+    startMission(1);
+    eng::Director::instance().replaceScene(eng::Scene::create());
+    step(2);
+    Global* g = g_global();
+    EXPECT_EQ(g->m_pInScene, nullptr);
+    EXPECT_EQ(g->m_pScreenLayer, nullptr);
+    EXPECT_EQ(g->m_pFireLayer, nullptr);
+    EXPECT_EQ(g->m_pGameLayer, nullptr);
+    // With no mission on show, freezing and thawing it touch nothing.
+    pauseGameLayer();
+    resumeGameLayer();
+}
+
+TEST_F(InSceneTest, ASlotKeepsNamingTheNewerScreen) {
+    startMission(1);
+    ScreenLayer* first = field();
+    eng::RefPtr<ScreenLayer> older(first);
+    startMission(2);
+    ScreenLayer* second = field();
+    ASSERT_NE(first, second);
+    older.reset(); // the old battlefield dies after the new one took the slot
+    step();
+    EXPECT_EQ(field(), second);
+}
+
+TEST_F(InSceneTest, PauseFreezesEnemiesBattlefieldHudAndScopeAndResumeThawsThem) {
+    startMission(1);
+    auto& scheduler = eng::Director::instance().scheduler();
+    std::vector<eng::Node*> frozen{field(), hud(), scope()};
+    for (Enemy* e : enemies())
+        frozen.push_back(e);
+    pauseGameLayer();
+    for (eng::Node* n : frozen)
+        EXPECT_TRUE(scheduler.isTargetPaused(n));
+    const int clock = hud()->missionClock;
+    step(120);
+    EXPECT_EQ(hud()->missionClock, clock);
+    resumeGameLayer();
+    for (eng::Node* n : frozen)
+        EXPECT_FALSE(scheduler.isTargetPaused(n));
+    step(60);
+    EXPECT_EQ(hud()->missionClock, clock - 1);
+}
+
+} // namespace

@@ -1,0 +1,328 @@
+// The battlefield: the opening soldiers, spawning and depth order, the win and its delay, the
+// scope's opening and closing, tilt and the view's clamp.
+#include "BattleFixture.h"
+
+#include "engine/assets/FileUtils.h"
+#include "engine/scene/LayerColor.h"
+#include "game/battle/EffectSprite.h"
+#include "game/battle/GameSuccessLayer.h"
+#include "game/battle/KillingLight.h"
+#include "game/battle/KillingLightP.h"
+#include "game/battle/KillingLightS.h"
+#include "game/battle/NpcPointTable.h"
+#include "game/shell/GameTables.h"
+
+namespace {
+
+class ScreenLayerTest : public BattleFixture {
+protected:
+    static int count(const std::vector<Enemy*>& list) { return static_cast<int>(list.size()); }
+    template <class T> static T* childOf(eng::Node* parent) {
+        for (eng::Node* child : parent->children())
+            if (auto* t = dynamic_cast<T*>(child))
+                return t;
+        return nullptr;
+    }
+};
+
+TEST_F(ScreenLayerTest, TheFirstPlayOfTheFirstMissionShowsTwoFixedSoldiers) {
+    startMission(0, 0);
+    const int map = g_LevelTable[0][LEVEL_MAP];
+    const auto list = enemies();
+    ASSERT_EQ(count(list), 2);
+    for (int i = 0; i < 2; ++i) {
+        const NpcPoint& p = g_NpcPointTable[map][i == 0 ? 2 : 12];
+        EXPECT_EQ(list[static_cast<size_t>(i)]->sprite->position(), eng::Vec2(p.x, 600 - p.y));
+        EXPECT_FLOAT_EQ(list[static_cast<size_t>(i)]->scale, p.scalePercent / 100);
+        EXPECT_EQ(list[static_cast<size_t>(i)]->slot, i);
+        EXPECT_EQ(list[static_cast<size_t>(i)]->zOrder(), 0);
+    }
+    for (int owner : field()->slotOwner)
+        EXPECT_EQ(owner, -1);
+    EXPECT_EQ(field()->enemiesToSpawn, 0);
+    EXPECT_EQ(field()->liveEnemies, 2);
+}
+
+TEST_F(ScreenLayerTest, OtherMissionsOpenWithThreeSoldiersSortedInDepth) {
+    for (int level : {1, 4, 9, 15}) {
+        startMission(level, 0);
+        EXPECT_EQ(count(soldiers()), 3) << level;
+        EXPECT_EQ(field()->liveEnemies, 3);
+        EXPECT_EQ(field()->enemiesToSpawn, g_LevelNpcTable[level][0][0] - 3);
+        const auto list = enemies();
+        for (size_t i = 0; i < list.size(); ++i) {
+            const int y = static_cast<int>(list[i]->sprite->positionY());
+            EXPECT_EQ(list[i]->zOrder(), 480 - y);
+            if (i > 0) {
+                EXPECT_LE(static_cast<int>(list[i - 1]->sprite->positionY()), y);
+            }
+            if (!list[i]->isHostage()) {
+                EXPECT_EQ(field()->slotOwner[static_cast<size_t>(list[i]->slot)], list[i]->slot);
+            }
+        }
+    }
+}
+
+TEST_F(ScreenLayerTest, AHostageStandsOnePointBelowItsSoldierAndDrawsOverIt) {
+    // Hostages come at a fifth of the standing points: try seeds until one shows.
+    Enemy* hostage = nullptr;
+    for (int attempt = 0; attempt < 40 && !hostage; ++attempt) {
+        startMission(4, 0);
+        for (Enemy* e : enemies())
+            if (e->isHostage())
+                hostage = e;
+    }
+    ASSERT_NE(hostage, nullptr);
+    EXPECT_EQ(g_creatRzNum, 1);
+    Enemy* soldier = nullptr;
+    for (Enemy* e : soldiers())
+        if (e->slot == hostage->slot)
+            soldier = e;
+    ASSERT_NE(soldier, nullptr);
+    EXPECT_FLOAT_EQ(hostage->sprite->positionY(), soldier->sprite->positionY() - 1);
+    EXPECT_FLOAT_EQ(hostage->sprite->positionX(), soldier->sprite->positionX());
+    EXPECT_EQ(hostage->zOrder(), soldier->zOrder() + 1);
+    EXPECT_LT(g_NpcPointTable[ScreenLayer::mapIndex()][soldier->slot].kind, 100);
+}
+
+TEST_F(ScreenLayerTest, TheFirstMissionNeverHasAHostage) {
+    startMission(0, 3);
+    g_enemySetAI = true;
+    step(181 * 6);
+    EXPECT_EQ(g_creatRzNum, 0);
+    for (Enemy* e : enemies())
+        EXPECT_FALSE(e->isHostage());
+}
+
+TEST_F(ScreenLayerTest, OnceAlertedASoldierComesEvery181FramesWhileFewerThanEightLive) {
+    startMission(0, 3); // 15 soldiers, and no damage on this level
+    step(1000);
+    EXPECT_EQ(count(soldiers()), 3); // nothing more before the first shot
+    g_enemySetAI = true;
+    std::vector<int> spawnFrames;
+    int live = field()->liveEnemies;
+    for (int frame = 1; frame <= 181 * 7; ++frame) {
+        step();
+        if (field()->liveEnemies != live) {
+            spawnFrames.push_back(frame);
+            live = field()->liveEnemies;
+        }
+    }
+    EXPECT_EQ(spawnFrames, (std::vector<int>{181, 362, 543, 724, 905}));
+    EXPECT_EQ(field()->liveEnemies, 8);
+    EXPECT_EQ(field()->enemiesToSpawn, 15 - 8);
+}
+
+TEST_F(ScreenLayerTest, WithEverySlotTakenTheSpawnWaits) {
+    startMission(1, 3);
+    for (int slot = 0; slot < kSpawnSlots; ++slot)
+        field()->slotOwner[static_cast<size_t>(slot)] = slot;
+    const int before = count(enemies()), toSpawn = field()->enemiesToSpawn;
+    field()->creatNpcZL();
+    EXPECT_EQ(count(enemies()), before);
+    EXPECT_EQ(field()->enemiesToSpawn, toSpawn);
+}
+
+TEST_F(ScreenLayerTest, AFigureThatCannotBeMadeLeavesItsSlotFree) {
+    startMission(1, 3);
+    const auto owners = field()->slotOwner;
+    const int before = count(enemies()), toSpawn = field()->enemiesToSpawn;
+    const auto paths = eng::FileUtils::instance().searchPaths();
+    eng::FileUtils::instance().setSearchPaths({"/nonexistent"});
+    field()->creatNpcZL();
+    eng::FileUtils::instance().setSearchPaths(paths);
+    EXPECT_EQ(count(enemies()), before);
+    EXPECT_EQ(field()->enemiesToSpawn, toSpawn);
+    EXPECT_EQ(field()->slotOwner, owners);
+}
+
+// Kills every soldier left, and returns the number of frames after the one on which the last
+// death animation ends until the success screen shows, with the shared counter at 0 then.
+class WinTest : public ScreenLayerTest {
+protected:
+    int framesFromLastDeathToSuccess(bool alerted) {
+        startMission(1, 0);
+        field()->enemiesToSpawn = 0;
+        g_enemySetAI = alerted;
+        for (Enemy* e : soldiers())
+            e->hitPoints = 0;
+        EXPECT_TRUE(stepUntil([] { return field()->liveEnemies == 0; }, 600));
+        field()->spawnTimer = 0; // as it stands once the death frame has counted
+        for (int frames = 0; frames <= 100; ++frames) {
+            if (findOne<GameSuccessLayer>())
+                return frames;
+            step();
+        }
+        return -1;
+    }
+};
+
+TEST_F(WinTest, TheSuccessScreenComesWhenTheCounterPassesSixty) {
+    // The counter is shared with the spawn rhythm: alerted, it grows by two a frame.
+    EXPECT_EQ(framesFromLastDeathToSuccess(true), 31);
+    EXPECT_EQ(framesFromLastDeathToSuccess(false), 61);
+}
+
+TEST_F(WinTest, WinningClosesTheScopeAndFreezesTheMission) {
+    startMission(1, 0);
+    aimAt({500, 300});
+    field()->enemiesToSpawn = 0;
+    for (Enemy* e : soldiers())
+        e->hitPoints = 0;
+    ASSERT_TRUE(stepUntil([this] { return findOne<GameSuccessLayer>() != nullptr; }, 800));
+    GameSuccessLayer* result = findOne<GameSuccessLayer>();
+    EXPECT_EQ(result->parent(), host());
+    EXPECT_EQ(result->zOrder(), 20);
+    EXPECT_FALSE(scope()->isVisible());
+    EXPECT_FLOAT_EQ(field()->scale(), 0.8f);
+    auto& scheduler = eng::Director::instance().scheduler();
+    EXPECT_TRUE(scheduler.isTargetPaused(field()));
+    EXPECT_TRUE(scheduler.isTargetPaused(hud()));
+    step(200);
+    EXPECT_EQ(find<GameSuccessLayer>().size(), 1u);
+}
+
+TEST_F(ScreenLayerTest, TheEndlessMissionNeverWinsHere) {
+    startMission(kEndlessLevel, 0);
+    EXPECT_EQ(field()->enemiesToSpawn, 900000 - 3);
+}
+
+TEST_F(ScreenLayerTest, ATouchOpensTheScopeCentredOnTheTouchedPoint) {
+    for (int mode : {0, 1}) {
+        startMission(1, 0, mode);
+        audio().takeEffectLog();
+        tap({300, 250});
+        EXPECT_TRUE(scope()->isVisible());
+        EXPECT_TRUE(played(audio().takeEffectLog(), "jujing_0.mp3"));
+        step(12);
+        EXPECT_FLOAT_EQ(field()->scale(), 3.4f);
+        // (300, 250) is the battlefield point (375, 312): it lands on the screen centre.
+        EXPECT_NEAR(field()->positionX(), 400 - 375 * 3.4f, 1e-3);
+        EXPECT_NEAR(field()->positionY(), 240 - 312 * 3.4f, 1e-3);
+        EXPECT_NE(childOf<KillingLightS>(scope()), nullptr);
+        EXPECT_EQ(childOf<KillingLight>(scope()) != nullptr, mode == 0);
+        EXPECT_EQ(childOf<KillingLightP>(scope()) != nullptr, mode == 1);
+        bool slideHint = false;
+        for (EffectSprite* e : find<EffectSprite>())
+            slideHint = slideHint || e->effectId == 16;
+        EXPECT_EQ(slideHint, mode == 1);
+
+        // A touch away from the controls closes it again.
+        tap({400, 300});
+        EXPECT_FALSE(scope()->isVisible());
+        EXPECT_FLOAT_EQ(field()->scale(), 0.8f);
+        EXPECT_EQ(field()->position(), eng::Vec2(0, 0));
+        EXPECT_EQ(childOf<KillingControl>(scope()), nullptr);
+    }
+}
+
+TEST_F(ScreenLayerTest, NothingHappensDuringTheZoomWithTheShieldUpOrWithBreathHeld) {
+    startMission(1, 0, 0);
+    field()->openCama({300, 250});
+    step(3);
+    field()->openCama({400, 300}); // still zooming: stays open
+    step(12);
+    EXPECT_TRUE(scope()->isVisible());
+    EXPECT_FLOAT_EQ(field()->scale(), 3.4f);
+    scope()->bt_HuxiDonw();
+    field()->openCama({400, 300});
+    EXPECT_TRUE(scope()->isVisible());
+    scope()->bt_HuxiUp();
+    field()->openCama({400, 300});
+    EXPECT_FALSE(scope()->isVisible());
+    g_GameDunIndex = 1;
+    field()->openCama({300, 250});
+    EXPECT_FALSE(scope()->isVisible());
+}
+
+TEST_F(ScreenLayerTest, TheZoomedViewStaysOnThePicture) {
+    startMission(1, 0, 1);
+    aimAt({500, 300});
+    struct Case {
+        eng::Vec2 set, kept;
+    };
+    for (const Case& c : {Case{{200, 50}, {120, 0}}, Case{{-3000, -2000}, {-2720, -1560}},
+                          Case{{-1000, -700}, {-1000, -700}}, Case{{120, -1560}, {120, -1560}}}) {
+        field()->setPosition(c.set);
+        step();
+        EXPECT_EQ(field()->position(), c.kept);
+    }
+}
+
+TEST_F(ScreenLayerTest, TiltReportsGiveAClampedAimingVelocity) {
+    startMission(1, 0, 0);
+    GameGun_Index = 0; // sensitivity 70: factor 48
+    tilt(0.1f, 0.3f);  // closed: 0.3 is level
+    EXPECT_FLOAT_EQ(field()->tiltBaseY, 0.3f);
+    EXPECT_NEAR(field()->tiltX, 4.8f, 1e-4);
+    EXPECT_NEAR(field()->tiltY, 0.0f, 1e-4);
+    tilt(0.2f, 0.5f);
+    EXPECT_NEAR(field()->tiltX, 4.8 * 0.02 + 9.6, 1e-4);
+    EXPECT_NEAR(field()->tiltY, 0, 1e-4); // re-levelled again
+    tilt(5, -5);
+    EXPECT_FLOAT_EQ(field()->tiltX, 100);
+    EXPECT_FLOAT_EQ(field()->tiltY, 0);
+    // Weapons 8 and 9 are steadier: factor 28.
+    GameGun_Index = 9;
+    field()->tiltX = 0;
+    tilt(0.5f, 0);
+    EXPECT_NEAR(field()->tiltX, 14, 1e-4);
+}
+
+TEST_F(ScreenLayerTest, OpenInTiltAimingTheViewMovesAgainstTheTiltSlowerWithBreathHeld) {
+    startMission(1, 0, 0);
+    aimAt({500, 300});
+    tilt(0, 0); // level at 0
+    field()->tiltX = 0;
+    const eng::Vec2 start = field()->position();
+    tilt(0.1f, 0.05f); // opens: tiltBaseY stays 0 -> (4.8, 2.4)
+    step();
+    EXPECT_NEAR(field()->positionX(), start.x - 4.8f, 1e-3);
+    EXPECT_NEAR(field()->positionY(), start.y - 2.4f, 1e-3);
+    scope()->bt_HuxiDonw();
+    const eng::Vec2 held = field()->position();
+    step();
+    EXPECT_NEAR(field()->positionX(), held.x - 1.6f, 1e-3);
+    EXPECT_NEAR(field()->positionY(), held.y - 0.8f, 1e-3);
+}
+
+TEST_F(ScreenLayerTest, InSlideAimingTiltMovesNothing) {
+    startMission(1, 0, 1);
+    aimAt({500, 300});
+    const eng::Vec2 start = field()->position();
+    tilt(0.5f, 0.5f);
+    step(10);
+    EXPECT_EQ(field()->position(), start);
+}
+
+TEST_F(ScreenLayerTest, TiltIsIgnoredDuringTheFirstMissionsDemonstration) {
+    startMission(0, 0, 0);
+    tilt(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(field()->tiltX, 0);
+    EXPECT_FLOAT_EQ(field()->tiltBaseY, 0);
+}
+
+TEST_F(ScreenLayerTest, TheRadioSpeaksFourTimesFiftySecondsApart) {
+    startMission(0, 1); // a 300 s clock
+    std::vector<int> voiceSeconds;
+    for (int second = 1; second <= 260; ++second) {
+        step(60);
+        for (const std::string& s : audio().takeEffectLog())
+            if (s.starts_with("say_"))
+                voiceSeconds.push_back(second);
+    }
+    EXPECT_EQ(voiceSeconds, (std::vector<int>{50, 100, 150, 200}));
+}
+
+TEST_F(ScreenLayerTest, HitsFlashTheScreenRedAndTheFlashDrainsAFramePoint) {
+    startMission(1, 0);
+    field()->hitFlash->setOpacity(200);
+    step();
+    EXPECT_EQ(field()->hitFlash->opacity(), 149);
+    step(149);
+    EXPECT_EQ(field()->hitFlash->opacity(), 0);
+    step();
+    EXPECT_EQ(field()->hitFlash->opacity(), 0);
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "FrontEndFixture.h"
+
+#include "engine/platform/AudioEngine.h"
+#include "game/battle/EffectSprite.h"
+#include "game/frontend/CGLayer.h"
+#include "game/frontend/MenuLayer.h"
+
+#include <map>
+
+namespace {
+
+class CGLayerTest : public FrontEndFixture {};
+
+TEST_F(CGLayerTest, TheIntroCoversTheFrontEndHostAtLaunch) {
+    launch();
+    auto* intro = findOne<CGLayer>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->parent(), host());
+    EXPECT_EQ(intro->zOrder(), 1);
+    EXPECT_EQ(g_global()->m_pCGLayer, intro);
+    EXPECT_TRUE(intro->logoSprite->isVisible());
+    EXPECT_EQ(findOne<MenuLayer>(), nullptr);
+}
+
+TEST_F(CGLayerTest, TheMenuReplacesTheIntroElevenAndAHalfSecondsAfterItStarts) {
+    launch();
+    step(kIntroFrames - 1);
+    EXPECT_NE(findOne<CGLayer>(), nullptr);
+    EXPECT_EQ(findOne<MenuLayer>(), nullptr);
+    step();
+    EXPECT_EQ(findOne<CGLayer>(), nullptr);
+    auto* menu = findOne<MenuLayer>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parent(), host());
+    EXPECT_EQ(menu->zOrder(), 1);
+}
+
+TEST_F(CGLayerTest, TheLogoHidesAtTheFirstScriptStepAfterFourAndAHalfSeconds) {
+    launch();
+    step(9 * 30 - 1);
+    auto* intro = findOne<CGLayer>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_TRUE(intro->logoSprite->isVisible());
+    step();
+    EXPECT_FALSE(intro->logoSprite->isVisible());
+}
+
+// Each effect announces itself with its sound: shots with "npcfire", blood with "cg_dao_0".
+TEST_F(CGLayerTest, FiveShotsThenThreeBloodEffectsAtHalfSecondBeatsWithinTheirRanges) {
+    launch();
+    auto* intro = findOne<CGLayer>();
+    ASSERT_NE(intro, nullptr);
+    eng::AudioEngine::instance().takeEffectLog();
+    std::map<int, std::string> soundAtFrame;
+    int shots = 0, blood = 0;
+    for (int frame = 2; frame < kIntroFrames; ++frame) {
+        step();
+        for (const std::string& sound : eng::AudioEngine::instance().takeEffectLog())
+            soundAtFrame[frame] += sound;
+        const std::string& sound = soundAtFrame[frame];
+        if (sound.empty())
+            continue;
+        auto* effect = dynamic_cast<EffectSprite*>(intro->children().back());
+        if (sound.starts_with("npcfire")) {
+            ASSERT_NE(effect, nullptr);
+            EXPECT_EQ(effect->effectId, 0);
+            EXPECT_EQ(frame, 1 + 30 * (10 + shots)) << "shot " << shots;
+            EXPECT_GE(effect->positionY(), 10);
+            EXPECT_LT(effect->positionY(), 101);
+            EXPECT_LT(effect->positionX(), 701);
+            ++shots;
+        } else if (sound == "cg_dao_0.mp3") {
+            ASSERT_NE(effect, nullptr);
+            EXPECT_EQ(effect->effectId, 1);
+            EXPECT_EQ(frame, 1 + 30 * (19 + blood)) << "blood " << blood;
+            EXPECT_FLOAT_EQ(effect->positionX(), 800);
+            EXPECT_GE(effect->positionY(), 100);
+            EXPECT_LT(effect->positionY(), 201);
+            ++blood;
+        } else {
+            EXPECT_EQ(sound, "cg_dao_1.mp3");
+            EXPECT_EQ(frame, 1 + 30 * 22);
+        }
+    }
+    EXPECT_EQ(shots, 5);
+    EXPECT_EQ(blood, 3);
+}
+
+TEST_F(CGLayerTest, TheFigureRunsInThenOffTheScreen) {
+    launch();
+    auto* intro = findOne<CGLayer>();
+    ASSERT_NE(intro, nullptr);
+    ASSERT_NE(intro->roleSprite, nullptr);
+    EXPECT_FLOAT_EQ(intro->roleSprite->positionX(), -130);
+    // In over 2 s from 4.5 s, out over 1.5 s from 7.5 s.
+    step(9 * 30 + 125);
+    EXPECT_FLOAT_EQ(intro->roleSprite->positionX(), 400);
+    step(6 * 30 + 95 - 125);
+    EXPECT_FLOAT_EQ(intro->roleSprite->positionX(), 980);
+    EXPECT_FLOAT_EQ(intro->roleSprite->positionY(), 150);
+}
+
+TEST_F(CGLayerTest, TouchesDuringTheIntroChangeNothing) {
+    launch();
+    step(100);
+    tap({562, 191}); // where the menu's play button will be
+    tap({20, 20});
+    step(kIntroFrames - 104);
+    EXPECT_NE(findOne<MenuLayer>(), nullptr);
+    EXPECT_EQ(screens().size(), 1u);
+    EXPECT_TRUE(missingAssets().empty()) << missingAssets().front();
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+#include "FrontEndFixture.h"
+
+#include "engine/core/HostBridge.h"
+#include "engine/scene/LabelTTF.h"
+#include "game/frontend/CMapLayer.h"
+#include "game/frontend/LevelLayer.h"
+#include "game/frontend/LevelShopLayer.h"
+#include "game/frontend/MenuLayer.h"
+#include "game/shell/GameMessages.h"
+#include "game/shell/RunState.h"
+
+namespace {
+
+constexpr int kSnapFrames = 31;
+
+class CMapLayerTest : public FrontEndFixture {
+protected:
+    // Puts the map on `page` at rest, as if the player had turned to it.
+    CMapLayer* mapOnPage(int page) {
+        CMapLayer* map = replaceScreens<CMapLayer>();
+        map->currentPage = page;
+        map->scrollNode->setPositionX(-800.0f * page);
+        return map;
+    }
+    void drag(eng::Vec2 from, eng::Vec2 to) {
+        touchDown(from);
+        step();
+        touchMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
+        step();
+        touchMove(to);
+        step();
+        touchUp(to);
+        step();
+    }
+    eng::Sprite* star(CMapLayer* map, int slot, int j) {
+        const eng::Vec2 icon = CMapLayer::slotPosition(slot);
+        return spriteAt(map->scrollNode, {icon.x - 25 + 25.0f * j, icon.y - 90});
+    }
+};
+
+TEST_F(CMapLayerTest, SlotsLieInTwoRowsOfThreeOnPagesEightHundredWide) {
+    const struct {
+        int slot;
+        eng::Vec2 at;
+    } cases[] = {{0, {150, 290}}, {2, {650, 290}},   {3, {150, 110}},   {5, {650, 110}},
+                 {6, {950, 290}}, {11, {1450, 110}}, {12, {1750, 290}}, {16, {2000, 110}}};
+    for (const auto& c : cases)
+        EXPECT_TRUE(near(CMapLayer::slotPosition(c.slot), c.at)) << c.slot;
+}
+
+TEST_F(CMapLayerTest, DragsOfFiftyPointsTurnThePageAndShorterOnesSnapBack) {
+    const struct {
+        int page;
+        float distance;
+        int expectedPage;
+    } cases[] = {
+        {0, -49, 0}, {0, -50, 1}, {0, 49, 0}, {0, 50, 0},  {0, 300, 0}, {1, -49, 1},  {1, -50, 2},
+        {1, 49, 1},  {1, 50, 0},  {2, 50, 1}, {2, -50, 2}, {2, -49, 2}, {2, -400, 2},
+    };
+    launch();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << " distance " << c.distance);
+        CMapLayer* map = mapOnPage(c.page);
+        drag({400, 200}, {400 + c.distance, 200});
+        EXPECT_EQ(map->currentPage, c.expectedPage);
+        EXPECT_EQ(map->dragDistance, static_cast<int>(c.distance));
+        EXPECT_TRUE(near(map->pageMarker->position(), {298.0f * c.expectedPage, 375}));
+        step(kSnapFrames);
+        EXPECT_FLOAT_EQ(map->scrollNode->positionX(), -800.0f * c.expectedPage);
+        EXPECT_FLOAT_EQ(map->scrollNode->positionY(), 0);
+        EXPECT_EQ(findOne<LevelLayer>(), nullptr);
+    }
+}
+
+TEST_F(CMapLayerTest, TheListFollowsTheFingerWithoutLimitWhileDragging) {
+    CMapLayer* map = launchWith<CMapLayer>();
+    touchDown({700, 200});
+    step();
+    touchMove({100, 260});
+    step();
+    EXPECT_FLOAT_EQ(map->scrollNode->positionX(), -600);
+    EXPECT_FLOAT_EQ(map->scrollNode->positionY(), 0);
+    touchMove({790, 260});
+    step();
+    EXPECT_FLOAT_EQ(map->scrollNode->positionX(), 90);
+    touchUp({790, 260});
+    step(kSnapFrames);
+    EXPECT_FLOAT_EQ(map->scrollNode->positionX(), 0);
+}
+
+TEST_F(CMapLayerTest, OnlyTouchesThatTravelLessThanTenPointsSideways) {
+    const struct {
+        eng::Vec2 up;
+        bool opens;
+    } cases[] = {
+        {{159, 290}, true},  {{160, 290}, false}, {{141, 290}, true},
+        {{140, 290}, false}, {{150, 340}, true},  {{150, 240}, true},
+    };
+    launch();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "up at " << c.up.x << ", " << c.up.y);
+        replaceScreens<CMapLayer>();
+        touchDown({150, 290});
+        step();
+        touchMove(c.up);
+        step();
+        touchUp(c.up);
+        step();
+        EXPECT_EQ(findOne<LevelLayer>() != nullptr, c.opens);
+        EXPECT_EQ(findOne<CMapLayer>() == nullptr, c.opens);
+    }
+}
+
+TEST_F(CMapLayerTest, IconsShowLocksAndStarsFromTheProgress) {
+    launch();
+    GameLevelSuf[1] = 0;
+    g_GameLevelStar[0] = 3;
+    g_GameLevelStar[1] = 1;
+    CMapLayer* map = replaceScreens<CMapLayer>();
+    const struct {
+        int slot;
+        const char* icon;
+        int stars;
+    } cases[] = {
+        {0, "u_level_0.png", 3}, {1, "u_level_0.png", 1}, {2, "u_level_1.png", 0}, {16, "u_level_1.png", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_TRUE(showsFrame(map->levelIcons[c.slot], c.icon));
+        for (int j = 0; j < 3; ++j)
+            EXPECT_TRUE(showsFrame(star(map, c.slot, j), j < c.stars ? "u_star_1.png" : "u_star_0.png")) << j;
+    }
+    EXPECT_EQ(star(map, 6, 0), nullptr);
+}
+
+TEST_F(CMapLayerTest, TheEndlessSlotShowsTheBestScoreAndItsCover) {
+    launch();
+    Full_ScoreMax = 4321;
+    CMapLayer* map = replaceScreens<CMapLayer>();
+    EXPECT_TRUE(showsFrame(map->levelIcons[6], "u_level_1.png"));
+    EXPECT_TRUE(showsFrame(map->endlessCover, "level_full.png"));
+    EXPECT_TRUE(near(map->endlessCover->position(), {950, 290}));
+    auto* score = nodeAt<eng::Node>(map->scrollNode, {1015, 200});
+    ASSERT_NE(score, nullptr);
+    ASSERT_EQ(score->childCount(), 1u);
+    auto* label = dynamic_cast<eng::LabelTTF*>(score->children().front());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->string(), std::string(g_sMessage[42]) + "4321");
+}
+
+TEST_F(CMapLayerTest, OwningWeaponNineOrOpeningLevelFourteenUnlocksTheEndlessMission) {
+    const struct {
+        int gun9;
+        int level14Lock;
+        bool open;
+    } cases[] = {{0, 1, false}, {1, 1, true}, {2, 1, true}, {0, 0, true}};
+    launch();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gun9 << " " << c.level14Lock);
+        GameLevelSuf[kEndlessLevel] = 1;
+        gun_openData[9] = c.gun9;
+        GameLevelSuf[14] = c.level14Lock;
+        CMapLayer* map = replaceScreens<CMapLayer>();
+        EXPECT_EQ(GameLevelSuf[kEndlessLevel] == 0, c.open);
+        EXPECT_TRUE(showsFrame(map->endlessCover, c.open ? "level_full_1.png" : "level_full.png"));
+        EXPECT_TRUE(showsFrame(map->levelIcons[6], c.open ? "u_level_0.png" : "u_level_1.png"));
+    }
+}
+
+TEST_F(CMapLayerTest, PageButtonsScrollToTheirPage) {
+    CMapLayer* map = launchWith<CMapLayer>();
+    for (int page : {2, 1, 0, 2}) {
+        press(map->pageButtons[page]);
+        EXPECT_EQ(map->currentPage, page);
+        EXPECT_TRUE(near(map->pageMarker->position(), {298.0f * page, 375}));
+        step(kSnapFrames);
+        EXPECT_FLOAT_EQ(map->scrollNode->positionX(), -800.0f * page);
+    }
+}
+
+TEST_F(CMapLayerTest, AMissionOnALaterPageOpensOnceScrolledTo) {
+    launch();
+    GameLevelSuf[12] = 0;
+    CMapLayer* map = replaceScreens<CMapLayer>();
+    press(map->pageButtons[2]);
+    step(kSnapFrames);
+    tap({400, 290}); // slot 13, on page 2: level 12
+    EXPECT_NE(findOne<LevelLayer>(), nullptr);
+    EXPECT_EQ(GameLevel_Index, 12);
+}
+
+TEST_F(CMapLayerTest, TheOpenEndlessMissionOpensItsHub) {
+    launch();
+    GameLevelSuf[14] = 0;
+    CMapLayer* map = replaceScreens<CMapLayer>();
+    press(map->pageButtons[1]);
+    step(kSnapFrames);
+    tap({150, 290});
+    EXPECT_NE(findOne<LevelLayer>(), nullptr);
+    EXPECT_EQ(GameLevel_Index, kEndlessLevel);
+}
+
+TEST_F(CMapLayerTest, ALockedMissionExplainsItsLock) {
+    launch();
+    CMapLayer* map = replaceScreens<CMapLayer>();
+    tap({400, 290}); // level 1, locked on a new game
+    EXPECT_EQ(findOne<LevelLayer>(), nullptr);
+    EXPECT_EQ(map->parent(), host());
+    ASSERT_EQ(g_creatTostData, 1);
+    EXPECT_EQ(g_nTostID, 110);
+    EXPECT_EQ(g_sTostStr, g_sMessage[27]);
+}
+
+TEST_F(CMapLayerTest, TheLockedEndlessMissionOffersTheShopAndConfirmingOpensItAtWeaponNine) {
+    launch();
+    eng::RefPtr<CMapLayer> map(replaceScreens<CMapLayer>());
+    press(map->pageButtons[1]);
+    step(kSnapFrames);
+    tap({150, 290});
+    ASSERT_EQ(g_creatTostData, 1);
+    EXPECT_EQ(g_nTostID, 310);
+    EXPECT_EQ(g_sTostStr, " ");
+    eng::Layer* dialog = screenNamed("CToastLayer");
+    ASSERT_NE(dialog, nullptr);
+    step(30);
+    press(dialogConfirmButton());
+    step();
+    EXPECT_EQ(map->parent(), nullptr);
+    auto* shop = findOne<LevelShopLayer>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(g_LevelShopMlong, 560);
+    EXPECT_FLOAT_EQ(shop->listNode->positionY(), 560);
+}
+
+TEST_F(CMapLayerTest, ReturningToTheMapAlwaysShowsPageZero) {
+    launch();
+    CMapLayer* map = replaceScreens<CMapLayer>();
+    press(map->pageButtons[2]);
+    step(kSnapFrames);
+    g_SaveLianXuFur = 1;
+    pressAt(map, {10, 480}); // back to the menu
+    auto* menu = findOne<MenuLayer>();
+    ASSERT_NE(menu, nullptr);
+    pressAt(menu, {437, 151}); // play
+    auto* again = findOne<CMapLayer>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->currentPage, 0);
+    EXPECT_FLOAT_EQ(again->scrollNode->positionX(), 0);
+}
+
+TEST_F(CMapLayerTest, TheBackKeyDoesNothingOnTheMap) {
+    CMapLayer* map = launchWith<CMapLayer>();
+    pressBack();
+    step();
+    EXPECT_EQ(map->parent(), host());
+    EXPECT_TRUE(eng::hostCallLog().empty());
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "FrontEndFixture.h"
+
+#include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
+#include "game/frontend/LevelCgLayer.h"
+#include "game/frontend/MenuHelpLayer.h"
+#include "game/shell/GameMessages.h"
+#include "game/shell/InScene.h"
+
+#include <initializer_list>
+
+namespace {
+
+class LevelCgLayerTest : public FrontEndFixture {
+protected:
+    static void own(std::initializer_list<int> guns) {
+        for (int g : guns)
+            gun_openData[g] = 1;
+    }
+    static void ownPieces(std::initializer_list<int> pieces) {
+        for (int p : pieces)
+            fly_openData[p] = 1;
+    }
+    static void resetOwnership() {
+        for (int& state : gun_openData)
+            state = 0;
+        for (int& state : fly_openData)
+            state = 0;
+    }
+    eng::MenuItem* enterButton(LevelCgLayer* check) { return itemAt(check, {400, 80}); }
+};
+
+TEST_F(LevelCgLayerTest, TheWeaponOfferIsTheFirstNotOwnedAboveTheStartOfTheSearch) {
+    const struct {
+        int gun, level;
+        std::initializer_list<int> owned;
+        int offer;
+    } cases[] = {
+        {0, 0, {}, 1},
+        {0, 5, {1, 2}, 3},
+        {2, 7, {}, 4}, // levels 6 to 8 start at 3
+        {2, 7, {4}, 5},
+        {2, 7, {4, 5, 6, 7, 8}, 9},
+        {6, 7, {}, 7}, // a carried weapon above the start wins
+        {1, 9, {}, 6}, // levels 9 to 11 start at 5
+        {1, 11, {6, 7}, 8},
+        {8, 3, {}, 9},
+        {8, 3, {9}, 9}, // owned: offered all the same, button hidden
+        {0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 9},
+        {9, 0, {}, 9},
+        {0, 12, {}, 9},
+        {3, 16, {}, 9},
+    };
+    for (const auto& c : cases) {
+        resetOwnership();
+        gun_openData[c.gun] = 2;
+        own(c.owned);
+        EXPECT_EQ(LevelCgLayer::suggestGun(c.gun, c.level), c.offer)
+            << "gun " << c.gun << " level " << c.level;
+    }
+}
+
+TEST_F(LevelCgLayerTest, TheEquipmentOfferIsTheFirstNotOwnedAboveTheWornPiece) {
+    const struct {
+        int worn;
+        std::initializer_list<int> owned;
+        int offer;
+    } cases[] = {
+        {-1, {}, 0}, {-1, {0}, 1}, {-1, {0, 1, 2}, 3}, {-1, {0, 1, 2, 3}, 3}, {0, {}, 1}, {1, {2}, 3},
+        {2, {}, 3},  {2, {3}, 3},  {3, {}, 3},
+    };
+    for (const auto& c : cases) {
+        resetOwnership();
+        if (c.worn >= 0)
+            fly_openData[c.worn] = 2;
+        ownPieces(c.owned);
+        EXPECT_EQ(LevelCgLayer::suggestEquip(c.worn), c.offer) << "worn " << c.worn;
+    }
+}
+
+TEST_F(LevelCgLayerTest, OwnedOffersHideTheirBuyButtons) {
+    launch();
+    GameLevel_Index = 13;
+    gun_openData[9] = 1;
+    ownPieces({0, 1, 2, 3});
+    auto* check = replaceScreens<LevelCgLayer>(1);
+    EXPECT_EQ(check->suggestedGun, 9);
+    EXPECT_EQ(check->suggestedEquip, 3);
+    EXPECT_FALSE(check->gunBuyButton->isVisible());
+    EXPECT_FALSE(check->equipBuyButton->isVisible());
+    EXPECT_EQ(g_LevelShopCanvas, 1);
+    EXPECT_EQ(g_global()->m_pLevelCgLayer, check);
+}
+
+TEST_F(LevelCgLayerTest, TheLoaderRunsOneHundredSeventyFramesBeforeTheEnterButton) {
+    launch();
+    auto* check = replaceScreens<LevelCgLayer>(1);
+    EXPECT_TRUE(check->gunBuyButton->isVisible());
+    EXPECT_TRUE(check->equipBuyButton->isVisible());
+    ASSERT_TRUE(stepUntil([&] { return check->frameCount == LevelCgLayer::kLoaderFrames - 1; }, 200));
+    EXPECT_TRUE(check->spinner->isVisible());
+    EXPECT_EQ(enterButton(check), nullptr);
+    step();
+    EXPECT_FALSE(check->spinner->isVisible());
+    EXPECT_NE(enterButton(check), nullptr);
+    step(100);
+    EXPECT_EQ(check->frameCount, LevelCgLayer::kLoaderFrames + 100);
+}
+
+TEST_F(LevelCgLayerTest, TheOffersOpenTheirBuyDialogs) {
+    launch();
+    GameLevel_Index = 7;
+    GameGun_Index = 2;
+    gun_openData[2] = 2;
+    auto* check = replaceScreens<LevelCgLayer>(1);
+    press(check->gunBuyButton);
+    EXPECT_EQ(g_nTostID, 4);
+    EXPECT_EQ(g_sTostStr, std::string(g_sMessage[45]) + "15000");
+    screenNamed("CToastLayer")->removeFromParent(true);
+    step();
+    press(check->equipBuyButton);
+    EXPECT_EQ(g_nTostID, 10);
+    EXPECT_EQ(g_sTostStr, g_sMessage[22]);
+}
+
+TEST_F(LevelCgLayerTest, BuyingTheOfferedWeaponCarriesItIntoTheMission) {
+    launch();
+    GameLevel_Index = 1;
+    setMoney(20000);
+    auto* check = replaceScreens<LevelCgLayer>(1);
+    ASSERT_EQ(check->suggestedGun, 1);
+    press(check->gunBuyButton);
+    confirmDialog();
+    EXPECT_EQ(GameMoney, 0);
+    EXPECT_EQ(GameGun_Index, 1);
+    EXPECT_EQ(gun_openData[1], 2);
+    EXPECT_FALSE(check->gunBuyButton->isVisible());
+    EXPECT_EQ(findOne<LevelCgLayer>(), check);
+}
+
+TEST_F(LevelCgLayerTest, EnteringALaterMissionStartsIt) {
+    launch();
+    GameLevel_Index = 1;
+    auto* check = replaceScreens<LevelCgLayer>(1);
+    step(LevelCgLayer::kLoaderFrames);
+    eng::AudioEngine::instance().takeEffectLog();
+    press(enterButton(check));
+    EXPECT_NE(dynamic_cast<InScene*>(runningScene()), nullptr);
+    EXPECT_EQ(enterHelp, 0);
+}
+
+TEST_F(LevelCgLayerTest, OnANewGameTheHelpPagesComeBeforeTheFirstMission) {
+    launch();
+    ASSERT_EQ(g_GameLevelStar[0], 0);
+    auto* check = replaceScreens<LevelCgLayer>(1);
+    step(LevelCgLayer::kLoaderFrames);
+    eng::AudioEngine::instance().takeEffectLog();
+    press(enterButton(check));
+    EXPECT_EQ(eng::AudioEngine::instance().takeEffectLog().front(), "gogogo_0.mp3");
+    EXPECT_EQ(findOne<LevelCgLayer>(), nullptr);
+    auto* help = findOne<MenuHelpLayer>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->zOrder(), 1);
+    EXPECT_EQ(enterHelp, 1);
+    for (int page = 1; page <= 4; ++page)
+        pressAt(help, {700, 0});
+    EXPECT_NE(dynamic_cast<InScene*>(runningScene()), nullptr);
+    EXPECT_EQ(enterHelp, 0);
+}
+
+TEST_F(LevelCgLayerTest, AFirstMissionAlreadyWonGoesStraightIn) {
+    launch();
+    g_GameLevelStar[0] = 1;
+    auto* check = replaceScreens<LevelCgLayer>(1);
+    step(LevelCgLayer::kLoaderFrames);
+    press(enterButton(check));
+    EXPECT_NE(dynamic_cast<InScene*>(runningScene()), nullptr);
+}
+
+} // namespace

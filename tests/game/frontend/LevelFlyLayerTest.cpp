@@ -1,0 +1,100 @@
+#include "FrontEndFixture.h"
+
+#include "engine/scene/LabelAtlas.h"
+#include "game/frontend/LevelFlyLayer.h"
+#include "game/frontend/LevelLayer.h"
+#include "game/shell/GameMessages.h"
+
+namespace {
+
+class LevelFlyLayerTest : public FrontEndFixture {
+protected:
+    static bool buttonShows(LevelFlyLayer* shop, int piece, const std::string& frame) {
+        auto* button = dynamic_cast<eng::MenuItemSprite*>(shop->equipButtons[piece]);
+        return button && showsFrame(dynamic_cast<eng::Sprite*>(button->normalImage()), frame);
+    }
+};
+
+TEST_F(LevelFlyLayerTest, FourPiecesWithTheirPricesAndStates) {
+    launch();
+    fly_openData[1] = 1;
+    fly_openData[2] = 2;
+    GameEqul_Index = 2;
+    fly_openData[3] = 2; // worn earlier, not now
+    LevelFlyLayer* shop = replaceScreens<LevelFlyLayer>();
+    const eng::Vec2 places[] = {{10, 190}, {410, 190}, {10, 5}, {410, 5}};
+    const char* states[] = {"buy_bt_0.png", "buy_bt_1.png", "buy_bt_2.png", "buy_bt_1.png"};
+    const char* prices[] = {"3000", "5000", "7000", "10000"};
+    for (int i = 0; i < LevelFlyLayer::kPieces; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(near(shop->equipPictures[i]->position(), places[i]));
+        EXPECT_TRUE(showsFrame(shop->equipPictures[i], "fly_" + std::to_string(i) + ".png"));
+        EXPECT_TRUE(buttonShows(shop, i, states[i]));
+        EXPECT_EQ(nodeAt<eng::LabelAtlas>(shop->equipButtons[i], {-220, 0})->string(), prices[i]);
+    }
+    EXPECT_EQ(fly_openData[3], 1);
+    EXPECT_EQ(g_LevelShopCanvas, 0);
+}
+
+TEST_F(LevelFlyLayerTest, ANotOwnedPieceOpensItsBuyDialog) {
+    launch();
+    for (int piece = 0; piece < LevelFlyLayer::kPieces; ++piece) {
+        SCOPED_TRACE(piece);
+        LevelFlyLayer* shop = replaceScreens<LevelFlyLayer>();
+        press(shop->equipButtons[piece]);
+        ASSERT_EQ(g_creatTostData, 1);
+        EXPECT_EQ(g_nTostID, 10 + piece);
+        EXPECT_EQ(g_sTostStr, g_sMessage[22 + piece]);
+        if (eng::Layer* dialog = screenNamed("CToastLayer"))
+            dialog->removeFromParent(true);
+        step();
+    }
+}
+
+TEST_F(LevelFlyLayerTest, BuyingTheAlloySuitWithExactlyItsPriceLeavesNothingAndItOwned) {
+    launch();
+    setMoney(10000);
+    eng::RefPtr<LevelFlyLayer> shop(replaceScreens<LevelFlyLayer>());
+    press(shop->equipButtons[3]);
+    confirmDialog();
+    step();
+    EXPECT_EQ(GameMoney, 0);
+    EXPECT_EQ(fly_openData[3], 1);
+    EXPECT_EQ(GameEqul_Index, -1);
+    EXPECT_FLOAT_EQ(fay_mosunData[3], 1.0f);
+    auto* rebuilt = findOne<LevelFlyLayer>();
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_NE(rebuilt, shop.get());
+    EXPECT_TRUE(buttonShows(rebuilt, 3, "buy_bt_1.png"));
+}
+
+TEST_F(LevelFlyLayerTest, WearingAnotherPieceReturnsToTheHubWithIt) {
+    launch();
+    fly_openData[0] = 2;
+    fly_openData[1] = 1;
+    GameEqul_Index = 0;
+    LevelFlyLayer* shop = replaceScreens<LevelFlyLayer>();
+    press(shop->equipButtons[1]);
+    EXPECT_EQ(GameEqul_Index, 1);
+    EXPECT_EQ(fly_openData[1], 2);
+    auto* hub = findOne<LevelLayer>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(findOne<LevelFlyLayer>(), nullptr);
+    EXPECT_TRUE(showsFrame(spriteAt(hub, {170, 54}), "fly_1.png"));
+    LevelFlyLayer* again = replaceScreens<LevelFlyLayer>();
+    EXPECT_TRUE(buttonShows(again, 0, "buy_bt_1.png"));
+    EXPECT_TRUE(buttonShows(again, 1, "buy_bt_2.png"));
+}
+
+TEST_F(LevelFlyLayerTest, PressingTheWornPieceChangesNothing) {
+    launch();
+    fly_openData[2] = 2;
+    GameEqul_Index = 2;
+    LevelFlyLayer* shop = replaceScreens<LevelFlyLayer>();
+    press(shop->equipButtons[2]);
+    EXPECT_EQ(findOne<LevelFlyLayer>(), shop);
+    EXPECT_EQ(g_creatTostData, 0);
+    EXPECT_EQ(GameEqul_Index, 2);
+}
+
+} // namespace

@@ -1,0 +1,280 @@
+#include "FrontEndFixture.h"
+
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/SpriteBatchNode.h"
+#include "game/battle/EffectSprite.h"
+#include "game/frontend/LevelLayer.h"
+
+namespace {
+
+constexpr eng::Vec2 kGunRepair{410, 194};
+constexpr eng::Vec2 kEquipRepair{410, 23};
+constexpr eng::Vec2 kTakeOff{410, 116};
+constexpr eng::Vec2 kMedKit{743, 330};
+constexpr eng::Vec2 kBullets{743, 284};
+
+class LevelLayerTest : public FrontEndFixture {
+protected:
+    std::string numberText(LevelLayer* hub, int tag) {
+        auto* label = dynamic_cast<eng::LabelBMFont*>(hub->getChildByTag(tag));
+        return label ? label->string() : "(none)";
+    }
+    int noMoneyEffects() {
+        int n = 0;
+        for (eng::Node* child : host()->children())
+            if (auto* e = dynamic_cast<EffectSprite*>(child); e && e->effectId == EffectSprite::kNoMoney)
+                ++n;
+        return n;
+    }
+    void wear(int piece, float condition) {
+        GameEqul_Index = piece;
+        fly_openData[piece] = 2;
+        fay_mosunData[piece] = condition;
+    }
+};
+
+TEST_F(LevelLayerTest, BarsAndRepairCostsFollowTheCondition) {
+    const struct {
+        int gun;
+        float condition;
+        int cost;
+    } cases[] = {{3, 0.5f, 32500}, {0, 1.0f, 0}, {1, 0.25f, 7500}, {9, 0.0f, 200000}};
+    launch();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gun);
+        GameGun_Index = c.gun;
+        gun_mosunData[c.gun] = c.condition;
+        LevelLayer* hub = replaceScreens<LevelLayer>();
+        EXPECT_EQ(LevelLayer::gunRepairCost(c.gun), c.cost);
+        EXPECT_EQ(numberText(hub, LevelLayer::kGunCostTag), std::to_string(c.cost));
+        EXPECT_FLOAT_EQ(hub->gunBar->contentSize().width, 116 * c.condition);
+        EXPECT_FLOAT_EQ(hub->gunBar->contentSize().height, 12);
+        EXPECT_TRUE(showsFrame(spriteAt(hub, {160, 198}), "u_gun_" + std::to_string(c.gun) + ".png"));
+    }
+}
+
+TEST_F(LevelLayerTest, StockLabelsShowCountsAndPrices) {
+    launch();
+    GameGun_Index = 9;
+    gun_zd[9] = 37;
+    GameHpNum = 4;
+    LevelLayer* hub = replaceScreens<LevelLayer>();
+    EXPECT_EQ(hub->ammoLabel->string(), "37");
+    EXPECT_EQ(hub->hpLabel->string(), "4");
+    EXPECT_EQ(nodeAt<eng::LabelAtlas>(hub, {680, 292})->string(), "2000");
+    EXPECT_EQ(nodeAt<eng::LabelAtlas>(hub, {680, 335})->string(), "1000");
+    gun_zd[9] = 57;
+    GameHpNum = 5;
+    step(18);
+    EXPECT_EQ(hub->ammoLabel->string(), "57");
+    EXPECT_EQ(hub->hpLabel->string(), "5");
+}
+
+TEST_F(LevelLayerTest, WithNoEquipmentWornItsCostAndButtonsAreAbsent) {
+    launch();
+    ASSERT_EQ(GameEqul_Index, -1);
+    LevelLayer* hub = replaceScreens<LevelLayer>();
+    EXPECT_EQ(hub->getChildByTag(LevelLayer::kEquipCostTag), nullptr);
+    EXPECT_EQ(itemAt(hub, kEquipRepair), nullptr);
+    EXPECT_EQ(itemAt(hub, kTakeOff), nullptr);
+    EXPECT_TRUE(showsFrame(spriteAt(hub, {170, 54}), "fly_-1.png"));
+    ASSERT_NE(hub->barTexture->texture(), nullptr);
+    EXPECT_EQ(hub->equipBar->texture(), hub->barTexture->texture());
+    EXPECT_FLOAT_EQ(hub->equipBar->contentSize().width, hub->barTexture->texture()->contentSize().width);
+}
+
+TEST_F(LevelLayerTest, WornEquipmentShowsItsConditionCostAndButtons) {
+    launch();
+    wear(2, 0.5f);
+    LevelLayer* hub = replaceScreens<LevelLayer>();
+    EXPECT_EQ(numberText(hub, LevelLayer::kEquipCostTag), "3500");
+    EXPECT_FLOAT_EQ(hub->equipBar->contentSize().width, 58);
+    EXPECT_NE(itemAt(hub, kEquipRepair), nullptr);
+    EXPECT_NE(itemAt(hub, kTakeOff), nullptr);
+    EXPECT_TRUE(showsFrame(spriteAt(hub, {170, 54}), "fly_2.png"));
+}
+
+// Each money action with exactly its price in hand succeeds and leaves nothing.
+TEST_F(LevelLayerTest, MoneyActionsAtTheirExactPrices) {
+    enum Action { GunRepair, EquipRepair, Bullets, MedKit };
+    const struct {
+        Action action;
+        eng::Vec2 button;
+        int price;
+        const char* sound;
+    } cases[] = {
+        {GunRepair, kGunRepair, 7500, "weixiu_0.mp3"},     // weapon 1 at 0.25
+        {EquipRepair, kEquipRepair, 3500, "weixiu_0.mp3"}, // piece 2 at 0.5
+        {Bullets, kBullets, 2000, "weixiu_0.mp3"},         // a pack for weapon 9
+        {MedKit, kMedKit, 1000, "button_0.mp3"},
+    };
+    launch();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        GameGun_Index = c.action == GunRepair ? 1 : 9;
+        gun_mosunData[1] = 0.25f;
+        gun_mosunData[9] = 1.0f;
+        gun_zd[9] = 20;
+        gun_zd[0] = 20;
+        GameHpNum = 0;
+        wear(2, 0.5f);
+        setMoney(c.price);
+        LevelLayer* hub = replaceScreens<LevelLayer>();
+        eng::AudioEngine::instance().takeEffectLog();
+        pressAt(hub, c.button);
+        EXPECT_EQ(GameMoney, 0);
+        EXPECT_EQ(eng::AudioEngine::instance().takeEffectLog().front(), c.sound);
+        EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameMoney"), 0);
+        EXPECT_EQ(noMoneyEffects(), 0);
+        switch (c.action) {
+        case GunRepair:
+            EXPECT_FLOAT_EQ(gun_mosunData[1], 1.0f);
+            EXPECT_FLOAT_EQ(hub->gunBar->contentSize().width, 116);
+            EXPECT_EQ(numberText(hub, LevelLayer::kGunCostTag), "0");
+            break;
+        case EquipRepair:
+            EXPECT_FLOAT_EQ(fay_mosunData[2], 1.0f);
+            EXPECT_FLOAT_EQ(hub->equipBar->contentSize().width, 116);
+            EXPECT_EQ(numberText(hub, LevelLayer::kEquipCostTag), "0");
+            break;
+        case Bullets:
+            EXPECT_EQ(gun_zd[9], 40);
+            EXPECT_EQ(gun_zd[0], 20);
+            step(18);
+            EXPECT_EQ(hub->ammoLabel->string(), "40");
+            break;
+        case MedKit:
+            EXPECT_EQ(GameHpNum, 1);
+            step(18);
+            EXPECT_EQ(hub->hpLabel->string(), "1");
+            break;
+        }
+    }
+}
+
+TEST_F(LevelLayerTest, WithoutEnoughMoneyNothingChangesAndOneNoticeShowsWhileItPlays) {
+    const eng::Vec2 buttons[] = {kGunRepair, kEquipRepair, kBullets, kMedKit};
+    launch();
+    for (eng::Vec2 button : buttons) {
+        SCOPED_TRACE(button.y);
+        step(120); // the notice of the case before has gone
+        gun_mosunData[0] = 0.5f;
+        gun_zd[0] = 20;
+        GameHpNum = 0;
+        wear(1, 0.5f);
+        setMoney(999);
+        LevelLayer* hub = replaceScreens<LevelLayer>();
+        pressAt(hub, button);
+        pressAt(hub, button);
+        EXPECT_EQ(GameMoney, 999);
+        EXPECT_FLOAT_EQ(gun_mosunData[0], 0.5f);
+        EXPECT_FLOAT_EQ(fay_mosunData[1], 0.5f);
+        EXPECT_EQ(gun_zd[0], 20);
+        EXPECT_EQ(GameHpNum, 0);
+        EXPECT_EQ(noMoneyEffects(), 1);
+        EXPECT_EQ(g_onlyGodTx, 1);
+    }
+}
+
+TEST_F(LevelLayerTest, RepairingAnIntactWeaponOnlyPlaysItsSound) {
+    launch();
+    setMoney(0);
+    LevelLayer* hub = replaceScreens<LevelLayer>();
+    eng::AudioEngine::instance().takeEffectLog();
+    pressAt(hub, kGunRepair);
+    EXPECT_EQ(eng::AudioEngine::instance().takeEffectLog(), std::vector<std::string>{"weixiu_0.mp3"});
+    EXPECT_EQ(noMoneyEffects(), 0);
+    EXPECT_EQ(GameMoney, 0);
+}
+
+TEST_F(LevelLayerTest, RepairingIntactEquipmentCostsNothing) {
+    launch();
+    wear(0, 1.0f);
+    setMoney(0);
+    LevelLayer* hub = replaceScreens<LevelLayer>();
+    pressAt(hub, kEquipRepair);
+    EXPECT_EQ(noMoneyEffects(), 0);
+    EXPECT_EQ(GameMoney, 0);
+    EXPECT_FLOAT_EQ(fay_mosunData[0], 1.0f);
+}
+
+TEST_F(LevelLayerTest, TakingEquipmentOffKeepsItOwnedAndRebuildsTheHub) {
+    launch();
+    wear(3, 0.8f);
+    LevelLayer* hub = replaceScreens<LevelLayer>();
+    eng::RefPtr<LevelLayer> old(hub);
+    pressAt(hub, kTakeOff);
+    EXPECT_EQ(GameEqul_Index, -1);
+    EXPECT_EQ(fly_openData[3], 1);
+    EXPECT_FLOAT_EQ(fay_mosunData[3], 0.8f);
+    EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameEqul_Index"), -1);
+    EXPECT_EQ(old->parent(), nullptr);
+    auto* rebuilt = findOne<LevelLayer>();
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_NE(rebuilt, old.get());
+    EXPECT_EQ(itemAt(rebuilt, kTakeOff), nullptr);
+    EXPECT_EQ(g_global()->m_pLevelLayer, rebuilt);
+}
+
+TEST_F(LevelLayerTest, TheHelpOverlayShowsOnlyWhileExactlyOneMissionWasEntered) {
+    launch();
+    for (int entered : {0, 2, 3}) {
+        g_firstHelp = entered;
+        EXPECT_EQ(replaceScreens<LevelLayer>()->helpMenu, nullptr) << entered;
+    }
+    g_firstHelp = 1;
+    LevelLayer* hub = replaceScreens<LevelLayer>();
+    ASSERT_NE(hub->helpMenu, nullptr);
+    // The overlay covers the hub's buttons until it is dismissed.
+    setMoney(5000);
+    pressAt(hub->helpMenu, {0, 0});
+    EXPECT_EQ(g_firstHelp, 2);
+    EXPECT_FALSE(hub->helpMenu->isVisible());
+    EXPECT_EQ(GameMoney, 5000);
+    EXPECT_EQ(replaceScreens<LevelLayer>()->helpMenu, nullptr);
+}
+
+TEST_F(LevelLayerTest, TheStarTotalIsCountedWhenTheHubIsBuilt) {
+    launch();
+    g_GameLevelStar[0] = 3;
+    g_GameLevelStar[5] = 2;
+    g_GameLevelStar[16] = 1;
+    replaceScreens<LevelLayer>();
+    EXPECT_EQ(g_SaveStarSum, 6);
+}
+
+TEST_F(LevelLayerTest, AFinishedDailyTaskOpensTheTaskPanelOnceAboutThreeTenthsOfASecondIn) {
+    launch();
+    EveryDay[3][0] = 5; // five missions won today
+    LevelLayer* hub = replaceScreens<LevelLayer>();
+    EXPECT_EQ(EveryDay[3][1], 1);
+    step(16);
+    EXPECT_EQ(screenNamed("EveryLayer"), nullptr);
+    step(2);
+    eng::Layer* panel = screenNamed("EveryLayer");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->zOrder(), 1);
+    EXPECT_EQ(hub->parent(), host());
+    panel->removeFromParent(true);
+    step(60);
+    EXPECT_EQ(screenNamed("EveryLayer"), nullptr);
+}
+
+TEST_F(LevelLayerTest, NoTaskPanelOpensByItselfWhenNothingIsReady) {
+    launch();
+    EveryDay[3][0] = 4;
+    EveryDay[4][0] = 100;
+    EveryDay[4][1] = 2; // already collected
+    replaceScreens<LevelLayer>();
+    step(60);
+    EXPECT_EQ(EveryDay[3][1], 0);
+    EXPECT_EQ(EveryDay[4][1], 2);
+    EXPECT_EQ(screenNamed("EveryLayer"), nullptr);
+    EXPECT_TRUE(findOne<LevelLayer>()->dailyScanDone);
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+#include "FrontEndFixture.h"
+
+#include "engine/platform/KeyValueStore.h"
+#include "engine/scene/LabelAtlas.h"
+#include "game/frontend/LevelLayer.h"
+#include "game/frontend/LevelShopLayer.h"
+#include "game/shell/GameMessages.h"
+
+namespace {
+
+constexpr int kSnapFrames = 31;
+
+class LevelShopLayerTest : public FrontEndFixture {
+protected:
+    static bool buttonShows(LevelShopLayer* shop, int gun, const std::string& frame) {
+        auto* button = dynamic_cast<eng::MenuItemSprite*>(shop->gunButtons[gun]);
+        return button && showsFrame(dynamic_cast<eng::Sprite*>(button->normalImage()), frame);
+    }
+    // The shop as the hub opens it, with the list at the top.
+    LevelShopLayer* openShop() {
+        g_LevelShopMlong = 0;
+        return replaceScreens<LevelShopLayer>();
+    }
+    void drag(eng::Vec2 from, eng::Vec2 to) {
+        touchDown(from);
+        step();
+        touchMove(to);
+        step();
+    }
+};
+
+TEST_F(LevelShopLayerTest, TheButtonsShowBuyCarryAndCarriedStates) {
+    launch();
+    gun_openData[0] = 2;
+    gun_openData[3] = 1;
+    gun_openData[5] = 2; // carried earlier, not now
+    GameGun_Index = 0;
+    LevelShopLayer* shop = openShop();
+    EXPECT_TRUE(buttonShows(shop, 0, "buy_js_2.png"));
+    EXPECT_TRUE(buttonShows(shop, 3, "buy_bt_1.png"));
+    EXPECT_TRUE(buttonShows(shop, 4, "buy_bt_0.png"));
+    EXPECT_TRUE(buttonShows(shop, 5, "buy_bt_1.png"));
+    EXPECT_EQ(gun_openData[5], 1);
+    EXPECT_EQ(g_LevelShopCanvas, 0);
+    EXPECT_EQ(g_global()->m_pLevelShopLayer, shop);
+}
+
+TEST_F(LevelShopLayerTest, RowsLieInTwoColumnsWithPricesOrStarsOnTheButtons) {
+    LevelShopLayer* shop = launchWith<LevelShopLayer>();
+    for (int gun = 0; gun < LevelShopLayer::kGuns; ++gun) {
+        SCOPED_TRACE(gun);
+        const eng::Vec2 at = LevelShopLayer::gunPosition(gun);
+        EXPECT_TRUE(near(at, {gun % 2 * 400.0f, 170.0f - gun / 2 * 160.0f}));
+        EXPECT_TRUE(near(shop->gunPictures[gun]->position(), at));
+        EXPECT_TRUE(near(shop->gunButtons[gun]->position(), {at.x + 260, at.y + 30}));
+    }
+    EXPECT_EQ(nodeAt<eng::LabelAtlas>(shop->gunButtons[4], {-215, 10})->string(), "15000");
+    EXPECT_EQ(nodeAt<eng::LabelAtlas>(shop->gunButtons[0], {-175, 10})->string(), "0");
+}
+
+TEST_F(LevelShopLayerTest, ANotOwnedWeaponOpensItsBuyDialogWithItsPrice) {
+    LevelShopLayer* shop = launchWith<LevelShopLayer>();
+    press(shop->gunButtons[4]);
+    ASSERT_EQ(g_creatTostData, 1);
+    EXPECT_EQ(g_nTostID, 4);
+    EXPECT_EQ(g_sTostStr, std::string(g_sMessage[45]) + "15000");
+}
+
+TEST_F(LevelShopLayerTest, BuyingWithExactlyThePriceLeavesNothingAndTheWeaponOwnedNotCarried) {
+    launch();
+    setMoney(15000);
+    eng::RefPtr<LevelShopLayer> shop(openShop());
+    press(shop->gunButtons[4]);
+    confirmDialog();
+    step();
+    EXPECT_EQ(GameMoney, 0);
+    EXPECT_EQ(gun_openData[4], 1);
+    EXPECT_EQ(GameGun_Index, 0);
+    auto* rebuilt = findOne<LevelShopLayer>();
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_NE(rebuilt, shop.get());
+    EXPECT_TRUE(buttonShows(rebuilt, 4, "buy_bt_1.png"));
+}
+
+TEST_F(LevelShopLayerTest, BuyingWeaponNineUnlocksTheEndlessMission) {
+    launch();
+    ASSERT_NE(GameLevelSuf[14], 0);
+    setMoney(400000);
+    LevelShopLayer* shop = openShop();
+    press(shop->gunButtons[9]);
+    confirmDialog();
+    EXPECT_EQ(gun_openData[9], 1);
+    EXPECT_EQ(GameLevelSuf[kEndlessLevel], 0);
+}
+
+TEST_F(LevelShopLayerTest, CarryingAnOwnedWeaponReturnsToTheHubWithIt) {
+    launch();
+    gun_openData[3] = 1;
+    LevelShopLayer* shop = openShop();
+    eng::RefPtr<LevelShopLayer> old(shop);
+    press(shop->gunButtons[3]);
+    EXPECT_EQ(GameGun_Index, 3);
+    EXPECT_EQ(gun_openData[3], 2);
+    EXPECT_EQ(old->parent(), nullptr);
+    auto* hub = findOne<LevelLayer>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(showsFrame(spriteAt(hub, {160, 198}), "u_gun_3.png"));
+    // The weapon carried before goes back to the carry button at the next visit.
+    LevelShopLayer* again = openShop();
+    EXPECT_TRUE(buttonShows(again, 0, "buy_js_1.png"));
+    EXPECT_TRUE(buttonShows(again, 3, "buy_bt_2.png"));
+}
+
+TEST_F(LevelShopLayerTest, PressingTheCarriedWeaponChangesNothingButSaves) {
+    launch();
+    LevelShopLayer* shop = openShop();
+    GameHpNum = 7; // in memory only
+    press(shop->gunButtons[0]);
+    EXPECT_EQ(findOne<LevelShopLayer>(), shop);
+    EXPECT_EQ(gun_openData[0], 2);
+    EXPECT_EQ(g_creatTostData, 0);
+    EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameHpNum"), 7);
+}
+
+TEST_F(LevelShopLayerTest, AFreeWeaponOpensOnceTheStarsAreThere) {
+    launch();
+    gun_openData[0] = 0; // the one free weapon, not owned
+    GameGun_Index = 1;
+    gun_openData[1] = 2;
+    eng::RefPtr<LevelShopLayer> shop(openShop());
+    EXPECT_TRUE(buttonShows(shop.get(), 0, "buy_js_0.png"));
+    press(shop->gunButtons[0]);
+    EXPECT_EQ(gun_openData[0], 1);
+    auto* rebuilt = findOne<LevelShopLayer>();
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_NE(rebuilt, shop.get());
+    EXPECT_TRUE(buttonShows(rebuilt, 0, "buy_js_1.png"));
+}
+
+TEST_F(LevelShopLayerTest, TheListFollowsTheFingerAndSnapsBackOutsideItsRange) {
+    const struct {
+        float drag;
+        float snapped;
+    } cases[] = {{600, 480}, {-100, 0}, {300, 300}, {481, 480}};
+    launch();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drag);
+        LevelShopLayer* shop = openShop();
+        drag({150, 100}, {150, 100 + c.drag});
+        EXPECT_FLOAT_EQ(shop->listNode->positionY(), c.drag);
+        EXPECT_EQ(g_LevelShopMlong, static_cast<int>(c.drag));
+        touchUp({150, 100 + c.drag});
+        step(kSnapFrames);
+        EXPECT_FLOAT_EQ(shop->listNode->positionY(), c.snapped);
+        EXPECT_FLOAT_EQ(shop->listNode->positionX(), 0);
+        EXPECT_EQ(g_LevelShopMlong, static_cast<int>(c.drag));
+    }
+}
+
+TEST_F(LevelShopLayerTest, TheShopOpensAtTheKeptOffset) {
+    launch();
+    g_LevelShopMlong = LevelShopLayer::kLastRowOffset;
+    LevelShopLayer* shop = replaceScreens<LevelShopLayer>();
+    EXPECT_FLOAT_EQ(shop->listNode->positionY(), 560);
+    // The last row (weapons 8 and 9) then sits near the bottom of the screen.
+    EXPECT_FLOAT_EQ(shop->gunPictures[9]->convertToWorldSpace({0, 0}).y, 90);
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "FrontEndFixture.h"
+
+#include "engine/core/HostBridge.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/scene/MenuItemToggle.h"
+#include "game/battle/TX.h"
+#include "game/frontend/MenuLayer.h"
+#include "game/shell/RunState.h"
+
+namespace {
+
+class MenuLayerTest : public FrontEndFixture {
+protected:
+    ~MenuLayerTest() override {
+        MOUNT_MUSIC = 0;
+        MOUNT_SOUND = 0;
+    }
+    std::vector<TX*> holes(MenuLayer* menu) const {
+        std::vector<TX*> out;
+        for (eng::Node* child : menu->children())
+            if (auto* tx = dynamic_cast<TX*>(child))
+                out.push_back(tx);
+        return out;
+    }
+};
+
+TEST_F(MenuLayerTest, FiveBulletHolesOpenTheMenuOneEveryTenthOfASecondAndNoPopupOnceCollected) {
+    launch();
+    g_SaveLianXuFur = 1;
+    step(kIntroFrames);
+    auto* menu = findOne<MenuLayer>();
+    ASSERT_NE(menu, nullptr);
+    for (int tick = 1; tick <= 5; ++tick) {
+        step(5);
+        EXPECT_EQ(holes(menu).size(), static_cast<size_t>(tick - 1));
+        step();
+        ASSERT_EQ(holes(menu).size(), static_cast<size_t>(tick));
+        TX* hole = holes(menu).back();
+        ASSERT_FALSE(hole->children().empty());
+        EXPECT_TRUE(near(hole->children().front()->position(), MenuLayer::kOpeningHoles[tick - 1])) << tick;
+    }
+    step(60);
+    EXPECT_EQ(holes(menu).size(), 5u);
+    EXPECT_EQ(screens().size(), 1u);
+    EXPECT_EQ(screenNamed("LianXuLayer"), nullptr);
+}
+
+TEST_F(MenuLayerTest, TheLoginPopupOpensAtTheFifthTickWhileTodaysRewardIsUncollected) {
+    launchToMenu();
+    ASSERT_EQ(g_SaveLianXuFur, 0);
+    ASSERT_NE(findOne<MenuLayer>(), nullptr);
+    step(29);
+    EXPECT_EQ(screenNamed("LianXuLayer"), nullptr);
+    step();
+    eng::Layer* popup = screenNamed("LianXuLayer");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->zOrder(), 100);
+    EXPECT_NE(findOne<MenuLayer>(), nullptr);
+}
+
+TEST_F(MenuLayerTest, TheSoundToggleFlipsBothMuteFlagsAndRestartsTheMenuTrack) {
+    launch();
+    g_SaveLianXuFur = 1;
+    auto* menu = replaceScreens<MenuLayer>(1);
+    ASSERT_EQ(eng::AudioEngine::instance().currentMusic(), "music_3.mp3");
+    press(menu->soundToggle);
+    EXPECT_EQ(MOUNT_MUSIC, 1);
+    EXPECT_EQ(MOUNT_SOUND, 1);
+    EXPECT_EQ(menu->soundToggle->selectedIndex(), 1u);
+    EXPECT_FALSE(eng::AudioEngine::instance().currentMusic().has_value());
+    eng::AudioEngine::instance().takeEffectLog();
+    press(menu->soundToggle);
+    EXPECT_EQ(MOUNT_MUSIC, 0);
+    EXPECT_EQ(MOUNT_SOUND, 0);
+    EXPECT_EQ(menu->soundToggle->selectedIndex(), 0u);
+    EXPECT_EQ(eng::AudioEngine::instance().currentMusic(), "music_3.mp3");
+    // The press that turned the sound back on was made while it was off: silent.
+    EXPECT_TRUE(eng::AudioEngine::instance().takeEffectLog().empty());
+}
+
+TEST_F(MenuLayerTest, AMenuBuiltWhileMutedShowsTheMutedState) {
+    launch();
+    MOUNT_MUSIC = 1;
+    MOUNT_SOUND = 1;
+    auto* menu = replaceScreens<MenuLayer>(1);
+    EXPECT_EQ(menu->soundToggle->selectedIndex(), 1u);
+}
+
+TEST_F(MenuLayerTest, TheBackKeyAsksTheHostToQuit) {
+    launch();
+    replaceScreens<MenuLayer>(1);
+    eng::AudioEngine::instance().takeEffectLog();
+    pressBack();
+    ASSERT_EQ(eng::hostCallLog().size(), 1u);
+    EXPECT_EQ(eng::hostCallLog().front(), "QuitGame(0)");
+    EXPECT_EQ(eng::AudioEngine::instance().takeEffectLog(), std::vector<std::string>{"button_0.mp3"});
+}
+
+TEST_F(MenuLayerTest, TouchesBesideTheButtonsReachNothingBelow) {
+    launch();
+    g_SaveLianXuFur = 1;
+    replaceScreens<MenuLayer>(1);
+    tap({300, 300});
+    step(30);
+    EXPECT_EQ(screens().size(), 1u);
+    EXPECT_NE(findOne<MenuLayer>(), nullptr);
+    EXPECT_TRUE(eng::hostCallLog().empty());
+}
+
+} // namespace

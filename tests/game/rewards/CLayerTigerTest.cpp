@@ -1,0 +1,200 @@
+#include "RewardsFixture.h"
+
+#include "engine/base/Random.h"
+#include "game/battle/EffectSprite.h"
+#include "game/frontend/LevelLayer.h"
+#include "game/rewards/CLayerTiger.h"
+#include "game/shell/CToastLayer.h"
+#include "game/shell/GameMessages.h"
+
+#include <string>
+
+namespace {
+
+// 51 reel steps of 0.04 s: about 2 s.
+constexpr int kPlayFrames = 123;
+
+class CLayerTigerTest : public RewardsFixture {
+protected:
+    CLayerTiger* openMachines() {
+        CLayerTiger* layer = show(CLayerTiger::create(), 0);
+        step();
+        return layer;
+    }
+    void play(CLayerTiger* layer, int machine) { tapOn(layer->machineButtons[machine]); }
+    void waitForTheEnd(CLayerTiger* layer) {
+        ASSERT_TRUE(stepUntil([&] { return !layer->busy; }, kPlayFrames + 5));
+    }
+    static eng::MenuItem* backButton(CLayerTiger* layer) {
+        for (eng::Node* child : layer->children())
+            if (child->zOrder() == 10)
+                return dynamic_cast<eng::MenuItem*>(child->children().front());
+        return nullptr;
+    }
+};
+
+TEST_F(CLayerTigerTest, TablesHoldTheTenItemsOfEachMachine) {
+    CLayerTiger* layer = openMachines();
+    const int amounts[3][10] = {
+        {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 10000, 50000},
+        {2000, 4000, 6000, 8000, 10000, 12000, 14000, 16000, 20000, 100000},
+        {4000, 8000, 12000, 16000, 20000, 24000, 28000, 32000, 40000, 200000},
+    };
+    for (int m = 0; m < 3; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(layer->itemCount[m], 10);
+        int total = 0;
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(layer->items[m][i].amount, amounts[m][i]);
+            EXPECT_EQ(layer->items[m][i].kind, 0);
+            total += layer->items[m][i].weight;
+        }
+        EXPECT_EQ(total, 100);
+        EXPECT_EQ(layer->items[m][9].weight, 0);
+    }
+}
+
+TEST_F(CLayerTigerTest, DrawRangesPerMachine) {
+    CLayerTiger* layer = openMachines();
+    // How many of the 100 values r = 0..99 give each item: item 0 wins from 0 to its weight
+    // inclusive, the last weighted item stops at 99, and item 9 never wins.
+    const int expected[3][10] = {
+        {11, 10, 10, 15, 10, 15, 10, 10, 9, 0},
+        {6, 15, 15, 15, 5, 15, 15, 10, 4, 0},
+        {11, 15, 15, 15, 5, 15, 15, 5, 4, 0},
+    };
+    for (int m = 0; m < 3; ++m) {
+        SCOPED_TRACE(m);
+        layer->currentMachine = m;
+        int counts[10] = {};
+        for (int r = 0; r < 100; ++r)
+            ++counts[layer->itemForDraw(r)];
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(counts[i], expected[m][i]) << "item " << i;
+    }
+    // Machine 0's edges.
+    layer->currentMachine = 0;
+    EXPECT_EQ(layer->itemForDraw(10), 0);
+    EXPECT_EQ(layer->itemForDraw(11), 1);
+    EXPECT_EQ(layer->itemForDraw(90), 7);
+    EXPECT_EQ(layer->itemForDraw(91), 8);
+    EXPECT_EQ(layer->itemForDraw(99), 8);
+
+    // The draw itself takes the generator's value modulo 100.
+    for (long seed : {1L, 2L, 42L}) {
+        eng::seedRandom(seed);
+        const int r = static_cast<int>(eng::nextRandom() % 100);
+        eng::seedRandom(seed);
+        layer->GetRandomItem();
+        EXPECT_EQ(layer->chosenItem, layer->itemForDraw(r)) << seed;
+    }
+}
+
+TEST_F(CLayerTigerTest, AStakeOfExactlyTheBalanceIsTakenAndThePayoutFollows) {
+    setMoney(20000);
+    CLayerTiger* layer = openMachines();
+    EXPECT_TRUE(missingAssets().empty());
+    play(layer, 2);
+    EXPECT_TRUE(layer->busy);
+    EXPECT_EQ(layer->currentMachine, 2);
+    EXPECT_EQ(GameMoney, 0);
+    step(kPlayFrames - 5);
+    EXPECT_TRUE(layer->busy);
+    EXPECT_EQ(GameMoney, 0);
+    waitForTheEnd(layer);
+
+    const int amount = layer->items[2][layer->chosenItem].amount;
+    EXPECT_EQ(GameMoney, amount);
+    EXPECT_EQ(g_sTostStr, std::string(g_sMessage[28]) + std::to_string(amount));
+    EXPECT_EQ(g_nTostID, 110);
+    EXPECT_NE(findOne<CToastLayer>(), nullptr);
+    EXPECT_EQ(layer->animStep, 51);
+
+    // The balance is in the store.
+    relaunch();
+    EXPECT_EQ(GameMoney, amount);
+}
+
+TEST_F(CLayerTigerTest, ReelsCycleThroughTheMovingPicturesThenShowTheWin) {
+    setMoney(5000);
+    CLayerTiger* layer = openMachines();
+    play(layer, 0);
+    const std::string moving[3] = {"MenuTiger_Move1_1.png", "MenuTiger_Move1_2.png", "MenuTiger_Move1_3.png"};
+    int lastStep = layer->animStep;
+    while (layer->busy) {
+        step();
+        if (layer->animStep != lastStep && layer->animStep <= 50) {
+            lastStep = layer->animStep;
+            // Picture animStep mod 3 + 2 is the (animStep mod 3 + 1)th moving picture.
+            EXPECT_TRUE(shows(layer->machineSprites[0], moving[lastStep % 3])) << lastStep;
+        }
+    }
+    EXPECT_TRUE(shows(layer->machineSprites[0], "MenuTiger_Get1.png"));
+}
+
+TEST_F(CLayerTigerTest, TouchesDuringAPlayAreIgnored) {
+    setMoney(15000);
+    CLayerTiger* layer = openMachines();
+    play(layer, 0);
+    ASSERT_TRUE(layer->busy);
+    EXPECT_EQ(GameMoney, 10000);
+    step(30);
+    play(layer, 1);
+    EXPECT_EQ(GameMoney, 10000);
+    EXPECT_EQ(layer->currentMachine, 0);
+    EXPECT_TRUE(shows(layer->machineSprites[1], "MenuTiger_Show2.png"));
+    waitForTheEnd(layer);
+    EXPECT_EQ(GameMoney, 10000 + layer->items[0][layer->chosenItem].amount);
+}
+
+TEST_F(CLayerTigerTest, TheLastMachineRestsWhenTheNextPlayStarts) {
+    setMoney(25000);
+    CLayerTiger* layer = openMachines();
+    for (int m = 0; m < 3; ++m)
+        EXPECT_TRUE(shows(layer->machineSprites[m], "MenuTiger_Show" + std::to_string(m + 1) + ".png"));
+    play(layer, 0);
+    waitForTheEnd(layer);
+    EXPECT_TRUE(shows(layer->machineSprites[0], "MenuTiger_Get1.png"));
+    ASSERT_TRUE(stepUntil([] { return g_creatTostData == 0; }, 200));
+
+    play(layer, 2);
+    EXPECT_TRUE(shows(layer->machineSprites[0], "MenuTiger_Show1.png"));
+    waitForTheEnd(layer);
+    EXPECT_TRUE(shows(layer->machineSprites[0], "MenuTiger_Show1.png"));
+    EXPECT_TRUE(shows(layer->machineSprites[2], "MenuTiger_Get3.png"));
+    EXPECT_TRUE(shows(layer->machineSprites[1], "MenuTiger_Show2.png"));
+}
+
+TEST_F(CLayerTigerTest, NotEnoughMoneyShowsTheNoticeAndTakesNothing) {
+    setMoney(9999);
+    CLayerTiger* layer = openMachines();
+    play(layer, 1);
+    EXPECT_FALSE(layer->busy);
+    EXPECT_EQ(GameMoney, 9999);
+    const auto notices = find<EffectSprite>();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0]->effectId, 7);
+    EXPECT_EQ(notices[0]->zOrder(), 10);
+    play(layer, 2);
+    EXPECT_EQ(find<EffectSprite>().size(), 1u);
+    // Machine 0 is still affordable.
+    play(layer, 0);
+    EXPECT_TRUE(layer->busy);
+    EXPECT_EQ(GameMoney, 4999);
+}
+
+TEST_F(CLayerTigerTest, BackDuringAPlayLeadsToTheHubAndPaysNothing) {
+    setMoney(5000);
+    CLayerTiger* layer = openMachines();
+    play(layer, 0);
+    step(10);
+    ASSERT_NE(backButton(layer), nullptr);
+    tapOn(backButton(layer));
+    EXPECT_FALSE(holds(outScene(), layer));
+    ASSERT_NE(findOne<LevelLayer>(), nullptr);
+    step(kPlayFrames);
+    EXPECT_EQ(GameMoney, 0);
+    EXPECT_EQ(g_creatTostData, 0);
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "RewardsFixture.h"
+
+#include "game/frontend/MenuLayer.h"
+#include "game/rewards/LianXuLayer.h"
+#include "game/shell/CToastLayer.h"
+#include "game/shell/GameMessages.h"
+
+#include <string>
+
+namespace {
+
+class LianXuLayerTest : public RewardsFixture {
+protected:
+    // The pop-up as the menu opens it.
+    LianXuLayer* openPopup() {
+        LianXuLayer* popup = show(LianXuLayer::create(), 100);
+        step();
+        return popup;
+    }
+    // Sprites of the pop-up that show `frameName`.
+    int countShowing(LianXuLayer* popup, const std::string& frameName) const {
+        int count = 0;
+        for (eng::Node* child : popup->children())
+            if (shows(dynamic_cast<eng::Sprite*>(child), frameName))
+                ++count;
+        return count;
+    }
+    // The next day's launch, as a player who opens the game once a day.
+    void launchOn(eng::Date day) {
+        date = day;
+        relaunch();
+        clearScreens();
+    }
+};
+
+TEST_F(LianXuLayerTest, StreakFollowsTheCalendar) {
+    // Streak and last visit before, today, streak after.
+    struct Case {
+        const char* what;
+        int streak, month, day;
+        int todayMonth, todayDay;
+        int expected;
+    } cases[] = {
+        {"first ever start", 0, 0, 0, 12, 22, 1},     {"the next day", 1, 3, 10, 3, 11, 2},
+        {"a day left out", 2, 3, 10, 3, 12, 1},       {"31st to the 1st", 3, 1, 31, 2, 1, 4},
+        {"15th to the 1st", 3, 1, 15, 2, 1, 4},       {"next month, not the 1st", 3, 1, 31, 2, 2, 1},
+        {"December to January", 5, 12, 31, 1, 1, 1},  {"day 7 to day 1", 7, 6, 6, 6, 7, 1},
+        {"day 6 to day 7", 6, 6, 6, 6, 7, 7},         {"two months later", 4, 3, 31, 5, 1, 1},
+        {"the same day again", 4, 3, 11, 3, 11, 4},   {"the same day of another month", 4, 3, 11, 4, 11, 1},
+        {"a damaged streak day", 9, 3, 10, 3, 11, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_SaveLianXuEnterDay = c.streak;
+        g_SaveMonth = c.month;
+        g_SaveDay = c.day;
+        LianXuLayer::advanceStreak(c.todayMonth, c.todayDay);
+        EXPECT_EQ(g_SaveLianXuEnterDay, c.expected);
+        EXPECT_EQ(g_SaveMonth, c.todayMonth);
+        EXPECT_EQ(g_SaveDay, c.todayDay);
+    }
+}
+
+TEST_F(LianXuLayerTest, PayoutIsTwiceTheBaseRewardOfTheDay) {
+    const int expected[] = {6000, 10000, 20000, 40000, 60000, 80000, 100000};
+    for (int day = 1; day <= 7; ++day)
+        EXPECT_EQ(LianXuLayer::payoutOf(day), expected[day - 1]) << day;
+}
+
+TEST_F(LianXuLayerTest, FirstStartHighlightsDayOneAndPays6000) {
+    setMoney(0);
+    LianXuLayer* popup = openPopup();
+    EXPECT_EQ(g_SaveLianXuEnterDay, 1);
+    EXPECT_EQ(countShowing(popup, "lx_sml_top.png"), 1);
+    EXPECT_EQ(countShowing(popup, "lx_sml_down.png"), 6);
+    EXPECT_EQ(countShowing(popup, "lx_u_ok.png"), 0);
+    EXPECT_TRUE(missingAssets().empty());
+
+    // Day 1's tile is the highlighted one, at (175, 320) with its left edge.
+    for (eng::Node* child : popup->children())
+        if (shows(dynamic_cast<eng::Sprite*>(child), "lx_sml_top.png")) {
+            EXPECT_EQ(child->position(), eng::Vec2(175, 320));
+        }
+    EXPECT_EQ(popup->dayIcons[0]->position(), eng::Vec2(175, 320));
+    EXPECT_EQ(popup->dayIcons[4]->position(), eng::Vec2(230, 175));
+    EXPECT_EQ(popup->dayIcons[6]->position(), eng::Vec2(470, 175));
+
+    // A touch beside the button does nothing: the pop-up has no close button.
+    tap({700, 400});
+    EXPECT_TRUE(holds(outScene(), popup));
+
+    tapOn(popup->collectButton);
+    EXPECT_EQ(GameMoney, 6000);
+    EXPECT_EQ(g_SaveLianXuFur, 1);
+    EXPECT_EQ(g_sTostStr, std::string(g_sMessage[47]) + "6000");
+    EXPECT_EQ(g_nTostID, 110);
+    EXPECT_NE(findOne<CToastLayer>(), nullptr);
+    EXPECT_FALSE(holds(outScene(), popup));
+
+    // Collected and saved: a restart on the same day finds it so.
+    relaunch();
+    EXPECT_EQ(g_SaveLianXuFur, 1);
+    EXPECT_EQ(GameMoney, 6000);
+}
+
+TEST_F(LianXuLayerTest, SevenConsecutiveDaysPayTheWholeCycleAndTheEighthStartsAgain) {
+    setMoney(0);
+    const int pay[] = {6000, 10000, 20000, 40000, 60000, 80000, 100000, 6000};
+    int total = 0;
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        // The 28th of February to the 7th of March, across the month's end.
+        launchOn(i == 0 ? eng::Date{2026, 2, 28} : eng::Date{2026, 3, i});
+        EXPECT_EQ(g_SaveLianXuFur, 0);
+        LianXuLayer* popup = openPopup();
+        const int streakDay = i % 7 + 1;
+        EXPECT_EQ(g_SaveLianXuEnterDay, streakDay);
+        EXPECT_EQ(countShowing(popup, "lx_u_ok.png"), streakDay - 1);
+        EXPECT_EQ(countShowing(popup, "lx_sml_top.png"), 1);
+        tapOn(popup->collectButton);
+        total += pay[i];
+        EXPECT_EQ(GameMoney, total);
+        EXPECT_EQ(g_sTostStr, std::string(g_sMessage[47]) + std::to_string(pay[i]));
+    }
+}
+
+TEST_F(LianXuLayerTest, BuildingItAgainOnTheSameDayKeepsTheStreak) {
+    setMoney(0);
+    launchOn({2026, 5, 10});
+    tapOn(openPopup()->collectButton);
+    launchOn({2026, 5, 11});
+    LianXuLayer* first = openPopup();
+    ASSERT_EQ(g_SaveLianXuEnterDay, 2);
+
+    // The player leaves before collecting (the app is closed) and comes back the same day.
+    first->removeFromParent(true);
+    launchOn({2026, 5, 11});
+    EXPECT_EQ(g_SaveLianXuEnterDay, 2);
+    LianXuLayer* second = openPopup();
+    EXPECT_EQ(g_SaveLianXuEnterDay, 2);
+    // And once more in the same run, as when the menu is shown again.
+    second->removeFromParent(true);
+    LianXuLayer* third = openPopup();
+    EXPECT_EQ(g_SaveLianXuEnterDay, 2);
+    EXPECT_EQ(countShowing(third, "lx_u_ok.png"), 1);
+    tapOn(third->collectButton);
+    EXPECT_EQ(GameMoney, 6000 + 10000);
+
+    // The next day goes on from there.
+    launchOn({2026, 5, 12});
+    openPopup();
+    EXPECT_EQ(g_SaveLianXuEnterDay, 3);
+}
+
+TEST_F(LianXuLayerTest, MenuOpensItWhileTheRewardIsUncollected) {
+    // The launch shows the intro; the menu that follows opens the pop-up 0.5 s after it shows.
+    relaunch();
+    ASSERT_TRUE(stepUntil([this] { return findOne<LianXuLayer>() != nullptr; }, 60 * 60));
+    LianXuLayer* popup = findOne<LianXuLayer>();
+    EXPECT_EQ(popup->zOrder(), 100);
+    tapOn(popup->collectButton);
+    step(200);
+
+    // Collected today: the menu shown after the next launch opens nothing.
+    relaunch();
+    ASSERT_TRUE(stepUntil([this] { return findOne<MenuLayer>() != nullptr; }, 60 * 60));
+    step(60);
+    EXPECT_EQ(findOne<LianXuLayer>(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,283 @@
+#include "RewardsFixture.h"
+
+#include "engine/base/Random.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/LabelTTF.h"
+#include "game/battle/EffectSprite.h"
+#include "game/frontend/LevelLayer.h"
+#include "game/rewards/PrizeLayer.h"
+#include "game/shell/CToastLayer.h"
+#include "game/shell/GameMessages.h"
+#include "game/shell/RandRange.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSpinFrames = 180; // 3 s
+
+// The ten weights as a list, jl0 first.
+std::vector<int> weights() {
+    std::vector<int> out;
+    for (int k = 0; k < PrizeLayer::kPrizeCount; ++k)
+        out.push_back(PrizeLayer::weightOf(k));
+    return out;
+}
+
+class PrizeLayerTest : public RewardsFixture {
+protected:
+    PrizeLayer* openWheel() {
+        PrizeLayer* wheel = show(PrizeLayer::create(), 0);
+        step();
+        return wheel;
+    }
+    eng::MenuItem* startButton(PrizeLayer* layer) { return buttonAt(layer, {640, 70}); }
+    eng::MenuItem* backButton(PrizeLayer* layer) { return buttonAt(layer, {10, 480}); }
+    static eng::MenuItem* buttonAt(PrizeLayer* layer, eng::Vec2 position) {
+        for (eng::Node* child : layer->children())
+            for (eng::Node* item : child->children())
+                if (auto* button = dynamic_cast<eng::MenuItem*>(item);
+                    button && button->position() == position)
+                    return button;
+        return nullptr;
+    }
+    static std::vector<std::string> logLines(PrizeLayer* layer) {
+        std::vector<std::string> out;
+        for (eng::Node* child : layer->resultLog->children())
+            if (auto* label = dynamic_cast<eng::LabelTTF*>(child))
+                out.push_back(label->string());
+        return out;
+    }
+    // Spins that end: free draws first, then paid ones.
+    void spinToTheEnd(PrizeLayer* layer) {
+        tapOn(startButton(layer));
+        ASSERT_TRUE(layer->spinning);
+        ASSERT_TRUE(stepUntil([&] { return !layer->spinning; }, kSpinFrames + 5));
+    }
+};
+
+TEST_F(PrizeLayerTest, InitialWeightsGiveTheListedIntervals) {
+    ASSERT_EQ(weights(), (std::vector<int>{400, 300, 200, 60, 40, 0, 0, 0, 0, 0}));
+    struct Case {
+        double x;
+        int prize;
+    } cases[] = {
+        {0, 0},   {399.99, 0}, {400, 1}, {699.99, 1}, {700, 2},   {899.99, 2},
+        {900, 3}, {959.99, 3}, {960, 4}, {999.99, 4}, {1000, -1}, {1000.99, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PrizeLayer::prizeForDraw(c.x), c.prize) << c.x;
+}
+
+TEST_F(PrizeLayerTest, WinsMoveWeightWithinEachPair) {
+    // Med kits once: 20 of their weight goes to the VSS, which can now be drawn.
+    PrizeLayer::shiftWeights(0);
+    EXPECT_EQ(weights(), (std::vector<int>{380, 300, 200, 60, 40, 20, 0, 0, 0, 0}));
+    EXPECT_EQ(PrizeLayer::prizeForDraw(979.99), 4);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(980), 5);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(999.99), 5);
+    // The VSS gives it all back.
+    PrizeLayer::shiftWeights(5);
+    EXPECT_EQ(weights(), (std::vector<int>{400, 300, 200, 60, 40, 0, 0, 0, 0, 0}));
+
+    // Every pair: one common win moves its step, a rare win resets the pair; the total stays 1000.
+    const int steps[] = {20, 15, 10, 3, 2};
+    const int full[] = {400, 300, 200, 60, 40};
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        PrizeLayer::shiftWeights(k);
+        EXPECT_EQ(PrizeLayer::weightOf(k), full[k] - steps[k]);
+        EXPECT_EQ(PrizeLayer::weightOf(k + 5), steps[k]);
+        PrizeLayer::shiftWeights(k + 5);
+        EXPECT_EQ(PrizeLayer::weightOf(k), full[k]);
+        EXPECT_EQ(PrizeLayer::weightOf(k + 5), 0);
+    }
+    int total = 0;
+    for (int w : weights())
+        total += w;
+    EXPECT_EQ(total, 1000);
+}
+
+TEST_F(PrizeLayerTest, TwentyMedKitWinsLeaveNoMedKitsToDraw) {
+    for (int i = 0; i < 20; ++i)
+        PrizeLayer::shiftWeights(0);
+    EXPECT_EQ(jl0, 0);
+    EXPECT_EQ(jl5, 400);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(0), 1);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(599.99), 4);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(600), 5);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(999.99), 5);
+    // Only the draw past the last interval still lands on sector 0, and moves no weight.
+    EXPECT_EQ(PrizeLayer::prizeForDraw(1000), -1);
+}
+
+TEST_F(PrizeLayerTest, TheDrawIsUniformOverZeroTo1001) {
+    PrizeLayer* layer = openWheel();
+    for (long seed : {1L, 7L, 99L, 12345L}) {
+        SCOPED_TRACE(seed);
+        jl0 = 400, jl1 = 300, jl2 = 200, jl3 = 60, jl4 = 40;
+        jl5 = jl6 = jl7 = jl8 = jl9 = 0;
+        eng::seedRandom(seed);
+        const long raw = eng::nextRandom();
+        const int expected = PrizeLayer::prizeForDraw(randRangeOf(0, 1000, raw));
+        eng::seedRandom(seed);
+        const int angle = layer->getPrize();
+        EXPECT_EQ(angle, expected < 0 ? 0 : PrizeLayer::angleOf(expected));
+        if (expected >= 0) {
+            EXPECT_NE(weights(), (std::vector<int>{400, 300, 200, 60, 40, 0, 0, 0, 0, 0}));
+        }
+    }
+}
+
+TEST_F(PrizeLayerTest, EachSectorGivesItsPrize) {
+    struct Case {
+        int prize;
+        int gun;   // -1: none
+        int equip; // -1: none
+        int medKits;
+    } cases[] = {
+        {0, -1, -1, 3}, {1, -1, 0, 0}, {2, -1, 1, 0}, {3, -1, 2, 0}, {4, -1, 3, 0},
+        {5, 2, -1, 0},  {6, 4, -1, 0}, {7, 6, -1, 0}, {8, 8, -1, 0}, {9, 9, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prize);
+        GameHpNum = 1;
+        if (c.gun >= 0) {
+            gun_openData[c.gun] = 0;
+            gun_mosunData[c.gun] = 0.25f;
+        }
+        if (c.equip >= 0) {
+            fly_openData[c.equip] = 0;
+            fay_mosunData[c.equip] = 0.25f;
+        }
+        PrizeLayer::givePrize(c.prize);
+        EXPECT_EQ(GameHpNum, 1 + c.medKits);
+        if (c.gun >= 0) {
+            EXPECT_EQ(gun_openData[c.gun], 1);
+            EXPECT_EQ(gun_mosunData[c.gun], 1.0f);
+        }
+        if (c.equip >= 0) {
+            EXPECT_EQ(fly_openData[c.equip], 1);
+            EXPECT_EQ(fay_mosunData[c.equip], 1.0f);
+        }
+        EXPECT_EQ(PrizeLayer::angleOf(c.prize), 18 + 36 * c.prize);
+    }
+    // Winning the carried weapon again: owned (1) and intact, whatever it was before.
+    GameGun_Index = 2;
+    gun_openData[2] = 2;
+    gun_mosunData[2] = 0.4f;
+    PrizeLayer::givePrize(5);
+    EXPECT_EQ(gun_openData[2], 1);
+    EXPECT_EQ(gun_mosunData[2], 1.0f);
+}
+
+TEST_F(PrizeLayerTest, FreeDrawThenStakeThenNotEnoughMoney) {
+    g_nPrizeSum = 1;
+    setMoney(10000);
+    PrizeLayer* layer = openWheel();
+    EXPECT_TRUE(missingAssets().empty());
+    step(20);
+    EXPECT_EQ(layer->freeLabel->string(), "1");
+
+    timesPlayed("choujiang_0.mp3");
+    tapOn(startButton(layer));
+    EXPECT_EQ(timesPlayed("choujiang_0.mp3"), 1);
+    EXPECT_TRUE(layer->spinning);
+    EXPECT_EQ(g_nPrizeSum, 0);
+    EXPECT_EQ(GameMoney, 10000);
+    step(20);
+    EXPECT_EQ(layer->freeLabel->string(), "0");
+
+    // A press while the wheel turns changes nothing.
+    tapOn(startButton(layer));
+    EXPECT_EQ(layer->spinCount, 1);
+    EXPECT_EQ(GameMoney, 10000);
+
+    ASSERT_TRUE(stepUntil([&] { return !layer->spinning; }, kSpinFrames));
+    EXPECT_EQ(layer->wheel->rotation(), layer->resultAngle + 1800.0f);
+    ASSERT_EQ(logLines(layer).size(), 1u);
+    EXPECT_EQ(logLines(layer)[0], g_sMessage[layer->resultAngle / 36]);
+
+    // No free draw left: the stake.
+    spinToTheEnd(layer);
+    EXPECT_EQ(GameMoney, 0);
+    EXPECT_EQ(layer->spinCount, 2);
+    EXPECT_EQ(logLines(layer).size(), 2u);
+
+    // Neither a free draw nor the stake: the notice, and no spin.
+    tapOn(startButton(layer));
+    EXPECT_FALSE(layer->spinning);
+    EXPECT_EQ(layer->spinCount, 2);
+    const auto notices = find<EffectSprite>();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0]->effectId, 7);
+    EXPECT_EQ(notices[0]->parent(), outScene());
+    EXPECT_EQ(notices[0]->zOrder(), 10);
+    EXPECT_EQ(notices[0]->position(), eng::Vec2(400, 180));
+    // While it shows, another press adds no second one.
+    tapOn(startButton(layer));
+    EXPECT_EQ(find<EffectSprite>().size(), 1u);
+}
+
+TEST_F(PrizeLayerTest, SpinLastsThreeSecondsAndItsResultIsSaved) {
+    g_nPrizeSum = 3;
+    GameHpNum = 0;
+    PrizeLayer* layer = openWheel();
+    eng::seedRandom(3);
+    layer->onSetPlay();
+    const int prize = layer->resultAngle / 36;
+    const std::vector<int> drawnWeights = weights();
+    step(kSpinFrames - 1);
+    EXPECT_TRUE(layer->spinning);
+    EXPECT_TRUE(logLines(layer).empty());
+    step();
+    EXPECT_FALSE(layer->spinning);
+    EXPECT_EQ(logLines(layer), (std::vector<std::string>{g_sMessage[prize]}));
+
+    // What the spin changed is in the store: a new process sees it.
+    const int medKits = GameHpNum;
+    relaunch();
+    EXPECT_EQ(weights(), drawnWeights);
+    EXPECT_EQ(g_nPrizeSum, 2);
+    EXPECT_EQ(GameHpNum, medKits);
+}
+
+TEST_F(PrizeLayerTest, LogScrollsFromTheSixthSpin) {
+    g_nPrizeSum = 7;
+    PrizeLayer* layer = openWheel();
+    for (int spin = 1; spin <= 7; ++spin) {
+        SCOPED_TRACE(spin);
+        layer->onSetPlay();
+        ASSERT_TRUE(stepUntil([&] { return !layer->spinning; }, kSpinFrames + 5));
+        step(31); // the scroll takes 0.5 s
+        const eng::Node* newest = layer->resultLog->children().back();
+        EXPECT_EQ(newest->position(), eng::Vec2(700, 330 - 20.0f * spin));
+        EXPECT_EQ(layer->resultLog->position(), eng::Vec2(0, spin > 5 ? 20.0f * (spin - 5) : 0));
+    }
+}
+
+TEST_F(PrizeLayerTest, BackIsRefusedWhileSpinningAndLeadsToTheHubOtherwise) {
+    g_nPrizeSum = 1;
+    PrizeLayer* layer = openWheel();
+    tapOn(startButton(layer));
+    ASSERT_TRUE(layer->spinning);
+
+    timesPlayed("button_0.mp3");
+    tapOn(backButton(layer));
+    EXPECT_EQ(timesPlayed("button_0.mp3"), 1);
+    EXPECT_TRUE(holds(outScene(), layer));
+    EXPECT_EQ(g_sTostStr, g_sMessage[30]);
+    EXPECT_EQ(g_nTostID, 110);
+    ASSERT_NE(findOne<CToastLayer>(), nullptr);
+
+    ASSERT_TRUE(stepUntil([&] { return !layer->spinning && g_creatTostData == 0; }, 400));
+    tapOn(backButton(layer));
+    EXPECT_FALSE(holds(outScene(), layer));
+    LevelLayer* hub = findOne<LevelLayer>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->parent(), outScene());
+    EXPECT_EQ(hub->zOrder(), 0);
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+// Whole front-end journeys through the real executable: a new game from launch to the start of
+// the first mission, and a weapon bought in the shop and carried into a mission.
+#include "SniperRun.h"
+
+#include "engine/platform/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace {
+
+const eng::Json* progressEntry(const eng::Json& dump, const char* key) {
+    const eng::Json* progress = dump.find("progress");
+    return progress ? progress->find(key) : nullptr;
+}
+
+int64_t progressInt(const eng::Json& dump, const char* key) {
+    const eng::Json* v = progressEntry(dump, key);
+    return v && v->asInt() ? *v->asInt() : -1;
+}
+
+std::string sceneType(const eng::Json& dump) {
+    const eng::Json* type = dump.find("scene")->find("type");
+    return type && type->asString() ? *type->asString() : "";
+}
+
+// The classes of the running scene's layers, in draw order.
+std::string layers(const eng::Json& dump) {
+    std::string out;
+    const eng::Json* children = dump.find("scene")->find("children");
+    for (const eng::Json& child : *children->asArray()) {
+        const std::string* name = child.find("class")->asString();
+        if (name && *name != "Sprite" && *name != "LabelAtlas") // the money panel
+            out += (out.empty() ? "" : " ") + *name;
+    }
+    return out;
+}
+
+bool noMissingAssets(const eng::Json& dump) {
+    return dump.find("missing_assets")->asArray()->empty();
+}
+
+const char* const kHeadless[] = {"--headless", "--no-render", "--date",   "2026-12-22",
+                                 "--seed",     "7",           "--script", "-"};
+
+RunResult play(SniperRun& sniper, const std::string& script) {
+    return sniper.run({std::begin(kHeadless), std::end(kHeadless)}, script);
+}
+
+TEST(FrontEndScenario, ANewGameGoesFromTheIntroThroughTheHelpPagesIntoTheFirstMission) {
+    SniperRun sniper;
+    const RunResult r = play(sniper, R"(
+wait 680
+dump intro.json
+wait 20
+dump menu.json
+wait 30
+dump login.json
+tap 400 80
+wait 130
+dump collected.json
+tap 562 191
+wait 2
+dump map.json
+tap 150 290
+wait 2
+dump hub.json
+tap 570 30
+wait 175
+dump check.json
+tap 400 80
+wait 2
+dump help.json
+tap 750 30
+tap 750 30
+tap 750 30
+tap 750 30
+wait 2
+dump mission.json
+)");
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    const std::pair<const char*, const char*> expected[] = {
+        {"intro.json", "CGLayer"},
+        {"menu.json", "MenuLayer"},
+        {"login.json", "MenuLayer LianXuLayer"},
+        {"collected.json", "MenuLayer"},
+        {"map.json", "CMapLayer"},
+        {"hub.json", "LevelLayer"},
+        {"check.json", "LevelCgLayer"},
+        {"help.json", "MenuHelpLayer"},
+    };
+    for (const auto& [file, screens] : expected) {
+        auto dump = sniper.dump(file);
+        ASSERT_TRUE(dump) << file;
+        EXPECT_EQ(sceneType(*dump), "OutScene") << file;
+        EXPECT_EQ(layers(*dump), screens) << file;
+    }
+    auto collected = sniper.dump("collected.json");
+    EXPECT_EQ(progressInt(*collected, "GameMoney"), 6000);
+    EXPECT_EQ(progressInt(*collected, "g_SaveLianXuFur"), 1);
+    auto mission = sniper.dump("mission.json");
+    ASSERT_TRUE(mission);
+    EXPECT_EQ(sceneType(*mission), "InScene");
+    EXPECT_EQ(progressInt(*mission, "g_firstHelp"), 1);
+    EXPECT_TRUE(noMissingAssets(*mission));
+}
+
+TEST(FrontEndScenario, AWeaponBoughtInTheShopIsCarriedIntoTheMission) {
+    SniperRun sniper;
+    ASSERT_EQ(play(sniper, "wait 2\n").exitStatus, 0);
+    {
+        // The player has saved up for weapon 4, collected today's reward and won the first mission.
+        eng::KeyValueStore& store = eng::KeyValueStore::instance();
+        ASSERT_TRUE(store.open(sniper.savePath()));
+        store.setInt("GameMoney", 15000);
+        store.setInt("g_SaveLianXuFur", 1);
+        store.setInt("g_GameLevelStar0", 1);
+        ASSERT_TRUE(store.flush());
+        store.close();
+    }
+    const RunResult r = play(sniper, R"(
+wait 700
+tap 562 191
+wait 2
+tap 150 290
+wait 2
+tap 410 242
+wait 2
+down 150 100
+wait 1
+move 150 300
+wait 1
+up 150 300
+wait 40
+tap 323 105
+wait 30
+dump dialog.json
+tap 400 160
+wait 2
+dump bought.json
+tap 323 105
+wait 2
+dump carried.json
+tap 570 30
+wait 175
+tap 400 80
+wait 2
+dump mission.json
+)");
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    auto dialog = sniper.dump("dialog.json");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(layers(*dialog), "LevelShopLayer CToastLayer");
+    auto bought = sniper.dump("bought.json");
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(layers(*bought), "LevelShopLayer");
+    EXPECT_EQ(progressInt(*bought, "GameMoney"), 0);
+    EXPECT_EQ(progressInt(*bought, "gun_openData4"), 1);
+    auto carried = sniper.dump("carried.json");
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(layers(*carried), "LevelLayer");
+    EXPECT_EQ(progressInt(*carried, "GameGun_Index"), 4);
+    EXPECT_EQ(progressInt(*carried, "gun_openData4"), 2);
+    auto mission = sniper.dump("mission.json");
+    ASSERT_TRUE(mission);
+    EXPECT_EQ(sceneType(*mission), "InScene");
+    EXPECT_EQ(progressInt(*mission, "GameGun_Index"), 4);
+    EXPECT_TRUE(noMissingAssets(*mission));
+}
+
+} // namespace
