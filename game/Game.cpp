@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "engine/host/StateDump.h"
+#include "game/battle/MissionDump.h"
 #include "game/shell/AppDelegate.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
@@ -12,7 +13,11 @@ const char* gameTitle() {
 }
 
 std::unique_ptr<eng::Application> createApplication() {
-    eng::setDumpSections({progressEntries, runtimeStateEntries});
+    eng::setDumpSections({progressEntries, [] {
+                              eng::Json state = runtimeStateEntries();
+                              state.set("mission", missionStateEntries());
+                              return state;
+                          }});
     return std::make_unique<AppDelegate>();
 }
 

@@ -40,7 +40,8 @@ TouchPoint mousePoint(const HostGraphics& graphics, Uint32 windowId, int x, int 
 TouchPoint fingerPoint(const HostGraphics& graphics, const SDL_TouchFingerEvent& f) {
     const Size drawable = graphics.drawableSize();
     const Vec2 pixels{f.x * drawable.width, f.y * drawable.height};
-    return {kFirstFingerId + static_cast<int>(f.fingerId & 0xffff), Director::instance().convertToDesign(pixels)};
+    return {kFirstFingerId + static_cast<int>(f.fingerId & 0xffff),
+            Director::instance().convertToDesign(pixels)};
 }
 
 } // namespace

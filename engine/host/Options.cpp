@@ -20,7 +20,8 @@ std::optional<uint64_t> parseCount(const std::string& text) {
 
 std::string optionsHelp() {
     return "usage: sniper [options]\n"
-           "  --assets DIR        the asset pack (default: the pack built beside the executable)\n"
+           "  --assets DIR        the asset pack (default: the pack built beside the executable,\n"
+           "                      or the one installed in ../share/sniper/assets from it)\n"
            "  --save FILE         the progress store (default: $XDG_DATA_HOME/sniper/progress.db)\n"
            "  --date YYYY-MM-DD   the local date the game sees (default: today)\n"
            "  --seed N            seed of the random generator (default: from the clock)\n"

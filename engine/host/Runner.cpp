@@ -109,6 +109,14 @@ int runHeadless(const Options& options, Application& app, HostGraphics* graphics
 
 } // namespace
 
+fs::path defaultAssetDir(const fs::path& exeDir) {
+    const fs::path built = exeDir / "assets";
+    if (fs::is_directory(built))
+        return built;
+    const fs::path installed = (exeDir / ".." / "share" / "sniper" / "assets").lexically_normal();
+    return fs::is_directory(installed) ? installed : built;
+}
+
 int runGame(const Options& options, const ApplicationFactory& makeApplication,
             const AutoPlayerFactory& makeAutoPlayer) {
     if (options.autoplay && !makeAutoPlayer) {
@@ -133,7 +141,7 @@ int runGame(const Options& options, const ApplicationFactory& makeApplication,
     }
 
     const fs::path assets =
-        options.assetDir.empty() ? executableDir() / "assets" : fs::path(options.assetDir);
+        options.assetDir.empty() ? defaultAssetDir(executableDir()) : fs::path(options.assetDir);
     if (!fs::is_directory(assets)) {
         std::fprintf(stderr, "sniper: no asset pack at %s\n", assets.c_str());
         return 2;
@@ -178,8 +186,8 @@ int runGame(const Options& options, const ApplicationFactory& makeApplication,
             status =
                 runHeadless(options, *app, graphics.get(), script ? &*script : nullptr, autoplayer.get());
         else
-            status = runDesktopLoop(*app, *graphics, fs::path(savePath).parent_path(), script ? &*script : nullptr,
-                                    autoplayer.get());
+            status = runDesktopLoop(*app, *graphics, fs::path(savePath).parent_path(),
+                                    script ? &*script : nullptr, autoplayer.get());
         director.reset();
         AutoreleasePool::current().drain();
     }

@@ -1,6 +1,5 @@
-// What the mission makes that lives in other subsystems: the battle effects, the dialog and
-// the front-end screens a mission leads back to. Each call makes the real thing once that part
-// of the game is built in; until then it makes nothing (no effect, no dialog, an empty host).
+// What the mission makes that lives elsewhere: the battle effects, the dialog and the front-end
+// screens a mission leads back to, behind small calls so the mission's files stay light.
 #pragma once
 
 #include "engine/base/Geometry.h"

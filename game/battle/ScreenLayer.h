@@ -50,6 +50,7 @@ public:
     virtual void openCama(eng::Vec2 point);
 
     std::vector<eng::RefPtr<Enemy>>& getArrayForEnemy() { return enemies; }
+    const std::vector<eng::RefPtr<Enemy>>& getArrayForEnemy() const { return enemies; }
     // Takes an enemy off the list and the battlefield, with clean-up.
     void removeEnemy(Enemy* enemy);
     bool isScopeOpen() const;

@@ -4,6 +4,7 @@
 #include "game/shell/Money.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -134,6 +135,12 @@ void keepIndicesInRange() {
     for (int& stars : g_GameLevelStar)
         stars = std::clamp(stars, 0, 3);
     g_SaveLianXuEnterDay = std::clamp(g_SaveLianXuEnterDay, 0, 7);
+    // Conditions run from 0 (broken) to 1 (new); one above 1 would make a repair pay the player.
+    auto keepCondition = [](float& c) { c = std::isnan(c) ? 1.0f : std::clamp(c, 0.0f, 1.0f); };
+    for (float& c : gun_mosunData)
+        keepCondition(c);
+    for (float& c : fay_mosunData)
+        keepCondition(c);
 }
 
 // Program-start values; also what a first launch keeps for the values GameOpenInit leaves alone.

@@ -23,7 +23,7 @@ fs::path sourceDir() {
 }
 
 int runGenerator(const std::string& arguments, std::string* output) {
-    // Leak checking stays off for the generator: its font and speech libraries keep caches.
+    // Leak checking stays off for the generator, as in the build: the tests judge its output.
     const std::string command =
         "ASAN_OPTIONS=detect_leaks=0 '" + generator().string() + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");

@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
         if (report.upToDate)
             std::printf("assetgen: %s is up to date\n", options.outDir.c_str());
         else
-            std::printf("assetgen: %d files written, %d unchanged, in %.1f s\n", report.filesWritten,
-                        report.filesUnchanged, report.seconds);
+            std::printf("assetgen: %d file%s written, %d unchanged, in %.1f s\n", report.filesWritten,
+                        report.filesWritten == 1 ? "" : "s", report.filesUnchanged, report.seconds);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

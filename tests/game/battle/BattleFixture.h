@@ -15,6 +15,7 @@
 #include "game/battle/FireLayer.h"
 #include "game/battle/GameLayer.h"
 #include "game/battle/ScreenLayer.h"
+#include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
 #include "game/shell/Money.h"

@@ -155,6 +155,22 @@ TEST_F(Progress, IndexValuesFromTheStoreStayInRange) {
     }
 }
 
+TEST_F(Progress, ConditionsFromTheStoreStayBetweenBrokenAndNew) {
+    const struct {
+        float stored;
+        float expected;
+    } cases[] = {{0.25f, 0.25f}, {1.5f, 1.0f}, {-0.5f, 0.0f}};
+    for (const auto& c : cases) {
+        store().setBool("daydayjj", true);
+        store().setFloat("gun_mosunData3", c.stored);
+        store().setFloat("fay_mosunData1", c.stored);
+        ASSERT_TRUE(store().flush());
+        readData();
+        EXPECT_FLOAT_EQ(gun_mosunData[3], c.expected) << c.stored;
+        EXPECT_FLOAT_EQ(fay_mosunData[1], c.expected) << c.stored;
+    }
+}
+
 TEST_F(Progress, DumpShowsInMemoryValues) {
     GameHpNum = 4;
     gun_mosunData[1] = 0.5f;

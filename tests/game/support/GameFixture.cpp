@@ -16,6 +16,9 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "game/Game.h"
+#include "game/shell/Global.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RunState.h"
 
 #include <unistd.h>
 
@@ -39,6 +42,10 @@ GameFixture::~GameFixture() {
 }
 
 void GameFixture::launch() {
+    // A new process: program-start globals and an empty registry, whatever earlier tests left.
+    resetProgressGlobals();
+    resetRunState();
+    g_global()->clear();
     eng::FileUtils::instance().setSearchPaths({SNIPER_ASSET_DIR});
     eng::MissingAssets::instance().clear();
     eng::clearHostCallLog();

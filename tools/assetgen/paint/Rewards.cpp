@@ -138,7 +138,7 @@ void paintStreakPanel(Canvas& c, const Args&) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
     drawPanel(cr, 0, 0, w, h, Look::Gold, "连续登录奖励", 46);
-    drawText(cr, "连续登录天数越多，奖励越丰厚！中断后从第1天重新开始。", w / 2, 66,
+    drawText(cr, "连续登录天数越多，奖励越丰厚！", w / 2, 66,
              {17, Rgb::hex(0xfff2c8), Rgb::hex(0x000000), 1.5});
 }
 
@@ -332,10 +332,9 @@ void paintWheelPointer(Canvas& c, const Args&) {
     drawText(cr, "抽奖", m, m, {22, Rgb::hex(0x8a1a00)});
 }
 
-void paintSlotCabinet(Canvas& c, const Args& a) {
+void paintSlotCabinet(Canvas& c, const Args&) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    Random rng(a.name);
     roundRect(cr, 4, 4, w - 8, h - 8, 26);
     verticalGradient(cr, 0, h, Rgb::hex(0xc8281e), Rgb::hex(0x5a0a06));
     cairo_fill_preserve(cr);
@@ -360,7 +359,6 @@ void paintSlotCabinet(Canvas& c, const Args& a) {
     t.bold = true;
     drawText(cr, "幸运老虎机", w / 2, 40, t);
     drawText(cr, "点击机器开始", w / 2, h - 38, {18, Rgb::hex(0xfff2c8)});
-    (void)rng;
 }
 
 void paintHostess(Canvas& c, const Args&) {

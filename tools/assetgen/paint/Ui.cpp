@@ -256,7 +256,14 @@ ImagePainter banner(std::string text, Look look, IconDraw icon) {
         style.outline = lc.outline;
         style.outlineWidth = 2;
         style.bold = true;
-        const std::vector<std::string> lines = wrapText(cr, text, w - left - 14, style.size);
+        // One line when it fits at three quarters of the size or more; else two lines.
+        const double room = w - left - 14;
+        if (textWidth(cr, text, style.size * 0.75) + style.outlineWidth * 2 <= room) {
+            drawTextFit(cr, text, (left + w - 14) / 2, h / 2, room, style);
+            return;
+        }
+        style.size *= 0.8;
+        const std::vector<std::string> lines = wrapText(cr, text, room, style.size);
         if (lines.size() <= 1) {
             drawTextFit(cr, text, (left + w - 14) / 2, h / 2, w - left - 14, style);
             return;

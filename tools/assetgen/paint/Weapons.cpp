@@ -282,7 +282,7 @@ void paintWeaponCard(Canvas& canvas, const Args& args) {
     // Power and stability bars, between the price (bottom left) and the button (bottom right).
     const double power = g_GunTable[i][GUN_BODY_DAMAGE] / 20.0;
     const double steady = 1.0 - (g_GunTable[i][GUN_BREATH] - 5) / 50.0;
-    const double bx = 128, bw = 110;
+    const double bx = 150, bw = 92;
     const struct {
         const char* label;
         double value;

@@ -1,0 +1,103 @@
+// SDL2's own 2-D renderer on its GLES2 back end, the way its documentation draws sprites: one
+// SDL_RenderCopyF per sprite, with command batching on (SDL merges consecutive copies of one
+// texture into one draw call), then glFinish.
+#include "SpriteWorkload.h"
+
+#include <SDL.h>
+
+namespace spritebench {
+
+namespace {
+
+class SdlRenderer final : public Renderer {
+public:
+    ~SdlRenderer() override {
+        if (texture_)
+            SDL_DestroyTexture(texture_);
+        if (renderer_)
+            SDL_DestroyRenderer(renderer_);
+        if (window_)
+            SDL_DestroyWindow(window_);
+        if (started_)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool build(const Atlas& atlas, int count, std::string& why) override {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Asking for a driver by name turns batching off unless it is asked for too.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return fail(why);
+        started_ = true;
+        window_ = SDL_CreateWindow("bench", 0, 0, 800, 480, SDL_WINDOW_OPENGL);
+        if (!window_)
+            return fail(why);
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_)
+            return fail(why);
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        backend_ = info.name ? info.name : "?";
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     atlas.pixels.width, atlas.pixels.height);
+        if (!texture_ ||
+            SDL_UpdateTexture(texture_, nullptr, atlas.pixels.pixels.data(), atlas.pixels.width * 4) != 0)
+            return fail(why);
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+        auto getString =
+            reinterpret_cast<const unsigned char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+        if (getString) {
+            constexpr unsigned kGlRenderer = 0x1F01;
+            const unsigned char* text = getString(kGlRenderer);
+            device_ = text ? reinterpret_cast<const char*>(text) : "?";
+        }
+        atlas_ = &atlas;
+        count_ = count;
+        return finish_ != nullptr || fail(why);
+    }
+
+    void drawFrame(int tick) override {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        for (int i = 0; i < count_; ++i) {
+            const Placement p = placementOf(*atlas_, i, tick);
+            const FrameRect& r = atlas_->frames[static_cast<size_t>(p.frame)];
+            const SDL_Rect source{r.x, r.y, r.w, r.h};
+            const float w = static_cast<float>(r.w) * p.scale;
+            const float h = static_cast<float>(r.h) * p.scale;
+            const SDL_FRect target{p.x - w / 2, p.y - h / 2, w, h};
+            SDL_RenderCopyF(renderer_, texture_, &source, &target);
+        }
+        SDL_RenderFlush(renderer_);
+        finish_();
+    }
+
+    std::string device() const override { return device_ + " (" + backend_ + ")"; }
+
+private:
+    bool fail(std::string& why) {
+        why = SDL_GetError();
+        return false;
+    }
+
+    bool started_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    void (*finish_)() = nullptr;
+    std::string backend_;
+    std::string device_ = "?";
+    const Atlas* atlas_ = nullptr;
+    int count_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<Renderer> makeSdlRenderer() {
+    return std::make_unique<SdlRenderer>();
+}
+
+} // namespace spritebench

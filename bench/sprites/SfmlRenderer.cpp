@@ -1,0 +1,119 @@
+// SFML's graphics module, two ways: one sf::Sprite drawn per sprite (how its tutorials draw),
+// and all sprites as one sf::VertexArray of quads (how they advise drawing many). Both draw into
+// an sf::RenderTexture (a framebuffer object, nothing presented, as headless frames are), then
+// glFinish. SFML makes its contexts with GLX, so it needs an X server (Xvfb will do).
+#include "SpriteWorkload.h"
+
+#include <SFML/Graphics.hpp>
+
+#include <cstdlib>
+
+namespace spritebench {
+
+namespace {
+
+class SfmlRenderer final : public Renderer {
+public:
+    explicit SfmlRenderer(bool oneVertexArray) : oneVertexArray_(oneVertexArray) {}
+
+    bool build(const Atlas& atlas, int count, std::string& why) override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) {
+            why = "no X display (SFML makes its GL contexts with GLX; run under xvfb-run)";
+            return false;
+        }
+        if (!target_.create(800, 480)) {
+            why = "no sf::RenderTexture";
+            return false;
+        }
+        target_.setActive(true);
+        if (!texture_.create(static_cast<unsigned>(atlas.pixels.width),
+                             static_cast<unsigned>(atlas.pixels.height))) {
+            why = "no sf::Texture";
+            return false;
+        }
+        texture_.update(atlas.pixels.pixels.data());
+        texture_.setSmooth(true);
+        finish_ = reinterpret_cast<void (*)()>(sf::Context::getFunction("glFinish"));
+        auto getString =
+            reinterpret_cast<const unsigned char* (*)(unsigned)>(sf::Context::getFunction("glGetString"));
+        if (getString) {
+            constexpr unsigned kGlRenderer = 0x1F01;
+            const unsigned char* text = getString(kGlRenderer);
+            device_ = text ? reinterpret_cast<const char*>(text) : "?";
+        }
+        if (!finish_) {
+            why = "no glFinish";
+            return false;
+        }
+        atlas_ = &atlas;
+        if (oneVertexArray_) {
+            quads_.setPrimitiveType(sf::Quads);
+            quads_.resize(static_cast<size_t>(count) * 4);
+        } else {
+            for (int i = 0; i < count; ++i) {
+                const Placement p = placementOf(atlas, i, 0);
+                const FrameRect& r = atlas.frames[static_cast<size_t>(p.frame)];
+                sf::Sprite sprite(texture_, {r.x, r.y, r.w, r.h});
+                sprite.setOrigin(static_cast<float>(r.w) / 2, static_cast<float>(r.h) / 2);
+                sprite.setScale(p.scale, p.scale);
+                sprites_.push_back(sprite);
+            }
+        }
+        return true;
+    }
+
+    void drawFrame(int tick) override {
+        target_.clear(sf::Color::Black);
+        if (oneVertexArray_) {
+            const size_t count = quads_.getVertexCount() / 4;
+            for (size_t i = 0; i < count; ++i) {
+                const Placement p = placementOf(*atlas_, static_cast<int>(i), tick);
+                const FrameRect& r = atlas_->frames[static_cast<size_t>(p.frame)];
+                const float hw = static_cast<float>(r.w) * p.scale / 2;
+                const float hh = static_cast<float>(r.h) * p.scale / 2;
+                const float u0 = static_cast<float>(r.x), v0 = static_cast<float>(r.y);
+                const float u1 = u0 + static_cast<float>(r.w), v1 = v0 + static_cast<float>(r.h);
+                sf::Vertex* q = &quads_[i * 4];
+                q[0] = sf::Vertex({p.x - hw, p.y - hh}, {u0, v0});
+                q[1] = sf::Vertex({p.x + hw, p.y - hh}, {u1, v0});
+                q[2] = sf::Vertex({p.x + hw, p.y + hh}, {u1, v1});
+                q[3] = sf::Vertex({p.x - hw, p.y + hh}, {u0, v1});
+            }
+            target_.draw(quads_, sf::RenderStates(&texture_));
+        } else {
+            for (size_t i = 0; i < sprites_.size(); ++i) {
+                const Placement p = placementOf(*atlas_, static_cast<int>(i), tick);
+                sprites_[i].setPosition(p.x, p.y);
+                target_.draw(sprites_[i]);
+            }
+        }
+        target_.display();
+        finish_();
+    }
+
+    int drawCalls() const override { return oneVertexArray_ ? 1 : static_cast<int>(sprites_.size()); }
+
+    std::string device() const override { return device_; }
+
+private:
+    bool oneVertexArray_;
+    sf::RenderTexture target_;
+    sf::Texture texture_;
+    std::vector<sf::Sprite> sprites_;
+    sf::VertexArray quads_;
+    void (*finish_)() = nullptr;
+    std::string device_ = "?";
+    const Atlas* atlas_ = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<Renderer> makeSfmlSprites() {
+    return std::make_unique<SfmlRenderer>(false);
+}
+std::unique_ptr<Renderer> makeSfmlVertexArray() {
+    return std::make_unique<SfmlRenderer>(true);
+}
+
+} // namespace spritebench

@@ -1,0 +1,83 @@
+#include "game/autoplay/Fingers.h"
+
+#include "engine/base/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/input/InputReceivers.h"
+#include "engine/input/TouchDispatcher.h"
+
+namespace autoplay {
+
+namespace {
+eng::TouchDispatcher& touches() {
+    return eng::Director::instance().touchDispatcher();
+}
+} // namespace
+
+void Fingers::tap(eng::Vec2 at, int framesBefore) {
+    wait(framesBefore);
+    steps_.push_back({{Event::Kind::Down, at}});
+    steps_.push_back({{Event::Kind::Up, at}});
+}
+
+void Fingers::pressBack() {
+    steps_.push_back({{Event::Kind::Back, {}}});
+}
+
+void Fingers::wait(int frames) {
+    for (int i = 0; i < frames; ++i)
+        steps_.emplace_back();
+}
+
+void Fingers::slideTo(eng::Vec2 at) {
+    if (slideDown_) {
+        touches().touchesMoved({{kSlideFinger, at}});
+    } else {
+        slideStart_ = at;
+        touches().touchesBegan({{kSlideFinger, at}});
+    }
+    slideDown_ = at;
+}
+
+void Fingers::liftSlide() {
+    if (!slideDown_)
+        return;
+    touches().touchesEnded({{kSlideFinger, *slideDown_}});
+    slideDown_.reset();
+}
+
+void Fingers::tilt(double x, double y, double z) {
+    eng::Director::instance().accelerometerDispatcher().deliver({x, y, z, eng::currentClock().nowSeconds()});
+}
+
+void Fingers::play() {
+    if (steps_.empty())
+        return;
+    const Step step = std::move(steps_.front());
+    steps_.pop_front();
+    for (const Event& e : step) {
+        switch (e.kind) {
+        case Event::Kind::Down:
+            touches().touchesBegan({{kTapFinger, e.at}});
+            tapDown_ = e.at;
+            break;
+        case Event::Kind::Up:
+            touches().touchesEnded({{kTapFinger, e.at}});
+            tapDown_.reset();
+            break;
+        case Event::Kind::Back:
+            eng::Director::instance().keypadDispatcher().deliverBack();
+            break;
+        }
+    }
+}
+
+void Fingers::clear() {
+    // A tap cut short still lifts its finger, so no touch stays down in the dispatcher.
+    if (tapDown_)
+        touches().touchesEnded({{kTapFinger, *tapDown_}});
+    tapDown_.reset();
+    steps_.clear();
+    liftSlide();
+}
+
+} // namespace autoplay

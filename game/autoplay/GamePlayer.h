@@ -1,0 +1,150 @@
+// The built-in player: before every frame it reads which screen is up and what the progress
+// holds, and acts on it the way a player would, only through touches, tilt and the back key.
+// From wherever the game is it collects the pop-up rewards, goes to the map, picks the highest
+// open campaign mission, keeps the carried weapon repaired and its bullets and med kits stocked
+// when it can pay, starts the mission (through the help pages on a new game), chooses an aiming
+// mode, opens the scope on a live enemy, brings the head under the cross-hair and fires, raises
+// the shield when health is low, revives when it can pay, and goes on from the result screens.
+#pragma once
+
+#include "engine/host/AutoPlayer.h"
+#include "game/autoplay/Fingers.h"
+#include "game/autoplay/Screen.h"
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class CMapLayer;
+class CToastLayer;
+class Enemy;
+class EveryLayer;
+class FireLayer;
+class GameLayer;
+class LevelLayer;
+class ScreenLayer;
+
+namespace eng {
+class MenuItem;
+class Node;
+} // namespace eng
+
+namespace autoplay {
+
+enum class AimingChoice {
+    Slide,     // a finger on the lower-left area moves the view
+    Tilt,      // the phone's tilt moves it
+    Alternate, // slide in the first mission, tilt in the second, and so on
+};
+
+// One mission that ended, as the player saw it.
+struct MissionRecord {
+    int number = 0;  // 1 for the first mission of the run
+    int level = 0;   // GameLevel_Index
+    int starRow = 0; // the level's stars when the mission began
+    bool won = false;
+    int paid = 0;       // money the success screen paid
+    int rounds = 0;     // bullets it gave the carried weapon
+    int starsAfter = 0; // the level's stars once the result was in
+    int seconds = 0;    // from the mission's first frame to its result
+};
+
+struct PlayerSettings {
+    std::optional<int> missions; // end once this many missions have ended
+    std::string shotsDir;        // a screenshot of every screen passed, when not empty
+    AimingChoice aiming = AimingChoice::Alternate;
+    bool report = true; // a line per mission and a summary on standard output
+};
+
+class GamePlayer final : public eng::AutoPlayer {
+public:
+    explicit GamePlayer(PlayerSettings settings);
+
+    void beforeFrame(eng::ScriptHost& host) override;
+    bool finished() const override { return finished_; }
+
+    const std::vector<MissionRecord>& missions() const { return missions_; }
+    ScreenKind screen() const { return screen_.kind; }
+    // Every screen kind the player has seen, in the order first seen.
+    const std::vector<ScreenKind>& screensSeen() const { return screensSeen_; }
+    const std::vector<std::string>& shotsWritten() const { return shots_; }
+    // The highest open campaign mission, the one the player goes for.
+    static int targetLevel();
+
+    // Frames a new screen is left to settle (panels slide in) before the player acts.
+    static constexpr int kSettleFrames = 50;
+
+private:
+    // --- The frame loop (GamePlayer.cpp) ---
+    void noteScreen(const Screen& now);
+    void noteMissionStart();
+    void noteMissionEnd(bool won);
+    void takeShot(eng::ScriptHost& host);
+    void finish();
+    void sampleProgress();
+    void decide();
+    void tapItem(const eng::MenuItem* item, int waitAfter = 10);
+    // Taps the shown button that the screen's layout puts at `position` in its menu.
+    bool tapItemAt(eng::Node* root, eng::Vec2 position, int waitAfter = 10);
+    int wantedMode() const;
+
+    // --- The front end (FrontEndMoves.cpp) ---
+    void onMenu();
+    void onMap(CMapLayer& map);
+    void onHub(LevelLayer& hub);
+    void onDailyTasks(EveryLayer& tasks);
+    void onDialog(CToastLayer& dialog);
+    void onGearCheck(eng::Node& gearCheck);
+    void onHelpPages(eng::Node& help);
+    void leaveSideScreen(ScreenKind kind, eng::Node& screen);
+
+    // --- The mission (BattleMoves.cpp) ---
+    void onMission(GameLayer& hud);
+    void onPaused(GameLayer& hud);
+    void onRevive(GameLayer& hud);
+    void onModeChooser(eng::Node& chooser);
+    void onResult(ScreenKind kind, eng::Node& result);
+    void openScope(ScreenLayer& field);
+    void aimAndFire(ScreenLayer& field, FireLayer& scope);
+    void slideTowards(ScreenLayer& field, eng::Vec2 wanted);
+    void tiltTowards(ScreenLayer& field, std::optional<eng::Vec2> wanted);
+    bool canShoot() const;
+    Enemy* currentTarget(ScreenLayer& field);
+
+    PlayerSettings settings_;
+    Fingers fingers_;
+    bool finished_ = false;
+    uint64_t frame_ = 0;
+
+    Screen screen_;
+    int screenFrames_ = 0;
+    std::vector<ScreenKind> screensSeen_;
+    // Shots: the last screen shot, and the mission screens already shot in this mission.
+    std::vector<std::string> shots_;
+    std::string lastShotName_;
+    std::set<std::string> missionShots_;
+
+    // Per visit of a screen: how many purchases the player has made there.
+    int purchases_ = 0;
+
+    // The mission in progress.
+    bool inMission_ = false;
+    int missionLevel_ = 0;
+    int missionRow_ = 0;
+    uint64_t missionStartFrame_ = 0;
+    bool resultNoted_ = false;
+    std::vector<MissionRecord> missions_;
+    Enemy* target_ = nullptr;   // compared by address with the live enemy list only
+    Enemy* avoided_ = nullptr;  // a soldier a hostage stands in front of
+    int avoidFrames_ = 0;
+    const void* slideControl_ = nullptr; // the slide control the slide finger went down on
+
+    // Progress as it stood after the player's input of the frame before, so that what the
+    // game pays in a frame can be told from what the player spent.
+    int moneyBefore_ = 0;
+    int roundsBefore_ = 0;
+};
+
+} // namespace autoplay

@@ -1,0 +1,165 @@
+#include "engine/host/DesktopEvents.h"
+
+#include "engine/core/Director.h"
+#include "engine/host/HostGraphics.h"
+#include "engine/host/ScriptPlayer.h"
+#include "engine/input/InputReceivers.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace eng {
+namespace {
+
+class CountingRenderer final : public Renderer {
+public:
+    void beginFrame(Size) override { startCounting(); }
+    void endFrame() override { finishCounting(); }
+};
+
+class WindowOf800x480 final : public HostGraphics {
+public:
+    Renderer& renderer() override { return renderer_; }
+    Size drawableSize() const override { return {800, 480}; }
+    void present() override {}
+    bool writeScreenshot(const std::string&) override { return false; }
+
+private:
+    CountingRenderer renderer_;
+};
+
+// Everything the window's events ask for, in order.
+class Log final : public ScriptHost,
+                  public DesktopControls,
+                  public KeypadReceiver,
+                  public TargetedTouchReceiver {
+public:
+    void enterBackground() override { entries.push_back("background"); }
+    void enterForeground() override { entries.push_back("foreground"); }
+    void writeShot(const std::string&) override { entries.push_back("shot"); }
+    void writeDump(const std::string&) override { entries.push_back("dump"); }
+    void quit() override { entries.push_back("quit"); }
+    void toggleFullscreen() override { entries.push_back("fullscreen"); }
+    void writeScreenshot() override { entries.push_back("screenshot"); }
+    void keyBackClicked() override { entries.push_back("back"); }
+    void keyMenuClicked() override { entries.push_back("menu"); }
+    bool touchBegan(Touch& t) override { return touch("began", t); }
+    void touchMoved(Touch& t) override { touch("moved", t); }
+    void touchEnded(Touch& t) override { touch("ended", t); }
+
+    std::vector<std::string> entries;
+
+private:
+    bool touch(const char* what, const Touch& t) {
+        entries.push_back(std::string(what) + " " + std::to_string(static_cast<int>(t.location.x)) + "," +
+                          std::to_string(static_cast<int>(t.location.y)));
+        return true;
+    }
+};
+
+SDL_Event windowEvent(SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(id);
+    return e;
+}
+
+SDL_Event key(SDL_Keycode sym, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+SDL_Event mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    return e;
+}
+
+SDL_Event quitEvent() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    return e;
+}
+
+class DesktopEventsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Director& d = Director::instance();
+        d.reset();
+        d.setDesignResolution({800, 480});
+        d.setFrameSize({800, 480});
+        d.keypadDispatcher().add(&log);
+        d.touchDispatcher().addTargetedReceiver(&log, 0, true);
+    }
+    void TearDown() override {
+        Director& d = Director::instance();
+        d.keypadDispatcher().remove(&log);
+        d.touchDispatcher().removeReceiver(&log);
+        d.reset();
+    }
+
+    std::vector<std::string> feed(const std::vector<SDL_Event>& events) {
+        DesktopEvents desktop(window, log, log);
+        for (const SDL_Event& e : events)
+            desktop.handle(e);
+        return log.entries;
+    }
+
+    WindowOf800x480 window;
+    Log log;
+};
+
+TEST_F(DesktopEventsTest, EachEventAsksForWhatItMeans) {
+    struct Case {
+        const char* name;
+        std::vector<SDL_Event> events;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"F11", {key(SDLK_F11)}, {"fullscreen"}},
+        {"F12", {key(SDLK_F12)}, {"screenshot"}},
+        {"held F11 toggles once", {key(SDLK_F11), key(SDLK_F11, true), key(SDLK_F11, true)}, {"fullscreen"}},
+        {"focus lost and back",
+         {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
+         {"background", "foreground"}},
+        {"minimised and restored",
+         {windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED)},
+         {"background", "foreground"}},
+        {"hidden and shown",
+         {windowEvent(SDL_WINDOWEVENT_HIDDEN), windowEvent(SDL_WINDOWEVENT_SHOWN)},
+         {"background", "foreground"}},
+        {"moving the window is nothing", {windowEvent(SDL_WINDOWEVENT_MOVED)}, {}},
+        {"back keys", {key(SDLK_ESCAPE), key(SDLK_BACKSPACE), key(SDLK_AC_BACK)}, {"back", "back", "back"}},
+        {"menu key", {key(SDLK_F1)}, {"menu"}},
+        {"other keys are nothing", {key(SDLK_F10), key(SDLK_q)}, {}},
+        {"closing", {quitEvent()}, {"quit"}},
+        {"mouse is a finger, origin at the bottom",
+         {mouse(SDL_MOUSEBUTTONDOWN, 100, 80), mouse(SDL_MOUSEMOTION, 120, 80),
+          mouse(SDL_MOUSEBUTTONUP, 120, 80)},
+         {"began 100,400", "moved 120,400", "ended 120,400"}},
+        {"mouse moves without a button are nothing", {mouse(SDL_MOUSEMOTION, 120, 80)}, {}},
+    };
+    for (const Case& c : cases) {
+        log.entries.clear();
+        EXPECT_EQ(feed(c.events), c.expected) << c.name;
+    }
+}
+
+} // namespace
+} // namespace eng

@@ -1,0 +1,218 @@
+// The HUD's rules: the clock's start, med kits, the shield and its regeneration, the heartbeat,
+// the shield hint, bullets bought in the mission and the endless score.
+#include "BattleFixture.h"
+
+#include "engine/platform/KeyValueStore.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/LabelBMFont.h"
+#include "game/battle/EffectSprite.h"
+#include "game/battle/TX.h"
+
+namespace {
+
+class GameLayerTest : public BattleFixture {
+protected:
+    static int effectsOnHud(int id) {
+        int n = 0;
+        for (eng::Node* child : hud()->children())
+            if (auto* e = dynamic_cast<EffectSprite*>(child))
+                n += e->effectId == id ? 1 : 0;
+        return n;
+    }
+    static std::string display(int tag) {
+        auto* label = dynamic_cast<eng::LabelBMFont*>(hud()->getChildByTag(tag));
+        return label ? label->string() : "(none)";
+    }
+    static int countPlayed(const std::vector<std::string>& log, const std::string& name) {
+        return static_cast<int>(std::count(log.begin(), log.end(), name));
+    }
+};
+
+TEST_F(GameLayerTest, TheClockStartsByLevel) {
+    struct Case {
+        int level, stars, seconds;
+    };
+    for (const Case& c : {Case{0, 1, 300}, Case{1, 0, 55}, Case{5, 2, 6 * 35 + 25}, Case{15, 3, 6 * 220 + 25},
+                          Case{kEndlessLevel, 0, 1}}) {
+        startMission(c.level, c.stars);
+        EXPECT_EQ(hud()->missionClock, c.seconds) << c.level;
+        EXPECT_EQ(display(GameLayer::kClockTag), std::to_string(c.seconds));
+        EXPECT_FLOAT_EQ(hud()->playerHealth, 1.0f);
+    }
+}
+
+TEST_F(GameLayerTest, TheNumberDisplaysStartWithBulletsMedKitsAndNoEnemiesCounted) {
+    gun_zd[0] = 33;
+    GameHpNum = 2;
+    startMission(1, 0);
+    EXPECT_EQ(display(GameLayer::kBulletsTag), "33");
+    EXPECT_EQ(display(GameLayer::kMedKitsTag), "2");
+    EXPECT_EQ(display(GameLayer::kEnemiesTag), "0");
+    step(60);
+    EXPECT_EQ(display(GameLayer::kEnemiesTag), "5"); // 2 to spawn + 3 alive
+    EXPECT_EQ(display(GameLayer::kClockTag), "54");
+}
+
+TEST_F(GameLayerTest, OutOfHealthAMedKitIsUsedAtOnceAndCounted) {
+    startMission(4);
+    GameHpNum = 2;
+    const int usedToday = EveryDay[6][0];
+    hud()->playerHealth = -0.05f;
+    step();
+    EXPECT_FLOAT_EQ(hud()->playerHealth, 1.0f);
+    EXPECT_EQ(GameHpNum, 1);
+    EXPECT_EQ(EveryDay[6][0], usedToday + 1);
+    EXPECT_FALSE(hud()->revivePanel->isVisible());
+    step();
+    EXPECT_EQ(display(GameLayer::kMedKitsTag), "1");
+}
+
+TEST_F(GameLayerTest, AMedKitAtFullHealthIsNotUsed) {
+    startMission(4);
+    GameHpNum = 2;
+    audio().takeEffectLog();
+    hud()->onHp();
+    EXPECT_EQ(GameHpNum, 2);
+    EXPECT_EQ(EveryDay[6][0], 0);
+    EXPECT_TRUE(played(audio().takeEffectLog(), "button_0.mp3"));
+}
+
+TEST_F(GameLayerTest, OutOfHealthWithoutMedKitsOffersTheRevive) {
+    startMission(4);
+    GameHpNum = 0;
+    hud()->playerHealth = 0;
+    step();
+    EXPECT_TRUE(hud()->revivePanel->isVisible());
+    EXPECT_FLOAT_EQ(hud()->healthBar->textureRect().size.width, 0);
+    EXPECT_TRUE(eng::Director::instance().scheduler().isTargetPaused(hud()));
+}
+
+TEST_F(GameLayerTest, TheShieldGoesUpAndDownAndClosesTheScope) {
+    startMission(4);
+    aimAt({500, 300});
+    audio().takeEffectLog();
+    hud()->onDun();
+    EXPECT_EQ(g_GameDunIndex, 1);
+    EXPECT_FALSE(scope()->isVisible());
+    EXPECT_TRUE(played(audio().takeEffectLog(), "fy_1.mp3"));
+    step(60);
+    EXPECT_EQ(hud()->shieldSprite->position(), eng::Vec2(0, 0));
+    hud()->onDun();
+    EXPECT_EQ(g_GameDunIndex, 0);
+    EXPECT_TRUE(played(audio().takeEffectLog(), "fy_0.mp3"));
+    step(60);
+    EXPECT_EQ(hud()->shieldSprite->position(), eng::Vec2(0, -350));
+}
+
+TEST_F(GameLayerTest, BehindTheShieldHealthComesBackEvery121Frames) {
+    startMission(4);
+    g_nDunHelp = 1;
+    hud()->onDun();
+    hud()->playerHealth = 0.5f;
+    step(120);
+    EXPECT_FLOAT_EQ(hud()->playerHealth, 0.5f);
+    step();
+    EXPECT_FLOAT_EQ(hud()->playerHealth, 0.65f);
+    EXPECT_EQ(effectsOnHud(9), 1);
+    step(121);
+    EXPECT_FLOAT_EQ(hud()->playerHealth, 0.8f);
+    // From full health the step only re-clamps, with no pulse.
+    // (Each pulse is gone 0.9 s after it came.)
+    hud()->playerHealth = 1.0f;
+    step(121);
+    EXPECT_FLOAT_EQ(hud()->playerHealth, 1.0f);
+    EXPECT_EQ(effectsOnHud(9), 0);
+}
+
+TEST_F(GameLayerTest, BelowThirtyPercentTheHeartBeatsEvery61Frames) {
+    startMission(4);
+    g_nDunHelp = 1;
+    hud()->playerHealth = 0.29f;
+    std::vector<int> beats;
+    for (int frame = 1; frame <= 200; ++frame) {
+        step();
+        if (countPlayed(audio().takeEffectLog(), "xintiao_0.mp3") > 0)
+            beats.push_back(frame);
+    }
+    EXPECT_EQ(beats, (std::vector<int>{61, 122, 183}));
+}
+
+TEST_F(GameLayerTest, TheShieldHintShowsOnceInTheWholeProgress) {
+    startMission(4);
+    ASSERT_EQ(g_nDunHelp, 0);
+    hud()->playerHealth = 0.6f;
+    step();
+    EXPECT_EQ(effectsOnHud(12), 0);
+    hud()->playerHealth = 0.5f;
+    step();
+    EXPECT_EQ(effectsOnHud(12), 1);
+    EXPECT_EQ(g_nDunHelp, 1);
+    EXPECT_EQ(eng::KeyValueStore::instance().getInt("g_nDunHelp"), 1);
+    hud()->playerHealth = 0.4f;
+    step();
+    startMission(4);
+    hud()->playerHealth = 0.4f;
+    step();
+    EXPECT_EQ(effectsOnHud(12), 0);
+}
+
+TEST_F(GameLayerTest, BulletsBoughtInAMissionCostOneAndAHalfPacks) {
+    GameGun_Index = 3; // a pack costs 1400, 2100 in a mission
+    gun_openData[3] = 2;
+    startMission(4);
+    setMoney(2100);
+    const int bullets = gun_zd[3];
+    hud()->onAddZD();
+    EXPECT_EQ(gun_zd[3], bullets + 20);
+    EXPECT_EQ(GameMoney, 0);
+    EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameMoney"), 0);
+    EXPECT_EQ(display(GameLayer::kBulletsTag), std::to_string(bullets + 20));
+    TX* price = nullptr;
+    for (eng::Node* child : hud()->children())
+        if (auto* tx = dynamic_cast<TX*>(child))
+            price = tx;
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->zOrder(), 600);
+    EXPECT_TRUE(played(audio().takeEffectLog(), "weixiu_0.mp3"));
+}
+
+TEST_F(GameLayerTest, WithoutTheMoneyBuyingBulletsShowsOneNoticeAndChangesNothing) {
+    startMission(4);
+    setMoney(1499);
+    const int bullets = gun_zd[0];
+    auto notices = [this] {
+        int n = 0;
+        for (EffectSprite* e : find<EffectSprite>())
+            n += e->effectId == EffectSprite::kNoMoney && e->parent() == host() ? 1 : 0;
+        return n;
+    };
+    hud()->onAddZD();
+    EXPECT_EQ(notices(), 1);
+    hud()->onAddZD(); // still showing: no second one
+    EXPECT_EQ(notices(), 1);
+    EXPECT_EQ(gun_zd[0], bullets);
+    EXPECT_EQ(GameMoney, 1499);
+}
+
+TEST_F(GameLayerTest, TheEndlessScoreIsKillsSquaredPerSecondTimesAHundred) {
+    startMission(kEndlessLevel, 0);
+    Full_DeadNpc = 20;
+    hud()->missionClock = 100;
+    step();
+    EXPECT_EQ(Full_Score, 400);
+    EXPECT_EQ(hud()->scoreLabel->string(), "400");
+}
+
+TEST_F(GameLayerTest, TheEquipmentBarShowsTheWornPiecesCondition) {
+    GameEqul_Index = 1;
+    fay_mosunData[1] = 0.5f;
+    startMission(4);
+    step();
+    ASSERT_NE(hud()->equipBar, nullptr);
+    EXPECT_FLOAT_EQ(hud()->equipBar->textureRect().size.width, 28.5f);
+    GameEqul_Index = -1;
+    startMission(4);
+    EXPECT_EQ(hud()->equipBar, nullptr);
+}
+
+} // namespace

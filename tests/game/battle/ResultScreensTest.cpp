@@ -1,0 +1,202 @@
+// The result screens: the success screen's payout and its order, the failure screen changing
+// nothing, the shake, and where each button leads.
+#include "BattleFixture.h"
+
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Menu.h"
+#include "game/battle/GameOverLayer.h"
+#include "game/battle/GameSuccessLayer.h"
+#include "game/frontend/CMapLayer.h"
+#include "game/frontend/LevelLayer.h"
+#include "game/shell/OutScene.h"
+
+namespace {
+
+class ResultScreensTest : public BattleFixture {
+protected:
+    template <class T> T* showResult(int z) {
+        T* result = T::create();
+        host()->addChild(result, z);
+        return result;
+    }
+    // The number label whose top-left corner is at `at`.
+    static std::string numberAt(eng::Node* screen, eng::Vec2 at) {
+        for (eng::Node* child : screen->children())
+            if (auto* label = dynamic_cast<eng::LabelBMFont*>(child))
+                if (label->position() == at)
+                    return label->string();
+        return "(none)";
+    }
+    static std::vector<float> starRows(eng::Node* screen, float y) {
+        std::vector<float> xs;
+        eng::SpriteFrame* star = eng::SpriteFrameCache::instance().spriteFrameByName("over_xing.png");
+        for (eng::Node* child : screen->children())
+            if (auto* sprite = dynamic_cast<eng::Sprite*>(child))
+                if (sprite->isFrameDisplayed(star) && sprite->positionY() == y)
+                    xs.push_back(sprite->positionX());
+        return xs;
+    }
+    static size_t buttons(GameSuccessLayer* screen) { return screen->buttonMenu->childCount(); }
+    static bool captionIs(GameSuccessLayer* screen, const char* frame) {
+        auto* caption = dynamic_cast<eng::Sprite*>(screen->titleSprite->children().front());
+        return caption && caption->isFrameDisplayed(eng::SpriteFrameCache::instance().spriteFrameByName(frame));
+    }
+    static int saved(const std::string& key) { return eng::KeyValueStore::instance().getInt(key, -99); }
+};
+
+TEST_F(ResultScreensTest, TheFirstWinOfMissionZeroPaysUnlocksAndSaves) {
+    startMission(0, 0);
+    hud()->missionClock = 247;
+    auto* screen = showResult<GameSuccessLayer>(20);
+    EXPECT_EQ(GameMoney, 300);
+    EXPECT_EQ(gun_zd[0], 24);
+    EXPECT_EQ(g_GameLevelStar[0], 1);
+    EXPECT_EQ(GameLevelSuf[1], 0);
+    EXPECT_EQ(EveryDay[3][0], 1);
+    EXPECT_EQ(starRows(screen, 255), (std::vector<float>{170}));
+    EXPECT_TRUE(starRows(screen, 320).empty());
+    EXPECT_EQ(numberAt(screen, {440, 360}), "2");
+    EXPECT_EQ(numberAt(screen, {440, 295}), "300");
+    EXPECT_EQ(numberAt(screen, {440, 238}), "4");
+    EXPECT_EQ(numberAt(screen, {180, 240}), "247");
+    EXPECT_EQ(buttons(screen), 2u);
+    EXPECT_TRUE(captionIs(screen, "o_success.png"));
+    EXPECT_EQ(saved("GameMoney"), 300);
+    EXPECT_EQ(saved("g_GameLevelStar0"), 1);
+    EXPECT_EQ(saved("GameLevelSuf1"), 0);
+    EXPECT_EQ(saved("gun_zd0"), 24);
+    EXPECT_EQ(g_global()->m_pGameSuccessLayer, screen);
+    EXPECT_TRUE(missingAssets().empty()) << missingAssets().front();
+}
+
+TEST_F(ResultScreensTest, AWinAtThreeStarsPaysAmmunitionOnly) {
+    startMission(15, 3);
+    setMoney(1000);
+    const int bullets = gun_zd[0];
+    auto* screen = showResult<GameSuccessLayer>(20);
+    EXPECT_EQ(GameMoney, 1000);
+    EXPECT_EQ(numberAt(screen, {440, 295}), "0");
+    EXPECT_EQ(gun_zd[0], bullets + 2 * 220);
+    EXPECT_EQ(numberAt(screen, {440, 360}), "220");
+    EXPECT_EQ(g_GameLevelStar[15], 3);
+    EXPECT_EQ(starRows(screen, 255).size(), 3u);
+    EXPECT_EQ(starRows(screen, 320).size(), 2u);
+    EXPECT_EQ(buttons(screen), 1u); // the last mission at full stars leads nowhere further
+    EXPECT_EQ(GameLevelSuf[16], 0);
+}
+
+TEST_F(ResultScreensTest, TheStarStepAndTheMoneyFollowTheStarRowPlayed) {
+    struct Case {
+        int level, stars, money, ammunition, starsAfter;
+    };
+    for (const Case& c : {Case{1, 0, 750, 10, 1}, Case{1, 1, 1500, 20, 2}, Case{7, 2, 45 * 150, 90, 3},
+                          Case{15, 2, 145 * 150, 290, 3}}) {
+        startMission(c.level, c.stars);
+        setMoney(0);
+        GameLevelSuf[c.level + 1] = 1;
+        const int bullets = gun_zd[0];
+        auto* screen = showResult<GameSuccessLayer>(20);
+        EXPECT_EQ(GameMoney, c.money) << c.level;
+        EXPECT_EQ(gun_zd[0], bullets + c.ammunition) << c.level;
+        EXPECT_EQ(g_GameLevelStar[c.level], c.starsAfter) << c.level;
+        EXPECT_EQ(GameLevelSuf[c.level + 1], 0) << c.level;
+        EXPECT_EQ(buttons(screen), 2u) << c.level;
+    }
+}
+
+TEST_F(ResultScreensTest, TheEndlessRunPaysPerKillAndKeepsTheBestScore) {
+    struct Case {
+        int best, score;
+        bool newBest;
+    };
+    for (const Case& c : {Case{300, 400, true}, Case{400, 400, false}, Case{500, 400, false}}) {
+        startMission(kEndlessLevel, 0);
+        setMoney(0);
+        Full_DeadNpc = 10;
+        Full_Score = c.score;
+        Full_ScoreMax = c.best;
+        const int bullets = gun_zd[0];
+        auto* screen = showResult<GameSuccessLayer>(20);
+        EXPECT_EQ(GameMoney, 750);
+        EXPECT_EQ(gun_zd[0], bullets + 20);
+        EXPECT_EQ(Full_ScoreMax, c.newBest ? c.score : c.best);
+        EXPECT_EQ(saved("Full_ScoreMax"), Full_ScoreMax);
+        EXPECT_TRUE(captionIs(screen, c.newBest ? "o_success_1.png" : "o_success.png"));
+        EXPECT_EQ(numberAt(screen, {180, 295}), std::to_string(c.score));
+        EXPECT_EQ(numberAt(screen, {180, 360}), std::to_string(c.best)); // the best before this run
+        EXPECT_EQ(numberAt(screen, {440, 360}), "10");
+        EXPECT_EQ(buttons(screen), 1u);
+        EXPECT_EQ(g_GameLevelStar[kEndlessLevel], 0);
+    }
+}
+
+TEST_F(ResultScreensTest, NextOpensTheHubOfTheSameMissionUntilItsThirdStar) {
+    for (auto [stars, nextLevel] : {std::pair{0, 3}, {1, 3}, {2, 4}}) {
+        startMission(3, stars);
+        auto* screen = showResult<GameSuccessLayer>(20);
+        screen->onNext();
+        step();
+        EXPECT_EQ(GameLevel_Index, nextLevel) << stars;
+        EXPECT_NE(dynamic_cast<OutScene*>(runningScene()), nullptr);
+        EXPECT_NE(findOne<LevelLayer>(), nullptr);
+    }
+}
+
+TEST_F(ResultScreensTest, BackLeadsToTheMapInANewFrontEndHost) {
+    startMission(3, 1);
+    showResult<GameSuccessLayer>(20)->onBack();
+    step();
+    auto* front = dynamic_cast<OutScene*>(runningScene());
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front, g_global()->m_pOutScene);
+    ASSERT_NE(findOne<CMapLayer>(), nullptr);
+    EXPECT_EQ(findOne<CMapLayer>()->parent(), front);
+    EXPECT_EQ(g_global()->m_pInScene, nullptr);
+}
+
+TEST_F(ResultScreensTest, TheShakeStaysWithinSixPointsAndEndsAtTheOrigin) {
+    startMission(4);
+    auto* screen = showResult<GameSuccessLayer>(20);
+    int shaken = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        step();
+        EXPECT_LT(std::abs(screen->positionX()), 6);
+        EXPECT_LT(std::abs(screen->positionY()), 6);
+        if (screen->position() != eng::Vec2(0, 0))
+            ++shaken;
+    }
+    EXPECT_GT(shaken, 10);
+    EXPECT_LE(shaken, 19);
+    EXPECT_EQ(screen->position(), eng::Vec2(0, 0));
+    EXPECT_EQ(screen->shakeFrames, 0);
+}
+
+TEST_F(ResultScreensTest, ALostMissionChangesNothing) {
+    startMission(4, 1);
+    step(30);
+    const std::string before = progressEntries().dump();
+    auto* screen = showResult<GameOverLayer>(0);
+    step(60);
+    EXPECT_EQ(progressEntries().dump(), before);
+    screen->onReat();
+    step();
+    EXPECT_EQ(GameLevel_Index, 4);
+    EXPECT_NE(findOne<LevelLayer>(), nullptr);
+    EXPECT_EQ(progressEntries().dump(), before);
+}
+
+TEST_F(ResultScreensTest, TheFailureScreensButtonsLeadToTheMapOrTheHub) {
+    startMission(4, 1);
+    audio().takeEffectLog();
+    auto* screen = showResult<GameOverLayer>(0);
+    EXPECT_TRUE(played(audio().takeEffectLog(), "success_0.mp3"));
+    step(10);
+    tap({250, 140});
+    step();
+    EXPECT_NE(findOne<CMapLayer>(), nullptr);
+    (void)screen;
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+// The first mission played through the real executable: a new game is led from the intro into
+// the first mission, the help sequence runs, then every soldier is shot in the head through the
+// scope until the success screen pays out. The runs are deterministic, so each step of play is
+// chosen from a dump of the same script run up to that point.
+#include "SniperRun.h"
+
+#include "engine/platform/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+const char* const kHeadless[] = {"--headless", "--no-render", "--date",   "2026-12-22",
+                                 "--seed",     "7",           "--script", "-"};
+
+// From launch to the first mission: intro, menu, today's login reward, map, hub, gear check,
+// help pages.
+const char* const kIntoTheFirstMission = R"(
+wait 730
+tap 400 80
+wait 130
+tap 562 191
+wait 2
+tap 150 290
+wait 2
+tap 570 30
+wait 175
+tap 400 80
+wait 2
+tap 750 30
+tap 750 30
+tap 750 30
+tap 750 30
+wait 2
+)";
+
+// The chooser comes after one second: slide aiming. The demonstration then runs to step 23,
+// and its last notice goes 3 s after step 22.
+const char* const kThroughTheHelp = R"(
+wait 70
+tap 500 240
+wait 1600
+)";
+
+const eng::Json* member(const eng::Json& json, std::initializer_list<const char*> path) {
+    const eng::Json* at = &json;
+    for (const char* key : path) {
+        at = at ? at->find(key) : nullptr;
+    }
+    return at;
+}
+
+int64_t intAt(const eng::Json& json, std::initializer_list<const char*> path) {
+    const eng::Json* v = member(json, path);
+    return v && v->asInt() ? *v->asInt() : -1;
+}
+
+// A number of the dump, whether it was written as an integer or not.
+double numberAt(const eng::Json& json, const char* key) {
+    const eng::Json* v = json.find(key);
+    if (v && v->asDouble())
+        return *v->asDouble();
+    return v && v->asInt() ? static_cast<double>(*v->asInt()) : -1;
+}
+
+bool showsLayer(const eng::Json& dump, const std::string& name) {
+    const eng::Json* children = member(dump, {"scene", "children"});
+    if (!children || !children->asArray())
+        return false;
+    for (const eng::Json& child : *children->asArray()) {
+        const eng::Json* cls = child.find("class");
+        if (cls && cls->asString() && *cls->asString() == name)
+            return true;
+    }
+    return false;
+}
+
+class FirstMission : public ::testing::Test {
+protected:
+    std::optional<eng::Json> dumpAfter(const std::string& script) {
+        const RunResult r =
+            sniper.run({std::begin(kHeadless), std::end(kHeadless)}, script + "dump state.json\n");
+        EXPECT_EQ(r.exitStatus, 0) << r.err;
+        return sniper.dump("state.json");
+    }
+    SniperRun sniper;
+};
+
+TEST_F(FirstMission, HeadShotsThroughTheScopeWinItAndThePayoutIsSaved) {
+    std::string script = std::string(kIntoTheFirstMission) + kThroughTheHelp;
+    auto start = dumpAfter(script);
+    ASSERT_TRUE(start);
+    ASSERT_EQ(*member(*start, {"scene", "type"})->asString(), "InScene");
+    EXPECT_GE(intAt(*start, {"state", "mission", "helpStep"}), 23);
+    const int64_t moneyBefore = intAt(*start, {"progress", "GameMoney"});
+
+    int shots = 0;
+    std::optional<eng::Json> state = start;
+    while (!showsLayer(*state, "GameSuccessLayer") && shots < 25) {
+        // The first soldier still standing, aimed at through its head's place on the overview.
+        const eng::Json* enemies = member(*state, {"state", "mission", "enemies"});
+        ASSERT_TRUE(enemies && enemies->asArray());
+        const eng::Json* target = nullptr;
+        for (const eng::Json& e : *enemies->asArray())
+            if (intAt(e, {"kind"}) != 4 && intAt(e, {"hitPoints"}) > 0)
+                target = &e;
+        if (!target) { // the last one is falling: wait for the screen
+            script += "wait 30\n";
+        } else {
+            const double x = numberAt(*target, "headX") * 0.8;
+            const double y = numberAt(*target, "headY") * 0.8;
+            script +=
+                "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 13\ntap 720 60\nwait 50\n";
+            // Closed again for the next look at the whole battlefield.
+            script += "tap 400 300\nwait 2\n";
+            ++shots;
+        }
+        state = dumpAfter(script);
+        ASSERT_TRUE(state);
+    }
+    ASSERT_TRUE(showsLayer(*state, "GameSuccessLayer")) << "after " << shots << " shots";
+    EXPECT_EQ(intAt(*state, {"progress", "g_GameLevelStar0"}), 1);
+    EXPECT_EQ(intAt(*state, {"progress", "GameLevelSuf1"}), 0);
+    EXPECT_EQ(intAt(*state, {"progress", "GameMoney"}), moneyBefore + 300);
+    EXPECT_EQ(intAt(*state, {"progress", "CJ_deadNpcNum"}), 2);
+    EXPECT_EQ(intAt(*state, {"progress", "dead_npc"}), 2);
+    EXPECT_EQ(intAt(*state, {"progress", "EveryDay30"}), 1); // daily task 3: a mission won
+    EXPECT_TRUE(member(*state, {"missing_assets"})->asArray()->empty());
+
+    // The store holds it too: the payout survives the end of the run.
+    eng::KeyValueStore& store = eng::KeyValueStore::instance();
+    ASSERT_TRUE(store.open(sniper.savePath()));
+    EXPECT_EQ(store.getInt("g_GameLevelStar0"), 1);
+    EXPECT_EQ(store.getInt("GameLevelSuf1"), 0);
+    EXPECT_EQ(store.getInt("GameMoney"), moneyBefore + 300);
+    store.close();
+}
+
+} // namespace
