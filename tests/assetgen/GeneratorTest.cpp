@@ -79,9 +79,13 @@ TEST(AssetgenGenerator, APartialRunMakesOnlyWhatWasAsked) {
 }
 
 TEST(AssetgenGenerator, RejectsBadArguments) {
-    EXPECT_NE(runGenerator("--frobnicate"), 0);
-    EXPECT_NE(runGenerator("--out"), 0);
-    EXPECT_NE(runGenerator(""), 0);
+    TempDir dir("bad");
+    const std::string out = "--out '" + dir.path().string() + "'";
+    const std::string cases[] = {"--frobnicate", "--out", "", out + " --only no_such_picture.png",
+                                 out + " --only"};
+    for (const std::string& arguments : cases)
+        EXPECT_NE(runGenerator(arguments), 0) << "assetgen " << arguments;
+    EXPECT_TRUE(filesIn(dir.path()).empty());
 }
 
 } // namespace

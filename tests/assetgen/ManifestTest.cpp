@@ -198,4 +198,23 @@ TEST(AssetgenManifest, CoversEveryAssetNameInTheGameSources) {
     RecordProperty("names_checked", checked);
 }
 
+// The battlefields are drawn around the spawn places (windows for kneeling soldiers, roofs and
+// ground for standing ones), so the generator's copy of the places must be the game's.
+TEST(AssetgenManifest, BattlefieldsUseTheGamesSpawnPlaces) {
+    const fs::path game = sourceDir() / "game/battle/NpcPointTable.cpp";
+    if (!fs::exists(game))
+        GTEST_SKIP() << "the game's spawn table is not where it was";
+    const std::regex point(R"(\{\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\s*\})");
+    auto points = [&](const fs::path& file) {
+        const std::string text = readText(file);
+        std::vector<std::string> out;
+        for (std::sregex_iterator it(text.begin(), text.end(), point), end; it != end; ++it)
+            out.push_back(it->str(1) + "," + it->str(2) + "," + it->str(3) + "," + it->str(4));
+        return out;
+    };
+    const std::vector<std::string> ours = points(sourceDir() / "tools/assetgen/paint/SpawnPoints.h");
+    EXPECT_EQ(ours.size(), 16u * 15u);
+    EXPECT_EQ(ours, points(game));
+}
+
 } // namespace

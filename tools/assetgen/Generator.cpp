@@ -222,6 +222,19 @@ GenerateReport generate(const GenerateOptions& options) {
                 for (size_t i : atlases[k].frames)
                     wanted[i] = true;
         }
+        // A name that means nothing is a mistake worth stopping for, not an empty run.
+        std::set<std::string> known;
+        for (const Asset& a : assets) {
+            known.insert(a.name);
+            known.insert(a.outputs.begin(), a.outputs.end());
+        }
+        for (const AtlasPlan& plan : atlases) {
+            known.insert(plistName(plan.target));
+            known.insert(pageName(plan.target));
+        }
+        for (const std::string& name : only)
+            if (!known.count(name))
+                throw std::runtime_error("assetgen: --only " + name + ": no such asset");
     }
 
     Writer writer(options.outDir);

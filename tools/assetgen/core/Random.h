@@ -1,6 +1,8 @@
 // The generator's own random numbers: a small, fixed algorithm (SplitMix64) seeded from the
 // asset's name, so every picture and sound gets the same "random" detail on every build and
-// on every machine, whatever order the worker threads run in.
+// on every machine, whatever order the worker threads run in. Draw each number into its own
+// variable before using several in one call: the order in which a call's arguments are
+// evaluated differs between compilers.
 #pragma once
 
 #include <cstdint>

@@ -348,7 +348,8 @@ void coverObject(cairo_t* cr, Random& rng, const Theme& t, double x, double y, d
     }
     case Cover::Bushes:
         for (int k = 0; k < 5; ++k) {
-            circle(cr, x + k * 16 * s, y - rng.range(10, 26) * s, rng.range(14, 22) * s);
+            const double lift = rng.range(10, 26), r = rng.range(14, 22);
+            circle(cr, x + k * 16 * s, y - lift * s, r * s);
             setColor(cr, lit(Rgb::hex(0x2e6a2a), t.night).shade(rng.range(-0.2, 0.15)));
             cairo_fill(cr);
         }
@@ -557,7 +558,8 @@ void paintBattlefield(Canvas& c, const Args& a) {
                lit(Rgb::hex(t.skyHorizon), t.night * 0.5));
     if (t.night > 0.5) {
         for (int k = 0; k < 120; ++k) {
-            circle(cr, rng.range(0, w), rng.range(0, horizon - 40), rng.range(0.5, 1.5));
+            const double sx = rng.range(0, w), sy = rng.range(0, horizon - 40), r = rng.range(0.5, 1.5);
+            circle(cr, sx, sy, r);
             setColor(cr, Rgb::hex(0xffffff, rng.range(0.3, 0.9)));
             cairo_fill(cr);
         }
@@ -675,7 +677,8 @@ void paintBattlefield(Canvas& c, const Args& a) {
     }
     if (t.snow)
         for (int k = 0; k < 260; ++k) {
-            circle(cr, rng.range(0, w), rng.range(0, h), rng.range(0.8, 2.4));
+            const double fx = rng.range(0, w), fy = rng.range(0, h), r = rng.range(0.8, 2.4);
+            circle(cr, fx, fy, r);
             setColor(cr, Rgb::hex(0xffffff, rng.range(0.4, 0.9)));
             cairo_fill(cr);
         }

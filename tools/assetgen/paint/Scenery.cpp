@@ -70,8 +70,11 @@ void speckle(cairo_t* cr, Random& rng, double x, double y, double w, double h, c
              const Rgb& light, int count, double size) {
     for (int i = 0; i < count; ++i) {
         const double px = x + rng.unit() * w, py = y + rng.unit() * h;
-        cairo_rectangle(cr, px, py, size * rng.range(0.5, 1.5), size * rng.range(0.3, 0.9));
-        setColor(cr, (rng.unit() < 0.5 ? dark : light).withAlpha(rng.range(0.15, 0.5)));
+        const double sw = size * rng.range(0.5, 1.5), sh = size * rng.range(0.3, 0.9);
+        const bool isDark = rng.unit() < 0.5;
+        const double alpha = rng.range(0.15, 0.5);
+        cairo_rectangle(cr, px, py, sw, sh);
+        setColor(cr, (isDark ? dark : light).withAlpha(alpha));
         cairo_fill(cr);
     }
 }
