@@ -18,16 +18,33 @@ public final class JniContractTest {
             failures++;
     }
 
+    private static void sleepQuietly(long ms) {
+        try {
+            Thread.sleep(ms);
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+    }
+
     public static void main(String[] args) throws IOException {
         System.load(new File(args[0]).getAbsolutePath());
         File dir = Files.createTempDirectory("sniper-jni").toFile();
         File save = new File(dir, "progress.db");
         check(NativeHost.nativeSetPaths(args[1], save.getPath()), "the store opens");
-        NativeHost.nativeInit(1280, 720);
+        NativeHost.nativeInit(800, 480);
+        // The host renders in real time: the story intro hands over to the main menu after
+        // 11.5 s, and the back key on the menu asks the host to quit.
         boolean running = true;
-        for (int i = 0; i < 30; i++)
+        final long start = System.nanoTime();
+        while (System.nanoTime() - start < 12_500_000_000L) {
             running &= NativeHost.nativeRender();
+            sleepQuietly(16);
+        }
         check(running, "frames run after init");
+        NativeHost.nativeKeyBack();
+        NativeHost.nativeRender();
+        check(JniTestHelper.quitCalls.size() == 1 && JniTestHelper.quitCalls.get(0) == 0,
+              "the back key on the main menu calls QuitGame(0) once");
 
         NativeHost.nativeTouchesBegin(0, 640, 360);
         NativeHost.nativeTouchesMove(0, 650, 360);
@@ -37,14 +54,13 @@ public final class JniContractTest {
         NativeHost.nativeAccelerometer(0.1f, -0.2f, -0.9f, 1.0);
         NativeHost.nativeOnPause();
         NativeHost.nativeOnResume();
-        NativeHost.nativeInit(1280, 720); // the GL context was recreated
+        NativeHost.nativeInit(800, 480); // the GL context was recreated
         check(NativeHost.nativeRender(), "frames run after a recreated context");
 
         JniTestHelper.exitApp();
         check(!NativeHost.nativeRender(), "exitApp ends the loop");
         NativeHost.nativeShutdown();
         check(save.exists(), "the store file exists");
-        check(JniTestHelper.quitCalls.stream().allMatch(c -> c == 0), "QuitGame is only ever called with 0");
 
         save.delete();
         dir.delete();
