@@ -1,5 +1,7 @@
 #include "engine/host/Json.h"
 
+#include "engine/base/Utf8.h"
+
 #include <cctype>
 #include <charconv>
 
@@ -126,24 +128,6 @@ private:
         return Json(d);
     }
 
-    static void appendUtf8(std::string& out, uint32_t cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-
     std::optional<uint32_t> hex4() {
         if (pos_ + 4 > s_.size())
             return std::nullopt;
@@ -209,7 +193,7 @@ private:
                 } else if (*cp >= 0xD800 && *cp < 0xE000) {
                     return std::nullopt;
                 }
-                appendUtf8(out, *cp);
+                appendUtf8(out, static_cast<char32_t>(*cp));
                 break;
             }
             default:

@@ -1,8 +1,8 @@
 #include "engine/scene/LabelTTF.h"
 
 #include "engine/assets/MissingAssets.h"
+#include "engine/base/Utf8.h"
 #include "engine/render/TrueTypeFont.h"
-#include "engine/render/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,24 +13,8 @@ namespace {
 
 std::string encodeUtf8(const std::u32string& text, size_t begin, size_t end) {
     std::string out;
-    for (size_t i = begin; i < end; ++i) {
-        const char32_t cp = text[i];
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
+    for (size_t i = begin; i < end; ++i)
+        appendUtf8(out, text[i]);
     return out;
 }
 
