@@ -2,7 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/TextWrap.h"
-#include "engine/render/Utf8.h"
+#include "engine/base/Utf8.h"
 
 #include <algorithm>
 
