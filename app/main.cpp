@@ -21,5 +21,7 @@ int main(int argc, char** argv) {
         std::fputs(eng::optionsHelp().c_str(), stdout);
         return 0;
     }
-    return eng::runGame(options, [] { return game::createApplication(); });
+    return eng::runGame(
+        options, [] { return game::createApplication(); },
+        [](const eng::Options& o) { return game::createAutoPlayer(o); });
 }

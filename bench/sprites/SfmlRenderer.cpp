@@ -2,6 +2,9 @@
 // and all sprites as one sf::VertexArray of quads (how they advise drawing many). Both draw into
 // an sf::RenderTexture (a framebuffer object, nothing presented, as headless frames are), then
 // glFinish. SFML makes its contexts with GLX, so it needs an X server (Xvfb will do).
+//
+// The render texture and the atlas texture are made once for the whole run: SFML 2.5 keeps an X
+// connection for every context it makes, and a server takes only so many clients.
 #include "SpriteWorkload.h"
 
 #include <SFML/Graphics.hpp>
@@ -12,40 +15,64 @@ namespace spritebench {
 
 namespace {
 
-class SfmlRenderer final : public Renderer {
-public:
-    explicit SfmlRenderer(bool oneVertexArray) : oneVertexArray_(oneVertexArray) {}
+struct Stage {
+    sf::RenderTexture target;
+    sf::Texture texture;
+    void (*finish)() = nullptr;
+    std::string device = "?";
+};
 
-    bool build(const Atlas& atlas, int count, std::string& why) override {
+// Null, with the reason, when SFML cannot draw here.
+Stage* stage(const Atlas& atlas, std::string& why) {
+    static std::unique_ptr<Stage> made;
+    static std::string problem;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) {
-            why = "no X display (SFML makes its GL contexts with GLX; run under xvfb-run)";
-            return false;
+            problem = "no X display (SFML makes its GL contexts with GLX; run under xvfb-run)";
+            return nullptr;
         }
-        if (!target_.create(800, 480)) {
-            why = "no sf::RenderTexture";
-            return false;
+        auto s = std::make_unique<Stage>();
+        if (!s->target.create(800, 480)) {
+            problem = "no sf::RenderTexture";
+            return nullptr;
         }
-        target_.setActive(true);
-        if (!texture_.create(static_cast<unsigned>(atlas.pixels.width),
-                             static_cast<unsigned>(atlas.pixels.height))) {
-            why = "no sf::Texture";
-            return false;
+        s->target.setActive(true);
+        if (!s->texture.create(static_cast<unsigned>(atlas.pixels.width),
+                               static_cast<unsigned>(atlas.pixels.height))) {
+            problem = "no sf::Texture";
+            return nullptr;
         }
-        texture_.update(atlas.pixels.pixels.data());
-        texture_.setSmooth(true);
-        finish_ = reinterpret_cast<void (*)()>(sf::Context::getFunction("glFinish"));
+        s->texture.update(atlas.pixels.pixels.data());
+        s->texture.setSmooth(true);
+        s->finish = reinterpret_cast<void (*)()>(sf::Context::getFunction("glFinish"));
         auto getString =
             reinterpret_cast<const unsigned char* (*)(unsigned)>(sf::Context::getFunction("glGetString"));
         if (getString) {
             constexpr unsigned kGlRenderer = 0x1F01;
             const unsigned char* text = getString(kGlRenderer);
-            device_ = text ? reinterpret_cast<const char*>(text) : "?";
+            s->device = text ? reinterpret_cast<const char*>(text) : "?";
         }
-        if (!finish_) {
-            why = "no glFinish";
+        if (!s->finish) {
+            problem = "no glFinish";
+            return nullptr;
+        }
+        made = std::move(s);
+    }
+    why = problem;
+    return made.get();
+}
+
+class SfmlRenderer final : public Renderer {
+public:
+    explicit SfmlRenderer(bool oneVertexArray) : oneVertexArray_(oneVertexArray) {}
+
+    bool build(const Atlas& atlas, int count, std::string& why) override {
+        stage_ = stage(atlas, why);
+        if (!stage_)
             return false;
-        }
         atlas_ = &atlas;
         if (oneVertexArray_) {
             quads_.setPrimitiveType(sf::Quads);
@@ -54,7 +81,7 @@ public:
             for (int i = 0; i < count; ++i) {
                 const Placement p = placementOf(atlas, i, 0);
                 const FrameRect& r = atlas.frames[static_cast<size_t>(p.frame)];
-                sf::Sprite sprite(texture_, {r.x, r.y, r.w, r.h});
+                sf::Sprite sprite(stage_->texture, {r.x, r.y, r.w, r.h});
                 sprite.setOrigin(static_cast<float>(r.w) / 2, static_cast<float>(r.h) / 2);
                 sprite.setScale(p.scale, p.scale);
                 sprites_.push_back(sprite);
@@ -64,7 +91,7 @@ public:
     }
 
     void drawFrame(int tick) override {
-        target_.clear(sf::Color::Black);
+        stage_->target.clear(sf::Color::Black);
         if (oneVertexArray_) {
             const size_t count = quads_.getVertexCount() / 4;
             for (size_t i = 0; i < count; ++i) {
@@ -80,30 +107,27 @@ public:
                 q[2] = sf::Vertex({p.x + hw, p.y + hh}, {u1, v1});
                 q[3] = sf::Vertex({p.x - hw, p.y + hh}, {u0, v1});
             }
-            target_.draw(quads_, sf::RenderStates(&texture_));
+            stage_->target.draw(quads_, sf::RenderStates(&stage_->texture));
         } else {
             for (size_t i = 0; i < sprites_.size(); ++i) {
                 const Placement p = placementOf(*atlas_, static_cast<int>(i), tick);
                 sprites_[i].setPosition(p.x, p.y);
-                target_.draw(sprites_[i]);
+                stage_->target.draw(sprites_[i]);
             }
         }
-        target_.display();
-        finish_();
+        stage_->target.display();
+        stage_->finish();
     }
 
     int drawCalls() const override { return oneVertexArray_ ? 1 : static_cast<int>(sprites_.size()); }
 
-    std::string device() const override { return device_; }
+    std::string device() const override { return stage_->device; }
 
 private:
     bool oneVertexArray_;
-    sf::RenderTexture target_;
-    sf::Texture texture_;
+    Stage* stage_ = nullptr;
     std::vector<sf::Sprite> sprites_;
     sf::VertexArray quads_;
-    void (*finish_)() = nullptr;
-    std::string device_ = "?";
     const Atlas* atlas_ = nullptr;
 };
 

@@ -3,9 +3,14 @@
 // drawing the same frames of the game's mission atlas at the same places (SpriteWorkload.h).
 //
 // First Google Benchmark's table of one frame's time at fixed counts, then the table of the
-// largest count whose frame (median of 60, including glFinish) still fits in 1/60 s.
+// largest count whose frame (median of 60, including glFinish) still fits in 1/60 s. The search
+// runs in rounds that take the renderers in turn, and each renderer keeps its best round, so
+// that a burst of other work on the machine does not fall on one renderer only.
 //
-//   bench_sprites [--assets DIR] [--no-capacity] [Google Benchmark flags]
+//   bench_sprites [--assets DIR] [--rounds N] [--no-capacity] [--curve N,N,...]
+//                 [Google Benchmark flags]
+//
+// --curve prints, instead of the search, each renderer's median frame time at the counts given.
 #include "SpriteWorkload.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -25,6 +31,7 @@ constexpr const char* kAtlas = "game_ui";
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 
 std::string g_assetDir = SNIPER_ASSET_DIR;
+int g_rounds = 3;
 const Atlas* g_atlas = nullptr;
 
 void BM_Frame(benchmark::State& state, const RendererKind& kind) {
@@ -103,42 +110,93 @@ Capacity measureCapacity(const RendererKind& kind) {
 }
 
 void printCapacityTable() {
-    std::printf("\nSprites per frame at 60 fps (largest count whose median frame, glFinish included, fits in "
-                "%.2f ms)\natlas %s, %zu frames, each sprite shown 48 points large, 800 x 480 frame\n\n",
-                kFrameBudgetMs, kAtlas, g_atlas->frames.size());
-    std::printf("%-18s %12s %14s %18s  %s\n", "renderer", "sprites@60fps", "ms@10000", "draw calls@10000",
+    std::printf(
+        "\nSprites per frame at 60 fps (largest count whose median frame, glFinish included, fits in "
+        "%.2f ms;\nbest of %d rounds) atlas %s, %zu frames, each sprite shown 48 points large, 800 x 480 "
+        "frame\n\n",
+        kFrameBudgetMs, g_rounds, kAtlas, g_atlas->frames.size());
+    const auto& kinds = rendererKinds();
+    std::vector<Capacity> best(kinds.size());
+    for (int round = 0; round < g_rounds; ++round)
+        for (size_t k = 0; k < kinds.size(); ++k) {
+            if (round > 0 && best[k].sprites == 0)
+                continue;
+            Capacity c = measureCapacity(kinds[k]);
+            if (c.sprites > best[k].sprites || (round == 0 && c.sprites == 0))
+                best[k] = c;
+            else if (c.msAt10000 > 0 && c.msAt10000 < best[k].msAt10000)
+                best[k].msAt10000 = c.msAt10000;
+        }
+    std::printf("%-18s %14s %10s %18s  %s\n", "renderer", "sprites@60fps", "ms@10000", "draw calls@10000",
                 "device");
-    std::vector<std::pair<std::string, int>> results;
-    for (const RendererKind& kind : rendererKinds()) {
-        const Capacity c = measureCapacity(kind);
-        if (!c.problem.empty() && c.sprites == 0) {
-            std::printf("%-18s %12s %14s %18s  skipped: %s\n", kind.name, "-", "-", "-", c.problem.c_str());
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        const Capacity& c = best[k];
+        if (c.sprites == 0) {
+            std::printf("%-18s %14s %10s %18s  skipped: %s\n", kinds[k].name, "-", "-", "-",
+                        c.problem.c_str());
             continue;
         }
         const std::string calls = c.drawCalls < 0 ? std::string("?") : std::to_string(c.drawCalls);
-        std::printf("%-18s %12d %14.2f %18s  %s\n", kind.name, c.sprites, c.msAt10000, calls.c_str(),
+        std::printf("%-18s %14d %10.2f %18s  %s\n", kinds[k].name, c.sprites, c.msAt10000, calls.c_str(),
                     c.device.c_str());
-        std::fflush(stdout);
-        results.emplace_back(kind.name, c.sprites);
     }
-    if (results.size() > 1) {
-        const auto best = std::max_element(results.begin() + 1, results.end(),
-                                           [](const auto& a, const auto& b) { return a.second < b.second; });
-        std::printf("\nours / best peer (%s): %.2f\n", best->first.c_str(),
-                    best->second ? static_cast<double>(results.front().second) / best->second : 0.0);
+    size_t bestPeer = 0;
+    for (size_t k = 1; k < kinds.size(); ++k)
+        if (best[k].sprites > 0 && (bestPeer == 0 || best[k].sprites > best[bestPeer].sprites))
+            bestPeer = k;
+    if (bestPeer != 0 && best[0].sprites > 0)
+        std::printf("\nours / best peer (%s): %.2f\n", kinds[bestPeer].name,
+                    static_cast<double>(best[0].sprites) / best[bestPeer].sprites);
+}
+
+void printCurve(const std::vector<int>& counts) {
+    std::printf("\nMedian frame time in ms (glFinish included) by sprite count\n%-18s", "renderer");
+    for (int n : counts)
+        std::printf(" %8d", n);
+    std::printf("\n");
+    for (const RendererKind& kind : rendererKinds()) {
+        std::printf("%-18s", kind.name);
+        std::string why;
+        for (int n : counts) {
+            const double ms = medianFrameMs(kind, n, why);
+            if (ms < 0)
+                std::printf(" %8s", "-");
+            else
+                std::printf(" %8.2f", ms);
+            std::fflush(stdout);
+        }
+        std::printf(why.empty() ? "\n" : "  (%s)\n", why.c_str());
     }
+}
+
+std::vector<int> parseCounts(const char* text) {
+    std::vector<int> counts;
+    for (const char* p = text; *p;) {
+        char* end = nullptr;
+        const long n = std::strtol(p, &end, 10);
+        if (end == p || n <= 0)
+            break;
+        counts.push_back(static_cast<int>(n));
+        p = *end == ',' ? end + 1 : end;
+    }
+    return counts;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     bool capacity = true;
+    std::vector<int> curve;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc)
             g_assetDir = argv[++i];
+        else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
+            g_rounds = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--no-capacity") == 0)
             capacity = false;
+        else if (std::strcmp(argv[i], "--curve") == 0 && i + 1 < argc)
+            curve = parseCounts(argv[++i]);
         else
             rest.push_back(argv[i]);
     }
@@ -160,7 +218,9 @@ int main(int argc, char** argv) {
         return 2;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (capacity)
+    if (!curve.empty())
+        printCurve(curve);
+    else if (capacity)
         printCapacityTable();
     return 0;
 }

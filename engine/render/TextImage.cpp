@@ -1,7 +1,7 @@
 #include "engine/render/TextImage.h"
 
-#include "engine/render/TrueTypeFont.h"
 #include "engine/base/Utf8.h"
+#include "engine/render/TrueTypeFont.h"
 
 #include <algorithm>
 #include <cmath>

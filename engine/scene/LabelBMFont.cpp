@@ -1,8 +1,8 @@
 #include "engine/scene/LabelBMFont.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextWrap.h"
-#include "engine/base/Utf8.h"
 
 #include <algorithm>
 

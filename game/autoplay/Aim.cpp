@@ -15,6 +15,10 @@ namespace {
 constexpr float kMaxX = 120, kMinX = -2720;
 constexpr float kMaxY = 0, kMinY = -1560;
 
+// A frame of standing weighs as much as this many points of the way to the soldier.
+constexpr float kThreatWeight = 10;
+constexpr float kFiringThreat = 1000;
+
 bool hasArea(const eng::Rect& r) {
     return r.size.width > 0 && r.size.height > 0;
 }
@@ -42,8 +46,10 @@ std::optional<eng::Vec2> aimPointIn(const eng::Rect& box) {
     if (!hasArea(box))
         return std::nullopt;
     // The reachable part of the battlefield, a point inside its edge.
-    const float minX = (kCrossHair.x - kMaxX) / kScopeScale + 1, maxX = (kCrossHair.x - kMinX) / kScopeScale - 1;
-    const float minY = (kCrossHair.y - kMaxY) / kScopeScale + 1, maxY = (kCrossHair.y - kMinY) / kScopeScale - 1;
+    const float minX = (kCrossHair.x - kMaxX) / kScopeScale + 1,
+                maxX = (kCrossHair.x - kMinX) / kScopeScale - 1;
+    const float minY = (kCrossHair.y - kMaxY) / kScopeScale + 1,
+                maxY = (kCrossHair.y - kMinY) / kScopeScale - 1;
     const eng::Vec2 centre = centreOf(box);
     const eng::Vec2 p{std::clamp(centre.x, minX, maxX), std::clamp(centre.y, minY, maxY)};
     // Whole points of margin, since the shot's test truncates the box to whole screen points.
@@ -73,8 +79,8 @@ bool isUnderCrossHair(const ScreenLayer& field, const Enemy& enemy, int box) {
         return false;
     const eng::Vec2 corner = field.convertToWorldSpace(r.origin);
     return Enemy::isCRece(static_cast<int>(corner.x), static_cast<int>(corner.y),
-                          static_cast<int>(r.size.width * kScopeScale), static_cast<int>(r.size.height * kScopeScale),
-                          kCrossHair);
+                          static_cast<int>(r.size.width * kScopeScale),
+                          static_cast<int>(r.size.height * kScopeScale), kCrossHair);
 }
 
 bool wouldHitHostage(const ScreenLayer& field) {
@@ -94,7 +100,7 @@ bool isLiveSoldier(const Enemy& enemy) {
 
 Enemy* chooseTarget(ScreenLayer& field, eng::Vec2 from, const Enemy* avoid) {
     Enemy* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
+    float bestScore = std::numeric_limits<float>::max();
     for (const auto& enemy : field.enemies) {
         if (!enemy || enemy.get() == avoid || !isLiveSoldier(*enemy))
             continue;
@@ -104,9 +110,14 @@ Enemy* chooseTarget(ScreenLayer& field, eng::Vec2 from, const Enemy* avoid) {
         const auto p = aimPointIn(enemyBox(*enemy, box));
         if (!p)
             continue;
+        // The soldier about to fire goes first: one that is firing, then the one that has stood
+        // longest (a soldier fires once it has stood for a while), then the nearest.
+        const bool firing = enemy->action == enemy->actionBase() + Enemy::kFire;
+        const float threat = (firing ? kFiringThreat : 0) + static_cast<float>(enemy->idleFrames);
         const float d = std::hypot(p->x - from.x, p->y - from.y);
-        if (d < bestDistance) {
-            bestDistance = d;
+        const float score = d - threat * kThreatWeight;
+        if (score < bestScore) {
+            bestScore = score;
             best = enemy.get();
         }
     }

@@ -47,7 +47,8 @@ bool wouldHitHostage(const ScreenLayer& field);
 bool isLiveSoldier(const Enemy& enemy);
 
 // The live soldier to aim at next: among those whose aim box can be brought under the
-// cross-hair, the one nearest the battlefield point `from`. Null when there is none.
+// cross-hair, the one about to fire, else the one nearest the battlefield point `from`. Null
+// when there is none.
 Enemy* chooseTarget(ScreenLayer& field, eng::Vec2 from, const Enemy* avoid = nullptr);
 // The battlefield point under the cross-hair now (the scope open).
 eng::Vec2 aimPointOnField(const ScreenLayer& field);

@@ -19,6 +19,16 @@ void Fingers::tap(eng::Vec2 at, int framesBefore) {
     steps_.push_back({{Event::Kind::Up, at}});
 }
 
+void Fingers::drag(eng::Vec2 from, eng::Vec2 to) {
+    constexpr int kMoves = 6;
+    steps_.push_back({{Event::Kind::Down, from}});
+    for (int i = 1; i <= kMoves; ++i) {
+        const float t = static_cast<float>(i) / kMoves;
+        steps_.push_back({{Event::Kind::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}}});
+    }
+    steps_.push_back({{Event::Kind::Up, to}});
+}
+
 void Fingers::pressBack() {
     steps_.push_back({{Event::Kind::Back, {}}});
 }
@@ -58,6 +68,10 @@ void Fingers::play() {
         switch (e.kind) {
         case Event::Kind::Down:
             touches().touchesBegan({{kTapFinger, e.at}});
+            tapDown_ = e.at;
+            break;
+        case Event::Kind::Move:
+            touches().touchesMoved({{kTapFinger, e.at}});
             tapDown_ = e.at;
             break;
         case Event::Kind::Up:

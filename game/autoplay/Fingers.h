@@ -19,6 +19,8 @@ public:
 
     // A tap at `at`, after `framesBefore` frames.
     void tap(eng::Vec2 at, int framesBefore = 0);
+    // A drag of the tapping finger from `from` to `to` over a few frames.
+    void drag(eng::Vec2 from, eng::Vec2 to);
     void pressBack();
     // Lets frames pass before the next planned step.
     void wait(int frames);
@@ -42,7 +44,7 @@ public:
 
 private:
     struct Event {
-        enum class Kind { Down, Up, Back } kind = Kind::Down;
+        enum class Kind { Down, Move, Up, Back } kind = Kind::Down;
         eng::Vec2 at;
     };
     using Step = std::vector<Event>;

@@ -7,6 +7,7 @@
 // the shield when health is low, revives when it can pay, and goes on from the result screens.
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/host/AutoPlayer.h"
 #include "game/autoplay/Fingers.h"
 #include "game/autoplay/Screen.h"
@@ -24,6 +25,7 @@ class EveryLayer;
 class FireLayer;
 class GameLayer;
 class LevelLayer;
+class LevelShopLayer;
 class ScreenLayer;
 
 namespace eng {
@@ -94,6 +96,7 @@ private:
     void onMenu();
     void onMap(CMapLayer& map);
     void onHub(LevelLayer& hub);
+    void onWeaponShop(LevelShopLayer& shop);
     void onDailyTasks(EveryLayer& tasks);
     void onDialog(CToastLayer& dialog);
     void onGearCheck(eng::Node& gearCheck);
@@ -123,11 +126,19 @@ private:
     std::vector<ScreenKind> screensSeen_;
     // Shots: the last screen shot, and the mission screens already shot in this mission.
     std::vector<std::string> shots_;
+    std::string currentShotName_;
+    int shotNameFrames_ = 0;
     std::string lastShotName_;
     std::set<std::string> missionShots_;
 
     // Per visit of a screen: how many purchases the player has made there.
     int purchases_ = 0;
+    // The gear check's offers taken up on this visit, and the buy the next dialog confirms.
+    static constexpr int kEquipOffer = 1, kGunOffer = 2;
+    const void* gearCheck_ = nullptr;
+    int offersTaken_ = 0;
+    int purchaseAsked_ = -1;
+    bool shopTried_ = false; // the weapon shop was visited from the hub on the way to this mission
 
     // The mission in progress.
     bool inMission_ = false;
@@ -136,10 +147,11 @@ private:
     uint64_t missionStartFrame_ = 0;
     bool resultNoted_ = false;
     std::vector<MissionRecord> missions_;
-    Enemy* target_ = nullptr;   // compared by address with the live enemy list only
-    Enemy* avoided_ = nullptr;  // a soldier a hostage stands in front of
+    Enemy* target_ = nullptr;  // compared by address with the live enemy list only
+    Enemy* avoided_ = nullptr; // a soldier a hostage stands in front of
     int avoidFrames_ = 0;
     const void* slideControl_ = nullptr; // the slide control the slide finger went down on
+    std::optional<eng::Vec2> tiltAim_;   // where tilt aiming moves the view this frame
 
     // Progress as it stood after the player's input of the frame before, so that what the
     // game pays in a frame can be told from what the player spent.

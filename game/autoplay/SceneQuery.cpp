@@ -58,7 +58,8 @@ bool isOnShownItem(eng::Vec2 point) {
     bool on = false;
     forEachNode(runningScene(), [&](eng::Node* n) {
         auto* item = dynamic_cast<eng::MenuItem*>(n);
-        if (item && dynamic_cast<eng::Menu*>(item->parent()) && isShown(item) && screenRect(item).contains(point))
+        if (item && dynamic_cast<eng::Menu*>(item->parent()) && isShown(item) &&
+            screenRect(item).contains(point))
             on = true;
     });
     return on;

@@ -149,8 +149,9 @@ void GameLayer::buildHud() {
 }
 
 void GameLayer::buildBars() {
+    // Over the plates the bars sit in.
     barBatch = eng::SpriteBatchNode::create("role_hp.png");
-    addChild(barBatch);
+    addChild(barBatch, 1);
     // Each bar lies over a faint copy of itself that keeps the full length.
     auto makeBar = [this](eng::Vec2 at) {
         eng::Sprite* bar = eng::Sprite::createWithTexture(barBatch->texture());

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -80,7 +81,11 @@ bool showsLayer(const eng::Json& dump, const std::string& name) {
 
 class FirstMission : public ::testing::Test {
 protected:
+    // Every run starts from a new game: the previous run's save is thrown away first.
     std::optional<eng::Json> dumpAfter(const std::string& script) {
+        for (const auto& entry : std::filesystem::directory_iterator(sniper.dir()))
+            if (entry.path().filename().string().starts_with("progress.db"))
+                std::filesystem::remove(entry.path());
         const RunResult r =
             sniper.run({std::begin(kHeadless), std::end(kHeadless)}, script + "dump state.json\n");
         EXPECT_EQ(r.exitStatus, 0) << r.err;
@@ -127,6 +132,9 @@ TEST_F(FirstMission, HeadShotsThroughTheScopeWinItAndThePayoutIsSaved) {
     EXPECT_EQ(intAt(*state, {"progress", "GameMoney"}), moneyBefore + 300);
     EXPECT_EQ(intAt(*state, {"progress", "CJ_deadNpcNum"}), 2);
     EXPECT_EQ(intAt(*state, {"progress", "dead_npc"}), 2);
+    // The demonstration shot took one soldier; each of ours was a head shot.
+    EXPECT_EQ(intAt(*state, {"progress", "hit_zd"}), shots + 1);
+    EXPECT_EQ(intAt(*state, {"progress", "head_npc"}), shots);
     EXPECT_EQ(intAt(*state, {"progress", "EveryDay30"}), 1); // daily task 3: a mission won
     EXPECT_TRUE(member(*state, {"missing_assets"})->asArray()->empty());
 

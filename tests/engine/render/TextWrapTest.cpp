@@ -1,5 +1,5 @@
 #include "engine/render/TextWrap.h"
-#include "engine/render/Utf8.h"
+#include "engine/base/Utf8.h"
 
 #include <gtest/gtest.h>
 

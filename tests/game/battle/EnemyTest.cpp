@@ -44,9 +44,9 @@ TEST_F(EnemyTest, KindsSelectFilePostureAndHitPoints) {
         int given, kind, posture, hitPoints;
         bool soldier;
     };
-    for (const Case& c : {Case{1, 1, 0, 4, true}, Case{2, 2, 0, 4, true}, Case{3, 3, 0, 4, true},
-                          Case{111, 1, 1, 4, true}, Case{222, 2, 1, 4, true}, Case{333, 3, 1, 4, true},
-                          Case{4, 4, 0, 1, false}}) {
+    for (const Case& c :
+         {Case{1, 1, 0, 4, true}, Case{2, 2, 0, 4, true}, Case{3, 3, 0, 4, true}, Case{111, 1, 1, 4, true},
+          Case{222, 2, 1, 4, true}, Case{333, 3, 1, 4, true}, Case{4, 4, 0, 1, false}}) {
         const int live = field()->liveEnemies, toSpawn = field()->enemiesToSpawn;
         Enemy* e = make(c.given, 7);
         ASSERT_NE(e, nullptr) << c.given;
@@ -79,7 +79,8 @@ TEST_F(EnemyTest, SpriteFilesProvideEveryActionAndAHeadBox) {
 
 TEST_F(EnemyTest, EndlessSoldiersGrowTougherWithTheMissionsKills) {
     startMission(kEndlessLevel, 0);
-    for (auto [kills, hitPoints] : {std::pair{0, 1}, {9, 1}, {10, 2}, {57, 6}, {589, 59}, {590, 60}, {900, 60}}) {
+    for (auto [kills, hitPoints] :
+         {std::pair{0, 1}, {9, 1}, {10, 2}, {57, 6}, {589, 59}, {590, 60}, {900, 60}}) {
         Full_DeadNpc = kills;
         Enemy* e = make(1);
         ASSERT_NE(e, nullptr);
@@ -191,7 +192,7 @@ struct ShotCase {
     int equipment;
     float durability;
     int money;
-    float health;        // after the hit
+    float health; // after the hit
     float durabilityAfter;
     int moneyAfter;
 };
@@ -216,22 +217,22 @@ TEST_P(EnemyShotTest, AHitCostsHealthThroughTheWornEquipment) {
     }
     EXPECT_EQ(GameMoney, c.moneyAfter);
     const auto log = audio().takeEffectLog();
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& s) { return s.starts_with("npcfire"); }));
+    EXPECT_TRUE(
+        std::any_of(log.begin(), log.end(), [](const std::string& s) { return s.starts_with("npcfire"); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EnemyShotTest,
-    ::testing::Values(
-        // The first mission's damage is 0: the screen flashes, health stays.
-        ShotCase{"FirstMission", 0, -1, 0, 0, 1.0f, 0, 0},
-        ShotCase{"NoEquipment", 4, -1, 0, 0, 0.9f, 0, 0},
-        // Piece 1 lets half through and wears 9 per thousand.
-        ShotCase{"Equipment", 4, 1, 1.0f, 0, 0.95f, 0.991f, 0},
-        ShotCase{"EquipmentWearsOut", 4, 1, 0.005f, 0, 0.95f, 0, 0},
-        // Worn out: renewed for its price when affordable, and that hit does nothing.
-        ShotCase{"WornOutRenewed", 4, 1, 0, 6000, 1.0f, 1.0f, 1000},
-        ShotCase{"WornOutUnaffordable", 4, 1, 0, 4999, 0.9f, 0, 4999}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EnemyShotTest,
+                         ::testing::Values(
+                             // The first mission's damage is 0: the screen flashes, health stays.
+                             ShotCase{"FirstMission", 0, -1, 0, 0, 1.0f, 0, 0},
+                             ShotCase{"NoEquipment", 4, -1, 0, 0, 0.9f, 0, 0},
+                             // Piece 1 lets half through and wears 9 per thousand.
+                             ShotCase{"Equipment", 4, 1, 1.0f, 0, 0.95f, 0.991f, 0},
+                             ShotCase{"EquipmentWearsOut", 4, 1, 0.005f, 0, 0.95f, 0, 0},
+                             // Worn out: renewed for its price when affordable, and that hit does nothing.
+                             ShotCase{"WornOutRenewed", 4, 1, 0, 6000, 1.0f, 1.0f, 1000},
+                             ShotCase{"WornOutUnaffordable", 4, 1, 0, 4999, 0.9f, 0, 4999}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EnemyTest, TheShieldTakesEveryShotAndIdleTimeKeepsGrowing) {
     startMission(4);

@@ -336,6 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Medals, MedalTest,
                          ::testing::Values(MedalCase{50, 0, 0, 1, true}, MedalCase{51, 0, 0, 0, false},
                                            MedalCase{50, 0, 1, 1, false}, MedalCase{0, 100, 1, 2, true},
                                            MedalCase{500, 0, 2, 3, true}, MedalCase{0, 1000, 3, 4, true},
-                                           MedalCase{5000, 0, 4, 5, true}, MedalCase{4999, 999, 0, 0, false}));
+                                           MedalCase{5000, 0, 4, 5, true},
+                                           MedalCase{4999, 999, 0, 0, false}));
 
 } // namespace

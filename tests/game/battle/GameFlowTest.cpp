@@ -32,7 +32,9 @@ protected:
     static bool paused(eng::Node* n) { return eng::Director::instance().scheduler().isTargetPaused(n); }
     static bool directorPaused() { return eng::Director::instance().isPaused(); }
     // Runs the clock out on a campaign level.
-    void runOutOfTime() { ASSERT_TRUE(stepUntil([] { return hud()->revivePanel->isVisible(); }, 60 * 400)); }
+    void runOutOfTime() {
+        ASSERT_TRUE(stepUntil([] { return hud()->revivePanel->isVisible(); }, 60 * 400));
+    }
 };
 
 TEST_F(GameFlowTest, TheCountdownVoiceSpeaksTheLastTenSecondsThenTheReviveIsOffered) {

@@ -5,6 +5,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LabelBMFont.h"
+#include "engine/scene/SpriteBatchNode.h"
 #include "game/battle/EffectSprite.h"
 #include "game/battle/TX.h"
 
@@ -210,6 +211,7 @@ TEST_F(GameLayerTest, TheEquipmentBarShowsTheWornPiecesCondition) {
     step();
     ASSERT_NE(hud()->equipBar, nullptr);
     EXPECT_FLOAT_EQ(hud()->equipBar->textureRect().size.width, 28.5f);
+    EXPECT_GT(hud()->barBatch->zOrder(), 0); // over the plates they sit in
     GameEqul_Index = -1;
     startMission(4);
     EXPECT_EQ(hud()->equipBar, nullptr);

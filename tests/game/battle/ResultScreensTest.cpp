@@ -41,7 +41,8 @@ protected:
     static size_t buttons(GameSuccessLayer* screen) { return screen->buttonMenu->childCount(); }
     static bool captionIs(GameSuccessLayer* screen, const char* frame) {
         auto* caption = dynamic_cast<eng::Sprite*>(screen->titleSprite->children().front());
-        return caption && caption->isFrameDisplayed(eng::SpriteFrameCache::instance().spriteFrameByName(frame));
+        return caption &&
+               caption->isFrameDisplayed(eng::SpriteFrameCache::instance().spriteFrameByName(frame));
     }
     static int saved(const std::string& key) { return eng::KeyValueStore::instance().getInt(key, -99); }
 };

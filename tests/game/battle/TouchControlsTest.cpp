@@ -39,7 +39,7 @@ TEST_F(TouchControlsTest, TheControlsAreRectanglesWithTheirEdgesInside) {
     tap({653, 145}); // the top-left corner of the button
     EXPECT_EQ(gun_zd[0], bullets - 1);
     EXPECT_TRUE(scope()->isVisible());
-    step(20); // the recoil shakes the whole scope view, the button with it
+    step(20);        // the recoil shakes the whole scope view, the button with it
     tap({652, 100}); // just beside it: the battlefield closes the scope
     EXPECT_FALSE(scope()->isVisible());
 }
