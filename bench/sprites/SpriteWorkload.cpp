@@ -11,7 +11,7 @@ namespace spritebench {
 
 namespace {
 constexpr int kFrames = 16;
-constexpr float kShownSize = 48;
+float g_shownSize = 48;
 
 std::vector<uint8_t> readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -45,12 +45,20 @@ std::unique_ptr<Atlas> loadAtlas(const std::string& assetDir, const std::string&
     return atlas;
 }
 
+void setShownSize(float points) {
+    g_shownSize = points;
+}
+
+float shownSize() {
+    return g_shownSize;
+}
+
 Placement placementOf(const Atlas& atlas, int sprite, int tick) {
     const int frame = sprite % static_cast<int>(atlas.frames.size());
     const FrameRect& r = atlas.frames[static_cast<size_t>(frame)];
     return {frame, static_cast<float>((sprite * 37 + tick * 3) % 800),
             static_cast<float>((sprite * 91 + tick * 2) % 480),
-            kShownSize / static_cast<float>(std::max(r.w, r.h))};
+            g_shownSize / static_cast<float>(std::max(r.w, r.h))};
 }
 
 } // namespace spritebench

@@ -1,5 +1,6 @@
 // The one workload every renderer draws: N sprites from the same frames of the game's mission
-// atlas, each shown about 48 points large and moving every frame over an 800 x 480 frame.
+// atlas, each shown 48 points large (or the size set) and moving every frame over an 800 x 480
+// frame.
 // Each renderer gets the same decoded pixels (straight RGBA) and the same frame rectangles,
 // and places sprite i at the same point on the same tick.
 #pragma once
@@ -33,6 +34,9 @@ struct Placement {
 };
 
 Placement placementOf(const Atlas& atlas, int sprite, int tick);
+// The longer side of every sprite as drawn, in points (48 unless set).
+void setShownSize(float points);
+float shownSize();
 
 // What each renderer implements; one object draws one count of sprites.
 class Renderer {

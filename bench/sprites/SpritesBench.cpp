@@ -7,7 +7,7 @@
 // runs in rounds that take the renderers in turn, and each renderer keeps its best round, so
 // that a burst of other work on the machine does not fall on one renderer only.
 //
-//   bench_sprites [--assets DIR] [--rounds N] [--no-capacity] [--curve N,N,...]
+//   bench_sprites [--assets DIR] [--size POINTS] [--rounds N] [--no-capacity] [--curve N,N,...]
 //                 [Google Benchmark flags]
 //
 // --curve prints, instead of the search, each renderer's median frame time at the counts given.
@@ -112,9 +112,9 @@ Capacity measureCapacity(const RendererKind& kind) {
 void printCapacityTable() {
     std::printf(
         "\nSprites per frame at 60 fps (largest count whose median frame, glFinish included, fits in "
-        "%.2f ms;\nbest of %d rounds) atlas %s, %zu frames, each sprite shown 48 points large, 800 x 480 "
+        "%.2f ms;\nbest of %d rounds) atlas %s, %zu frames, each sprite shown %g points large, 800 x 480 "
         "frame\n\n",
-        kFrameBudgetMs, g_rounds, kAtlas, g_atlas->frames.size());
+        kFrameBudgetMs, g_rounds, kAtlas, g_atlas->frames.size(), static_cast<double>(shownSize()));
     const auto& kinds = rendererKinds();
     std::vector<Capacity> best(kinds.size());
     for (int round = 0; round < g_rounds; ++round)
@@ -150,7 +150,9 @@ void printCapacityTable() {
 }
 
 void printCurve(const std::vector<int>& counts) {
-    std::printf("\nMedian frame time in ms (glFinish included) by sprite count\n%-18s", "renderer");
+    std::printf(
+        "\nMedian frame time in ms (glFinish included) by sprite count, sprites %g points large\n%-18s",
+        static_cast<double>(shownSize()), "renderer");
     for (int n : counts)
         std::printf(" %8d", n);
     std::printf("\n");
@@ -191,6 +193,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc)
             g_assetDir = argv[++i];
+        else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc)
+            setShownSize(std::clamp(static_cast<float>(std::atof(argv[++i])), 1.0f, 480.0f));
         else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
             g_rounds = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--no-capacity") == 0)

@@ -8,6 +8,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Scene.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 namespace eng {
@@ -43,6 +44,12 @@ public:
     }
 
     void present() override {
+        if (headless_) {
+            // Nobody sees a headless frame, but the driver must still be handed each one: a
+            // software driver otherwise keeps every frame's vertex data queued, and grows.
+            glFlush();
+            return;
+        }
         SDL_GL_SwapWindow(window_);
         // A resized window draws its next frame over the new size.
         renderer_->setViewportSize(drawableSize());

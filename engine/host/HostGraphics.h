@@ -17,6 +17,7 @@ public:
     virtual Renderer& renderer() = 0;
     // The drawable size in pixels.
     virtual Size drawableSize() const = 0;
+    // Ends a drawn frame: a window shows it; headless, the frame goes to the GL driver to be drawn.
     virtual void present() = 0;
     // Writes the last drawn frame as a PNG.
     virtual bool writeScreenshot(const std::string& path) = 0;

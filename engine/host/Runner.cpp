@@ -93,6 +93,8 @@ int runHeadless(const Options& options, Application& app, HostGraphics* graphics
         }
         clock.advanceFrame();
         director.mainLoop(dt);
+        if (graphics)
+            graphics->present();
         ++framesRun;
         if (script)
             script->afterFrame();

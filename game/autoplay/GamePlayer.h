@@ -72,8 +72,12 @@ public:
     // Every screen kind the player has seen, in the order first seen.
     const std::vector<ScreenKind>& screensSeen() const { return screensSeen_; }
     const std::vector<std::string>& shotsWritten() const { return shots_; }
-    // The highest open campaign mission, the one the player goes for.
-    static int targetLevel();
+    // The highest open campaign mission.
+    static int highestOpenLevel();
+    // The mission the player goes for: the highest open one, or, after losing it with little
+    // money left, the easiest one below it that still pays, until the money is back.
+    int targetLevel() const;
+    static constexpr int kFarmUntil = 20000;
 
     // Frames a new screen is left to settle (panels slide in) before the player acts.
     static constexpr int kSettleFrames = 50;
@@ -83,6 +87,8 @@ private:
     void noteScreen(const Screen& now);
     void noteMissionStart();
     void noteMissionEnd(bool won);
+    // Whether the screen on show is still to be shot (with --shots).
+    bool isShotDue() const;
     void takeShot(eng::ScriptHost& host);
     void finish();
     void sampleProgress();
@@ -147,6 +153,7 @@ private:
     uint64_t missionStartFrame_ = 0;
     bool resultNoted_ = false;
     std::vector<MissionRecord> missions_;
+    bool earning_ = false;     // replaying a paying mission for money after a lost one
     Enemy* target_ = nullptr;  // compared by address with the live enemy list only
     Enemy* avoided_ = nullptr; // a soldier a hostage stands in front of
     int avoidFrames_ = 0;

@@ -34,6 +34,7 @@
 namespace {
 
 constexpr int kCountdownFrom = 10;
+constexpr int kLastTiltHelpStep = 27;
 constexpr int kReviveSeconds = 30;
 constexpr int kModeChooserZ = 100;
 constexpr int kHelpPagesZ = 16;
@@ -97,6 +98,9 @@ void GameLayer::checkClock() {
 // --- The first mission's help -------------------------------------------------------------------
 
 void GameLayer::runHelpStep(int step) {
+    // Every other mission starts its count past the last step.
+    if (step < 1 || step > kLastTiltHelpStep)
+        return;
     auto openScopeAt = [](eng::Vec2 at) {
         if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
             battlefield->openCama(at);
@@ -203,7 +207,6 @@ void GameLayer::runHelpStep(int step) {
          }},
         {27, [](GameLayer& h) { h.toast(39); }},
     };
-    // Every other mission starts its count past the last step, so nothing here matches.
     for (const HelpAction& a : g_OperMode == 0 ? tilt : slide)
         if (a.step == step)
             a.run(*this);

@@ -13,7 +13,6 @@ namespace {
 template <class Fn> void forEachMissionObject(Fn&& fn) {
     Global* g = g_global();
     if (ScreenLayer* battlefield = g->m_pScreenLayer) {
-        // A snapshot: a paused enemy's callback cannot change the list, but keep it simple.
         for (const eng::RefPtr<Enemy>& enemy : battlefield->getArrayForEnemy())
             if (enemy)
                 fn(enemy.get());

@@ -90,6 +90,14 @@ TEST_F(EnemyTest, EndlessSoldiersGrowTougherWithTheMissionsKills) {
     }
 }
 
+TEST_F(EnemyTest, ANewEndlessRunDoesNotInheritTheLastMissionsKills) {
+    startMission(4);
+    Full_DeadNpc = 35; // as a mission with 35 kills leaves it
+    startMission(kEndlessLevel, 0);
+    for (Enemy* e : soldiers())
+        EXPECT_EQ(e->hitPoints, 1);
+}
+
 TEST_F(EnemyTest, AnUnloadableSpriteFileMakesNoEnemy) {
     startMission(1);
     const int live = field()->liveEnemies, toSpawn = field()->enemiesToSpawn;
@@ -321,13 +329,13 @@ TEST_F(EnemyTest, ADeadSoldierCountsItsKillFreesItsSlotAndLeaves) {
 TEST_F(EnemyTest, ASoldiersDeathFreesTheHostageOfItsSlotOnly) {
     startMission(1);
     Enemy* soldier = make(1, 9, {500, 300});
-    Enemy* mine = make(4, 9, {500, 299});
+    eng::RefPtr<Enemy> mine(make(4, 9, {500, 299})); // kept to look at once freed
     Enemy* other = make(4, 10, {700, 299});
     g_creatRzNum = 2;
     const int freedToday = EveryDay[7][0];
     soldier->hitPoints = 0;
     ASSERT_TRUE(stepUntil([&] { return gone(soldier); }, 600));
-    EXPECT_TRUE(gone(mine));
+    EXPECT_TRUE(gone(mine.get()));
     EXPECT_EQ(mine->parent(), nullptr);
     EXPECT_FALSE(gone(other));
     EXPECT_EQ(EveryDay[7][0], freedToday + 1);

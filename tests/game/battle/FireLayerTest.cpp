@@ -4,6 +4,7 @@
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/MotionStreak.h"
 #include "game/battle/EffectSprite.h"
 #include "game/battle/KillingLightS.h"
 #include "game/battle/TX.h"
@@ -146,6 +147,19 @@ TEST_F(FireLayerTest, AShotSpendsABulletAlertsTheFieldAndKicks) {
     step();
     EXPECT_EQ(scope()->position(), eng::Vec2(0, 0));
     EXPECT_FLOAT_EQ(scope()->crosshair->scale(), 1.0f);
+}
+
+TEST_F(FireLayerTest, TheTracerFliesToTheCrossHairAndGoesOnceItsTrailHasFaded) {
+    openOnEmptyField();
+    scope()->bt_FireDown();
+    eng::MotionStreak* streak = findOne<eng::MotionStreak>();
+    ASSERT_NE(streak, nullptr);
+    EXPECT_EQ(streak->parent()->parent(), scope());
+    EXPECT_EQ(streak->parent()->position(), eng::Vec2(800, 0));
+    step(6);
+    EXPECT_EQ(streak->position(), eng::Vec2(-400, 240)); // the screen centre
+    step(7);
+    EXPECT_EQ(findOne<eng::MotionStreak>(), nullptr);
 }
 
 TEST_F(FireLayerTest, OnlyTheFirstShotSoundsTheAlarm) {

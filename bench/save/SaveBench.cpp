@@ -1,0 +1,183 @@
+// What one saveData costs against a bare SQLite transaction writing the same keys. The files go
+// into the temporary folder, or `--folder DIR`: on a disk every commit waits for it (fsync), on a
+// tmpfs (/dev/shm) what is left is the software's own cost.
+//
+//   bench_save [--folder DIR] [Google Benchmark flags]
+//
+// By default each benchmark runs 5 times, the runs of all benchmarks shuffled together, so that
+// a slow spell of the disk falls on all of them alike; the table uses the medians.
+//
+// - BareSqlite/EveryKey: every saved key in one transaction (BareSqliteSave.h), the floor.
+// - SaveData/EveryKeyChanged: saveData when every saved value differs from the file's, so it
+//   writes them all: the same work, through the game's code and the store.
+// - SaveData/OneKeyChanged: the usual save, after one value changed (the store writes only the
+//   keys whose values changed).
+// - SaveData/NothingChanged: a save with nothing new (no transaction at all).
+// The table at the end gives each against the bare transaction.
+#include "BareSqliteSave.h"
+
+#include "engine/platform/KeyValueStore.h"
+#include "game/shell/Progress.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path g_parent = fs::temp_directory_path();
+
+fs::path folder() {
+    static const fs::path path = [] {
+        fs::path p = g_parent / ("bench-save-" + std::to_string(::getpid()));
+        fs::remove_all(p);
+        fs::create_directories(p);
+        return p;
+    }();
+    return path;
+}
+
+// A store holding one full save of a new game, as after the first start.
+void openFreshStore(const char* name) {
+    fs::remove(folder() / name);
+    eng::KeyValueStore::instance().open(folder() / name);
+    resetProgressGlobals();
+    saveData();
+}
+
+SaveEntries savedEntries() {
+    SaveEntries entries;
+    for (const auto& [key, value] : eng::KeyValueStore::instance().entries())
+        entries.emplace_back(key, value);
+    return entries;
+}
+
+void BM_BareSqlite_EveryKey(benchmark::State& state) {
+    openFreshStore("for-keys.db");
+    SaveEntries entries = savedEntries();
+    eng::KeyValueStore::instance().close();
+    fs::remove(folder() / "bare.db");
+    BareSqliteSave bare(folder() / "bare.db");
+    if (!bare.isOpen()) {
+        state.SkipWithError("cannot open the bare SQLite file");
+        return;
+    }
+    int64_t round = 0;
+    for (auto _ : state) {
+        // Other values every round, as the game's would be.
+        ++round;
+        for (auto& [key, value] : entries)
+            value = std::holds_alternative<int64_t>(value) ? SaveValue(round) : SaveValue(round * 0.5);
+        if (!bare.write(entries)) {
+            state.SkipWithError("the bare transaction failed");
+            return;
+        }
+    }
+    state.counters["keys"] = static_cast<double>(entries.size());
+}
+BENCHMARK(BM_BareSqlite_EveryKey)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SaveData_EveryKeyChanged(benchmark::State& state) {
+    openFreshStore("every.db");
+    eng::KeyValueStore& store = eng::KeyValueStore::instance();
+    const SaveEntries entries = savedEntries();
+    for (auto _ : state) {
+        // Puts other values in the file, so that saveData has every key to write back.
+        state.PauseTiming();
+        for (const auto& [key, value] : entries) {
+            if (std::holds_alternative<int64_t>(value))
+                store.setInt(key, static_cast<int>(std::get<int64_t>(value)) + 7);
+            else
+                store.setFloat(key, static_cast<float>(std::get<double>(value)) + 0.5f);
+        }
+        store.flush();
+        state.ResumeTiming();
+        saveData();
+    }
+    state.counters["keys"] = static_cast<double>(entries.size());
+    store.close();
+}
+BENCHMARK(BM_SaveData_EveryKeyChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SaveData_OneKeyChanged(benchmark::State& state) {
+    openFreshStore("one.db");
+    for (auto _ : state) {
+        ++hit_zd;
+        saveData();
+    }
+    eng::KeyValueStore::instance().close();
+}
+BENCHMARK(BM_SaveData_OneKeyChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SaveData_NothingChanged(benchmark::State& state) {
+    openFreshStore("same.db");
+    for (auto _ : state)
+        saveData();
+    eng::KeyValueStore::instance().close();
+}
+BENCHMARK(BM_SaveData_NothingChanged)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Keeps each benchmark's median time per save (or its only run's) while printing the usual table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const std::string name = run.run_name.str();
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!median && (run.run_type != Run::RT_Iteration || medians_.count(name)))
+                continue;
+            if (median)
+                medians_.insert(name);
+            msPerSave[name] =
+                run.GetAdjustedRealTime() / (run.time_unit == benchmark::kMicrosecond ? 1000.0 : 1.0);
+        }
+    }
+    std::map<std::string, double> msPerSave;
+
+private:
+    std::set<std::string> medians_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The defaults first: flags given on the command line come later and win.
+    std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_repetitions=5"),
+                            const_cast<char*>("--benchmark_enable_random_interleaving=true"),
+                            const_cast<char*>("--benchmark_report_aggregates_only=true")};
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--folder" && i + 1 < argc)
+            g_parent = argv[++i];
+        else
+            args.push_back(argv[i]);
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 2;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto bare = reporter.msPerSave.find("BM_BareSqlite_EveryKey/real_time");
+    if (bare != reporter.msPerSave.end() && bare->second > 0) {
+        std::printf("\nfiles in %s\n%-38s %12s %14s\n", g_parent.c_str(), "save", "ms per save",
+                    "x bare SQLite");
+        for (const auto& [name, ms] : reporter.msPerSave)
+            std::printf("%-38s %12.3f %14.2f\n", name.c_str(), ms, ms / bare->second);
+    }
+    fs::remove_all(folder());
+    return 0;
+}

@@ -1,0 +1,15 @@
+#include "engine/host/AutoPlayer.h"
+#include "engine/host/Options.h"
+#include "game/Game.h"
+#include "game/autoplay/GamePlayer.h"
+
+namespace game {
+
+std::unique_ptr<eng::AutoPlayer> createAutoPlayer(const eng::Options& options) {
+    autoplay::PlayerSettings settings;
+    settings.missions = options.missions;
+    settings.shotsDir = options.shotsDir;
+    return std::make_unique<autoplay::GamePlayer>(std::move(settings));
+}
+
+} // namespace game

@@ -1,0 +1,325 @@
+// The player's moves on the front-end screens and the dialog: the way to the highest open
+// mission, with the rewards collected and the weapon kept up on the way.
+#include "game/autoplay/GamePlayer.h"
+
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/Sprite.h"
+#include "game/autoplay/SceneQuery.h"
+#include "game/battle/BattleState.h"
+#include "game/battle/GameLayer.h"
+#include "game/frontend/CMapLayer.h"
+#include "game/frontend/LevelCgLayer.h"
+#include "game/frontend/LevelLayer.h"
+#include "game/frontend/LevelShopLayer.h"
+#include "game/frontend/MenuLayer.h"
+#include "game/rewards/CLayerTiger.h"
+#include "game/rewards/EveryLayer.h"
+#include "game/rewards/LianXuLayer.h"
+#include "game/rewards/PrizeLayer.h"
+#include "game/shell/CToastLayer.h"
+#include "game/shell/GameTables.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RunState.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace autoplay {
+
+namespace {
+
+// Button places, as the screens' layouts give them in their menus.
+constexpr eng::Vec2 kMenuPlay{437, 151};
+constexpr eng::Vec2 kPopupClose{430, 422};
+constexpr eng::Vec2 kAboutBack{30, 20};
+constexpr eng::Vec2 kShopBack{10, 480};
+constexpr eng::Vec2 kEquipShopBack{10, 475};
+constexpr eng::Vec2 kHubBack{5, 430};
+constexpr eng::Vec2 kHubRepairGun{410, 194};
+constexpr eng::Vec2 kHubRepairEquip{410, 23};
+constexpr eng::Vec2 kHubBuyRounds{743, 284};
+constexpr eng::Vec2 kHubWeaponShop{410, 242};
+constexpr eng::Vec2 kHubBuyMedKit{743, 330};
+constexpr eng::Vec2 kHubStart{570, 20};
+constexpr eng::Vec2 kGearCheckEnter{400, 80};
+constexpr eng::Vec2 kHelpNext{700, 0};
+
+// The weapon shop's list: buttons are touched near this height, and dragged there from a place
+// on the list where no button is.
+constexpr float kShopButtonY = 200;
+constexpr float kShopButtonBand = 120;
+constexpr eng::Vec2 kShopDragStart{150, 200};
+constexpr float kShopDragMin = -190, kShopDragMax = 270;
+constexpr int kShopSnapFrames = 40;
+
+constexpr int kMapPageWidth = 800;
+constexpr int kSlotsPerPage = 6;
+// The page scroll takes 0.5 s.
+constexpr int kPageScrollFrames = 40;
+// Enough for a mission with misses to spare, and a bound on what one visit spends.
+constexpr int kMedKitsWanted = 3;
+constexpr int kMaxPurchasesPerVisit = 40;
+
+int slotOfLevel(int level) {
+    for (int s = 0; s < kMapSlots; ++s)
+        if (g_MapSlotLevel[s] == level)
+            return s;
+    return 0;
+}
+
+// Bullets for the coming mission: head shots for every soldier, half again for misses.
+int roundsWanted(int level) {
+    const int perSoldier = (levelEnemyHitPoints(level) + g_GunTable[GameGun_Index][GUN_HEAD_DAMAGE] - 1) /
+                           g_GunTable[GameGun_Index][GUN_HEAD_DAMAGE];
+    return levelEnemyTotal(level) * std::max(perSoldier, 1) * 3 / 2 + 5;
+}
+
+// A weapon that takes more from a head than the carried one.
+bool isBetterGun(int gun) {
+    return g_GunTable[gun][GUN_HEAD_DAMAGE] > g_GunTable[GameGun_Index][GUN_HEAD_DAMAGE];
+}
+
+// A piece that lets less of a hit through than the worn one (or than none).
+bool isBetterEquipment(int piece) {
+    const int worn = GameEqul_Index >= 0 ? g_EquipTable[GameEqul_Index][EQUIP_PASS_PERCENT] : 100;
+    return g_EquipTable[piece][EQUIP_PASS_PERCENT] < worn;
+}
+
+// A weapon the player can still shoot with: condition left, or its repair in hand.
+bool isUsable(int gun) {
+    constexpr float kWornOut = 0.05f;
+    return gun_mosunData[gun] >= kWornOut || GameMoney >= LevelLayer::gunRepairCost(gun);
+}
+
+// The weapon worth going to the shop for, or -1 for none: with the carried one usable, one that
+// takes more from a head (owned and usable, or affordable with a revive's price left; the cheaper of two
+// alike); with the carried one worn out beyond repair, the best owned one that is still usable.
+int gunToCarry() {
+    const bool carriedUsable = isUsable(GameGun_Index);
+    int best = -1;
+    for (int gun = 0; gun < kGunCount; ++gun) {
+        const bool owned = gun_openData[gun] != OWN_NONE;
+        const int price = g_GunTable[gun][GUN_PRICE];
+        const bool affordable = price > 0 && GameMoney >= price + GameLayer::kRevivePrice;
+        const bool wanted = carriedUsable
+                                ? isBetterGun(gun) && ((owned && isUsable(gun)) || (!owned && affordable))
+                                : gun != GameGun_Index && owned && isUsable(gun);
+        if (!wanted)
+            continue;
+        const int head = g_GunTable[gun][GUN_HEAD_DAMAGE];
+        if (best < 0 || head > g_GunTable[best][GUN_HEAD_DAMAGE] ||
+            (head == g_GunTable[best][GUN_HEAD_DAMAGE] && price < g_GunTable[best][GUN_PRICE]))
+            best = gun;
+    }
+    return best;
+}
+
+// Money put by for the next better rifle while one is within reach: a rifle ends fights sooner,
+// which saves more health than armour does.
+int savingForGun() {
+    constexpr int kWithinReach = 50000;
+    int cheapest = 0;
+    for (int gun = 0; gun < kGunCount; ++gun) {
+        const int price = g_GunTable[gun][GUN_PRICE];
+        if (isBetterGun(gun) && gun_openData[gun] == OWN_NONE && price > 0 && price <= kWithinReach &&
+            (cheapest == 0 || price < cheapest))
+            cheapest = price;
+    }
+    return cheapest;
+}
+
+// Whether buying at `price` leaves a revive's price in hand, or the stock is too low to play on.
+bool canSpare(int price, bool badlyNeeded) {
+    return GameMoney >= price && (badlyNeeded || GameMoney - price >= GameLayer::kRevivePrice);
+}
+
+bool isNotice(int dialogId) {
+    return dialogId > 100 && dialogId < 300;
+}
+
+} // namespace
+
+void GamePlayer::onMenu() {
+    auto* menu = static_cast<MenuLayer*>(screen_.layer);
+    // The opening's last tick brings the login reward while it is uncollected; wait for it.
+    if (menu->introTicks > 0)
+        return;
+    tapItemAt(menu, kMenuPlay);
+}
+
+void GamePlayer::leaveSideScreen(ScreenKind kind, eng::Node& screen) {
+    switch (kind) {
+    case ScreenKind::LoginReward:
+        tapItem(static_cast<LianXuLayer&>(screen).collectButton);
+        return;
+    case ScreenKind::Record:
+        tapItemAt(&screen, kPopupClose);
+        return;
+    case ScreenKind::About:
+        tapItemAt(&screen, kAboutBack);
+        return;
+    case ScreenKind::EquipShop:
+        tapItemAt(&screen, kEquipShopBack);
+        return;
+    case ScreenKind::Lottery:
+        if (static_cast<PrizeLayer&>(screen).spinning)
+            return; // the wheel must stop before the way back opens
+        tapItemAt(&screen, kShopBack);
+        return;
+    case ScreenKind::SlotMachine:
+        tapItemAt(&screen, kShopBack);
+        return;
+    default:
+        return;
+    }
+}
+
+void GamePlayer::onMap(CMapLayer& map) {
+    const int slot = slotOfLevel(targetLevel());
+    const int page = slot / kSlotsPerPage;
+    if (map.currentPage != page) {
+        tapItem(map.pageButtons[page], kPageScrollFrames);
+        return;
+    }
+    // Icons are tapped only once the page has come to rest.
+    if (!map.scrollNode || map.scrollNode->positionX() != static_cast<float>(-kMapPageWidth * page))
+        return;
+    if (eng::Sprite* icon = map.levelIcons[slot]) {
+        fingers_.tap(screenCentre(icon));
+        fingers_.wait(10);
+    }
+}
+
+void GamePlayer::onHub(LevelLayer& hub) {
+    if (hub.helpMenu && isShown(hub.helpMenu) && !hub.helpMenu->children().empty()) {
+        tapItem(dynamic_cast<eng::MenuItem*>(hub.helpMenu->children().front()));
+        return;
+    }
+    const int level = targetLevel();
+    if (GameLevel_Index != level) {
+        tapItemAt(&hub, kHubBack);
+        return;
+    }
+    const int gun = GameGun_Index;
+    if (purchases_ < kMaxPurchasesPerVisit) {
+        const int repair = LevelLayer::gunRepairCost(gun);
+        const int roundsPrice = g_GunTable[gun][GUN_AMMO_PRICE];
+        if (gun_mosunData[gun] < 1 && repair > 0 && GameMoney >= repair) {
+            ++purchases_;
+            tapItemAt(&hub, kHubRepairGun, 5);
+            return;
+        }
+        if (GameEqul_Index >= 0) {
+            const int equipRepair = LevelLayer::equipRepairCost(GameEqul_Index);
+            if (fay_mosunData[GameEqul_Index] < 1 && equipRepair > 0 && canSpare(equipRepair, false)) {
+                ++purchases_;
+                tapItemAt(&hub, kHubRepairEquip, 5);
+                return;
+            }
+        }
+        if (gunToCarry() >= 0 && !shopTried_) {
+            shopTried_ = true;
+            tapItemAt(&hub, kHubWeaponShop);
+            return;
+        }
+        if (gun_zd[gun] < roundsWanted(level) &&
+            canSpare(roundsPrice, gun_zd[gun] < levelEnemyTotal(level))) {
+            ++purchases_;
+            tapItemAt(&hub, kHubBuyRounds, 5);
+            return;
+        }
+        if (GameHpNum < kMedKitsWanted && canSpare(LevelLayer::kMedKitPrice, false)) {
+            ++purchases_;
+            tapItemAt(&hub, kHubBuyMedKit, 5);
+            return;
+        }
+    }
+    shopTried_ = false;
+    tapItemAt(&hub, kHubStart);
+}
+
+void GamePlayer::onWeaponShop(LevelShopLayer& shop) {
+    const int gun = gunToCarry();
+    if (gun < 0 || !shop.listNode || !shop.gunButtons[gun] || shop.listNode->numberOfRunningActions() > 0) {
+        if (gun < 0)
+            tapItemAt(&shop, kShopBack);
+        return; // the list snaps back after a drag; wait for it to rest
+    }
+    eng::MenuItem* button = shop.gunButtons[gun];
+    // The list scrolls up and down; the weapon's button is touched once it is well on the screen.
+    const float buttonY = screenCentre(button).y;
+    const float listY = shop.listNode->positionY();
+    const float wantedListY = std::clamp(listY + kShopButtonY - buttonY, 0.0f, LevelShopLayer::kTopLimit);
+    if (std::abs(buttonY - kShopButtonY) > kShopButtonBand && std::abs(wantedListY - listY) >= 1) {
+        const float move = std::clamp(wantedListY - listY, kShopDragMin, kShopDragMax);
+        fingers_.drag(kShopDragStart, {kShopDragStart.x, kShopDragStart.y + move});
+        fingers_.wait(kShopSnapFrames);
+        return;
+    }
+    if (gun_openData[gun] == OWN_NONE)
+        purchaseAsked_ = CToastLayer::kBuyGunFirst + gun;
+    tapItem(button); // buys it (a dialog asks first), or carries an owned one back to the hub
+}
+
+void GamePlayer::onDailyTasks(EveryLayer& tasks) {
+    for (int task = kFirstEveryTask; task <= kLastEveryTask; ++task) {
+        eng::MenuItem* button = tasks.taskButtons[task];
+        if (EveryDay[task][1] == 1 && button && button->opacity() != 0) {
+            tapItem(button);
+            return;
+        }
+    }
+    tapItemAt(&tasks, kPopupClose);
+}
+
+void GamePlayer::onDialog(CToastLayer& dialog) {
+    const int id = dialog.toastId();
+    // Notices close by themselves; a box is answered once it has popped in.
+    if (isNotice(id) || !dialog.boxSprite || dialog.boxSprite->scale() != 1)
+        return;
+    bool yes = false;
+    if (id == CToastLayer::kRepairGun)
+        yes = GameMoney >= LevelLayer::gunRepairCost(GameGun_Index);
+    else if (id == purchaseAsked_ && id >= CToastLayer::kBuyGunFirst && id <= CToastLayer::kBuyGunLast)
+        yes = GameMoney >= g_GunTable[id][GUN_PRICE];
+    else if (id == purchaseAsked_ && id >= CToastLayer::kBuyEquipFirst && id <= CToastLayer::kBuyEquipLast)
+        yes = GameMoney >= g_EquipTable[id - CToastLayer::kBuyEquipFirst][EQUIP_PRICE];
+    purchaseAsked_ = -1;
+    tapItem(yes ? dialog.yesButton : dialog.noButton);
+}
+
+void GamePlayer::onGearCheck(eng::Node& layer) {
+    auto& check = static_cast<LevelCgLayer&>(layer);
+    if (&check != gearCheck_) {
+        gearCheck_ = &check;
+        offersTaken_ = 0;
+    }
+    // Armour (from what is not put by for the next rifle), then a better weapon, each only with
+    // the price of a revive still in hand afterwards.
+    const int reserve = GameLayer::kRevivePrice;
+    const int equip = check.suggestedEquip;
+    const int gun = check.suggestedGun;
+    if (!(offersTaken_ & kEquipOffer) && check.equipBuyButton && isShown(check.equipBuyButton) &&
+        isBetterEquipment(equip) &&
+        GameMoney >= g_EquipTable[equip][EQUIP_PRICE] + reserve + savingForGun()) {
+        offersTaken_ |= kEquipOffer;
+        purchaseAsked_ = CToastLayer::kBuyEquipFirst + equip;
+        tapItem(check.equipBuyButton);
+        return;
+    }
+    if (!(offersTaken_ & kGunOffer) && check.gunBuyButton && isShown(check.gunBuyButton) &&
+        isBetterGun(gun) && GameMoney >= g_GunTable[gun][GUN_PRICE] + reserve) {
+        offersTaken_ |= kGunOffer;
+        purchaseAsked_ = CToastLayer::kBuyGunFirst + gun;
+        tapItem(check.gunBuyButton);
+        return;
+    }
+    tapItemAt(&check, kGearCheckEnter);
+}
+
+void GamePlayer::onHelpPages(eng::Node& help) {
+    tapItemAt(&help, kHelpNext);
+}
+
+} // namespace autoplay

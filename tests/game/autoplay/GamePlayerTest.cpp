@@ -1,0 +1,375 @@
+// The built-in player: it gets from wherever the game is to a mission and through it, collects
+// the rewards on the way, keeps its weapon up, aims where the shot's own test hits, leaves
+// hostages alone, hides behind the shield when it must, revives when it can pay, and names a
+// screenshot for every screen it passes.
+#include "AutoplayFixture.h"
+
+#include "game/autoplay/Aim.h"
+#include "game/battle/BattleState.h"
+#include "game/battle/Enemy.h"
+#include "game/battle/GameLayer.h"
+#include "game/battle/ScreenLayer.h"
+#include "game/frontend/LevelFlyLayer.h"
+#include "game/frontend/LevelLayer.h"
+#include "game/frontend/LevelShopLayer.h"
+#include "game/frontend/MenuAboutLayer.h"
+#include "game/frontend/MenuLayer.h"
+#include "game/rewards/CLayerTiger.h"
+#include "game/rewards/CReditLayer.h"
+#include "game/rewards/EveryLayer.h"
+#include "game/rewards/PrizeLayer.h"
+#include "game/shell/GameTables.h"
+#include "game/shell/Global.h"
+#include "game/shell/Money.h"
+#include "game/shell/OutScene.h"
+
+#include <algorithm>
+#include <functional>
+#include <regex>
+
+namespace {
+
+using autoplay::GamePlayer;
+using autoplay::ScreenKind;
+
+// A first mission takes about 50 s from launch; a few minutes of frames is plenty.
+constexpr int kOneMissionFrames = 60 * 60 * 4;
+
+class GamePlayerTest : public AutoplayFixture {
+protected:
+    GameLayer* hud() const { return findOne<GameLayer>(); }
+    ScreenLayer* field() const { return findOne<ScreenLayer>(); }
+
+    bool saw(const GamePlayer& player, ScreenKind kind) const {
+        const auto& seen = player.screensSeen();
+        return std::find(seen.begin(), seen.end(), kind) != seen.end();
+    }
+
+    // Puts `screen` alone in the front-end host, as if the player had walked there.
+    void showAlone(eng::Node* screen, int z = 0) {
+        OutScene* front = g_global()->m_pOutScene;
+        for (eng::Node* child : std::vector<eng::Node*>(front->children()))
+            if (dynamic_cast<eng::Layer*>(child))
+                child->removeFromParent(true);
+        front->addChild(screen, z);
+        step();
+    }
+};
+
+TEST_F(GamePlayerTest, PlaysTheFirstMissionOfANewGameThroughEveryScreenOnTheWay) {
+    launch();
+    GamePlayer player(settingsFor(1));
+    ASSERT_TRUE(play(player, kOneMissionFrames));
+
+    ASSERT_EQ(player.missions().size(), 1u);
+    const autoplay::MissionRecord& mission = player.missions().front();
+    EXPECT_EQ(mission.number, 1);
+    EXPECT_EQ(mission.level, 0);
+    EXPECT_EQ(mission.starRow, 0);
+    EXPECT_TRUE(mission.won);
+    EXPECT_EQ(g_GameLevelStar[0], 1);
+    for (ScreenKind kind : {ScreenKind::Intro, ScreenKind::LoginReward, ScreenKind::Menu, ScreenKind::Map,
+                            ScreenKind::Hub, ScreenKind::GearCheck, ScreenKind::HelpPages,
+                            ScreenKind::Mission, ScreenKind::ModeChooser, ScreenKind::Success})
+        EXPECT_TRUE(saw(player, kind)) << autoplay::screenName(kind);
+    EXPECT_EQ(g_SaveLianXuFur, 1) << "the login reward is collected on the way";
+    EXPECT_EQ(player.screen(), ScreenKind::Success);
+    EXPECT_TRUE(missingAssets().empty());
+}
+
+TEST_F(GamePlayerTest, NamesAShotForEveryScreenItPasses) {
+    launch();
+    autoplay::PlayerSettings settings = settingsFor(1);
+    settings.shotsDir = "shots";
+    GamePlayer player(settings);
+    ASSERT_TRUE(play(player, kOneMissionFrames));
+
+    ASSERT_FALSE(host.shots.empty());
+    const std::regex name(R"(shots/(\d\d)-([a-z-]+)\.png)");
+    std::string previous;
+    for (size_t i = 0; i < host.shots.size(); ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(host.shots[i], m, name)) << host.shots[i];
+        EXPECT_EQ(std::stoi(m[1]), static_cast<int>(i + 1)) << host.shots[i];
+        EXPECT_NE(m[2].str(), previous) << "a screen that did not change is shot once";
+        previous = m[2];
+    }
+    EXPECT_EQ(host.shots.front(), "shots/01-intro.png");
+    EXPECT_EQ(previous, "success") << "the run ends on the result screen, shot";
+    for (const char* screen : {"-menu.png", "-map.png", "-hub.png", "-gear-check.png", "-help.png",
+                               "-aiming-mode.png", "-scope.png"})
+        EXPECT_TRUE(std::any_of(host.shots.begin(), host.shots.end(), [&](const std::string& s) {
+            return s.find(screen) != std::string::npos;
+        })) << screen;
+}
+
+// Every way the player may find the front end: it walks from there to a mission.
+struct StartingPoint {
+    const char* name;
+    std::function<eng::Node*()> make;
+    int z;
+    std::function<eng::Node*()> under = {}; // the screen a pop-up opens over
+};
+
+class GamePlayerStartTest : public GamePlayerTest, public ::testing::WithParamInterface<StartingPoint> {};
+
+TEST_P(GamePlayerStartTest, GoesOnToAMissionFromThere) {
+    launch();
+    step(kIntroFrames);
+    g_SaveLianXuFur = 1;
+    EveryDay[3][0] = 5; // a daily task ready to collect, for the screens over the hub
+    GameMoney = 50000;
+    sealMoneyBalance();
+    GameLevel_Index = 0;
+    if (GetParam().under) {
+        showAlone(GetParam().under());
+        g_global()->m_pOutScene->addChild(GetParam().make(), GetParam().z);
+        step();
+    } else {
+        showAlone(GetParam().make(), GetParam().z);
+    }
+
+    GamePlayer player(settingsFor(1));
+    ASSERT_TRUE(playUntil(player, ScreenKind::Mission, 60 * 60)) << autoplay::screenName(player.screen());
+    EXPECT_TRUE(missingAssets().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, GamePlayerStartTest,
+    ::testing::Values(StartingPoint{"WeaponShop", [] { return LevelShopLayer::create(); }, 0},
+                      StartingPoint{"EquipmentShop", [] { return LevelFlyLayer::create(); }, 0},
+                      StartingPoint{"Lottery", [] { return PrizeLayer::create(); }, 0},
+                      StartingPoint{"SlotMachine", [] { return CLayerTiger::create(); }, 0},
+                      StartingPoint{"About", [] { return MenuAboutLayer::create(); }, 1},
+                      StartingPoint{"Record", [] { return CReditLayer::create(); }, 1,
+                                    [] { return MenuLayer::create(); }},
+                      StartingPoint{"DailyTasks", [] { return EveryLayer::create(); }, 1,
+                                    [] { return LevelLayer::create(); }},
+                      StartingPoint{"Hub", [] { return LevelLayer::create(); }, 0}),
+    [](const ::testing::TestParamInfo<StartingPoint>& info) { return std::string(info.param.name); });
+
+TEST_F(GamePlayerTest, CollectsAFinishedDailyTaskAtTheHub) {
+    launch();
+    EveryDay[3][0] = 5;
+    GamePlayer player(settingsFor(1));
+    ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, kOneMissionFrames));
+    EXPECT_TRUE(saw(player, ScreenKind::DailyTasks));
+    EXPECT_EQ(EveryDay[3][1], 2) << "collected";
+}
+
+TEST_F(GamePlayerTest, KeepsTheCarriedWeaponRepairedAndStockedWhenItCanPay) {
+    launch();
+    step(kIntroFrames);
+    g_SaveLianXuFur = 1;
+    GameMoney = 15000; // not enough for a better rifle and a revive after it
+    sealMoneyBalance();
+    gun_mosunData[0] = 0.5f;
+    gun_zd[0] = 0;
+    GameHpNum = 0;
+    GameLevel_Index = 0;
+    showAlone(LevelLayer::create());
+
+    GamePlayer player(settingsFor(1));
+    ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
+    EXPECT_EQ(GameGun_Index, 0);
+    EXPECT_EQ(gun_mosunData[0], 1.0f);
+    EXPECT_GE(gun_zd[0], levelEnemyTotal(0));
+    EXPECT_EQ(GameHpNum, 3);
+    EXPECT_GE(GameMoney, GameLayer::kRevivePrice) << "a revive's price is kept back";
+}
+
+TEST_F(GamePlayerTest, SpendsNothingItCannotPay) {
+    launch();
+    step(kIntroFrames);
+    g_SaveLianXuFur = 1;
+    GameMoney = 500;
+    sealMoneyBalance();
+    gun_mosunData[0] = 0.5f;
+    GameLevel_Index = 0;
+    showAlone(LevelLayer::create());
+
+    GamePlayer player(settingsFor(1));
+    ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
+    EXPECT_EQ(GameMoney, 500);
+    EXPECT_EQ(gun_mosunData[0], 0.5f);
+}
+
+TEST_F(GamePlayerTest, BuysABetterRifleWhenItCanSpareThePrice) {
+    launch();
+    step(kIntroFrames);
+    g_SaveLianXuFur = 1;
+    const int price = g_GunTable[4][GUN_PRICE];
+    GameMoney = price + GameLayer::kRevivePrice;
+    sealMoneyBalance();
+    GameLevel_Index = 0;
+    showAlone(LevelLayer::create());
+
+    GamePlayer player(settingsFor(1));
+    ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
+    EXPECT_TRUE(saw(player, ScreenKind::WeaponShop));
+    EXPECT_TRUE(saw(player, ScreenKind::Dialog)) << "the buy is confirmed";
+    EXPECT_EQ(GameGun_Index, 4) << "the cheapest rifle that takes most from a head";
+    EXPECT_EQ(gun_openData[4], OWN_CARRIED);
+    EXPECT_GE(GameMoney, GameLayer::kRevivePrice);
+}
+
+TEST_F(GamePlayerTest, TakesAnOwnedRifleWhenTheCarriedOneIsWornOutBeyondRepair) {
+    launch();
+    step(kIntroFrames);
+    g_SaveLianXuFur = 1;
+    GameMoney = 0;
+    sealMoneyBalance();
+    gun_openData[0] = OWN_HAVE;
+    gun_openData[4] = OWN_CARRIED;
+    GameGun_Index = 4;
+    gun_mosunData[4] = 0;
+    GameLevel_Index = 0;
+    showAlone(LevelLayer::create());
+
+    GamePlayer player(settingsFor(1));
+    ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
+    EXPECT_EQ(GameGun_Index, 0);
+}
+
+TEST_F(GamePlayerTest, EarnsMoneyOnAnEasierMissionAfterLosingShortOfIt) {
+    launch();
+    for (int level = 1; level <= 3; ++level) {
+        GameLevelSuf[level] = 0;
+        g_GameLevelStar[level - 1] = 1;
+    }
+    GamePlayer player(settingsFor(2));
+    ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
+    EXPECT_EQ(GameLevel_Index, 3) << "the highest open mission first";
+    GameMoney = 0;
+    sealMoneyBalance();
+    hud()->missionClock = 0;
+    ASSERT_TRUE(play(player, 2 * kOneMissionFrames));
+    ASSERT_EQ(player.missions().size(), 2u);
+    EXPECT_FALSE(player.missions()[0].won);
+    EXPECT_EQ(player.missions()[1].level, 0) << "the easiest mission that still pays";
+    EXPECT_TRUE(player.missions()[1].won);
+}
+
+TEST_F(GamePlayerTest, ItsAimIsWhereTheShotsOwnTestHits) {
+    launch();
+    GameLevelSuf[1] = 0;
+    g_GameLevelStar[0] = 1;
+    GamePlayer player(settingsFor(1));
+    int scopeFrames = 0, under = 0;
+    ASSERT_TRUE(play(player, kOneMissionFrames, [&] {
+        ScreenLayer* battlefield = field();
+        if (!battlefield || battlefield->scale() != autoplay::kScopeScale)
+            return;
+        ++scopeFrames;
+        for (const auto& enemy : battlefield->enemies)
+            for (int box = 0; box < autoplay::kBoxCount; ++box) {
+                const bool mine = autoplay::isUnderCrossHair(*battlefield, *enemy, box);
+                ASSERT_EQ(mine, enemy->isHit(box)) << "box " << box;
+                under += mine;
+            }
+    }));
+    EXPECT_GT(scopeFrames, 0);
+    EXPECT_GT(under, 0);
+    EXPECT_EQ(player.missions().front().level, 1);
+}
+
+TEST_F(GamePlayerTest, NeverShootsAHostage) {
+    launch();
+    for (int level = 1; level <= 6; ++level) {
+        GameLevelSuf[level] = 0;
+        g_GameLevelStar[level - 1] = 1;
+    }
+    GamePlayer player(settingsFor(3));
+    int hostagesSeen = 0;
+    ASSERT_TRUE(play(player, 3 * kOneMissionFrames, [&] {
+        if (ScreenLayer* battlefield = field())
+            for (const auto& enemy : battlefield->enemies)
+                if (enemy->isHostage()) {
+                    ++hostagesSeen;
+                    ASSERT_GT(enemy->hitPoints, 0);
+                }
+    }));
+    EXPECT_GT(hostagesSeen, 0) << "no hostage came out: the test proves nothing with this seed";
+}
+
+TEST_F(GamePlayerTest, RaisesTheShieldWhenLowWithoutMedKitsAndLowersItWhenHealed) {
+    launch();
+    GameLevelSuf[1] = 0;
+    g_GameLevelStar[0] = 1;
+    GamePlayer player(settingsFor(1));
+    ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
+    GameHpNum = 0;
+    hud()->playerHealth = 0.3f;
+    for (int i = 0; i < 120 && g_GameDunIndex == 0; ++i) {
+        player.beforeFrame(host);
+        step();
+    }
+    ASSERT_EQ(g_GameDunIndex, 1);
+    for (int i = 0; i < 60 * 30 && g_GameDunIndex == 1; ++i) {
+        player.beforeFrame(host);
+        step();
+    }
+    EXPECT_EQ(g_GameDunIndex, 0);
+    EXPECT_GE(hud()->playerHealth, 0.7f);
+}
+
+TEST_F(GamePlayerTest, UsesNoShieldWhileAMedKitIsLeft) {
+    launch();
+    GameLevelSuf[1] = 0;
+    g_GameLevelStar[0] = 1;
+    GamePlayer player(settingsFor(1));
+    ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
+    GameHpNum = 2;
+    hud()->playerHealth = 0.3f;
+    for (int i = 0; i < 120; ++i) {
+        player.beforeFrame(host);
+        step();
+        ASSERT_EQ(g_GameDunIndex, 0);
+    }
+}
+
+struct ReviveCase {
+    int money;
+    bool revives;
+};
+
+class GamePlayerReviveTest : public GamePlayerTest, public ::testing::WithParamInterface<ReviveCase> {};
+
+TEST_P(GamePlayerReviveTest, RevivesWhenItCanPayElseGivesUp) {
+    launch();
+    GameLevelSuf[1] = 0;
+    g_GameLevelStar[0] = 1;
+    GamePlayer player(settingsFor(1));
+    ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
+    GameMoney = GetParam().money;
+    sealMoneyBalance();
+    hud()->missionClock = 0; // out of time
+    ASSERT_TRUE(playUntil(player, ScreenKind::Revive, 10));
+    const int clock = hud()->missionClock;
+    ASSERT_TRUE(playUntil(player, GetParam().revives ? ScreenKind::Mission : ScreenKind::Failure, 120));
+    if (GetParam().revives) {
+        EXPECT_EQ(GameMoney, GetParam().money - GameLayer::kRevivePrice);
+        EXPECT_EQ(hud()->missionClock, clock + 30);
+    } else {
+        EXPECT_EQ(GameMoney, GetParam().money);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Money, GamePlayerReviveTest,
+                         ::testing::Values(ReviveCase{GameLayer::kRevivePrice, true},
+                                           ReviveCase{4999, false}));
+
+TEST_F(GamePlayerTest, AlternatesTheAimingModeFromMissionToMission) {
+    launch();
+    GamePlayer player(settingsFor(2));
+    std::vector<int> modes;
+    ASSERT_TRUE(play(player, 2 * kOneMissionFrames, [&] {
+        if (player.screen() == ScreenKind::Success && modes.size() < player.missions().size())
+            modes.push_back(g_OperMode);
+    }));
+    EXPECT_EQ(modes, (std::vector<int>{1, 0})) << "slide first, then tilt";
+    EXPECT_TRUE(saw(player, ScreenKind::Paused)) << "the mode is changed through the pause panel";
+    EXPECT_TRUE(player.missions()[1].won);
+}
+
+} // namespace
