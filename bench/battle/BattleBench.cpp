@@ -166,6 +166,9 @@ private:
     void frame() {
         clock_.advanceFrame();
         eng::Director::instance().mainLoop(1.0f / 60.0f);
+        // Hands the frame to the driver, as the headless runner does; unflushed frames pile up.
+        if (graphics_)
+            graphics_->present();
     }
 
     std::filesystem::path folder_;

@@ -7,6 +7,9 @@
 // runs in rounds that take the renderers in turn, and each renderer keeps its best round, so
 // that a burst of other work on the machine does not fall on one renderer only.
 //
+// Each renderer runs in a process of its own (forked before any GL context exists): SFML's GLX
+// contexts and the EGL ones of SDL cannot take turns on one thread.
+//
 //   bench_sprites [--assets DIR] [--size POINTS] [--rounds N] [--no-capacity] [--curve N,N,...]
 //                 [Google Benchmark flags]
 //
@@ -20,7 +23,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace spritebench;
@@ -33,6 +39,41 @@ constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 std::string g_assetDir = SNIPER_ASSET_DIR;
 int g_rounds = 3;
 const Atlas* g_atlas = nullptr;
+
+// Runs `work` in a forked child and gives back the text it returned; nothing if the child died.
+template <class Work> std::optional<std::string> inChild(Work work) {
+    std::fflush(stdout);
+    int fds[2];
+    if (pipe(fds) != 0)
+        return std::nullopt;
+    const pid_t pid = fork();
+    if (pid < 0)
+        return std::nullopt;
+    if (pid == 0) {
+        close(fds[0]);
+        const std::string result = work();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        for (size_t done = 0; done < result.size();) {
+            const ssize_t n = write(fds[1], result.data() + done, result.size() - done);
+            if (n <= 0)
+                break;
+            done += static_cast<size_t>(n);
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return text;
+}
 
 void BM_Frame(benchmark::State& state, const RendererKind& kind) {
     auto renderer = kind.make();
@@ -109,6 +150,38 @@ Capacity measureCapacity(const RendererKind& kind) {
     return c;
 }
 
+std::string encode(const Capacity& c) {
+    return std::to_string(c.sprites) + "\n" + std::to_string(c.msAt10000) + "\n" +
+           std::to_string(c.drawCalls) + "\n" + c.device + "\n" + c.problem + "\n";
+}
+
+Capacity decode(const std::string& text) {
+    Capacity c;
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    if (lines.size() < 5) {
+        c.problem = "the measuring process gave no result";
+        return c;
+    }
+    c.sprites = std::atoi(lines[0].c_str());
+    c.msAt10000 = std::atof(lines[1].c_str());
+    c.drawCalls = std::atoi(lines[2].c_str());
+    c.device = lines[3];
+    c.problem = lines[4];
+    return c;
+}
+
+Capacity measureCapacityApart(const RendererKind& kind) {
+    const std::optional<std::string> text = inChild([&] { return encode(measureCapacity(kind)); });
+    if (!text) {
+        Capacity c;
+        c.problem = "the measuring process crashed";
+        return c;
+    }
+    return decode(*text);
+}
+
 void printCapacityTable() {
     std::printf(
         "\nSprites per frame at 60 fps (largest count whose median frame, glFinish included, fits in "
@@ -121,7 +194,7 @@ void printCapacityTable() {
         for (size_t k = 0; k < kinds.size(); ++k) {
             if (round > 0 && best[k].sprites == 0)
                 continue;
-            Capacity c = measureCapacity(kinds[k]);
+            Capacity c = measureCapacityApart(kinds[k]);
             if (c.sprites > best[k].sprites || (round == 0 && c.sprites == 0))
                 best[k] = c;
             else if (c.msAt10000 > 0 && c.msAt10000 < best[k].msAt10000)
@@ -158,16 +231,19 @@ void printCurve(const std::vector<int>& counts) {
     std::printf("\n");
     for (const RendererKind& kind : rendererKinds()) {
         std::printf("%-18s", kind.name);
-        std::string why;
-        for (int n : counts) {
-            const double ms = medianFrameMs(kind, n, why);
-            if (ms < 0)
-                std::printf(" %8s", "-");
-            else
-                std::printf(" %8.2f", ms);
-            std::fflush(stdout);
-        }
-        std::printf(why.empty() ? "\n" : "  (%s)\n", why.c_str());
+        inChild([&] {
+            std::string why;
+            for (int n : counts) {
+                const double ms = medianFrameMs(kind, n, why);
+                if (ms < 0)
+                    std::printf(" %8s", "-");
+                else
+                    std::printf(" %8.2f", ms);
+                std::fflush(stdout);
+            }
+            std::printf(why.empty() ? "\n" : "  (%s)\n", why.c_str());
+            return std::string();
+        });
     }
 }
 
@@ -211,17 +287,25 @@ int main(int argc, char** argv) {
         return 1;
     }
     g_atlas = atlas.get();
-    for (const RendererKind& kind : rendererKinds())
-        benchmark::RegisterBenchmark((std::string("BM_Frame/") + kind.name).c_str(), BM_Frame, kind)
-            ->Arg(1000)
-            ->Arg(10000)
-            ->Unit(benchmark::kMillisecond);
-    int count = static_cast<int>(rest.size());
-    benchmark::Initialize(&count, rest.data());
-    if (benchmark::ReportUnrecognizedArguments(count, rest.data()))
-        return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    // Google Benchmark's table, one renderer per process; each reads the same flags.
+    for (const RendererKind& kind : rendererKinds()) {
+        const auto ran = inChild([&] {
+            benchmark::RegisterBenchmark((std::string("BM_Frame/") + kind.name).c_str(), BM_Frame, kind)
+                ->Arg(1000)
+                ->Arg(10000)
+                ->Unit(benchmark::kMillisecond);
+            std::vector<char*> args = rest;
+            int count = static_cast<int>(args.size());
+            benchmark::Initialize(&count, args.data());
+            if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+                return std::string("bad flags");
+            benchmark::RunSpecifiedBenchmarks();
+            benchmark::Shutdown();
+            return std::string();
+        });
+        if (ran && *ran == "bad flags")
+            return 2;
+    }
     if (!curve.empty())
         printCurve(curve);
     else if (capacity)

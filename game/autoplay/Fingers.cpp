@@ -86,12 +86,15 @@ void Fingers::play() {
 }
 
 void Fingers::clear() {
-    // A tap cut short still lifts its finger, so no touch stays down in the dispatcher.
+    // A touch cut short is cancelled, not ended: nothing it was on is pressed, and no touch stays
+    // down in the dispatcher.
     if (tapDown_)
-        touches().touchesEnded({{kTapFinger, *tapDown_}});
+        touches().touchesCancelled({{kTapFinger, *tapDown_}});
+    if (slideDown_)
+        touches().touchesCancelled({{kSlideFinger, *slideDown_}});
     tapDown_.reset();
+    slideDown_.reset();
     steps_.clear();
-    liftSlide();
 }
 
 } // namespace autoplay

@@ -13,6 +13,11 @@ namespace autoplay {
 
 class Fingers {
 public:
+    Fingers() = default;
+    ~Fingers() { clear(); }
+    Fingers(const Fingers&) = delete;
+    Fingers& operator=(const Fingers&) = delete;
+
     // The fingers: one that taps buttons, one that stays on the slide area while aiming.
     static constexpr int kTapFinger = 0;
     static constexpr int kSlideFinger = 1;
@@ -40,6 +45,7 @@ public:
     bool busy() const { return !steps_.empty(); }
     // Gives the events of the next step to the dispatchers; call once before each frame.
     void play();
+    // Drops what is planned and takes every finger off the screen.
     void clear();
 
 private:

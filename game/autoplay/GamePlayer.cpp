@@ -3,6 +3,7 @@
 #include "engine/assets/MissingAssets.h"
 #include "engine/host/ScriptPlayer.h"
 #include "engine/scene/MenuItem.h"
+#include "game/autoplay/Aim.h"
 #include "game/autoplay/SceneQuery.h"
 #include "game/battle/FireLayer.h"
 #include "game/battle/GameLayer.h"
@@ -26,8 +27,7 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kCampaignLevels = 16;
-// A screen is shot once it has stood this long (pop-ups have popped in, panels slid in).
-constexpr int kShotFrames = 45;
+constexpr int kShotFrames = GamePlayer::kShotFrames;
 
 // How long the player lets a new screen settle before acting on it.
 int settleFrames(ScreenKind kind) {
@@ -56,7 +56,7 @@ bool isResult(ScreenKind kind) {
 // The name a screenshot of the screen gets; the scope is a screen of its own there.
 std::string shotName(const Screen& screen) {
     if (screen.kind == ScreenKind::Mission)
-        if (auto* field = findTop<ScreenLayer>(); field && field->scale() == 3.4f)
+        if (auto* field = findTop<ScreenLayer>(); field && field->scale() == kScopeScale)
             return "scope";
     return screenName(screen.kind);
 }
@@ -128,7 +128,7 @@ void GamePlayer::noteScreen(const Screen& now) {
         ++screenFrames_;
         return;
     }
-    // What was planned for the screen before no longer applies; a tap under way is ended.
+    // What was planned for the screen before no longer applies; a touch under way is cancelled.
     fingers_.clear();
     screen_ = now;
     screenFrames_ = 0;

@@ -5,6 +5,9 @@
 // when it can pay, starts the mission (through the help pages on a new game), chooses an aiming
 // mode, opens the scope on a live enemy, brings the head under the cross-hair and fires, raises
 // the shield when health is low, revives when it can pay, and goes on from the result screens.
+// Like a player who wants to get on, it buys a better rifle in the shop and better armour at the
+// gear check when it can spare the money, and after losing a mission with little money left it
+// earns some on an easier mission first.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -72,6 +75,12 @@ public:
     // Every screen kind the player has seen, in the order first seen.
     const std::vector<ScreenKind>& screensSeen() const { return screensSeen_; }
     const std::vector<std::string>& shotsWritten() const { return shots_; }
+    // Whether the coming frame is the one the next screenshot shows (with --shots): a host that
+    // draws only when it must draws that frame.
+    bool isShotFrameNext() const { return isShotDue() && shotNameFrames_ + 1 == kShotFrames; }
+    // A screen is shot once it has stood this long (pop-ups have popped in, panels slid in).
+    static constexpr int kShotFrames = 45;
+
     // The highest open campaign mission.
     static int highestOpenLevel();
     // The mission the player goes for: the highest open one, or, after losing it with little

@@ -24,6 +24,9 @@ long peakKiB(int frames) {
 }
 
 TEST(HeadlessMemory, AThousandFramesMoreCostNoMoreMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory resident (its quarantine)";
+#endif
     const long shortRun = peakKiB(120);
     const long longRun = peakKiB(1500);
     ASSERT_GT(shortRun, 0) << "no /usr/bin/time (the 'time' package)?";

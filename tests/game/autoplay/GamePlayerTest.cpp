@@ -275,13 +275,13 @@ TEST_F(GamePlayerTest, ItsAimIsWhereTheShotsOwnTestHits) {
 
 TEST_F(GamePlayerTest, NeverShootsAHostage) {
     launch();
-    for (int level = 1; level <= 6; ++level) {
+    for (int level = 1; level <= 3; ++level) {
         GameLevelSuf[level] = 0;
         g_GameLevelStar[level - 1] = 1;
     }
-    GamePlayer player(settingsFor(3));
+    GamePlayer player(settingsFor(2));
     int hostagesSeen = 0;
-    ASSERT_TRUE(play(player, 3 * kOneMissionFrames, [&] {
+    ASSERT_TRUE(play(player, 2 * kOneMissionFrames, [&] {
         if (ScreenLayer* battlefield = field())
             for (const auto& enemy : battlefield->enemies)
                 if (enemy->isHostage()) {

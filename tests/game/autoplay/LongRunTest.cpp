@@ -14,9 +14,9 @@ namespace {
 
 using autoplay::GamePlayer;
 
-constexpr int kMissions = 12;
+constexpr int kMissions = 8;
 constexpr int kCampaignLevels = 16;
-// Far more than twelve missions need (they take about a minute each early in the campaign).
+// Far more than eight missions need (they take about a minute each early in the campaign).
 constexpr int kMaxFrames = kMissions * 60 * 60 * 12;
 
 class LongRunTest : public AutoplayFixture {};

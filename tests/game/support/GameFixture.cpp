@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include "engine/assets/BitmapFontCache.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/MissingAssets.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -83,6 +84,8 @@ void GameFixture::shutDown() {
     app_.reset();
     eng::AutoreleasePool::current().drain();
     eng::SpriteFrameCache::instance().removeSpriteFrames();
+    // Fonts hold their page textures, which belong to the context that goes now.
+    eng::BitmapFontCache::instance().clear();
     eng::TextureCache::instance().removeAllTextures();
     director.setRenderer(nullptr);
     graphics_.reset();

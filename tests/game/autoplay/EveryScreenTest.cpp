@@ -1,0 +1,285 @@
+// A walk through the whole game headless: every screen of the front end's navigation and every
+// pop-up the screens open (dialogs of each look, the reward pop-ups, the mission's chooser,
+// pause, help, revive and weapon offer, both result screens, the endless mission), pressed the
+// way a player presses them. No asset may be missing anywhere on the way.
+#include "AutoplayFixture.h"
+
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/MenuItemToggle.h"
+#include "game/battle/BattleState.h"
+#include "game/battle/EffectSprite.h"
+#include "game/battle/GameLayer.h"
+#include "game/battle/ModeLayer.h"
+#include "game/frontend/CMapLayer.h"
+#include "game/frontend/LevelCgLayer.h"
+#include "game/frontend/LevelFlyLayer.h"
+#include "game/frontend/LevelLayer.h"
+#include "game/frontend/LevelShopLayer.h"
+#include "game/rewards/CLayerTiger.h"
+#include "game/rewards/LianXuLayer.h"
+#include "game/shell/CToastLayer.h"
+#include "game/shell/GameTables.h"
+#include "game/shell/Global.h"
+#include "game/shell/Money.h"
+#include "game/shell/OutScene.h"
+
+#include <set>
+
+namespace {
+
+using autoplay::ScreenKind;
+
+// Enough for any pop-up to come or go, or any screen to be reached.
+constexpr int kWaitFrames = 60 * 20;
+
+class EveryScreenTest : public AutoplayFixture {
+protected:
+    void stepAndNote(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            step();
+            seen.insert(autoplay::readScreen().kind);
+        }
+    }
+    bool waitFor(ScreenKind kind, int maxFrames = kWaitFrames) {
+        for (int i = 0; i < maxFrames && autoplay::readScreen().kind != kind; ++i)
+            stepAndNote();
+        return autoplay::readScreen().kind == kind;
+    }
+    template <class T> T* top() const { return dynamic_cast<T*>(autoplay::readScreen().layer); }
+
+    // Taps a node's centre, then lets the screen settle.
+    void tapNode(const eng::Node* node, int settle = 50) {
+        ASSERT_NE(node, nullptr);
+        const eng::Vec2 at = autoplay::screenCentre(node);
+        touchDown(at);
+        stepAndNote();
+        touchUp(at);
+        stepAndNote(settle);
+    }
+    // Taps the button the layout puts at `position` in a menu of the screen on show.
+    void tapButton(eng::Vec2 position, int settle = 50) {
+        eng::MenuItem* item = autoplay::findItemAt(autoplay::readScreen().layer, position);
+        ASSERT_NE(item, nullptr) << "no button at " << position.x << ", " << position.y << " on "
+                                 << autoplay::screenName(autoplay::readScreen().kind);
+        tapNode(item, settle);
+    }
+    void setMoney(int money) {
+        GameMoney = money;
+        sealMoneyBalance();
+    }
+    // The built-in player takes the game on to `kind`.
+    void playTo(ScreenKind kind, int maxFrames = 60 * 60 * 5) {
+        autoplay::GamePlayer player(settingsFor(1));
+        for (int i = 0; i < maxFrames && autoplay::readScreen().kind != kind; ++i) {
+            player.beforeFrame(host);
+            stepAndNote();
+        }
+        ASSERT_EQ(autoplay::readScreen().kind, kind);
+    }
+
+    std::set<ScreenKind> seen;
+};
+
+TEST_F(EveryScreenTest, TheFrontEndAndItsPopUps) {
+    launch();
+    seen.insert(autoplay::readScreen().kind);
+    ASSERT_TRUE(waitFor(ScreenKind::LoginReward)) << "over the menu after the intro";
+    tapNode(top<LianXuLayer>()->collectButton);
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Dialog) << "the payout notice";
+    ASSERT_TRUE(waitFor(ScreenKind::Menu));
+
+    tapButton({60, 40});
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Record);
+    tapButton({430, 422});
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Menu);
+    tapButton({750, 30}); // sound off
+    tapButton({750, 30}); // and on again
+    tapButton({570, 84});
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::About);
+    tapButton({30, 20});
+    ASSERT_TRUE(waitFor(ScreenKind::Menu));
+
+    tapButton({437, 151});
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Map);
+    for (int page : {1, 2, 0})
+        tapNode(top<CMapLayer>()->pageButtons[page]);
+    tapNode(top<CMapLayer>()->levelIcons[1]); // mission 1 is locked
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Dialog);
+    EXPECT_EQ(top<CToastLayer>()->toastId(), CToastLayer::kNotice);
+    ASSERT_TRUE(waitFor(ScreenKind::Map));
+    tapNode(top<CMapLayer>()->pageButtons[1]);
+    tapNode(top<CMapLayer>()->levelIcons[kEndlessSlot]); // the endless mission is locked
+    ASSERT_EQ(top<CToastLayer>()->toastId(), CToastLayer::kEndlessLocked);
+    tapNode(top<CToastLayer>()->noButton);
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Map);
+    tapNode(top<CMapLayer>()->pageButtons[1]);
+    tapNode(top<CMapLayer>()->levelIcons[kEndlessSlot]);
+    tapNode(top<CToastLayer>()->yesButton);
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::WeaponShop) << "at weapon 9";
+    tapButton({10, 480});
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Hub);
+
+    setMoney(500000);
+    gun_mosunData[0] = 0.5f;
+    tapButton({410, 194}); // repair
+    tapButton({743, 284}); // bullets
+    tapButton({743, 330}); // a med kit
+    EXPECT_EQ(gun_mosunData[0], 1.0f);
+
+    tapButton({0, 10});
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::DailyTasks);
+    tapButton({430, 422});
+    tapButton({515, 150});
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Lottery);
+    tapButton({640, 70}, 60 * 4); // a free spin, to its end
+    ASSERT_TRUE(waitFor(ScreenKind::Lottery));
+    tapButton({10, 480});
+    tapButton({645, 150});
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::SlotMachine);
+    tapNode(top<CLayerTiger>()->machineButtons[0], 60 * 3); // a play, to its payout notice
+    ASSERT_TRUE(waitFor(ScreenKind::SlotMachine));
+    tapButton({10, 480});
+
+    tapButton({410, 70});
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::EquipShop);
+    tapNode(top<LevelFlyLayer>()->equipButtons[0]);
+    ASSERT_EQ(top<CToastLayer>()->toastId(), CToastLayer::kBuyEquipFirst);
+    tapNode(top<CToastLayer>()->yesButton);
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::EquipShop) << "rebuilt with the piece owned";
+    tapNode(top<LevelFlyLayer>()->equipButtons[0]); // wear it
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Hub);
+    tapButton({410, 23});  // repair the armour
+    tapButton({410, 116}); // take it off again
+    ASSERT_EQ(GameEqul_Index, -1);
+
+    tapButton({410, 242});
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::WeaponShop);
+    tapNode(top<LevelShopLayer>()->gunButtons[1]);
+    ASSERT_EQ(top<CToastLayer>()->toastId(), 1);
+    tapNode(top<CToastLayer>()->yesButton);
+    tapNode(top<LevelShopLayer>()->gunButtons[1]); // carry it
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Hub);
+    EXPECT_EQ(GameGun_Index, 1);
+
+    setMoney(0);
+    tapButton({743, 330}, 5); // no money: the notice effect
+    EXPECT_FALSE(find<EffectSprite>().empty());
+    tapButton({5, 430});
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Map);
+    tapButton({10, 480});
+    ASSERT_TRUE(waitFor(ScreenKind::Menu));
+
+    for (ScreenKind kind :
+         {ScreenKind::Intro, ScreenKind::Menu, ScreenKind::LoginReward, ScreenKind::Record, ScreenKind::About,
+          ScreenKind::Map, ScreenKind::Hub, ScreenKind::DailyTasks, ScreenKind::WeaponShop,
+          ScreenKind::EquipShop, ScreenKind::Lottery, ScreenKind::SlotMachine, ScreenKind::Dialog})
+        EXPECT_TRUE(seen.count(kind)) << autoplay::screenName(kind);
+    EXPECT_TRUE(missingAssets().empty());
+    for (const std::string& name : missingAssets())
+        ADD_FAILURE() << "missing asset " << name;
+}
+
+TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
+    launch();
+    playTo(ScreenKind::GearCheck);
+    setMoney(500000);
+    auto* check = top<LevelCgLayer>();
+    tapNode(check->equipBuyButton);
+    tapNode(top<CToastLayer>()->yesButton);
+    tapNode(check->gunBuyButton);
+    tapNode(top<CToastLayer>()->noButton);
+    ASSERT_TRUE(waitFor(ScreenKind::GearCheck));
+    step(LevelCgLayer::kLoaderFrames);
+    tapButton({400, 80});
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::HelpPages) << "before the first mission";
+    for (int page = 0; page < 4; ++page)
+        tapButton({700, 0}, 10);
+    ASSERT_TRUE(waitFor(ScreenKind::ModeChooser));
+    tapNode(top<ModeLayer>()->tiltItem);
+    // The demonstration, with its side notices, plays to its end.
+    ASSERT_TRUE(waitFor(ScreenKind::Mission));
+    GameLayer* hud = findOne<GameLayer>();
+    for (int i = 0; i < 60 * 40 && hud->helpStep <= 27; ++i)
+        stepAndNote();
+    ASSERT_TRUE(waitFor(ScreenKind::Mission));
+
+    tapButton({5, 475});
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Paused);
+    tapButton({400, 208}); // help
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::HelpPages);
+    for (int page = 0; page < 4; ++page)
+        tapButton({700, 0}, 10);
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Paused) << "the help closes back into the mission";
+    tapButton({400, 272}); // aiming mode
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::ModeChooser);
+    tapNode(top<ModeLayer>()->slideItem);
+    tapButton({400, 340}); // resume
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Mission);
+    pressBack();
+    stepAndNote();
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Paused);
+    tapButton({400, 340});
+    tapButton({600, 475}); // bullets
+    tapButton({795, 475}); // a med kit
+
+    hud->missionClock = 0;
+    ASSERT_TRUE(waitFor(ScreenKind::Revive));
+    ASSERT_TRUE(hud->gunOffer->isVisible());
+    tapNode(autoplay::findItemAt(hud->gunOffer, {100, -140}));
+    ASSERT_EQ(top<CToastLayer>()->toastId(), CToastLayer::kMissionGunOffer);
+    tapNode(top<CToastLayer>()->noButton);
+    tapNode(autoplay::findItemAt(hud->gunOffer, {225, 80}));
+    EXPECT_FALSE(hud->gunOffer->isVisible());
+    tapButton({500, 100}); // revive
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Mission);
+
+    // A worn-out rifle: the next shot asks for the repair.
+    gun_mosunData[GameGun_Index] = 0.001f;
+    playTo(ScreenKind::Dialog);
+    stepAndNote(30); // the box pops in
+    EXPECT_EQ(top<CToastLayer>()->toastId(), CToastLayer::kRepairGun);
+    tapNode(top<CToastLayer>()->yesButton);
+
+    setMoney(0);
+    hud->missionClock = 0;
+    ASSERT_TRUE(waitFor(ScreenKind::Revive));
+    tapButton({300, 100}); // give up
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Failure);
+    tapButton({550, 110}); // retry: the hub, with its one-time help over it
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Hub);
+    ASSERT_TRUE(findOne<LevelLayer>()->helpMenu);
+    tapNode(findOne<LevelLayer>()->helpMenu->children().front());
+
+    playTo(ScreenKind::Success);
+    tapButton({240, 50}); // back to the map
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Map);
+
+    // The endless mission: its HUD has a score panel, and running out of health ends the run with
+    // the success screen.
+    GameLevelSuf[kEndlessLevel] = 0;
+    top<CMapLayer>()->removeFromParent(true);
+    g_global()->m_pOutScene->addChild(CMapLayer::create());
+    stepAndNote();
+    tapNode(top<CMapLayer>()->pageButtons[1]);
+    tapNode(top<CMapLayer>()->levelIcons[kEndlessSlot]);
+    ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Hub);
+    ASSERT_EQ(GameLevel_Index, kEndlessLevel);
+    tapButton({570, 20});
+    step(LevelCgLayer::kLoaderFrames);
+    tapButton({400, 80});
+    ASSERT_TRUE(waitFor(ScreenKind::Mission));
+    GameHpNum = 0;
+    findOne<GameLayer>()->playerHealth = 0;
+    ASSERT_TRUE(waitFor(ScreenKind::Success));
+    stepAndNote(60);
+
+    for (ScreenKind kind : {ScreenKind::GearCheck, ScreenKind::HelpPages, ScreenKind::ModeChooser,
+                            ScreenKind::Mission, ScreenKind::Paused, ScreenKind::Revive, ScreenKind::Dialog,
+                            ScreenKind::Failure, ScreenKind::Success})
+        EXPECT_TRUE(seen.count(kind)) << autoplay::screenName(kind);
+    for (const std::string& name : missingAssets())
+        ADD_FAILURE() << "missing asset " << name;
+}
+
+} // namespace
