@@ -1,5 +1,6 @@
 #include "engine/host/WindowControls.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/host/HostGraphics.h"
 #include "engine/render/Image.h"
@@ -26,7 +27,11 @@ protected:
         : folder(fs::temp_directory_path() / ("window-controls-" + std::to_string(::getpid()))) {
         fs::remove_all(folder);
     }
-    ~WindowControlsTest() override { fs::remove_all(folder); }
+    ~WindowControlsTest() override {
+        // What the graphics made for the pool goes before the process ends.
+        AutoreleasePool::current().drain();
+        fs::remove_all(folder);
+    }
 
     static std::tm at(int year, int month, int day, int hour, int minute, int second) {
         std::tm t{};
@@ -95,6 +100,8 @@ TEST_F(WindowControlsTest, HeadlessGraphicsCannotGoFullscreen) {
     std::unique_ptr<HostGraphics> graphics = createHostGraphics(true, {800, 480}, "test", error);
     ASSERT_TRUE(graphics) << error;
     EXPECT_FALSE(graphics->toggleFullscreen());
+    graphics.reset();
+    AutoreleasePool::current().drain(); // the renderer's programs were handed to the pool
 }
 
 } // namespace
