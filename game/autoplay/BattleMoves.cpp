@@ -57,6 +57,9 @@ constexpr double kMaxTilt = 1.5;
 // The most the view is asked to move in one frame by tilt.
 constexpr float kTiltStep = 60;
 
+// With the scope closed the whole battlefield shows; soldiers are taken from its middle out.
+constexpr eng::Vec2 kFieldCentre{500, 300};
+
 bool isZooming(const ScreenLayer& field) {
     return field.scale() != kScopeScale && field.scale() != kOverviewScale;
 }
@@ -95,9 +98,8 @@ void GamePlayer::onMission(GameLayer& hud) {
 
     const bool scopeOpen = field->scale() == kScopeScale;
     if (g_GameDunIndex != 0) {
-        if (hud.playerHealth >= kHealed) {
+        if (hud.playerHealth >= kHealed)
             tapItem(hud.shieldToggle, kShieldFrames);
-        }
         return;
     }
     // Soldiers go on counting their standing time behind the shield and all fire once it is
@@ -119,7 +121,7 @@ void GamePlayer::onMission(GameLayer& hud) {
 }
 
 void GamePlayer::openScope(ScreenLayer& field) {
-    Enemy* target = chooseTarget(field, {500, 300}, avoided_);
+    Enemy* target = chooseTarget(field, kFieldCentre, avoided_);
     if (!target)
         return;
     target_ = target;

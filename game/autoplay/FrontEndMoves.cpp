@@ -57,7 +57,8 @@ constexpr int kMapPageWidth = 800;
 constexpr int kSlotsPerPage = 6;
 // The page scroll takes 0.5 s.
 constexpr int kPageScrollFrames = 40;
-// Enough for a mission with misses to spare, and a bound on what one visit spends.
+// Med kits kept in stock (each one is a full health bar in a mission), and a bound on what one
+// visit of the hub spends.
 constexpr int kMedKitsWanted = 3;
 constexpr int kMaxPurchasesPerVisit = 40;
 
@@ -92,9 +93,9 @@ bool isUsable(int gun) {
     return gun_mosunData[gun] >= kWornOut || GameMoney >= LevelLayer::gunRepairCost(gun);
 }
 
-// The weapon worth going to the shop for, or -1 for none: with the carried one usable, one that
-// takes more from a head (owned and usable, or affordable with a revive's price left; the cheaper of two
-// alike); with the carried one worn out beyond repair, the best owned one that is still usable.
+// The weapon worth going to the shop for, or -1 for none. With the carried one usable: one that
+// takes more from a head, owned and usable or affordable with a revive's price left (the cheaper
+// of two alike). With the carried one worn out beyond repair: the best owned one still usable.
 int gunToCarry() {
     const bool carriedUsable = isUsable(GameGun_Index);
     int best = -1;

@@ -105,14 +105,18 @@ void expectSameValue(const eng::Json& loaded, const eng::KeyValueStore::Value& s
     EXPECT_EQ(static_cast<float>(numberOf(stored)), static_cast<float>(numberOf(loaded))) << key;
 }
 
+// SQLite's own check of the file as the kill left it. The connection may write: a transaction cut
+// short leaves a journal that the first reader rolls back, as the game's next start does.
 std::string integrityCheck(const fs::path& path) {
     sqlite3* db = nullptr;
     std::string result = "cannot open";
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
             sqlite3_step(statement) == SQLITE_ROW)
             result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        else
+            result = sqlite3_errmsg(db);
         sqlite3_finalize(statement);
     }
     sqlite3_close(db);
@@ -191,8 +195,9 @@ TEST(AutoplayScenario, KilledAtRandomMomentsTheStoreStaysWholeAndPlayGoesOn) {
     ASSERT_GT(keys.size(), 50u);
 
     std::mt19937 random(20261222);
-    std::uniform_int_distribution<int> delayMs(150, 1200);
+    std::uniform_int_distribution<int> delayMs(100, 1500);
     std::vector<int> stars(kLevelCount, 0);
+    int runsSaved = 0;
     for (int run = 0; run < 5; ++run) {
         SCOPED_TRACE(run);
         std::vector<std::string> args = {"--headless",   "--no-render", "--autoplay",           "--save",
@@ -200,21 +205,32 @@ TEST(AutoplayScenario, KilledAtRandomMomentsTheStoreStaysWholeAndPlayGoesOn) {
                                          "2026-12-22",   "--seed",      std::to_string(run + 1)};
         runAndKill(args, std::chrono::milliseconds(delayMs(random)));
 
-        ASSERT_TRUE(fs::exists(store));
+        if (!fs::exists(store))
+            continue; // killed before the store was even made
         EXPECT_EQ(integrityCheck(store), "ok");
+        // A run killed before its first save leaves an empty store; any later one, every key.
         const auto entries = storeEntries(store);
-        for (const auto& [key, value] : keys)
-            EXPECT_TRUE(entries.count(key)) << key << " is missing";
+        if (entries.count("daydayjj")) {
+            ++runsSaved;
+            for (const auto& [key, value] : keys)
+                EXPECT_TRUE(entries.count(key)) << key << " is missing";
+        } else {
+            EXPECT_TRUE(entries.empty()) << "a save is all or nothing";
+        }
         for (int level = 0; level < kLevelCount; ++level) {
             EXPECT_GE(starsOf(entries, level), stars[level]) << "stars of mission " << level << " fell";
             stars[level] = starsOf(entries, level);
         }
     }
 
+    EXPECT_GE(runsSaved, 1) << "every run was killed before it saved: the test proved little";
+
     const RunResult r = sniper.run(withWorld({"--headless", "--no-render", "--autoplay", "--missions", "1"}));
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     EXPECT_EQ(missionLines(r.out).size(), 1u) << r.out;
     const auto entries = storeEntries(store);
+    for (const auto& [key, value] : keys)
+        EXPECT_TRUE(entries.count(key)) << key << " is missing";
     for (int level = 0; level < kLevelCount; ++level)
         EXPECT_GE(starsOf(entries, level), stars[level]) << level;
 }

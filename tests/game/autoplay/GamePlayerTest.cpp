@@ -111,6 +111,10 @@ struct StartingPoint {
     std::function<eng::Node*()> under = {}; // the screen a pop-up opens over
 };
 
+void PrintTo(const StartingPoint& p, std::ostream* os) {
+    *os << p.name;
+}
+
 class GamePlayerStartTest : public GamePlayerTest, public ::testing::WithParamInterface<StartingPoint> {};
 
 TEST_P(GamePlayerStartTest, GoesOnToAMissionFromThere) {
@@ -332,6 +336,10 @@ struct ReviveCase {
     int money;
     bool revives;
 };
+
+void PrintTo(const ReviveCase& c, std::ostream* os) {
+    *os << "money " << c.money;
+}
 
 class GamePlayerReviveTest : public GamePlayerTest, public ::testing::WithParamInterface<ReviveCase> {};
 

@@ -160,6 +160,10 @@ struct SideScreen {
     std::function<eng::Node*()> under = {};
 };
 
+void PrintTo(const SideScreen& s, std::ostream* os) {
+    *os << s.name;
+}
+
 class GoldenSideScreenTest : public GoldenTest, public ::testing::WithParamInterface<SideScreen> {};
 
 TEST_P(GoldenSideScreenTest, MatchesItsPicture) {
