@@ -27,11 +27,7 @@ protected:
         : folder(fs::temp_directory_path() / ("window-controls-" + std::to_string(::getpid()))) {
         fs::remove_all(folder);
     }
-    ~WindowControlsTest() override {
-        // What the graphics made for the pool goes before the process ends.
-        AutoreleasePool::current().drain();
-        fs::remove_all(folder);
-    }
+    ~WindowControlsTest() override { fs::remove_all(folder); }
 
     static std::tm at(int year, int month, int day, int hour, int minute, int second) {
         std::tm t{};
