@@ -5,39 +5,12 @@
 // build as NAME.actual.png to look at.
 #pragma once
 
-#include "engine/assets/FileUtils.h"
-#include "engine/render/Image.h"
+#include "tests/support/GoldenImage.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <string>
 
 inline void expectMatchesGolden(const std::string& name, const eng::Image& frame, int tolerance = 3,
                                 double strayFraction = 0.002) {
     const std::string golden = std::string(SNIPER_SOURCE_DIR) + "/tests/golden/engine/" + name + ".png";
-    if (std::getenv("SNIPER_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(eng::writePng(frame, golden)) << golden;
-        return;
-    }
-    const auto bytes = eng::FileUtils::instance().readAll(golden);
-    ASSERT_TRUE(bytes.has_value()) << golden << " is missing; run the test with SNIPER_UPDATE_GOLDEN=1";
-    const auto expected = eng::decodePng(*bytes);
-    ASSERT_TRUE(expected.has_value()) << golden;
-    ASSERT_EQ(expected->width, frame.width);
-    ASSERT_EQ(expected->height, frame.height);
-    size_t stray = 0;
-    for (size_t i = 0; i < frame.pixels.size(); i += 4)
-        for (size_t c = 0; c < 3; ++c)
-            if (std::abs(int(expected->pixels[i + c]) - int(frame.pixels[i + c])) > tolerance) {
-                ++stray;
-                break;
-            }
-    const size_t allowed = static_cast<size_t>(strayFraction * frame.width * frame.height);
-    if (stray > allowed) {
-        const std::string actual = std::string(SNIPER_BINARY_DIR) + "/" + name + ".actual.png";
-        eng::writePng(frame, actual);
-        ADD_FAILURE() << stray << " pixels differ from " << golden << " (allowed " << allowed
-                      << "); the frame is in " << actual;
-    }
+    expectFrameMatchesGolden(frame, golden, name, tolerance, strayFraction);
 }

@@ -24,9 +24,9 @@
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/OutScene.h"
+#include "tests/support/GoldenImage.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -90,34 +90,10 @@ protected:
         const auto full = eng::decodePng(*shotBytes);
         ASSERT_TRUE(full.has_value());
         const eng::Image frame = halfSize(*full);
-        const std::string golden =
-            std::string(SNIPER_SOURCE_DIR) + "/tests/game/autoplay/golden/" + name + ".png";
         ++compared;
-        if (std::getenv("SNIPER_UPDATE_GOLDEN")) {
-            std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
-            ASSERT_TRUE(eng::writePng(frame, golden)) << golden;
-            return;
-        }
-        const auto bytes = eng::FileUtils::instance().readAll(golden);
-        ASSERT_TRUE(bytes.has_value()) << golden << " is missing; run the test with SNIPER_UPDATE_GOLDEN=1";
-        const auto expected = eng::decodePng(*bytes);
-        ASSERT_TRUE(expected.has_value()) << golden;
-        ASSERT_EQ(expected->width, frame.width);
-        ASSERT_EQ(expected->height, frame.height);
-        size_t stray = 0;
-        for (size_t i = 0; i + 3 < frame.pixels.size(); i += 4)
-            for (size_t c = 0; c < 3; ++c)
-                if (std::abs(int(expected->pixels[i + c]) - int(frame.pixels[i + c])) > kTolerance) {
-                    ++stray;
-                    break;
-                }
-        const size_t allowed = static_cast<size_t>(kStrayFraction * frame.width * frame.height);
-        if (stray > allowed) {
-            const std::string actual = std::string(SNIPER_BINARY_DIR) + "/" + name + ".actual.png";
-            eng::writePng(frame, actual);
-            ADD_FAILURE() << stray << " pixels differ from " << golden << " (allowed " << allowed
-                          << "); the frame is in " << actual;
-        }
+        expectFrameMatchesGolden(
+            frame, std::string(SNIPER_SOURCE_DIR) + "/tests/game/autoplay/golden/" + name + ".png", name,
+            kTolerance, kStrayFraction);
     }
 
     void showAlone(eng::Node* screen, int z, eng::Node* under = nullptr) {

@@ -11,8 +11,8 @@
 #include "game/frontend/LevelLayer.h"
 #include "game/frontend/LevelShopLayer.h"
 #include "game/frontend/MenuLayer.h"
+#include "tests/support/GoldenImage.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -30,32 +30,8 @@ protected:
         const auto frame = eng::decodePng(*shotBytes);
         std::filesystem::remove(shot);
         ASSERT_TRUE(frame.has_value());
-        const std::string golden =
-            std::string(SNIPER_SOURCE_DIR) + "/tests/game/frontend/golden/" + name + ".png";
-        if (std::getenv("SNIPER_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(eng::writePng(*frame, golden)) << golden;
-            return;
-        }
-        const auto bytes = eng::FileUtils::instance().readAll(golden);
-        ASSERT_TRUE(bytes.has_value()) << golden << " is missing; run the test with SNIPER_UPDATE_GOLDEN=1";
-        const auto expected = eng::decodePng(*bytes);
-        ASSERT_TRUE(expected.has_value()) << golden;
-        ASSERT_EQ(expected->width, frame->width);
-        ASSERT_EQ(expected->height, frame->height);
-        size_t stray = 0;
-        for (size_t i = 0; i + 3 < frame->pixels.size(); i += 4)
-            for (size_t c = 0; c < 3; ++c)
-                if (std::abs(int(expected->pixels[i + c]) - int(frame->pixels[i + c])) > 3) {
-                    ++stray;
-                    break;
-                }
-        const size_t allowed = static_cast<size_t>(0.002 * frame->width * frame->height);
-        if (stray > allowed) {
-            const std::string actual = std::string(SNIPER_BINARY_DIR) + "/" + name + ".actual.png";
-            eng::writePng(*frame, actual);
-            ADD_FAILURE() << stray << " pixels differ from " << golden << " (allowed " << allowed
-                          << "); the frame is in " << actual;
-        }
+        expectFrameMatchesGolden(
+            *frame, std::string(SNIPER_SOURCE_DIR) + "/tests/game/frontend/golden/" + name + ".png", name);
     }
 };
 
