@@ -1,5 +1,7 @@
 #include "game/io/IO_InputBuffer.h"
 
+#include "game/io/internal/SeekTarget.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -36,21 +38,6 @@ int IO_InputBuffer::Read(void* buffer, int length) {
 }
 
 int IO_InputBuffer::Seek(int offset, int origin) {
-    // Widened so that an offset near the int limits cannot overflow before clamping.
-    int64_t target = position;
-    switch (origin) {
-    case IO_SEEK_SET:
-        target = offset;
-        break;
-    case IO_SEEK_CUR:
-        target = int64_t{position} + offset;
-        break;
-    case IO_SEEK_END:
-        target = int64_t{size} + offset;
-        break;
-    default:
-        break;
-    }
-    position = static_cast<int>(std::clamp<int64_t>(target, 0, size));
+    position = io_detail::SeekTarget(position, size, offset, origin);
     return position;
 }

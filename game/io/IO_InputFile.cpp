@@ -1,5 +1,7 @@
 #include "game/io/IO_InputFile.h"
 
+#include "game/io/internal/SeekTarget.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -32,21 +34,7 @@ int IO_InputFile::Seek(int offset, int origin) {
     const int here = io_detail::FilePosition(file.get());
     if (length < 0 || here < 0)
         return -1;
-    int64_t target = here;
-    switch (origin) {
-    case IO_SEEK_SET:
-        target = offset;
-        break;
-    case IO_SEEK_CUR:
-        target = int64_t{here} + offset;
-        break;
-    case IO_SEEK_END:
-        target = int64_t{length} + offset;
-        break;
-    default:
-        break;
-    }
-    target = std::clamp<int64_t>(target, 0, length);
+    const int target = io_detail::SeekTarget(here, length, offset, origin);
     // Seeking also clears a reached end of file, so reading goes on from the new place.
     std::fseek(file.get(), static_cast<long>(target), SEEK_SET);
     return io_detail::FilePosition(file.get());

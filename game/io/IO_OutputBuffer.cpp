@@ -1,6 +1,7 @@
 #include "game/io/IO_OutputBuffer.h"
 
 #include "game/io/IO_InputStream.h"
+#include "game/io/internal/SeekTarget.h"
 
 #include <algorithm>
 #include <cstring>
@@ -70,21 +71,7 @@ int IO_OutputBuffer::Write(void const* buffer, int length) {
 }
 
 int IO_OutputBuffer::Seek(int offset, int origin) {
-    int64_t target = position;
-    switch (origin) {
-    case IO_SEEK_SET:
-        target = offset;
-        break;
-    case IO_SEEK_CUR:
-        target = int64_t{position} + offset;
-        break;
-    case IO_SEEK_END:
-        target = int64_t{size} + offset;
-        break;
-    default:
-        break;
-    }
-    position = static_cast<int>(std::clamp<int64_t>(target, 0, size));
+    position = io_detail::SeekTarget(position, size, offset, origin);
     return position;
 }
 
