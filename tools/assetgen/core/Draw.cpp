@@ -34,6 +34,11 @@ void starPath(cairo_t* cr, double cx, double cy, double r1, double r2, int point
     cairo_close_path(cr);
 }
 
+void circle(cairo_t* cr, double cx, double cy, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * std::numbers::pi);
+}
+
 void polygon(cairo_t* cr, std::initializer_list<double> xy) {
     cairo_new_sub_path(cr);
     for (auto it = xy.begin(); it != xy.end() && it + 1 != xy.end(); it += 2)

@@ -17,6 +17,8 @@ void roundRect(cairo_t* cr, double x, double y, double w, double h, double radiu
 // A regular star with `points` tips, outer radius r1 and inner radius r2, first tip up.
 void starPath(cairo_t* cr, double cx, double cy, double r1, double r2, int points = 5);
 void polygon(cairo_t* cr, std::initializer_list<double> xy);
+// A whole circle as a new sub-path.
+void circle(cairo_t* cr, double cx, double cy, double r);
 
 // Sets a vertical (top to bottom) or any two-point linear gradient as the source.
 void verticalGradient(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom);

@@ -16,11 +16,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-void circle(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-}
-
 void hudPlate(cairo_t* cr, double w, double h) {
     roundRect(cr, 1, 1, w - 2, h - 2, 8);
     verticalGradient(cr, 0, h, Rgb::hex(0x26323a, 0.88), Rgb::hex(0x0d1216, 0.88));

@@ -71,11 +71,6 @@ const Theme kThemes[kMapCount] = {
      0x7a7a70, 0x3a3a36, Cover::Sandbags, 820, 260, 0xff8a50, 0.35, false, true, false, false},
 };
 
-void circle(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-}
-
 Rgb lit(const Rgb& c, double night) {
     return c.mix(Rgb::hex(0x0a1030), night * 0.6);
 }

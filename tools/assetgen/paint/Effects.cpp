@@ -15,11 +15,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-void circle(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-}
-
 // Progress 0..1 of frame i of n.
 double progress(int i, int n) {
     return n <= 1 ? 1.0 : static_cast<double>(i) / (n - 1);

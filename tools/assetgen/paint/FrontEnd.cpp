@@ -17,11 +17,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-void circle(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-}
-
 // Large title lettering: gold gradient, dark rim, drop shadow.
 void titleText(cairo_t* cr, const std::string& text, double cx, double cy, double size, bool metal = true) {
     TextStyle shadow{size, Rgb::hex(0x000000, 0.55), Rgb::hex(0x000000, 0.55), size * 0.08};

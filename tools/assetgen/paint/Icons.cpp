@@ -15,11 +15,6 @@ const Rgb kInk = Rgb::hex(0x1b1b1b);
 const Rgb kGold = Rgb::hex(0xffc93c);
 const Rgb kGoldDark = Rgb::hex(0xb8860b);
 
-void circle(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-}
-
 void line(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& c, double w) {
     cairo_new_path(cr);
     cairo_move_to(cr, x0, y0);

@@ -20,11 +20,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kDeg = kPi / 180;
 
-void circle(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-}
-
 // The login streak's base rewards, days 1 to 7 (the game pays twice these).
 constexpr int kStreakReward[7] = {3000, 5000, 10000, 20000, 30000, 40000, 50000};
 
