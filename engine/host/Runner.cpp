@@ -1,7 +1,7 @@
 #include "engine/host/Runner.h"
 
+#include "engine/assets/AssetCaches.h"
 #include "engine/assets/FileUtils.h"
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Clock.h"
@@ -16,7 +16,6 @@
 #include "engine/host/StateDump.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/render/TextureCache.h"
 
 #include <chrono>
 #include <cstdio>
@@ -194,8 +193,7 @@ int runGame(const Options& options, const ApplicationFactory& makeApplication,
         AutoreleasePool::current().drain();
     }
     // Everything on the GPU goes while its context is still there.
-    SpriteFrameCache::instance().removeSpriteFrames();
-    TextureCache::instance().removeAllTextures();
+    releaseCachedAssets();
     director.setRenderer(nullptr);
     graphics.reset();
     setHostBridge(nullptr);

@@ -1,5 +1,6 @@
 #include "engine/host/jni/NativeHost.h"
 
+#include "engine/assets/AssetCaches.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Application.h"
@@ -13,7 +14,6 @@
 
 #include "engine/render/GlContext.h"
 #include "engine/render/GlesRenderer.h"
-#include "engine/render/TextureCache.h"
 
 #include <EGL/egl.h>
 #include <jni.h>
@@ -180,7 +180,7 @@ JNIEXPORT void JNICALL Java_zorvwerk_engine_NativeHost_nativeShutdown(JNIEnv*, j
     Director::instance().reset();
     s.app.reset();
     AutoreleasePool::current().drain();
-    TextureCache::instance().removeAllTextures();
+    releaseCachedAssets();
     Director::instance().setRenderer(nullptr);
     s.renderer.reset();
     setHostBridge(nullptr);

@@ -1,9 +1,8 @@
 #include "GameFixture.h"
 
-#include "engine/assets/BitmapFontCache.h"
+#include "engine/assets/AssetCaches.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/MissingAssets.h"
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
@@ -14,7 +13,6 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "game/Game.h"
 #include "game/shell/Global.h"
@@ -83,10 +81,7 @@ void GameFixture::shutDown() {
     director.reset();
     app_.reset();
     eng::AutoreleasePool::current().drain();
-    eng::SpriteFrameCache::instance().removeSpriteFrames();
-    // Fonts hold their page textures, which belong to the context that goes now.
-    eng::BitmapFontCache::instance().clear();
-    eng::TextureCache::instance().removeAllTextures();
+    eng::releaseCachedAssets();
     director.setRenderer(nullptr);
     graphics_.reset();
     eng::setCurrentClock(nullptr);
