@@ -161,8 +161,8 @@ const std::vector<Entry>& manifest() {
 
         // ---- Daily tasks, login streak, lottery, slot machine, combat record ----
         frame("every_bg_1.png", TWO, 480, 470, paintDailyPanel),
-        frame("every_ok.png", TWO, 96, 42, button("领取", Look::Gold)),
-        frame("every_ok_1.png", TWO, 96, 42, button("未完成", Look::Grey, true)),
+        frame("every_ok.png", TWO, 96, 34, button("领取", Look::Gold)),
+        frame("every_ok_1.png", TWO, 96, 34, button("未完成", Look::Grey, true)),
         frame("every_exit.png", TWO, 44, 44, roundButton(closeIcon(), "", Look::Red)),
         frame("lx_bg.png", TWO, 700, 420, paintStreakPanel),
         frame("lx_sml_top.png", TWO, 110, 120, streakTile(true)),
@@ -172,7 +172,7 @@ const std::vector<Entry>& manifest() {
         frame("lx_double_lq.png", TWO, 240, 76, button("双倍领取", Look::Gold)),
         frame("prize_up.png", TWO, 800, 72, paintPrizeTitle),
         frame("p_temp.png", TWO, 280, 90, paintPrizeSign),
-        frame("prize_bg_1.png", TWO, 280, 170, paintPrizeLog),
+        frame("prize_bg_1.png", TWO, 280, 185, paintPrizeLog),
         frame("prize_bg.png", TWO, 800, 430, paintWheelFrame),
         frame("prize_road.png", TWO, 380, 380, paintWheel),
         frame("prize_top.png", TWO, 400, 400, paintWheelPointer),

@@ -336,13 +336,16 @@ void paintRevivePanel(Canvas& c, const Args&) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
     drawPanel(cr, 0, 0, w, h, Look::Red);
-    TextStyle title{30, Rgb::hex(0xffd0c0), Rgb::hex(0x3a0000), 3};
+    // While the weapon offer shows, it covers this panel's top 55 points and its buy button
+    // the middle of the next 50; the revive and give-up buttons cover the bottom from 187 on.
+    // The words live in the band between, the banknotes between the two buttons.
+    TextStyle title{26, Rgb::hex(0xffd0c0), Rgb::hex(0x3a0000), 3};
     title.bold = true;
-    // The top of this panel lies under the weapon offer while the offer shows.
-    drawText(cr, "任务即将失败！", w / 2, 82, title);
-    drawParagraph(cr, "花费5000钞票立即复活：生命回满，任务时间增加30秒。", 50, 108, w - 100, 28,
-                  {20, Rgb::hex(0xffffff), Rgb::hex(0x000000), 2}, Align::Center);
-    icon::banknotes(cr, w / 2, 186, 30);
+    drawText(cr, "任务即将失败！", w / 2, 121, title);
+    const TextStyle body{18, Rgb::hex(0xffffff), Rgb::hex(0x000000), 2};
+    drawText(cr, "花费5000钞票立即复活：", w / 2, 149, body);
+    drawText(cr, "生命回满，任务时间增加30秒。", w / 2, 172, body);
+    icon::banknotes(cr, w / 2, 216, 26);
 }
 
 void paintGunOffer(Canvas& c, const Args&) {

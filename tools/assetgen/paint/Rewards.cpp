@@ -116,13 +116,16 @@ void paintDailyPanel(Canvas& c, const Args&) {
     drawText(cr, "进度", 125, 150, head);
     drawText(cr, "任务", 240, 150, head);
     drawText(cr, "奖励", 330, 150, head);
-    // Task entry i sits at y = 392 - 51 i (button) on the panel, which is y-up; rows 3 to 7.
+    // On the panel (y up) entry i has its count's digits centred at 390 - 51 i and its button
+    // from 392 - 51 i up (every_ok.png, 34 high): the goal follows the digits on their line, the
+    // task and its reward sit between that line and the button's middle.
     for (const DailyTask& t : kDailyTasks) {
-        const double mid = h - (392 - 51.0 * t.entry) - 16;
-        roundRect(cr, 16, mid - 23, w - 32, 46, 8);
+        const double digits = h - (390 - 51.0 * t.entry);
+        const double mid = digits - 9;
+        roundRect(cr, 16, mid - 24, w - 32, 48, 8);
         setColor(cr, Rgb::hex(0xffffff, t.entry % 2 ? 0.07 : 0.12));
         cairo_fill(cr);
-        drawText(cr, "/" + std::to_string(t.goal), 150, mid + 6, {16, Rgb::hex(0xd8e6f0)}, Align::Left);
+        drawText(cr, "/" + std::to_string(t.goal), 150, digits, {16, Rgb::hex(0xd8e6f0)}, Align::Left);
         drawTextFit(cr, t.text, 240, mid, 110, {18, Rgb::hex(0xffffff), Rgb::hex(0x000000), 1.5});
         icon::coin(cr, 306, mid, 18);
         drawText(cr, std::to_string(t.reward), 318, mid, {15, Rgb::hex(0xffe27a)}, Align::Left);
@@ -194,7 +197,8 @@ void paintPrizeTitle(Canvas& c, const Args&) {
     drawHazardBand(cr, 0, h - 8, w, 8);
     TextStyle t{38, Rgb::hex(0xffe27a), Rgb::hex(0x3a0000), 3};
     t.bold = true;
-    drawText(cr, "幸运抽奖", w / 2 + 40, (h - 8) / 2, t);
+    // Between the back button (to 130) and the sign that hangs over the bar from 503.
+    drawText(cr, "幸运抽奖", 320, (h - 8) / 2, t);
 }
 
 void paintPrizeSign(Canvas& c, const Args&) {
@@ -206,9 +210,10 @@ void paintPrizeSign(Canvas& c, const Args&) {
     setColor(cr, Rgb::hex(0x7a3a00));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    icon::gift(cr, 44, h / 2, 56);
-    drawText(cr, "每日免费抽奖3次", 170, h / 2 - 14, {20, Rgb::hex(0x8a1a00)});
-    drawText(cr, "之后每次10000钞票", 170, h / 2 + 16, {16, Rgb::hex(0x5a2a00)});
+    icon::gift(cr, 36, h / 2 + 6, 50);
+    // The money panel of the front end covers this sign's top 35 points from x 70 on.
+    drawText(cr, "每日免费抽奖3次", 170, 50, {18, Rgb::hex(0x8a1a00)});
+    drawText(cr, "之后每次10000钞票", 170, 73, {15, Rgb::hex(0x5a2a00)});
 }
 
 void paintPrizeLog(Canvas& c, const Args&) {
@@ -220,9 +225,12 @@ void paintPrizeLog(Canvas& c, const Args&) {
     setColor(cr, Rgb::hex(0xffd84a));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    drawText(cr, "中奖记录", w / 2, 18, {17, Rgb::hex(0xffe27a)});
-    cairo_move_to(cr, 16, 34);
-    cairo_line_to(cr, w - 16, 34);
+    // The log's lines start 20 points under the top and climb as it fills, until the sign above
+    // (p_temp.png, from 177 up) covers them; the frame's top tucks under that sign too. The only
+    // room they never pass is the strip under the lowest line, so the heading lives there.
+    drawText(cr, "中奖记录", w / 2, h - 10, {14, Rgb::hex(0xffe27a)});
+    cairo_move_to(cr, 16, h - 20);
+    cairo_line_to(cr, w - 16, h - 20);
     setColor(cr, Rgb::hex(0xffd84a, 0.5));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
