@@ -623,9 +623,11 @@ void paintHubBackground(Canvas& c, const Args& a) {
         }
     }
     auto up = [h](double y) { return h - y; };
-    // The weapon panel (picture at (160, 198) y-up, 0.78 scale) and the equipment panel below it.
-    drawPanel(cr, 140, up(318), 282, 140, Look::Olive, "当前武器", 30);
-    drawPanel(cr, 140, up(170), 282, 160, Look::Olive, "当前防具", 30);
+    // Frames behind the weapon card (at (160, 198) y-up, 0.78 scale, to 315) with its condition
+    // bar and buttons, and the equipment card (at (170, 54), 0.65, to 168) with its own. The cards
+    // fill them to the top, so they carry no heading.
+    drawPanel(cr, 146, up(326), 324, 152, Look::Olive, "", 0);
+    drawPanel(cr, 146, up(172), 324, 170, Look::Olive, "", 0);
     // Supplies: med kits at y 335 and bullets at y 292, count at x 590, price at x 680.
     drawPanel(cr, 510, up(385), 285, 130, Look::Steel, "补给", 30);
     icon::medkit(cr, 545, up(335), 34);

@@ -166,8 +166,9 @@ void paintEquipmentCard(Canvas& canvas, const Args& args) {
     const int wear = g_EquipTable[piece][EQUIP_WEAR_PERMILLE];
     const std::string lines[2] = {"减伤 " + std::to_string(protect) + "%",
                                   "耐久 " + std::to_string(1000 / wear) + " 次受击"};
+    // In the hub the take-off button covers this card from x 295, 57 to 103 from the top.
     for (int k = 0; k < 2; ++k)
-        drawText(cr, lines[k], 192, 62 + k * 24, {16, Rgb::hex(0xd8e6c8)}, Align::Left);
+        drawTextFit(cr, lines[k], 192, 62 + k * 24, 100, {15, Rgb::hex(0xd8e6c8)}, Align::Left);
     // Protection bar.
     roundRect(cr, 192, 110, 160, 10, 4);
     setColor(cr, Rgb::hex(0x000000, 0.6));

@@ -279,7 +279,9 @@ void paintWeaponCard(Canvas& canvas, const Args& args) {
     cairo_paint(cr);
     cairo_pattern_destroy(rifle);
 
-    // Power and stability bars, between the price (bottom left) and the button (bottom right).
+    // Power and stability bars, between the price (bottom left) and the button (right). In the hub
+    // the card is shown at 0.78 with the condition bar across its bottom 25 points and the repair
+    // cost from x 256, so the bars end 30 above the bottom and 14 short of the button.
     const double power = g_GunTable[i][GUN_BODY_DAMAGE] / 20.0;
     const double steady = 1.0 - (g_GunTable[i][GUN_BREATH] - 5) / 50.0;
     const double bx = 150, bw = 92;
@@ -289,13 +291,13 @@ void paintWeaponCard(Canvas& canvas, const Args& args) {
         uint32_t color;
     } bars[2] = {{"威力", power, 0xff6b3d}, {"稳定", std::max(0.08, steady), 0x5fd35f}};
     for (int b = 0; b < 2; ++b) {
-        const double by = h - 46 + b * 18;
-        drawText(cr, bars[b].label, bx - 6, by + 5, {13, Rgb::hex(0xd0d8c8)}, Align::Right);
-        roundRect(cr, bx, by, bw, 10, 4);
+        const double by = h - 54 + b * 14;
+        drawText(cr, bars[b].label, bx - 6, by + 4, {12, Rgb::hex(0xd0d8c8)}, Align::Right);
+        roundRect(cr, bx, by, bw, 8, 3);
         setColor(cr, Rgb::hex(0x000000, 0.6));
         cairo_fill(cr);
-        roundRect(cr, bx, by, bw * bars[b].value, 10, 4);
-        verticalGradient(cr, by, by + 10, Rgb::hex(bars[b].color).shade(0.3),
+        roundRect(cr, bx, by, bw * bars[b].value, 8, 3);
+        verticalGradient(cr, by, by + 8, Rgb::hex(bars[b].color).shade(0.3),
                          Rgb::hex(bars[b].color).shade(-0.3));
         cairo_fill(cr);
     }
