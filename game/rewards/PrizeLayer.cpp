@@ -177,9 +177,15 @@ void PrizeLayer::onSetPlay() {
         g_subMoney(kSpinPrice);
         resultAngle = getPrize();
         startSpin();
-    } else if (OutScene* host = g_global()->m_pOutScene) {
-        creatNoMoneyEffect(host, host->frameCache);
+    } else {
+        if (OutScene* host = g_global()->m_pOutScene)
+            creatNoMoneyEffect(host, host->frameCache);
+        return;
     }
+    // The draw is settled before the wheel turns: the stake or free draw, the weights and the
+    // prize go into the store together, so a game killed mid-spin loses nothing it paid for.
+    givePrize(resultAngle / 36);
+    saveData();
 }
 
 void PrizeLayer::startSpin() {
@@ -196,8 +202,6 @@ void PrizeLayer::onResult() {
                kLogWidth);
     if (spinCount > kLogLinesInView)
         resultLog->runAction(eng::MoveBy::create(kLogScrollSeconds, {0, kLogLine}));
-    givePrize(prize);
-    saveData();
 }
 
 void PrizeLayer::onBack(eng::MenuItem*) {

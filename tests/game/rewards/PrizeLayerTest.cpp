@@ -243,6 +243,32 @@ TEST_F(PrizeLayerTest, SpinLastsThreeSecondsAndItsResultIsSaved) {
     EXPECT_EQ(GameHpNum, medKits);
 }
 
+TEST_F(PrizeLayerTest, AGameEndedMidSpinKeepsThePrizeItPaidFor) {
+    for (const bool free : {true, false}) {
+        SCOPED_TRACE(free ? "free draw" : "paid spin");
+        relaunch();
+        clearScreens();
+        g_nPrizeSum = free ? 1 : 0;
+        setMoney(25000);
+        GameHpNum = 0;
+        // Every weight on med kits, so the prize is known.
+        for (int k = 0; k < PrizeLayer::kPrizeCount; ++k)
+            PrizeLayer::weightOf(k) = k == 0 ? 1000 : 0;
+        PrizeLayer* layer = openWheel();
+        layer->onSetPlay();
+        ASSERT_EQ(layer->resultAngle / 36, 0);
+        step(kSpinFrames / 2);
+        ASSERT_TRUE(layer->spinning);
+
+        relaunch(); // the process ends with the wheel still turning
+        EXPECT_EQ(GameMoney, free ? 25000 : 15000);
+        EXPECT_EQ(g_nPrizeSum, 0);
+        EXPECT_EQ(GameHpNum, 3);
+        EXPECT_EQ(PrizeLayer::weightOf(0), 980);
+        EXPECT_EQ(PrizeLayer::weightOf(5), 20);
+    }
+}
+
 TEST_F(PrizeLayerTest, LogScrollsFromTheSixthSpin) {
     g_nPrizeSum = 7;
     PrizeLayer* layer = openWheel();
