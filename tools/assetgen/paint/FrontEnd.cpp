@@ -626,8 +626,8 @@ void paintHubBackground(Canvas& c, const Args& a) {
     // Frames behind the weapon card (at (160, 198) y-up, 0.78 scale, to 315) with its condition
     // bar and buttons, and the equipment card (at (170, 54), 0.65, to 168) with its own. The cards
     // fill them to the top, so they carry no heading.
-    drawPanel(cr, 146, up(326), 324, 152, Look::Olive, "", 0);
-    drawPanel(cr, 146, up(172), 324, 170, Look::Olive, "", 0);
+    drawPanel(cr, 146, up(326), 324, 152, Look::Olive);
+    drawPanel(cr, 146, up(172), 324, 170, Look::Olive);
     // Supplies: med kits at y 335 and bullets at y 292, count at x 590, price at x 680.
     drawPanel(cr, 510, up(385), 285, 130, Look::Steel, "补给", 30);
     icon::medkit(cr, 545, up(335), 34);
