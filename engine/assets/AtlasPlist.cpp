@@ -1,5 +1,6 @@
 #include "engine/assets/AtlasPlist.h"
 
+#include "engine/assets/FileUtils.h"
 #include "engine/assets/Plist.h"
 
 #include <cctype>
@@ -126,31 +127,39 @@ std::optional<Rect> parsePlistRect(std::string_view text) {
     return Rect{*origin, Size{size->x, size->y}};
 }
 
-std::optional<AtlasDescription> parseAtlasPlist(std::string_view xml) {
+std::optional<AtlasDescription> parseAtlasPlist(std::string_view xml, std::string* problem) {
+    auto fail = [&](const char* why) -> std::optional<AtlasDescription> {
+        if (problem)
+            *problem = why;
+        return std::nullopt;
+    };
     auto root = parsePlist(xml);
     if (!root || !root->isDict())
-        return std::nullopt;
+        return fail("not a property list");
     const PlistValue* frames = root->find("frames");
     if (!frames || !frames->isDict())
-        return std::nullopt;
+        return fail("no frames");
     AtlasDescription atlas;
     if (const PlistValue* metadata = root->find("metadata"); metadata && metadata->isDict()) {
         if (const PlistValue* format = metadata->find("format")) {
             if (format->kind != PlistValue::Kind::Integer)
-                return std::nullopt;
+                return fail("the format is not a number");
             atlas.format = static_cast<int>(format->integer);
         }
-        if (const std::string* file = metadata->findString("textureFileName"))
+        if (const std::string* file = metadata->findString("textureFileName")) {
+            if (!file->empty() && !FileUtils::isSafeRelativeName(*file))
+                return fail("its picture is named outside the pack");
             atlas.textureFileName = *file;
+        }
         if (const std::string* size = metadata->findString("size")) {
             auto value = parseSize(*size);
             if (!value)
-                return std::nullopt;
+                return fail("the picture size is malformed");
             atlas.textureSize = *value;
         }
     }
     if (atlas.format != 1 && atlas.format != 2)
-        return std::nullopt;
+        return fail("a format other than 1 or 2");
     for (size_t i = 0; i < frames->keys.size(); ++i)
         if (auto frame = readFrame(frames->keys[i], frames->children[i], atlas.textureSize))
             atlas.frames.push_back(std::move(*frame));

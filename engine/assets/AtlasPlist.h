@@ -13,7 +13,9 @@
 //       "sourceSize"      string "{w,h}": the original picture's size
 //   "metadata" dict with
 //       "format"          integer 2 (1 is accepted too: the same keys without "rotated")
-//       "textureFileName" string: the picture, relative to the plist's folder
+//       "textureFileName" string: the picture, relative to the plist's folder; an absolute
+//                         name or one that climbs out with ".." makes the file no atlas, so
+//                         that a pack file never points the game outside the pack
 //       "size"            string "{W,H}": the picture's size in pixels
 // Frames with a malformed or empty rectangle, or one outside the picture, are left out; a file
 // without a "frames" dict, or of another format, is not an atlas.
@@ -43,7 +45,8 @@ struct AtlasDescription {
     std::vector<AtlasFrame> frames;
 };
 
-std::optional<AtlasDescription> parseAtlasPlist(std::string_view xml);
+// Nothing for a file that is not an atlas, with the reason in *problem when given.
+std::optional<AtlasDescription> parseAtlasPlist(std::string_view xml, std::string* problem = nullptr);
 
 // "{x,y}" and "{{x,y},{w,h}}", spaces allowed; nullopt for anything else or non-finite numbers.
 std::optional<Vec2> parsePlistPoint(std::string_view text);

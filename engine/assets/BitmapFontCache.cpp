@@ -15,9 +15,14 @@ std::shared_ptr<const BitmapFont> BitmapFontCache::font(std::string_view fntName
     if (auto it = fonts_.find(fntName); it != fonts_.end())
         return it->second;
     auto text = FileUtils::instance().readText(fntName);
-    auto file = text ? parseBitmapFont(*text) : std::nullopt;
-    if (!file) {
+    if (!text) {
         MissingAssets::instance().record(std::string(fntName));
+        return nullptr;
+    }
+    std::string problem;
+    auto file = parseBitmapFont(*text, &problem);
+    if (!file) {
+        MissingAssets::instance().recordUnusable(std::string(fntName), "not a bitmap font: " + problem);
         return nullptr;
     }
     auto font = std::make_shared<BitmapFont>();

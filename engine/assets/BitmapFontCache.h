@@ -1,5 +1,6 @@
 // Bitmap fonts by file name, each read once with its page pictures and kept for the run. A font
-// whose .fnt cannot be read or parsed is recorded as a missing asset and gives null; a page
+// whose .fnt cannot be read is recorded as a missing asset, one that is damaged or cut short as
+// an unusable one, and either gives null; a page
 // picture that is missing is recorded by the texture cache and its glyphs draw nothing.
 #pragma once
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 
 namespace eng {
 
@@ -105,7 +106,8 @@ void readPage(const Line& line, BitmapFontFile& font, int pageCount) {
     font.pages[static_cast<size_t>(*id)] = std::string(*file);
 }
 
-void readChar(const Line& line, BitmapFontFile& font) {
+// True when the line gave a glyph.
+bool readChar(const Line& line, BitmapFontFile& font) {
     auto id = line.number("id");
     auto x = line.number("x"), y = line.number("y");
     auto w = line.number("width"), h = line.number("height");
@@ -114,7 +116,7 @@ void readChar(const Line& line, BitmapFontFile& font) {
     auto page = line.number("page");
     if (!id || !x || !y || !w || !h || *id < 0 || *id > 0x10FFFF || *x < 0 || *y < 0 || *w < 0 || *h < 0 ||
         *x > font.scaleW - *w || *y > font.scaleH - *h)
-        return;
+        return false;
     BitmapGlyph glyph;
     glyph.x = *x;
     glyph.y = *y;
@@ -130,8 +132,9 @@ void readChar(const Line& line, BitmapFontFile& font) {
     glyph.page = page ? *page : 0;
     if (glyph.page < 0 || static_cast<size_t>(glyph.page) >= font.pages.size() ||
         font.pages[static_cast<size_t>(glyph.page)].empty())
-        return;
+        return false;
     font.glyphs[static_cast<uint32_t>(*id)] = glyph;
+    return true;
 }
 
 void readKerning(const Line& line, BitmapFontFile& font) {
@@ -144,10 +147,17 @@ void readKerning(const Line& line, BitmapFontFile& font) {
 
 } // namespace
 
-std::optional<BitmapFontFile> parseBitmapFont(std::string_view text) {
+std::optional<BitmapFontFile> parseBitmapFont(std::string_view text, std::string* problem) {
+    auto fail = [&](std::string why) -> std::optional<BitmapFontFile> {
+        if (problem)
+            *problem = std::move(why);
+        return std::nullopt;
+    };
     BitmapFontFile font;
     bool haveCommon = false;
     int pageCount = 0;
+    std::optional<int> declaredChars;
+    int charsRead = 0;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
@@ -159,8 +169,10 @@ std::optional<BitmapFontFile> parseBitmapFont(std::string_view text) {
                 haveCommon = readCommon(line, font, pageCount);
             else if (line.tag == "page" && haveCommon)
                 readPage(line, font, pageCount);
+            else if (line.tag == "chars" && !declaredChars)
+                declaredChars = line.number("count");
             else if (line.tag == "char" && haveCommon)
-                readChar(line, font);
+                charsRead += readChar(line, font) ? 1 : 0;
             else if (line.tag == "kerning" && haveCommon)
                 readKerning(line, font);
         }
@@ -169,8 +181,16 @@ std::optional<BitmapFontFile> parseBitmapFont(std::string_view text) {
     bool anyPage = false;
     for (const std::string& page : font.pages)
         anyPage = anyPage || !page.empty();
-    if (!haveCommon || !anyPage)
-        return std::nullopt;
+    if (!haveCommon)
+        return fail("no valid common line");
+    if (!anyPage)
+        return fail("no valid page");
+    // A file cut short still parses line by line; the count it declares shows what is gone.
+    if (declaredChars && *declaredChars != charsRead)
+        return fail(std::to_string(*declaredChars) + " characters declared, " + std::to_string(charsRead) +
+                    " readable: the file is cut short or damaged");
+    if (font.glyphs.empty())
+        return fail("no characters");
     return font;
 }
 

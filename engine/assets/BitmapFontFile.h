@@ -3,7 +3,7 @@
 //   info face="Arial" size=26 ...                  (ignored)
 //   common lineHeight=32 base=26 scaleW=256 scaleH=256 pages=1 ...
 //   page id=0 file="arial-unicode-26.png"          (one per page; file relative to the .fnt)
-//   chars count=95                                 (ignored; the char lines count)
+//   chars count=95                                 (the number of char lines that follow)
 //   char id=48 x=0 y=0 width=14 height=20 xoffset=1 yoffset=6 xadvance=15 page=0 chnl=15
 //   kernings count=1                               (ignored)
 //   kerning first=65 second=86 amount=-2
@@ -11,6 +11,8 @@
 // xoffset and yoffset place the glyph from the pen position at the line's top, y down. A file
 // without a valid common line and at least one valid page is not a font; char and kerning lines
 // that are malformed, point outside the pages or name a page that does not exist are left out.
+// A file whose readable char lines are fewer or more than its "chars count", or that has no
+// char at all, is not a font either: it was cut short or damaged, and half a font is no font.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +54,7 @@ struct BitmapFontFile {
 inline constexpr int kMaxFontPages = 64;
 inline constexpr int kMaxFontPageSide = 8192;
 
-std::optional<BitmapFontFile> parseBitmapFont(std::string_view text);
+// Nothing for a file that is not a font, with the reason in *problem when given.
+std::optional<BitmapFontFile> parseBitmapFont(std::string_view text, std::string* problem = nullptr);
 
 } // namespace eng

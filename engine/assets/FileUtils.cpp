@@ -10,9 +10,28 @@ FileUtils& FileUtils::instance() {
     return utils;
 }
 
-void FileUtils::setSearchPaths(std::vector<std::filesystem::path> folders) { searchPaths_ = std::move(folders); }
+namespace {
 
-void FileUtils::addSearchPath(const std::filesystem::path& folder) { searchPaths_.push_back(folder); }
+// Folders are kept absolute, so the full paths made from them are absolute too: a full path is
+// then never mistaken for a name and looked up a second time, and a later change of the working
+// folder moves nothing.
+std::filesystem::path absoluteFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+    return ec ? folder : absolute.lexically_normal();
+}
+
+} // namespace
+
+void FileUtils::setSearchPaths(std::vector<std::filesystem::path> folders) {
+    searchPaths_.clear();
+    for (const auto& folder : folders)
+        addSearchPath(folder);
+}
+
+void FileUtils::addSearchPath(const std::filesystem::path& folder) {
+    searchPaths_.push_back(absoluteFolder(folder));
+}
 
 bool FileUtils::isSafeRelativeName(std::string_view name) {
     if (name.empty() || name.find('\0') != std::string_view::npos ||

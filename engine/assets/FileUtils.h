@@ -16,12 +16,13 @@ class FileUtils {
 public:
     static FileUtils& instance();
 
+    // Relative folders are taken from the working folder of the moment and kept absolute.
     void setSearchPaths(std::vector<std::filesystem::path> folders);
     void addSearchPath(const std::filesystem::path& folder);
     const std::vector<std::filesystem::path>& searchPaths() const { return searchPaths_; }
 
-    // The full path of the first search folder that holds `name`; empty when none does
-    // or when the name is not a safe relative name.
+    // The full (absolute) path of `name` in the first search folder that holds it; empty when
+    // none does or when the name is not a safe relative name.
     std::string fullPathForName(std::string_view name) const;
     bool exists(std::string_view name) const { return !fullPathForName(name).empty(); }
 

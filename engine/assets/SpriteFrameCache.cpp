@@ -43,9 +43,14 @@ bool SpriteFrameCache::load(std::string_view plistName, std::optional<std::strin
     if (loadedFiles_.contains(plistName))
         return true;
     auto text = FileUtils::instance().readText(plistName);
-    auto atlas = text ? parseAtlasPlist(*text) : std::nullopt;
-    if (!atlas) {
+    if (!text) {
         MissingAssets::instance().record(std::string(plistName));
+        return false;
+    }
+    std::string problem;
+    auto atlas = parseAtlasPlist(*text, &problem);
+    if (!atlas) {
+        MissingAssets::instance().recordUnusable(std::string(plistName), "not an atlas: " + problem);
         return false;
     }
     std::string picture;

@@ -1,7 +1,8 @@
 // The one shared cache of atlas frames, by frame name. Loading an atlas (its .plist and the
 // picture it names) adds its frames; loading the same atlas again does nothing, and a frame name
 // already in the cache keeps its first frame. A name that is not in the cache gives null and is
-// recorded as a missing asset, as is an atlas whose plist or picture cannot be loaded.
+// recorded as a missing asset, as is an atlas whose plist or picture cannot be loaded; a plist
+// that is there but is no atlas is recorded as unusable, with the reason.
 #pragma once
 
 #include "engine/assets/SpriteFrame.h"

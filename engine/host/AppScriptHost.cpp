@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 namespace eng {
 
@@ -45,11 +44,7 @@ void AppScriptHost::writeShot(const std::string& file) {
 }
 
 void AppScriptHost::writeDump(const std::string& file) {
-    makeParentFolder(file);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << buildStateDump().dump();
-    if (!out)
-        std::fprintf(stderr, "sniper: could not write %s\n", file.c_str());
+    writeStateDump(file);
 }
 
 } // namespace eng

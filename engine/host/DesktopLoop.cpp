@@ -22,7 +22,7 @@ constexpr double kMaxFrameSeconds = 0.1;
 } // namespace
 
 int runDesktopLoop(Application& app, HostGraphics& graphics, const std::filesystem::path& screenshotFolder,
-                   ScriptPlayer* script, AutoPlayer* autoplayer) {
+                   ScriptPlayer* script, AutoPlayer* autoplayer, const std::function<bool()>& stopRequested) {
     using Seconds = std::chrono::duration<double>;
     Director& director = Director::instance();
     bool quit = false;
@@ -34,19 +34,20 @@ int runDesktopLoop(Application& app, HostGraphics& graphics, const std::filesyst
         return 1;
     }
     auto last = std::chrono::steady_clock::now();
-    while (!quit && !director.hasEnded()) {
+    auto ending = [&] { return quit || director.hasEnded() || stopRequested(); };
+    while (!ending()) {
         const auto frameStart = std::chrono::steady_clock::now();
         events.pump();
-        if (quit)
+        if (ending())
             break;
         if (script) {
             script->beforeFrame(host);
-            if (quit || director.hasEnded())
+            if (ending())
                 break;
         }
         if (autoplayer && !host.inBackground()) {
             autoplayer->beforeFrame(host);
-            if (autoplayer->finished() || quit || director.hasEnded())
+            if (autoplayer->finished() || ending())
                 break;
         }
         director.setFrameSize(graphics.drawableSize());

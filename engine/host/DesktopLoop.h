@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 namespace eng {
 
@@ -11,9 +12,10 @@ class AutoPlayer;
 class HostGraphics;
 class ScriptPlayer;
 
-// Returns the exit status once the window is closed, the script quits or the game ends. F12
-// writes its screenshots into `screenshotFolder`.
+// Returns the exit status once the window is closed, the script quits, the game ends or
+// `stopRequested` says so (checked between frames). F12 writes its screenshots into
+// `screenshotFolder`.
 int runDesktopLoop(Application& app, HostGraphics& graphics, const std::filesystem::path& screenshotFolder,
-                   ScriptPlayer* script, AutoPlayer* autoplayer = nullptr);
+                   ScriptPlayer* script, AutoPlayer* autoplayer, const std::function<bool()>& stopRequested);
 
 } // namespace eng

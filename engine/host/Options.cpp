@@ -30,6 +30,7 @@ std::string optionsHelp() {
            "  --frames N          with --headless: stop after N frames (default: when the script ends)\n"
            "  --script FILE       input commands, one a line ('-' reads standard input)\n"
            "  --screenshot FILE   with --headless: write the last frame as a PNG when the run ends\n"
+           "  --dump-at-exit FILE write the state dump when the run ends, however it ends\n"
            "  --autoplay          a built-in player plays the game\n"
            "  --missions N        with --autoplay: end once N missions have ended\n"
            "  --shots DIR         with --autoplay: write a screenshot of every screen it passes\n"
@@ -62,7 +63,7 @@ std::variant<Options, OptionError> parseOptions(const std::vector<std::string>& 
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--assets" || arg == "--save" || arg == "--script" || arg == "--screenshot" ||
-                   arg == "--shots") {
+                   arg == "--shots" || arg == "--dump-at-exit") {
             auto v = value();
             if (!v || v->empty())
                 return missing();
@@ -70,7 +71,8 @@ std::variant<Options, OptionError> parseOptions(const std::vector<std::string>& 
              : arg == "--save"       ? options.savePath
              : arg == "--script"     ? options.scriptPath
              : arg == "--screenshot" ? options.screenshotPath
-                                     : options.shotsDir) = *v;
+             : arg == "--shots"      ? options.shotsDir
+                                     : options.dumpAtExitPath) = *v;
         } else if (arg == "--date") {
             auto v = value();
             if (!v)

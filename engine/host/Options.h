@@ -21,6 +21,7 @@ struct Options {
     std::optional<uint64_t> frames;
     std::string scriptPath; // "-" reads standard input
     std::string screenshotPath;
+    std::string dumpAtExitPath; // the state dump, written however the run ends
     bool autoplay = false;
     std::optional<int> missions;
     std::string shotsDir; // with --autoplay: a screenshot of every screen the player passes

@@ -7,6 +7,10 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
 namespace eng {
 
 namespace {
@@ -66,11 +70,31 @@ Json buildStateDump() {
     for (const std::string& name : MissingAssets::instance().names())
         missing.push(name);
     dump.set("missing_assets", std::move(missing));
+    Json unusable = Json::array();
+    for (const UnusableAsset& asset : MissingAssets::instance().unusable()) {
+        Json entry = Json::object();
+        entry.set("name", asset.name);
+        entry.set("reason", asset.reason);
+        unusable.push(std::move(entry));
+    }
+    dump.set("unusable_assets", std::move(unusable));
     Json calls = Json::array();
     for (const std::string& call : hostCallLog())
         calls.push(call);
     dump.set("host_calls", std::move(calls));
     return dump;
+}
+
+void writeStateDump(const std::string& file) {
+    // Scripts name files like "out/menu.json"; the folder is made on the way.
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+    if (!parent.empty())
+        std::filesystem::create_directories(parent, ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << buildStateDump().dump();
+    if (!out)
+        std::fprintf(stderr, "sniper: could not write %s\n", file.c_str());
 }
 
 } // namespace eng

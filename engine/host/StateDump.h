@@ -1,11 +1,12 @@
 // The runner's `dump`: one JSON object with the frame count, the game's progress and run-time
 // state (filled by the game through the sections it registers), the running scene's layers,
-// the sounds asked for since the last dump, the music, missing assets and host calls.
+// the sounds asked for since the last dump, the music, missing and unusable assets and host calls.
 #pragma once
 
 #include "engine/host/Json.h"
 
 #include <functional>
+#include <string>
 
 namespace eng {
 
@@ -19,6 +20,9 @@ struct DumpSections {
 void setDumpSections(DumpSections sections);
 // Takes (and so clears) the effect log of the audio engine.
 Json buildStateDump();
+// Writes buildStateDump() to the file, making its folder on the way; a failure is told on
+// standard error.
+void writeStateDump(const std::string& file);
 // The running scene: its class and its children in draw order, one level into pop-ups.
 Json describeScene();
 

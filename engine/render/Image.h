@@ -25,6 +25,14 @@ struct Image {
 
 // The largest width or height accepted; larger pictures would not fit a phone's textures.
 inline constexpr int kMaxImageSide = 8192;
+// The most pixels a picture may have (64 MB decoded): a few bytes of header can declare any
+// size, and the decoder would allocate it all before it finds the data missing.
+inline constexpr int64_t kMaxImagePixels = int64_t{4096} * 4096;
+// Whether a picture of that size is accepted, checked before any pixel memory is allocated.
+inline bool isAcceptedImageSize(uint64_t width, uint64_t height) {
+    return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
+           width * height <= static_cast<uint64_t>(kMaxImagePixels);
+}
 
 enum class ImageFormat { Unknown, Png, Jpeg };
 ImageFormat detectImageFormat(std::span<const uint8_t> bytes);

@@ -36,9 +36,8 @@ bool decodeInto(const unsigned char* data, unsigned long size, Image* out) {
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, size);
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || info.image_width == 0 || info.image_height == 0 ||
-        info.image_width > static_cast<unsigned>(kMaxImageSide) ||
-        info.image_height > static_cast<unsigned>(kMaxImageSide)) {
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
+        !isAcceptedImageSize(info.image_width, info.image_height)) {
         jpeg_destroy_decompress(&info);
         return false;
     }

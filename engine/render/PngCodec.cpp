@@ -13,7 +13,7 @@ std::optional<Image> decodePng(std::span<const uint8_t> bytes) {
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
         return std::nullopt;
-    if (png.width == 0 || png.height == 0 || png.width > kMaxImageSide || png.height > kMaxImageSide) {
+    if (!isAcceptedImageSize(png.width, png.height)) {
         png_image_free(&png);
         return std::nullopt;
     }

@@ -22,12 +22,16 @@ Texture2D* TextureCache::addImage(std::string_view nameOrPath) {
     const std::string path = resolve(nameOrPath);
     if (auto it = textures_.find(path); !path.empty() && it != textures_.end())
         return it->second.get();
-    std::optional<Image> image;
+    std::optional<std::vector<uint8_t>> bytes;
     if (!path.empty())
-        if (auto bytes = FileUtils::instance().readAll(path))
-            image = decodeImage(*bytes);
+        bytes = FileUtils::instance().readAll(path);
+    std::optional<Image> image = bytes ? decodeImage(*bytes) : std::nullopt;
     if (!image) {
-        MissingAssets::instance().record(std::string(nameOrPath));
+        if (bytes)
+            MissingAssets::instance().recordUnusable(
+                std::string(nameOrPath), "not a whole PNG or JPEG picture of a size the game takes");
+        else
+            MissingAssets::instance().record(std::string(nameOrPath));
         return nullptr;
     }
     Texture2D* texture = Texture2D::createFromFile(std::move(*image), path);

@@ -1,6 +1,7 @@
 #include "game/spx/SPX_Manager.h"
 
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/MissingAssets.h"
 #include "game/spx/SPX_Sprite.h"
 
 #include <filesystem>
@@ -8,6 +9,22 @@
 namespace {
 
 SPX_Manager* g_sharedManager = nullptr;
+
+// Why a sprite file that is there could not be loaded, from ReadData's result.
+std::string whyUnusable(int result) {
+    switch (result) {
+    case SPX_ERROR_NO_BITMAP:
+        return "a tile set names a bitmap the file does not have";
+    case SPX_ERROR_BAD_RECORD:
+        return "a tile set or frame element of an unknown kind";
+    case SPX_ERROR_READ:
+        return "unreadable, or its data ends inside a record";
+    case SPX_ERROR_BAD_HEADER:
+        return "not a sprite file (wrong magic or version)";
+    default:
+        return "cannot be read (result " + std::to_string(result) + ")";
+    }
+}
 
 } // namespace
 
@@ -52,13 +69,24 @@ SPX_Data* SPX_Manager::addSpriteData(char const* name) {
 
 SPX_Data* SPX_Manager::addSpriteData(char const* name, char const* imageName) {
     const std::string key = KeyFor(name);
-    if (key.empty())
+    if (key.empty()) {
+        if (name)
+            eng::MissingAssets::instance().record(name);
         return nullptr;
+    }
     if (auto it = spriteTable.find(key); it != spriteTable.end())
         return it->second.get();
-    SPX_Data* data = SPX_Data::createFromFile(name);
-    if (!data)
+    // A file that does not load leaves its figures invisible and unhittable, so it is told.
+    int result = SPX_OK;
+    SPX_Data* data = SPX_Data::createFromFile(name, &result);
+    if (!data) {
+        eng::MissingAssets::instance().recordUnusable(name,
+                                                      "not a usable sprite file: " + whyUnusable(result));
         return nullptr;
+    }
+    if (data->bitmaps.empty() || data->actions.empty())
+        eng::MissingAssets::instance().recordUnusable(
+            name, "not a usable sprite file: it has no bitmap or no action");
     data->LoadBitmap(imageName);
     spriteTable.emplace(key, data);
     return data;

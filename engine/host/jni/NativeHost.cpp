@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -71,11 +72,16 @@ using namespace eng;
 
 extern "C" {
 
-// Where the asset pack lies and where progress is kept; called before the first init.
+// Where the asset pack lies and where progress is kept; called before the first init. Relative
+// paths are taken from the working folder of this call and kept absolute, as the runner's are.
 JNIEXPORT jboolean JNICALL Java_zorvwerk_engine_NativeHost_nativeSetPaths(JNIEnv* env, jclass, jstring assets,
                                                                           jstring save) {
     FileUtils::instance().setSearchPaths({toString(env, assets)});
-    return KeyValueStore::instance().open(toString(env, save)) ? JNI_TRUE : JNI_FALSE;
+    std::error_code ec;
+    const std::filesystem::path savePath = toString(env, save);
+    const std::filesystem::path absoluteSave =
+        savePath.empty() ? savePath : std::filesystem::absolute(savePath, ec);
+    return KeyValueStore::instance().open(ec ? savePath : absoluteSave) ? JNI_TRUE : JNI_FALSE;
 }
 
 // First call: the surface exists, the game starts. Later calls: the GL context was recreated.

@@ -22,11 +22,11 @@ std::string frameEntry(const std::string& name, const std::string& frame, const 
 }
 
 std::string atlas(const std::string& frames, const std::string& size = "{64,32}",
-                  const std::string& format = "2") {
+                  const std::string& format = "2", const std::string& picture = "page.png") {
     return plist("<dict><key>frames</key><dict>" + frames +
                  "</dict><key>metadata</key><dict><key>format</key><integer>" + format +
-                 "</integer><key>textureFileName</key><string>page.png</string><key>size</key><string>" +
-                 size + "</string></dict></dict>");
+                 "</integer><key>textureFileName</key><string>" + picture +
+                 "</string><key>size</key><string>" + size + "</string></dict></dict>");
 }
 
 TEST(AtlasPlist, ReadsFramesAndMetadata) {
@@ -117,7 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"key_without_value", plist("<dict><key>frames</key></dict>")},
                       BadFileCase{"value_without_key", plist("<dict><string>x</string></dict>")},
                       BadFileCase{"two_roots", plist("<dict/><dict/>")},
-                      BadFileCase{"deep_nesting", plist(nestedArrays(40))}),
+                      BadFileCase{"deep_nesting", plist(nestedArrays(40))},
+                      BadFileCase{"absolute_picture", atlas(frameEntry("a.png", "{{0,0},{4,4}}"), "{64,32}",
+                                                            "2", "/tmp/page.png")},
+                      BadFileCase{"picture_climbs_out", atlas(frameEntry("a.png", "{{0,0},{4,4}}"), "{64,32}",
+                                                              "2", "ui/../../page.png")}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Plist, ReadsScalarsArraysAndNestedDicts) {

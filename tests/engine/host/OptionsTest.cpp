@@ -22,9 +22,9 @@ std::vector<std::string> split(const std::string& line) {
 }
 
 TEST(Options, ParsesEveryOption) {
-    auto parsed =
-        parseOptions(split("--assets /a --save /s.db --date 2026-12-31 --seed 7 --headless --no-render "
-                           "--frames 120 --script - --autoplay --missions 3 --shots out"));
+    auto parsed = parseOptions(
+        split("--assets /a --save /s.db --date 2026-12-31 --seed 7 --headless --no-render "
+              "--frames 120 --script - --autoplay --missions 3 --shots out --dump-at-exit end.json"));
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const Options& o = std::get<Options>(parsed);
     EXPECT_EQ(o.assetDir, "/a");
@@ -41,6 +41,7 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.missions, 3);
     EXPECT_EQ(o.shotsDir, "out");
+    EXPECT_EQ(o.dumpAtExitPath, "end.json");
 }
 
 TEST(Options, RejectsBadCommandLines) {
@@ -58,6 +59,7 @@ TEST(Options, RejectsBadCommandLines) {
         "--missions 2",
         "--autoplay --missions 0",
         "--shots out",
+        "--dump-at-exit",
     };
     for (const char* line : cases) {
         auto parsed = parseOptions(split(line));
