@@ -2,8 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/KeyValueStore.h"
+
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -20,6 +32,8 @@ TEST(RunnerScenario, BadCommandLinesStopBeforeTheStoreIsTouched) {
         {{"--no-render"}, "", "--no-render"},
         {{"--headless", "--script", "-"}, "wait 1\ntap 1 2\njump\n", ":3:"},
         {{"--headless", "--script", "missing.script"}, "", "missing.script"},
+        {{"--headless", "--no-render", "--script", "."}, "", "folder"},
+        {{"--headless", "--no-render", "--frames", "1", "--save", "stdin.txt/progress.db"}, "", "stdin.txt"},
     };
     for (const Case& c : cases) {
         SniperRun sniper;
@@ -118,6 +132,255 @@ TEST(RunnerScenario, TheDesktopWindowPlaysAScript) {
     auto dump = sniper.dump("window.json");
     ASSERT_TRUE(dump);
     EXPECT_GE(*dump->find("frame")->asInt(), 10);
+}
+
+} // namespace
+
+namespace {
+
+bool hasUnusable(const eng::Json& dump, const std::string& prefix, const std::string& suffix) {
+    for (const eng::Json& entry : *dump.find("unusable_assets")->asArray()) {
+        const std::string* name = entry.find("name")->asString();
+        const std::string* reason = entry.find("reason")->asString();
+        if (name && reason && !reason->empty() && name->starts_with(prefix) && name->ends_with(suffix))
+            return true;
+    }
+    return false;
+}
+
+TEST(RunnerScenario, ARelativeAssetFolderIsFoundOnce) {
+    SniperRun sniper;
+    const fs::path relative = fs::relative(SNIPER_ASSET_DIR, sniper.dir());
+    ASSERT_FALSE(relative.empty() || relative.is_absolute());
+    const RunResult r =
+        sniper.run({"--headless", "--assets", relative.string(), "--script", "-"}, "wait 30\ndump a.json\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    auto dump = sniper.dump("a.json");
+    ASSERT_TRUE(dump);
+    EXPECT_TRUE(dump->find("missing_assets")->asArray()->empty()) << dump->find("missing_assets")->dump();
+}
+
+// However the run ends, --dump-at-exit writes the dump of the moment it ended: the back key on
+// the main menu asks the host to quit, and the dump shows that call and the menu that made it.
+TEST(RunnerScenario, TheDumpAtExitIsWrittenHoweverTheRunEnds) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string script;
+        int64_t frame;
+    } cases[] = {
+        {"script_ends", {"--script", "-"}, "wait 5\n", 5},
+        {"quit_command", {"--script", "-"}, "wait 3\nquit\nwait 10\n", 3},
+        {"frames", {"--frames", "7"}, "", 7},
+        {"back_on_the_main_menu", {"--script", "-"}, "wait 800\nback\nwait 100\n", 800},
+    };
+    for (const Case& c : cases) {
+        SniperRun sniper;
+        std::vector<std::string> args = {"--headless", "--no-render", "--date",         "2026-12-22",
+                                         "--seed",     "3",           "--dump-at-exit", "out/end.json"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const RunResult r = sniper.run(args, c.script);
+        ASSERT_EQ(r.exitStatus, 0) << c.name << r.err;
+        auto dump = sniper.dump("out/end.json");
+        ASSERT_TRUE(dump) << c.name;
+        EXPECT_EQ(*dump->find("frame")->asInt(), c.frame) << c.name;
+        const auto& calls = *dump->find("host_calls")->asArray();
+        if (std::string(c.name) == "back_on_the_main_menu") {
+            ASSERT_EQ(calls.size(), 1u);
+            EXPECT_EQ(*calls[0].asString(), "QuitGame(0)");
+            EXPECT_NE(dump->find("scene")->dump().find("MenuLayer"), std::string::npos);
+        } else {
+            EXPECT_TRUE(calls.empty()) << c.name;
+        }
+    }
+}
+
+// A pack whose sprite files and number font are cut short: the mission still starts, and the
+// dump and standard error name each file the game could not use and why.
+TEST(RunnerScenario, DamagedSpriteFilesAndFontsAreReported) {
+    SniperRun sniper;
+    const fs::path pack = sniper.dir() / "pack";
+    fs::create_directories(pack);
+    for (const auto& entry : fs::directory_iterator(SNIPER_ASSET_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".sprite") || name == "arial-unicode-26.fnt") {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            std::ofstream(pack / name, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+        } else {
+            fs::create_symlink(entry.path(), pack / name);
+        }
+    }
+    const RunResult r = sniper.run({"--headless", "--no-render", "--date", "2026-12-22", "--seed", "7",
+                                    "--assets", pack.string(), "--script", "-"},
+                                   R"(
+wait 730
+tap 400 80
+wait 130
+tap 562 191
+wait 2
+tap 150 290
+wait 2
+tap 570 30
+wait 175
+tap 400 80
+wait 2
+tap 750 30
+tap 750 30
+tap 750 30
+tap 750 30
+wait 120
+dump mission.json
+)");
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    auto dump = sniper.dump("mission.json");
+    ASSERT_TRUE(dump);
+    EXPECT_EQ(*dump->find("scene")->find("type")->asString(), "InScene");
+    EXPECT_TRUE(hasUnusable(*dump, "npc", ".sprite")) << dump->find("unusable_assets")->dump();
+    EXPECT_TRUE(hasUnusable(*dump, "arial-unicode-26", ".fnt")) << dump->find("unusable_assets")->dump();
+    EXPECT_NE(r.err.find("cannot use the asset npc"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cannot use the asset arial-unicode-26.fnt"), std::string::npos) << r.err;
+}
+
+// A run started in the background, so that a signal can be sent to the real process.
+class BackgroundRun {
+public:
+    BackgroundRun(SniperRun& sniper, const std::vector<std::string>& wrapper, std::vector<std::string> args,
+                  const std::string& script)
+        : sniper_(sniper) {
+        const fs::path in = sniper.dir() / "stdin.txt", err = sniper.dir() / "stderr.txt";
+        std::ofstream(in, std::ios::binary) << script;
+        args.insert(args.end(), {"--save", sniper.savePath().string(), "--assets", SNIPER_ASSET_DIR});
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addchdir_np(&actions, sniper.dir().c_str());
+        std::vector<std::string> argv = wrapper;
+        argv.push_back(SNIPER_EXE);
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> cargv;
+        for (std::string& a : argv)
+            cargv.push_back(a.data());
+        cargv.push_back(nullptr);
+        if (posix_spawnp(&pid_, argv[0].c_str(), &actions, nullptr, cargv.data(), environ) != 0)
+            pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~BackgroundRun() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    // Waits for the file to appear while the run lives.
+    bool waitForFile(const std::string& file) {
+        for (int i = 0; i < kPolls; ++i) {
+            if (fs::exists(sniper_.dir() / file))
+                return true;
+            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
+                return false;
+            }
+            std::this_thread::sleep_for(kPoll);
+        }
+        return false;
+    }
+    // The sniper process itself: the one started, or, behind a wrapper, the one running in the
+    // run's folder.
+    pid_t sniperPid(bool wrapped) const {
+        if (!wrapped)
+            return pid_;
+        const fs::path exe = fs::canonical(SNIPER_EXE);
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            std::error_code ec;
+            const std::string name = entry.path().filename().string();
+            if (name.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            if (fs::read_symlink(entry.path() / "exe", ec) == exe && !ec &&
+                fs::read_symlink(entry.path() / "cwd", ec) == fs::canonical(sniper_.dir()) && !ec)
+                return std::stoi(name);
+        }
+        return -1;
+    }
+    // The exit status once the run ends (-1 for a signal), or -2 if it does not end.
+    int waitForExit() {
+        for (int i = 0; i < kPolls && pid_ > 0; ++i) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(kPoll);
+        }
+        return -2;
+    }
+
+private:
+    static constexpr auto kPoll = std::chrono::milliseconds(20);
+    static constexpr int kPolls = 3000; // a minute: long enough for the sanitizer build
+    SniperRun& sniper_;
+    pid_t pid_ = -1;
+};
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// SIGTERM and SIGINT end every host's run as its own end does: the loop stops between frames,
+// the dump at exit is written and the store is closed whole.
+TEST(RunnerScenario, StopSignalsEndEveryHostsRunCleanly) {
+    const bool haveDisplay = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+    const char* preload = std::getenv("LD_PRELOAD");
+    const std::vector<std::string> desktop = {"env",
+                                              "-u",
+                                              "LD_PRELOAD",
+                                              "xvfb-run",
+                                              "-a",
+                                              "-s",
+                                              "-screen 0 1024x768x24",
+                                              "env",
+                                              std::string("LD_PRELOAD=") + (preload ? preload : ""),
+                                              "SDL_VIDEODRIVER=x11",
+                                              "SDL_AUDIODRIVER=dummy"};
+    struct Case {
+        const char* name;
+        std::vector<std::string> wrapper;
+        std::vector<std::string> args;
+        int signal;
+    } cases[] = {
+        {"headless_drawn_term", {}, {"--headless"}, SIGTERM},
+        {"headless_drawn_int", {}, {"--headless"}, SIGINT},
+        {"headless_not_drawn_term", {}, {"--headless", "--no-render"}, SIGTERM},
+        {"headless_not_drawn_int", {}, {"--headless", "--no-render"}, SIGINT},
+        {"desktop_term", desktop, {}, SIGTERM},
+        {"desktop_int", desktop, {}, SIGINT},
+    };
+    for (const Case& c : cases) {
+        if (!c.wrapper.empty() && !haveDisplay)
+            continue;
+        SniperRun sniper;
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--dump-at-exit", "end.json", "--script", "-"});
+        BackgroundRun run(sniper, c.wrapper, args, "wait 20\ndump ready.json\nwait 100000000\n");
+        ASSERT_TRUE(run.waitForFile("ready.json")) << c.name << readText(sniper.dir() / "stderr.txt");
+        const pid_t pid = run.sniperPid(!c.wrapper.empty());
+        ASSERT_GT(pid, 0) << c.name;
+        ASSERT_EQ(::kill(pid, c.signal), 0) << c.name;
+        EXPECT_EQ(run.waitForExit(), 0) << c.name << readText(sniper.dir() / "stderr.txt");
+        EXPECT_NE(readText(sniper.dir() / "stderr.txt").find("stopped by signal"), std::string::npos)
+            << c.name;
+        auto dump = sniper.dump("end.json");
+        ASSERT_TRUE(dump) << c.name;
+        EXPECT_GE(*dump->find("frame")->asInt(), 20) << c.name;
+        eng::KeyValueStore store;
+        ASSERT_TRUE(store.open(sniper.savePath())) << c.name;
+        EXPECT_FALSE(store.movedAsidePath()) << c.name;
+        EXPECT_TRUE(store.contains("daydayjj")) << c.name;
+    }
 }
 
 } // namespace

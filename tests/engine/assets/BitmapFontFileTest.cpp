@@ -96,7 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFontCase{"page_escapes_folder",
                     "common lineHeight=9 scaleW=64 scaleH=64 pages=1\npage id=0 file=\"../x.png\"\n"},
         BadFontCase{"page_id_out_of_range",
-                    "common lineHeight=9 scaleW=64 scaleH=64 pages=1\npage id=3 file=\"a.png\"\n"}),
+                    "common lineHeight=9 scaleW=64 scaleH=64 pages=1\npage id=3 file=\"a.png\"\n"},
+        BadFontCase{"no_chars", kHeader},
+        BadFontCase{
+            "cut_before_the_declared_chars",
+            kHeader + "chars count=2\nchar id=65 x=0 y=0 width=4 height=4 xadvance=5 page=0\nchar id=66 x="},
+        BadFontCase{"more_chars_than_declared",
+                    kHeader + "chars count=1\nchar id=65 x=0 y=0 width=4 height=4 page=0\n"
+                              "char id=66 x=0 y=0 width=4 height=4 page=0\n"}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -83,6 +83,57 @@ TEST_F(SpriteFrameCacheTest, UnknownFramesAndBrokenAtlasesCountAsMissing) {
               (std::vector<std::string>{"nothing.png", "absent.plist", "broken.plist", "gone.png"}));
 }
 
+// A pack file names files inside the pack only: an atlas naming an absolute picture loads nothing,
+// even when that picture exists, and is told as unusable.
+TEST_F(SpriteFrameCacheTest, AnAtlasNamingAPictureOutsideThePackLoadsNothing) {
+    TempAssets outside; // its own folder; the pack is assets_ again below
+    outside.writePng("secret.png", filledImage(16, 8, {255, 0, 0, 255}));
+    const std::string secret = outside.path("secret.png");
+    FileUtils::instance().setSearchPaths({assets_.dir()});
+    std::string text = kAtlas;
+    text.replace(text.find("page.png"), 8, secret);
+    assets_.writeText("escape.plist", text);
+    EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile("escape.plist"));
+    EXPECT_FALSE(SpriteFrameCache::instance().hasSpriteFrame("ok.png"));
+    EXPECT_EQ(TextureCache::instance().size(), 0u);
+    ASSERT_EQ(MissingAssets::instance().unusable().size(), 1u);
+    EXPECT_EQ(MissingAssets::instance().unusable()[0].name, "escape.plist");
+    EXPECT_NE(MissingAssets::instance().unusable()[0].reason.find("outside the pack"), std::string::npos);
+}
+
+// Files that are there but damaged are told apart from absent ones, with what is wrong.
+TEST_F(SpriteFrameCacheTest, DamagedAtlasesFontsAndPicturesAreRecordedUnusable) {
+    const std::string font = "common lineHeight=20 base=16 scaleW=32 scaleH=32 pages=1\n"
+                             "page id=0 file=\"page.png\"\n"
+                             "chars count=2\n"
+                             "char id=49 x=0 y=0 width=8 height=16 xoffset=0 yoffset=2 xadvance=9\n"
+                             "char id=50 x=8 y=0 width=8 height=16 xoffset=0 yoffset=2 xadvance=9\n";
+    assets_.writeText("ui/cut.fnt", font.substr(0, font.rfind("char id=50") + 20));
+    assets_.writeText("ui/cut.plist", std::string(kAtlas).substr(0, 300));
+    assets_.writeTruncated("ui/page.png", "ui/cut.png", 60);
+    struct Case {
+        const char* name;
+        bool (*load)(const char*);
+        const char* reason;
+    } cases[] = {
+        {"ui/cut.fnt", [](const char* n) { return BitmapFontCache::instance().font(n) != nullptr; },
+         "cut short"},
+        {"ui/cut.plist",
+         [](const char* n) { return SpriteFrameCache::instance().addSpriteFramesWithFile(n); },
+         "not an atlas"},
+        {"ui/cut.png", [](const char* n) { return TextureCache::instance().addImage(n) != nullptr; },
+         "picture"},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(c.load(c.name)) << c.name;
+    const auto& unusable = MissingAssets::instance().unusable();
+    ASSERT_EQ(unusable.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(unusable[i].name, cases[i].name);
+        EXPECT_NE(unusable[i].reason.find(cases[i].reason), std::string::npos) << unusable[i].reason;
+    }
+}
+
 TEST_F(SpriteFrameCacheTest, BitmapFontsLoadOnceWithTheirPages) {
     assets_.writePng("fonts/digits.png", filledImage(32, 32, {255, 255, 255, 255}));
     assets_.writeText("fonts/digits.fnt",

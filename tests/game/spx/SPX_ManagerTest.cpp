@@ -1,6 +1,7 @@
 #include "game/spx/SPX_Manager.h"
 
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/MissingAssets.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -103,6 +106,47 @@ TEST_F(SPX_ManagerTest, FailedLoadsAreRetried) {
     EXPECT_EQ(SPX_Manager::sharedSpriteManager()->addSpriteData(nullptr), nullptr);
     SPX_Manager::sharedSpriteManager()->ReleaseSprite("never.sprite");
     SPX_Manager::sharedSpriteManager()->ReleaseSprite(nullptr);
+}
+
+// A sprite file that is there but cannot be used leaves its figures invisible: it is told, with
+// what is wrong, and an absent one is missing.
+TEST_F(SPX_ManagerTest, DamagedFilesAreRecordedUnusableWithTheReason) {
+    eng::MissingAssets::instance().clear();
+    const auto whole = SampleFigure().Encode();
+    auto writeBytes = [&](const std::string& name, const std::vector<uint8_t>& bytes, size_t keep) {
+        std::ofstream(folder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   std::streamsize(std::min(keep, bytes.size())));
+    };
+    SpriteFile badMagic = SampleFigure();
+    badMagic.magic = 0;
+    SpriteFile noActions = SampleFigure();
+    noActions.actions.clear();
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        size_t keep;
+        const char* reason;
+    } cases[] = {
+        {"cut.sprite", whole, whole.size() / 2, "ends inside a record"},
+        {"empty.sprite", whole, 0, "unreadable"},
+        {"magic.sprite", badMagic.Encode(), SIZE_MAX, "wrong magic"},
+        {"still.sprite", noActions.Encode(), SIZE_MAX, "no action"},
+    };
+    for (const Case& c : cases) {
+        writeBytes(c.name, c.bytes, c.keep);
+        EXPECT_EQ(SPX_Manager::AddcreateSprite(c.name), nullptr) << c.name;
+    }
+    EXPECT_EQ(SPX_Manager::AddcreateSprite("absent.sprite"), nullptr);
+    const auto& unusable = eng::MissingAssets::instance().unusable();
+    ASSERT_EQ(unusable.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(unusable[i].name, cases[i].name);
+        EXPECT_NE(unusable[i].reason.find(cases[i].reason), std::string::npos) << unusable[i].reason;
+    }
+    const auto& missing = eng::MissingAssets::instance().names();
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "absent.sprite"), missing.end());
+    eng::MissingAssets::instance().clear();
 }
 
 TEST_F(SPX_ManagerTest, ReleaseMakesTheNextUseReadAgain) {
