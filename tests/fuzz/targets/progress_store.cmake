@@ -1,0 +1,1 @@
+sniper_fuzz_target(progress_store game_shell)
