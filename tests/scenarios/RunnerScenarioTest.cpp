@@ -247,7 +247,7 @@ class BackgroundRun {
 public:
     BackgroundRun(SniperRun& sniper, const std::vector<std::string>& wrapper, std::vector<std::string> args,
                   const std::string& script)
-        : sniper_(sniper) {
+        : sniper_(sniper), wrapped_(!wrapper.empty()) {
         const fs::path in = sniper.dir() / "stdin.txt", err = sniper.dir() / "stderr.txt";
         std::ofstream(in, std::ios::binary) << script;
         args.insert(args.end(), {"--save", sniper.savePath().string(), "--assets", SNIPER_ASSET_DIR});
@@ -268,8 +268,14 @@ public:
             pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
     }
+    // A run that did not end is killed; behind a wrapper the game goes first, so that the wrapper
+    // can clean up after it (a display server, say).
     ~BackgroundRun() {
-        if (pid_ > 0) {
+        if (pid_ <= 0)
+            return;
+        if (const pid_t game = sniperPid(); game > 0)
+            ::kill(game, SIGKILL);
+        if (waitForExit() == -2) {
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, nullptr, 0);
         }
@@ -290,8 +296,8 @@ public:
     }
     // The sniper process itself: the one started, or, behind a wrapper, the one running in the
     // run's folder.
-    pid_t sniperPid(bool wrapped) const {
-        if (!wrapped)
+    pid_t sniperPid() const {
+        if (!wrapped_)
             return pid_;
         const fs::path exe = fs::canonical(SNIPER_EXE);
         for (const auto& entry : fs::directory_iterator("/proc")) {
@@ -322,6 +328,7 @@ private:
     static constexpr auto kPoll = std::chrono::milliseconds(20);
     static constexpr int kPolls = 3000; // a minute: long enough for the sanitizer build
     SniperRun& sniper_;
+    bool wrapped_;
     pid_t pid_ = -1;
 };
 
@@ -367,7 +374,7 @@ TEST(RunnerScenario, StopSignalsEndEveryHostsRunCleanly) {
         args.insert(args.end(), {"--dump-at-exit", "end.json", "--script", "-"});
         BackgroundRun run(sniper, c.wrapper, args, "wait 20\ndump ready.json\nwait 100000000\n");
         ASSERT_TRUE(run.waitForFile("ready.json")) << c.name << readText(sniper.dir() / "stderr.txt");
-        const pid_t pid = run.sniperPid(!c.wrapper.empty());
+        const pid_t pid = run.sniperPid();
         ASSERT_GT(pid, 0) << c.name;
         ASSERT_EQ(::kill(pid, c.signal), 0) << c.name;
         EXPECT_EQ(run.waitForExit(), 0) << c.name << readText(sniper.dir() / "stderr.txt");
