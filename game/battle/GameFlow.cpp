@@ -268,8 +268,10 @@ void GameLayer::onPlay() {
 void GameLayer::onMont() {
     gSoundCreat("button_", 0);
     if (InScene* host = g_global()->m_pInScene)
-        if (ModeLayer* chooser = ModeLayer::create())
+        if (ModeLayer* chooser = ModeLayer::create()) {
+            chooser->keepsPause = true;
             host->addChild(chooser, kModeChooserZ);
+        }
 }
 
 void GameLayer::onHelp() {

@@ -175,9 +175,15 @@ TEST_F(GameFlowTest, FromThePausePanelTheChooserAndTheHelpPagesOpenOverTheMissio
     ModeLayer* chooser = findOne<ModeLayer>();
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(chooser->zOrder(), 100);
+    const int clock = hud()->missionClock;
     tap({500, 240});
-    EXPECT_FALSE(directorPaused()); // choosing resumes
-    tap(kPauseButton);
+    EXPECT_EQ(g_OperMode, ModeLayer::kSlide);
+    EXPECT_EQ(findOne<ModeLayer>(), nullptr);
+    // Back on the paused panel: nothing runs under it until the player resumes.
+    EXPECT_TRUE(directorPaused());
+    EXPECT_TRUE(hud()->pausePanel->isVisible());
+    step(120);
+    EXPECT_EQ(hud()->missionClock, clock);
     tap(kHelpButton);
     MenuHelpLayer* pages = findOne<MenuHelpLayer>();
     ASSERT_NE(pages, nullptr);
