@@ -444,6 +444,8 @@ void GameLayer::buildScorePanel() {
     scoreLabel = eng::LabelAtlas::create("0", "fps_images.png", 23, 32, '0');
     if (scoreLabel) {
         scoreLabel->setPosition({120, 339});
+        // The score reads on from its position, after the words before it, however long it grows.
+        scoreLabel->setAnchorPoint({0, 0.5f});
         scoreLabel->setScale(0.55f);
         panel->addChild(scoreLabel, 1);
     }

@@ -227,6 +227,18 @@ ImagePainter plainIcon(IconDraw icon) {
     };
 }
 
+ImagePainter padded(ImagePainter inner, int x, int y, int w, int h) {
+    return [inner = std::move(inner), x, y, w, h](Canvas& c, const Args& a) {
+        Canvas part(w, h);
+        inner(part, a);
+        cairo_surface_t* surface = cairo_get_target(part.cr());
+        cairo_surface_flush(surface);
+        Saved saved(c.cr());
+        cairo_set_source_surface(c.cr(), surface, x, y);
+        cairo_paint(c.cr());
+    };
+}
+
 ImagePainter panel(std::string title, Look look) {
     return [title = std::move(title), look](Canvas& c, const Args&) {
         drawPanel(c.cr(), 0, 0, c.width(), c.height(), look, title, title.empty() ? 0 : 44);

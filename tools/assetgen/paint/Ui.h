@@ -43,6 +43,10 @@ ImagePainter button(std::string caption, Look look, bool pressed = false);
 ImagePainter iconButton(IconDraw icon, std::string caption, Look look, bool pressed = false);
 ImagePainter roundButton(IconDraw icon, std::string caption, Look look, bool pressed = false);
 ImagePainter plainIcon(IconDraw icon);
+// `inner` painted as a w x h picture with its top-left corner at (x, y) of a larger transparent
+// one: for a button whose layout position would put part of a full-size picture off the screen,
+// so that only the empty padding lies beyond the edge.
+ImagePainter padded(ImagePainter inner, int x, int y, int w, int h);
 ImagePainter panel(std::string title, Look look);
 // A banner of text only (notices, hints): translucent plate with a bright caption.
 ImagePainter banner(std::string text, Look look, IconDraw icon = {});
