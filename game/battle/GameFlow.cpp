@@ -39,7 +39,9 @@ constexpr int kReviveSeconds = 30;
 constexpr int kModeChooserZ = 100;
 constexpr int kHelpPagesZ = 16;
 constexpr int kSuccessZ = 20;
-constexpr int kFailureZ = 0;
+// Result screens stand above the not-enough-money notice (z 10) that a refused revive may have
+// left running, so nothing covers their buttons.
+constexpr int kFailureZ = 20;
 constexpr int kArrowZ = 1000;
 constexpr int kArrowEffect = 13;
 constexpr int kHelpToast = 210;

@@ -107,7 +107,8 @@ const std::vector<Entry>& manifest() {
         frame("about_down.png", OUT, 800, 380, paintAboutDown),
         // The hub centres this button 5 points from the left edge: the button is the right
         // half, so nothing of it is lost off the screen there.
-        frame("shop_back.png", OUT, 180, 52, padded(iconButton(backIcon(), "返回", Look::Red), 90, 0, 90, 52)),
+        frame("shop_back.png", OUT, 220, 52,
+              padded(iconButton(backIcon(), "返回", Look::Red), 110, 0, 110, 52)),
 
         // ---- Campaign map ----
         file("map_bg.jpg", 800, 480, paintMapBackground),
@@ -128,8 +129,8 @@ const std::vector<Entry>& manifest() {
         frame("level_meg_1.png", OUT, 116, 12, paintBarTrough),
         frames("fly_%d.png", range(-1, 3), OUT, 380, 175, paintEquipmentCard),
         // Low enough to leave the repair cost above it whole.
-        frame("lev_xf.png", OUT, 88, 21, button("修理", Look::Orange)),
-        frame("lev_xf_1.png", OUT, 88, 21, button("修理", Look::Orange, true)),
+        frame("lev_xf.png", OUT, 88, 21, button("修理", Look::Orange, false, 14)),
+        frame("lev_xf_1.png", OUT, 88, 21, button("修理", Look::Orange, true, 14)),
         frame("lev_tx.png", OUT, 88, 30, button("卸下", Look::Grey)),
         frame("lev_tx_1.png", OUT, 88, 30, button("卸下", Look::Grey, true)),
         frame("lev_gai.png", OUT, 88, 30, button("更换", Look::Blue)),

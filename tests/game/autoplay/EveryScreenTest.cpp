@@ -54,7 +54,8 @@ const IntendedCase kIntended[] = {
      "centred 20 points above the bottom edge; the start button is the upper half of its picture"},
     {ScreenKind::Mission, "button at (600, 475)", "at (640, 470)",
      "the bullet count is the bullets button's caption"},
-    {ScreenKind::Mission, "button at (795, 475)", "at (770, 450)", "the med-kit count is the med-kit button's caption"},
+    {ScreenKind::Mission, "button at (795, 475)", "at (770, 450)",
+     "the med-kit count is the med-kit button's caption"},
     {ScreenKind::Mission, "label \"当前得分:\" at (180, 350)", "at (120, 339)",
      "the words sit at the left of a 300-point box and end before the score that reads on after them"},
     {ScreenKind::Map, "label \"最佳成绩:", "sign at (1175, 200)",
@@ -100,8 +101,10 @@ protected:
                 ADD_FAILURE() << screen << ": " << fault;
         }
         for (ScreenKind kind : seen) {
-            if (kind != ScreenKind::None)
-                EXPECT_TRUE(laidOut.count(kind)) << "the layout of " << autoplay::screenName(kind) << " was not read";
+            if (kind == ScreenKind::None)
+                continue;
+            EXPECT_TRUE(laidOut.count(kind))
+                << "the layout of " << autoplay::screenName(kind) << " was not read";
         }
     }
     template <class T> T* top() const { return dynamic_cast<T*>(autoplay::readScreen().layer); }

@@ -145,11 +145,13 @@ private:
     }
 
     static bool isSign(const eng::Node* node, const eng::Rect& rect) {
-        if (!dynamic_cast<const eng::Sprite*>(node) || rect.size.width > kSignSize || rect.size.height > kSignSize)
+        if (!dynamic_cast<const eng::Sprite*>(node) || rect.size.width > kSignSize ||
+            rect.size.height > kSignSize)
             return false;
         // A button's own pictures are the button.
         if (auto* item = dynamic_cast<const eng::MenuItemSprite*>(node->parent()))
-            return node != item->normalImage() && node != item->selectedImage() && node != item->disabledImage();
+            return node != item->normalImage() && node != item->selectedImage() &&
+                   node != item->disabledImage();
         return true;
     }
 };
@@ -168,8 +170,8 @@ std::string Fault::text() const {
 }
 
 std::string Fault::detail() const {
-    return second.empty() ? text() + extent(firstRect) : first + extent(firstRect) + " overlaps " + second +
-                                                             extent(secondRect);
+    return second.empty() ? text() + extent(firstRect)
+                          : first + extent(firstRect) + " overlaps " + second + extent(secondRect);
 }
 
 std::vector<Fault> layoutFaults(const std::vector<Box>& boxes) {

@@ -20,9 +20,9 @@ namespace layout {
 struct Box {
     enum Kind { Label, Button, Sign };
     Kind kind = Label;
-    eng::Rect rect;                // on the screen, design points
+    eng::Rect rect; // on the screen, design points
     const eng::Node* node = nullptr;
-    std::string name;              // how a layout table names it: "label "1000" at (680, 335)"
+    std::string name; // how a layout table names it: "label "1000" at (680, 335)"
 };
 
 // The labels and buttons the player sees in the running scene, in draw order.

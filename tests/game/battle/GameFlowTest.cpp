@@ -86,7 +86,11 @@ TEST_F(GameFlowTest, WithoutTheMoneyTheOfferStaysAndGivingUpShowsTheFailure) {
     GameOverLayer* result = findOne<GameOverLayer>();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->parent(), host());
-    EXPECT_EQ(result->zOrder(), 0);
+    // The notice from the refused revive is still popping; the failure screen is above it.
+    const auto notices = find<EffectSprite>();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0]->parent(), host());
+    EXPECT_GT(result->zOrder(), notices[0]->zOrder());
     EXPECT_EQ(hud(), nullptr); // the HUD removed itself
     EXPECT_EQ(findOne<GameSuccessLayer>(), nullptr);
 }

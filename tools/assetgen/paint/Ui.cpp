@@ -161,12 +161,12 @@ void drawRivets(cairo_t* cr, double x, double y, double w, double h, double inse
         }
 }
 
-ImagePainter button(std::string caption, Look look, bool pressed) {
-    return [caption = std::move(caption), look, pressed](Canvas& c, const Args&) {
+ImagePainter button(std::string caption, Look look, bool pressed, double captionSize) {
+    return [caption = std::move(caption), look, pressed, captionSize](Canvas& c, const Args&) {
         const double w = c.width(), h = c.height();
         drawButtonFace(c.cr(), 0, 0, w, h, look, pressed);
-        drawCaption(c.cr(), caption, w / 2, (h - 3) / 2 + (pressed ? 2 : 0), w - 20, std::min(h * 0.46, 34.0),
-                    look);
+        const double size = captionSize > 0 ? captionSize : std::min(h * 0.46, 34.0);
+        drawCaption(c.cr(), caption, w / 2, (h - 3) / 2 + (pressed ? 2 : 0), w - 20, size, look);
     };
 }
 

@@ -39,7 +39,8 @@ void drawRivets(cairo_t* cr, double x, double y, double w, double h, double inse
 using IconDraw = std::function<void(cairo_t*, double cx, double cy, double size)>;
 
 // Painters for the manifest.
-ImagePainter button(std::string caption, Look look, bool pressed = false);
+// `captionSize` 0 sizes the caption by the button's height; a flat button may ask for more.
+ImagePainter button(std::string caption, Look look, bool pressed = false, double captionSize = 0);
 ImagePainter iconButton(IconDraw icon, std::string caption, Look look, bool pressed = false);
 ImagePainter roundButton(IconDraw icon, std::string caption, Look look, bool pressed = false);
 ImagePainter plainIcon(IconDraw icon);
