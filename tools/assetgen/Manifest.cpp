@@ -136,8 +136,9 @@ const std::vector<Entry>& manifest() {
         frame("lev_gai.png", OUT, 88, 30, button("更换", Look::Blue)),
         frame("lev_gai_1.png", OUT, 88, 30, button("更换", Look::Blue, true)),
         frame("every_boot.png", OUT, 110, 110, dailyButton()),
-        // Centred 20 points above the bottom edge: the button is the upper half.
-        frame("level_start.png", OUT, 240, 120, padded(button("开始任务", Look::Green), 0, 0, 240, 60)),
+        // Centred 20 points above the bottom edge, under the equipment card's buttons: the button
+        // fills the picture's upper 64 rows (y 4..68 of the screen), the rest is padding.
+        frame("level_start.png", OUT, 240, 96, padded(button("开始任务", Look::Green), 0, 0, 240, 64)),
         frame("lve_ad.png", OUT, 56, 40, iconButton(plusIcon(), "", Look::Green)),
         frame("lve_ad_1.png", OUT, 56, 40, iconButton(plusIcon(), "", Look::Green, true)),
         frame("lev_yj.png", OUT, 120, 96, sideGameButton(false, false)),

@@ -51,7 +51,8 @@ const IntendedCase kIntended[] = {
      "centred 5 points from the left edge; its picture is the button's right half and transparent "
      "padding, so only padding lies off the screen"},
     {ScreenKind::Hub, "button at (570, 20)", "",
-     "centred 20 points above the bottom edge; the start button is the upper half of its picture"},
+     "centred 20 points above the bottom edge; the start button fills its picture's upper two thirds and "
+     "only padding lies off the screen"},
     {ScreenKind::Mission, "button at (600, 475)", "at (640, 470)",
      "the bullet count is the bullets button's caption"},
     {ScreenKind::Mission, "button at (795, 475)", "at (770, 450)",
