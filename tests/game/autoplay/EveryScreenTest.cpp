@@ -93,11 +93,11 @@ protected:
         laidOut.insert(kind);
         for (const layout::Fault& f : layout::layoutFaults(layout::visibleBoxes(autoplay::runningScene()))) {
             if (!isIntended(kind, f))
-                layoutFaults[autoplay::screenName(kind)].insert(f.detail());
+                faultsByScreen[autoplay::screenName(kind)].insert(f.detail());
         }
     }
     void expectCleanLayouts() {
-        for (const auto& [screen, faults] : layoutFaults) {
+        for (const auto& [screen, faults] : faultsByScreen) {
             for (const std::string& fault : faults)
                 ADD_FAILURE() << screen << ": " << fault;
         }
@@ -146,7 +146,7 @@ protected:
     static constexpr int kSettledFrames = 30;
     ScreenKind lastKind = ScreenKind::None;
     int framesOnScreen = 0;
-    std::map<std::string, std::set<std::string>> layoutFaults;
+    std::map<std::string, std::set<std::string>> faultsByScreen;
 
 private:
     static bool isIntended(ScreenKind kind, const layout::Fault& f) {
