@@ -91,4 +91,30 @@ TEST(AssetgenArt, TheSuccessPlateEndsAboveTheBottomButtons) {
     expectClear(panel, 145, 50, 335, 114, "the success plate's lower frame runs behind the back button");
 }
 
+TEST(AssetgenArt, TheLoginSubtitleStandsClearOfTheTitleBanner) {
+    // Down the middle column of the streak panel: the banner, then panel body, then the subtitle.
+    const std::optional<eng::Image> panel = frameImage("lx_bg.png");
+    ASSERT_TRUE(panel);
+    // A row is plain body when it matches, across the subtitle's width, the panel's own colour
+    // at its left margin on that row.
+    const auto plain = [&](int y) {
+        const uint8_t* body = panel->pixel(30, y);
+        for (int x = 150; x < panel->width - 150; ++x)
+            for (int k = 0; k < 4; ++k)
+                if (std::abs(int(panel->pixel(x, y)[k]) - int(body[k])) > 12)
+                    return false;
+        return true;
+    };
+    int y = 8;
+    while (y < 120 && !plain(y))
+        ++y; // the banner
+    const int bannerEnd = y;
+    while (y < 120 && plain(y))
+        ++y;
+    const int subtitleTop = y;
+    EXPECT_LT(bannerEnd, 70) << "no banner at the top of the panel";
+    EXPECT_GE(subtitleTop - bannerEnd, 7)
+        << "the subtitle touches the banner (rows " << bannerEnd << " to " << subtitleTop << ")";
+}
+
 } // namespace

@@ -135,9 +135,10 @@ void paintDailyPanel(Canvas& c, const Args&) {
 void paintStreakPanel(Canvas& c, const Args&) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    drawPanel(cr, 0, 0, w, h, Look::Gold, "连续登录奖励", 46);
-    // Between the title banner (to 52) and the first row of days (from 74), touching neither.
-    drawText(cr, "连续登录天数越多，奖励越丰厚！", w / 2, 64,
+    // The subtitle has the room between the title banner (down to row 45) and the first row of
+    // days (from row 73) to itself, with air on both sides.
+    drawPanel(cr, 0, 0, w, h, Look::Gold, "连续登录奖励", 40);
+    drawText(cr, "连续登录天数越多，奖励越丰厚！", w / 2, 60,
              {14, Rgb::hex(0xfff2c8), Rgb::hex(0x000000), 1.2});
 }
 
