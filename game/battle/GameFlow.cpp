@@ -39,7 +39,9 @@ constexpr int kReviveSeconds = 30;
 constexpr int kModeChooserZ = 100;
 constexpr int kHelpPagesZ = 16;
 constexpr int kSuccessZ = 20;
-constexpr int kFailureZ = 0;
+// Result screens stand above the not-enough-money notice (z 10) that a refused revive may have
+// left running, so nothing covers their buttons.
+constexpr int kFailureZ = 20;
 constexpr int kArrowZ = 1000;
 constexpr int kArrowEffect = 13;
 constexpr int kHelpToast = 210;
@@ -268,8 +270,10 @@ void GameLayer::onPlay() {
 void GameLayer::onMont() {
     gSoundCreat("button_", 0);
     if (InScene* host = g_global()->m_pInScene)
-        if (ModeLayer* chooser = ModeLayer::create())
+        if (ModeLayer* chooser = ModeLayer::create()) {
+            chooser->keepsPause = true;
             host->addChild(chooser, kModeChooserZ);
+        }
 }
 
 void GameLayer::onHelp() {
@@ -442,6 +446,8 @@ void GameLayer::buildScorePanel() {
     scoreLabel = eng::LabelAtlas::create("0", "fps_images.png", 23, 32, '0');
     if (scoreLabel) {
         scoreLabel->setPosition({120, 339});
+        // The score reads on from its position, after the words before it, however long it grows.
+        scoreLabel->setAnchorPoint({0, 0.5f});
         scoreLabel->setScale(0.55f);
         panel->addChild(scoreLabel, 1);
     }

@@ -69,7 +69,8 @@ void ModeLayer::setHua() {
 }
 
 void ModeLayer::choose(int mode) {
-    eng::Director::instance().resume();
+    if (!keepsPause)
+        eng::Director::instance().resume();
     gSoundCreat("button_", 0);
     g_OperMode = mode;
     if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)

@@ -1,5 +1,6 @@
 // The aiming-mode chooser: tilt the phone or slide a finger. Shown at the start of the first
-// mission's help and from the pause panel; choosing resumes the director and closes it.
+// mission's help and from the pause panel; choosing closes it. Opened from the help it
+// resumes the director; opened over the pause panel it hands back to the paused panel.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -26,6 +27,9 @@ public:
     eng::Sprite* modeBack = nullptr;
     eng::MenuItem* tiltItem = nullptr;
     eng::MenuItem* slideItem = nullptr;
+    // Set when the chooser opens over the pause panel: the mission stays paused under the
+    // panel until the player resumes it there.
+    bool keepsPause = false;
 
 protected:
     ModeLayer();

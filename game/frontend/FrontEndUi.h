@@ -39,6 +39,10 @@ eng::MenuItemSprite* fileButton(std::string_view normal, std::string_view presse
 eng::LabelAtlas* moneyDigits(int value, float scale);
 
 // A node placed with an anchor (null is passed through), for building tables of pictures.
+// Prices and counts beside a coin or a star start at their position and read on to the
+// right, so the sign stays clear of the digits however many there are.
+inline constexpr eng::Vec2 kDigitsAfterSign{0, 0};
+
 template <class T> T* placed(T* node, eng::Vec2 position, eng::Vec2 anchor = {0.5f, 0.5f}) {
     if (node) {
         node->setAnchorPoint(anchor);

@@ -118,7 +118,8 @@ bool LevelCgLayer::init() {
 void LevelCgLayer::buildOffers() {
     addChild(offerPicture(indexedName("u_gun_%d.png", suggestedGun), {200, 300}));
     addChild(offerPicture("ui_ico_money.png", {86, 245}));
-    addChild(placed(moneyDigits(g_GunTable[suggestedGun][GUN_PRICE], kPriceScale), {115, 240}));
+    addChild(
+        placed(moneyDigits(g_GunTable[suggestedGun][GUN_PRICE], kPriceScale), {115, 240}, kDigitsAfterSign));
     gunBuyButton = placed(
         frameButton("buy_bt_1.png", "buy_bt_1.png", [this](eng::MenuItem* s) { onBuyGun(s); }), {300, 250});
     gunBuyButton->setScale(kOfferScale);
@@ -127,7 +128,8 @@ void LevelCgLayer::buildOffers() {
 
     addChild(offerPicture(indexedName("fly_%d.png", suggestedEquip), {580, 300}));
     addChild(offerPicture("ui_ico_money.png", {460, 245}));
-    addChild(placed(moneyDigits(g_EquipTable[suggestedEquip][EQUIP_PRICE], kPriceScale), {490, 240}));
+    addChild(placed(moneyDigits(g_EquipTable[suggestedEquip][EQUIP_PRICE], kPriceScale), {490, 240},
+                    kDigitsAfterSign));
     equipBuyButton = placed(
         frameButton("buy_bt_1.png", "buy_bt_1.png", [this](eng::MenuItem* s) { onBuyEqul(s); }), {680, 250});
     equipBuyButton->setScale(kOfferScale);

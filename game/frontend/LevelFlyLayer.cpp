@@ -72,7 +72,8 @@ void LevelFlyLayer::buildRow(int i) {
     auto* button = placed(frameButton(picture, picture, [this](eng::MenuItem* s) { onFlyBeat(s); }),
                           {at.x + 265, at.y + 7}, {0, 0});
     button->addChild(placed(outFrame("ui_ico_money.png"), {-235, 5}));
-    button->addChild(placed(moneyDigits(g_EquipTable[i][EQUIP_PRICE], kDigitScale), {-220, 0}));
+    button->addChild(
+        placed(moneyDigits(g_EquipTable[i][EQUIP_PRICE], kDigitScale), {-220, 0}, kDigitsAfterSign));
     equipButtons[i] = button;
 }
 

@@ -18,13 +18,15 @@
 
 #include <vector>
 
+#include <algorithm>
+
 namespace {
 constexpr float kSnapSeconds = 0.5f;
 constexpr float kDigitScale = 0.56f;
 constexpr int kStarsNotice = 110;
 
 eng::LabelAtlas* digitsAt(int value, eng::Vec2 at) {
-    return placed(moneyDigits(value, kDigitScale), at);
+    return placed(moneyDigits(value, kDigitScale), at, kDigitsAfterSign);
 }
 } // namespace
 
@@ -67,8 +69,10 @@ bool LevelShopLayer::init() {
     setTouchPriority(0);
     setSwallowsTouches(true);
     setTouchEnabled(true);
+    // An offset past either end would open with a row half under the top bar or the screen
+    // half empty; the list opens where a drag to that offset would come to rest.
     if (g_LevelShopMlong != 0)
-        listNode->setPosition({0, static_cast<float>(g_LevelShopMlong)});
+        listNode->setPosition({0, std::clamp(static_cast<float>(g_LevelShopMlong), 0.0f, kTopLimit)});
     return true;
 }
 
@@ -111,10 +115,11 @@ void LevelShopLayer::touchMoved(eng::Touch& touch) {
 
 void LevelShopLayer::touchEnded(eng::Touch&) {
     const float y = listNode->positionY();
-    if (y < 0)
-        listNode->runAction(eng::MoveTo::create(kSnapSeconds, {listNode->positionX(), 0}));
-    else if (y > kTopLimit)
-        listNode->runAction(eng::MoveTo::create(kSnapSeconds, {listNode->positionX(), kTopLimit}));
+    const float snapped = std::clamp(y, 0.0f, kTopLimit);
+    if (snapped != y)
+        listNode->runAction(eng::MoveTo::create(kSnapSeconds, {listNode->positionX(), snapped}));
+    // The list reopens (after a purchase, or on the next visit) where it comes to rest.
+    g_LevelShopMlong = static_cast<int>(snapped);
 }
 
 void LevelShopLayer::onBeat(eng::MenuItem* sender) {

@@ -145,6 +145,7 @@ void CLayerTiger::SetOnceTigerItem(int machine, int item, int weight, int kind, 
 }
 
 void CLayerTiger::OnMenuButton(eng::MenuItem* sender) {
+    gSoundCreat("button_", 0);
     for (int m = 0; m < kMachines; ++m)
         if (machineButtons[m] == sender)
             StartChange(m);

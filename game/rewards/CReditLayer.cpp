@@ -10,6 +10,7 @@
 #include "game/shell/Progress.h"
 #include "game/shell/Sound.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -30,7 +31,9 @@ CReditLayer* CReditLayer::create() {
 float CReditLayer::barWidth(int part, int whole) {
     if (whole == 0)
         return 0;
-    return static_cast<float>(static_cast<double>(part) / whole * kBarFullWidth);
+    // A ratio past 1 (more kills than shots, say) fills the bar and stops: the figure beside it
+    // still tells the whole of it, and a longer bar would run across the medals.
+    return static_cast<float>(std::min(static_cast<double>(part) / whole, 1.0) * kBarFullWidth);
 }
 
 bool CReditLayer::init() {

@@ -58,13 +58,19 @@ bool SPX_Rect::IntersectTest(const SPX_Rect* other) const {
 }
 
 void SPX_Rect::Transform(int code) {
-    // Fields read as x = left, y = top, width = right, height = bottom.
+    // Fields read as x = left, y = top, width = right, height = bottom, y down, with y the
+    // box's lower edge: the box spans x..x + width and y - height..y. Each step maps the box
+    // through the same symmetry the tiles use, about the node's origin.
     if (code & 2)
-        left = -left - right;
+        left = -left - right; // x' = -x2
     if (code & 1)
-        top = -top;
+        top = bottom - top; // the lower edge becomes -y1
     if (code & 4) {
-        std::swap(left, top);
+        // (px, py) -> (py, px): the new x-range is the old y-range and the new lower edge the
+        // old right edge.
+        const float x = left, y = top;
+        left = y - bottom;
+        top = x + right;
         std::swap(right, bottom);
     }
 }

@@ -29,38 +29,41 @@ int SPX_GetTransform(SPX_Transform a, SPX_Transform b, SPX_Transform& out) {
 }
 
 eng::AffineTransform SPX_TilePlacement(int code, float x, float y, float w, float h) {
-    // The linear part and translation of each code in y-up space (Yn is the y-down offset
-    // negated); the trailing (1, -1) scale turns the tile's own y-down pixels upright.
-    const float X = x;
-    const float Yn = -y;
-    eng::AffineTransform m; // identity: unknown codes draw at the origin
+    // Each code is a symmetry of the square that keeps the tile inside its own box at (x, y):
+    // w x h for codes 0..3, h x w for the axis-swapping 4..7. Written as the y-down map of
+    // tile pixel (u, v) into the frame, {a, b, c, d, tx, ty} meaning (a u + c v + tx,
+    // b u + d v + ty); 5 turns a quarter clockwise on screen, 6 anticlockwise.
+    eng::AffineTransform down; // identity: unknown codes draw at the origin
     switch (code) {
     case 0:
-        m = {1, 0, 0, 1, X, Yn};
+        down = {1, 0, 0, 1, 0, 0};
         break;
-    case 1:
-        m = {1, 0, 0, -1, X, Yn + h};
+    case 1: // upside down
+        down = {1, 0, 0, -1, 0, h};
         break;
-    case 2:
-        m = {-1, 0, 0, 1, X + w, Yn};
+    case 2: // left for right
+        down = {-1, 0, 0, 1, w, 0};
         break;
-    case 3:
-        m = {-1, 0, 0, -1, X + w, Yn + h};
+    case 3: // half turn
+        down = {-1, 0, 0, -1, w, h};
         break;
-    case 4:
-        m = {0, 1, 1, 0, X, Yn};
+    case 4: // transpose: (v, u)
+        down = {0, 1, 1, 0, 0, 0};
         break;
-    case 5:
-        m = {0, 1, -1, 0, X + h, Yn};
+    case 5: // quarter turn clockwise: (h - v, u)
+        down = {0, 1, -1, 0, h, 0};
         break;
-    case 6:
-        m = {0, -1, 1, 0, X, Yn + w};
+    case 6: // quarter turn anticlockwise: (v, w - u)
+        down = {0, -1, 1, 0, 0, w};
         break;
-    case 7:
-        m = {0, -1, -1, 0, X + h, Yn + w};
+    case 7: // the other diagonal: (h - v, w - u)
+        down = {0, -1, -1, 0, h, w};
         break;
     default:
-        break;
+        return eng::AffineTransform::scaling(1, -1);
     }
-    return m * eng::AffineTransform::scaling(1, -1);
+    down.tx += x;
+    down.ty += y;
+    // Node space is y-up: flip the frame's y after placing the tile in it.
+    return eng::AffineTransform::scaling(1, -1) * down;
 }

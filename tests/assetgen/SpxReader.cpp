@@ -149,7 +149,7 @@ eng::Image render(const File& file, const Frame& frame, const eng::Image& sheet,
                     break;
                 case 1:
                     x = e.x + u;
-                    y = e.y - h - v - 1;
+                    y = e.y + h - v - 1;
                     break;
                 case 2:
                     x = e.x + w - u - 1;
@@ -157,23 +157,23 @@ eng::Image render(const File& file, const Frame& frame, const eng::Image& sheet,
                     break;
                 case 3:
                     x = e.x + w - u - 1;
-                    y = e.y - h - v - 1;
+                    y = e.y + h - v - 1;
                     break;
                 case 4:
-                    x = e.x - v - 1;
-                    y = e.y - u - 1;
+                    x = e.x + v;
+                    y = e.y + u;
                     break;
                 case 5:
-                    x = e.x + h + v;
-                    y = e.y - u - 1;
+                    x = e.x + h - v - 1;
+                    y = e.y + u;
                     break;
                 case 6:
-                    x = e.x - v - 1;
-                    y = e.y - w + u;
+                    x = e.x + v;
+                    y = e.y + w - u - 1;
                     break;
                 case 7:
-                    x = e.x + h + v;
-                    y = e.y - w + u;
+                    x = e.x + h - v - 1;
+                    y = e.y + w - u - 1;
                     break;
                 default:
                     continue;

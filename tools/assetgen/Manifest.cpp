@@ -91,10 +91,12 @@ const std::vector<Entry>& manifest() {
         frame("m_play_1.png", OUT, 250, 80, button("开始游戏", Look::Green, true)),
         frame("m_kf.png", OUT, 200, 64, iconButton(ico(icon::calendar), "客服中心", Look::Blue)),
         frame("m_kf_1.png", OUT, 200, 64, iconButton(ico(icon::calendar), "客服中心", Look::Blue, true)),
-        frame("lev_x_0.png", OUT, 120, 120, recordsButton(false)),
-        frame("lev_x_1.png", OUT, 120, 120, recordsButton(true)),
-        frame("m_mount.png", OUT, 80, 80, soundButton(false)),
-        frame("m_mount_1.png", OUT, 80, 80, soundButton(true)),
+        // The record button (drawn at 0.7) and the sound switch sit low enough at their
+        // places that a larger picture would hang off the bottom of the screen.
+        frame("lev_x_0.png", OUT, 112, 112, recordsButton(false)),
+        frame("lev_x_1.png", OUT, 112, 112, recordsButton(true)),
+        frame("m_mount.png", OUT, 58, 58, soundButton(false)),
+        frame("m_mount_1.png", OUT, 58, 58, soundButton(true)),
         frame("kong.png", OUT, 64, 64, paintBulletHole),
         file("opallogo.jpg", 800, 480, paintLogo),
         files("menu_help_%d.jpg", range(0, 3), 800, 480, paintHelpPage),
@@ -103,7 +105,10 @@ const std::vector<Entry>& manifest() {
         file("shop_bg_0.jpg", 800, 480, paintShopBackground),
         frame("about_top.png", OUT, 800, 110, paintAboutTop),
         frame("about_down.png", OUT, 800, 380, paintAboutDown),
-        frame("shop_back.png", OUT, 110, 52, iconButton(backIcon(), "返回", Look::Red)),
+        // The hub centres this button 5 points from the left edge: the button is the right
+        // half, so nothing of it is lost off the screen there.
+        frame("shop_back.png", OUT, 220, 52,
+              padded(iconButton(backIcon(), "返回", Look::Red), 110, 0, 110, 52)),
 
         // ---- Campaign map ----
         file("map_bg.jpg", 800, 480, paintMapBackground),
@@ -113,8 +118,9 @@ const std::vector<Entry>& manifest() {
         frame("level_full.png", OUT, 200, 170, endlessCover(false)),
         frame("level_full_1.png", OUT, 200, 170, endlessCover(true)),
         frame("u_level_luck.png", OUT, 170, 140, paintComingSoon),
-        frames("lev_z_%d.png", range(0, 2), OUT, 240, 58, paintPageTab),
-        frame("lev_z_xz.png", OUT, 240, 58, paintPageMarker),
+        // Three tabs 298 points apart: the last one ends inside the screen.
+        frames("lev_z_%d.png", range(0, 2), OUT, 200, 58, paintPageTab),
+        frame("lev_z_xz.png", OUT, 200, 58, paintPageMarker),
 
         // ---- Mission hub ----
         file("select_bg.jpg", 800, 480, paintHubBackground),
@@ -122,14 +128,17 @@ const std::vector<Entry>& manifest() {
         file("level_meg.png", 116, 12, barFill(Rgb::hex(0xe0c030), Rgb::hex(0x50d040))),
         frame("level_meg_1.png", OUT, 116, 12, paintBarTrough),
         frames("fly_%d.png", range(-1, 3), OUT, 380, 175, paintEquipmentCard),
-        frame("lev_xf.png", OUT, 88, 30, button("修理", Look::Orange)),
-        frame("lev_xf_1.png", OUT, 88, 30, button("修理", Look::Orange, true)),
+        // Low enough to leave the repair cost above it whole.
+        frame("lev_xf.png", OUT, 88, 21, button("修理", Look::Orange, false, 14)),
+        frame("lev_xf_1.png", OUT, 88, 21, button("修理", Look::Orange, true, 14)),
         frame("lev_tx.png", OUT, 88, 30, button("卸下", Look::Grey)),
         frame("lev_tx_1.png", OUT, 88, 30, button("卸下", Look::Grey, true)),
         frame("lev_gai.png", OUT, 88, 30, button("更换", Look::Blue)),
         frame("lev_gai_1.png", OUT, 88, 30, button("更换", Look::Blue, true)),
         frame("every_boot.png", OUT, 110, 110, dailyButton()),
-        frame("level_start.png", OUT, 240, 96, button("开始任务", Look::Green)),
+        // Centred 20 points above the bottom edge, under the equipment card's buttons: the button
+        // fills the picture's upper 64 rows (y 4..68 of the screen), the rest is padding.
+        frame("level_start.png", OUT, 240, 96, padded(button("开始任务", Look::Green), 0, 0, 240, 64)),
         frame("lve_ad.png", OUT, 56, 40, iconButton(plusIcon(), "", Look::Green)),
         frame("lve_ad_1.png", OUT, 56, 40, iconButton(plusIcon(), "", Look::Green, true)),
         frame("lev_yj.png", OUT, 120, 96, sideGameButton(false, false)),
@@ -150,7 +159,8 @@ const std::vector<Entry>& manifest() {
         frame("buy_js_1.png", OUT, 126, 50, button("装备", Look::Green)),
         frame("buy_js_2.png", OUT, 126, 50, button("已装备", Look::Grey, true)),
         frame("ui_ico_money.png", OUT, 30, 30, plainIcon(ico(icon::coin))),
-        frame("xing_gang.png", OUT, 16, 28, paintSlash),
+        // Narrow, so that two digits of stars fit before it.
+        frame("xing_gang.png", OUT, 10, 28, paintSlash),
 
         // ---- Pre-mission gear check ----
         frame("load_top_bg.png", OUT, 900, 300, paintLoadPanel),

@@ -1,8 +1,11 @@
 // A walk through the whole game headless: every screen of the front end's navigation and every
 // pop-up the screens open (dialogs of each look, the reward pop-ups, the mission's chooser,
 // pause, help, revive and weapon offer, both result screens, the endless mission), pressed the
-// way a player presses them. No asset may be missing anywhere on the way.
+// way a player presses them. No asset may be missing anywhere on the way, and every screen on
+// the way is laid out clean: no label over another label or over a button it is not part of,
+// no button partly off the screen, unless it is one of the intended cases listed below.
 #include "AutoplayFixture.h"
+#include "ScreenLayout.h"
 
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
@@ -24,6 +27,7 @@
 #include "game/shell/Money.h"
 #include "game/shell/OutScene.h"
 
+#include <map>
 #include <set>
 
 namespace {
@@ -33,18 +37,76 @@ using autoplay::ScreenKind;
 // Enough for any pop-up to come or go, or any screen to be reached.
 constexpr int kWaitFrames = 60 * 20;
 
+// The places where the layout means one box to meet another or the edge, each with its reason.
+// `first` and `second` are how the faults name the boxes; a count or caption drawn over its own
+// button counts as matched whatever number it shows.
+struct IntendedCase {
+    ScreenKind screen;
+    const char* first;
+    const char* second; // empty: the first lies partly off the screen
+    const char* reason;
+};
+const IntendedCase kIntended[] = {
+    {ScreenKind::Hub, "button at (5, 430)", "",
+     "centred 5 points from the left edge; its picture is the button's right half and transparent "
+     "padding, so only padding lies off the screen"},
+    {ScreenKind::Hub, "button at (570, 20)", "",
+     "centred 20 points above the bottom edge; the start button fills its picture's upper two thirds and "
+     "only padding lies off the screen"},
+    {ScreenKind::Mission, "button at (600, 475)", "at (640, 470)",
+     "the bullet count is the bullets button's caption"},
+    {ScreenKind::Mission, "button at (795, 475)", "at (770, 450)",
+     "the med-kit count is the med-kit button's caption"},
+    {ScreenKind::Mission, "label \"当前得分:\" at (180, 350)", "at (120, 339)",
+     "the words sit at the left of a 300-point box and end before the score that reads on after them"},
+    {ScreenKind::Map, "label \"最佳成绩:", "sign at (1175, 200)",
+     "the words sit at the left of a 300-point box whose empty end reaches the next mission's first star"},
+};
+
 class EveryScreenTest : public AutoplayFixture {
 protected:
     void stepAndNote(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             step();
-            seen.insert(autoplay::readScreen().kind);
+            const ScreenKind kind = autoplay::readScreen().kind;
+            seen.insert(kind);
+            // A screen that has stayed half a second has come to rest: read its layout then.
+            framesOnScreen = kind == lastKind ? framesOnScreen + 1 : 0;
+            lastKind = kind;
+            if (framesOnScreen == kSettledFrames)
+                noteLayout();
         }
     }
     bool waitFor(ScreenKind kind, int maxFrames = kWaitFrames) {
         for (int i = 0; i < maxFrames && autoplay::readScreen().kind != kind; ++i)
             stepAndNote();
-        return autoplay::readScreen().kind == kind;
+        if (autoplay::readScreen().kind != kind)
+            return false;
+        noteLayout();
+        return true;
+    }
+    // Reads the layout of the screen on show, once it has settled.
+    void noteLayout() {
+        const ScreenKind kind = autoplay::readScreen().kind;
+        if (kind == ScreenKind::None)
+            return;
+        laidOut.insert(kind);
+        for (const layout::Fault& f : layout::layoutFaults(layout::visibleBoxes(autoplay::runningScene()))) {
+            if (!isIntended(kind, f))
+                faultsByScreen[autoplay::screenName(kind)].insert(f.detail());
+        }
+    }
+    void expectCleanLayouts() {
+        for (const auto& [screen, faults] : faultsByScreen) {
+            for (const std::string& fault : faults)
+                ADD_FAILURE() << screen << ": " << fault;
+        }
+        for (ScreenKind kind : seen) {
+            if (kind == ScreenKind::None)
+                continue;
+            EXPECT_TRUE(laidOut.count(kind))
+                << "the layout of " << autoplay::screenName(kind) << " was not read";
+        }
     }
     template <class T> T* top() const { return dynamic_cast<T*>(autoplay::readScreen().layer); }
 
@@ -56,6 +118,7 @@ protected:
         stepAndNote();
         touchUp(at);
         stepAndNote(settle);
+        noteLayout();
     }
     // Taps the button the layout puts at `position` in a menu of the screen on show.
     void tapButton(eng::Vec2 position, int settle = 50) {
@@ -79,6 +142,27 @@ protected:
     }
 
     std::set<ScreenKind> seen;
+    std::set<ScreenKind> laidOut;
+    static constexpr int kSettledFrames = 30;
+    ScreenKind lastKind = ScreenKind::None;
+    int framesOnScreen = 0;
+    std::map<std::string, std::set<std::string>> faultsByScreen;
+
+private:
+    static bool isIntended(ScreenKind kind, const layout::Fault& f) {
+        const auto names = [](const std::string& text, const char* part) {
+            return text.find(part) != std::string::npos;
+        };
+        for (const IntendedCase& c : kIntended) {
+            if (c.screen != kind)
+                continue;
+            if (!*c.second ? f.second.empty() && names(f.first, c.first)
+                           : (names(f.first, c.first) && names(f.second, c.second)) ||
+                                 (names(f.second, c.first) && names(f.first, c.second)))
+                return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(EveryScreenTest, TheFrontEndAndItsPopUps) {
@@ -175,6 +259,7 @@ TEST_F(EveryScreenTest, TheFrontEndAndItsPopUps) {
           ScreenKind::Map, ScreenKind::Hub, ScreenKind::DailyTasks, ScreenKind::WeaponShop,
           ScreenKind::EquipShop, ScreenKind::Lottery, ScreenKind::SlotMachine, ScreenKind::Dialog})
         EXPECT_TRUE(seen.count(kind)) << autoplay::screenName(kind);
+    expectCleanLayouts();
     EXPECT_TRUE(missingAssets().empty());
     for (const std::string& name : missingAssets())
         ADD_FAILURE() << "missing asset " << name;
@@ -278,6 +363,7 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
                             ScreenKind::Mission, ScreenKind::Paused, ScreenKind::Revive, ScreenKind::Dialog,
                             ScreenKind::Failure, ScreenKind::Success})
         EXPECT_TRUE(seen.count(kind)) << autoplay::screenName(kind);
+    expectCleanLayouts();
     for (const std::string& name : missingAssets())
         ADD_FAILURE() << "missing asset " << name;
 }

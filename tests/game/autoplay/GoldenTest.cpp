@@ -152,7 +152,23 @@ TEST_P(GoldenSideScreenTest, MatchesItsPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GoldenSideScreenTest,
-                         ::testing::Values(SideScreen{"lottery", [] { return PrizeLayer::create(); }, 0},
+                         ::testing::Values(SideScreen{"lottery",
+                                                      [] {
+                                                          // Seven spins logged: the log has
+                                                          // scrolled, its newest line last.
+                                                          PrizeLayer* l = PrizeLayer::create();
+                                                          for (int spin = 1; spin <= 7; ++spin) {
+                                                              l->spinCount = spin;
+                                                              l->resultAngle = PrizeLayer::angleOf(spin);
+                                                              l->onResult();
+                                                          }
+                                                          // Spins are seconds apart, so each
+                                                          // scroll ends before the next.
+                                                          l->resultLog->stopAllActions();
+                                                          l->resultLog->setPosition({0, 2 * 20});
+                                                          return l;
+                                                      },
+                                                      0},
                                            SideScreen{"slot-machine", [] { return CLayerTiger::create(); },
                                                       0},
                                            SideScreen{"about", [] { return MenuAboutLayer::create(); }, 1},

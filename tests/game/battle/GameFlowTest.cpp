@@ -86,7 +86,11 @@ TEST_F(GameFlowTest, WithoutTheMoneyTheOfferStaysAndGivingUpShowsTheFailure) {
     GameOverLayer* result = findOne<GameOverLayer>();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->parent(), host());
-    EXPECT_EQ(result->zOrder(), 0);
+    // The notice from the refused revive is still popping; the failure screen is above it.
+    const auto notices = find<EffectSprite>();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0]->parent(), host());
+    EXPECT_GT(result->zOrder(), notices[0]->zOrder());
     EXPECT_EQ(hud(), nullptr); // the HUD removed itself
     EXPECT_EQ(findOne<GameSuccessLayer>(), nullptr);
 }
@@ -175,9 +179,15 @@ TEST_F(GameFlowTest, FromThePausePanelTheChooserAndTheHelpPagesOpenOverTheMissio
     ModeLayer* chooser = findOne<ModeLayer>();
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(chooser->zOrder(), 100);
+    const int clock = hud()->missionClock;
     tap({500, 240});
-    EXPECT_FALSE(directorPaused()); // choosing resumes
-    tap(kPauseButton);
+    EXPECT_EQ(g_OperMode, ModeLayer::kSlide);
+    EXPECT_EQ(findOne<ModeLayer>(), nullptr);
+    // Back on the paused panel: nothing runs under it until the player resumes.
+    EXPECT_TRUE(directorPaused());
+    EXPECT_TRUE(hud()->pausePanel->isVisible());
+    step(120);
+    EXPECT_EQ(hud()->missionClock, clock);
     tap(kHelpButton);
     MenuHelpLayer* pages = findOne<MenuHelpLayer>();
     ASSERT_NE(pages, nullptr);

@@ -228,7 +228,7 @@ TEST_F(CMapLayerTest, TheLockedEndlessMissionOffersTheShopAndConfirmingOpensItAt
     auto* shop = findOne<LevelShopLayer>();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(g_LevelShopMlong, 560);
-    EXPECT_FLOAT_EQ(shop->listNode->positionY(), 560);
+    EXPECT_FLOAT_EQ(shop->listNode->positionY(), LevelShopLayer::kTopLimit) << "where the list comes to rest";
 }
 
 TEST_F(CMapLayerTest, ReturningToTheMapAlwaysShowsPageZero) {

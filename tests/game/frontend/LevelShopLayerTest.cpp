@@ -153,17 +153,25 @@ TEST_F(LevelShopLayerTest, TheListFollowsTheFingerAndSnapsBackOutsideItsRange) {
         step(kSnapFrames);
         EXPECT_FLOAT_EQ(shop->listNode->positionY(), c.snapped);
         EXPECT_FLOAT_EQ(shop->listNode->positionX(), 0);
-        EXPECT_EQ(g_LevelShopMlong, static_cast<int>(c.drag));
+        // The kept offset is where the list came to rest, so a purchase (which rebuilds the
+        // shop) or the next visit opens the list as the player left it.
+        EXPECT_EQ(g_LevelShopMlong, static_cast<int>(c.snapped));
+        LevelShopLayer* rebuilt = replaceScreens<LevelShopLayer>();
+        EXPECT_FLOAT_EQ(rebuilt->listNode->positionY(), c.snapped);
     }
 }
 
 TEST_F(LevelShopLayerTest, TheShopOpensAtTheKeptOffset) {
     launch();
+    g_LevelShopMlong = 300;
+    EXPECT_FLOAT_EQ(replaceScreens<LevelShopLayer>()->listNode->positionY(), 300);
+    // The endless offer's offset lies past the end of the list: it opens where a drag there
+    // would come to rest, the last row (weapons 8 and 9) at the bottom of the screen and no
+    // row half under the top bar.
     g_LevelShopMlong = LevelShopLayer::kLastRowOffset;
     LevelShopLayer* shop = replaceScreens<LevelShopLayer>();
-    EXPECT_FLOAT_EQ(shop->listNode->positionY(), 560);
-    // The last row (weapons 8 and 9) then sits near the bottom of the screen.
-    EXPECT_FLOAT_EQ(shop->gunPictures[9]->convertToWorldSpace({0, 0}).y, 90);
+    EXPECT_FLOAT_EQ(shop->listNode->positionY(), LevelShopLayer::kTopLimit);
+    EXPECT_FLOAT_EQ(shop->gunPictures[9]->convertToWorldSpace({0, 0}).y, 10);
 }
 
 } // namespace

@@ -183,6 +183,16 @@ TEST_F(CLayerTigerTest, NotEnoughMoneyShowsTheNoticeAndTakesNothing) {
     EXPECT_EQ(GameMoney, 4999);
 }
 
+TEST_F(CLayerTigerTest, EveryMachineButtonClicks) {
+    setMoney(100000);
+    CLayerTiger* layer = openMachines();
+    for (int machine = 0; machine < CLayerTiger::kMachines; ++machine) {
+        timesPlayed("button_0.mp3");
+        play(layer, machine); // the first starts a play; the others are pressed while it runs
+        EXPECT_EQ(timesPlayed("button_0.mp3"), 1) << "machine " << machine;
+    }
+}
+
 TEST_F(CLayerTigerTest, BackDuringAPlayLeadsToTheHubAndPaysNothing) {
     setMoney(5000);
     CLayerTiger* layer = openMachines();

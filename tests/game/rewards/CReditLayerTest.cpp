@@ -27,7 +27,7 @@ TEST(CReditLayerBars, WidthIsTheRateOf135Points) {
         int part, whole;
         float width;
     } cases[] = {
-        {0, 0, 0}, {5, 0, 0}, {0, 10, 0}, {40, 80, 67.5f}, {80, 80, 135}, {80, 40, 270}, {1, 3, 45},
+        {0, 0, 0}, {5, 0, 0}, {0, 10, 0}, {40, 80, 67.5f}, {80, 80, 135}, {80, 40, 135}, {1, 3, 45},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(CReditLayer::barWidth(c.part, c.whole), c.width) << c.part << "/" << c.whole;

@@ -100,6 +100,10 @@ TEST_F(SPX_GoldenTest, EightOrientationsOfOneTile) {
         for (int v = 0; v < kTileH; ++v) {
             for (int u = 0; u < kTileW; ++u) {
                 const eng::Vec2 node = place.apply({u + 0.5f, v + 0.5f});
+                // Every code keeps the tile inside its own box below-right of the offset.
+                const float boxW = code < 4 ? kTileW : kTileH, boxH = code < 4 ? kTileH : kTileW;
+                EXPECT_TRUE(node.x > at.x && node.x < at.x + boxW && -node.y > at.y && -node.y < at.y + boxH)
+                    << "code " << code << " texel " << u << "," << v << " leaves its box";
                 const int sx = int(kOrigin.x + node.x * kScale);
                 const int sy = int(kOrigin.y + node.y * kScale);
                 const uint8_t* p = frameImage->pixel(sx, frameImage->height - 1 - sy);

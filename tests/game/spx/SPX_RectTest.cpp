@@ -60,9 +60,17 @@ TEST(SPX_Rect, CollisionStepsWorkOnTheXYWidthHeightReading) {
         int code;
         eng::Rect afterTransform;
     };
+    // The box spans x 10..30 and y -50..0 (y down); each code maps it through its symmetry
+    // about the origin and stores it back as (left, lower edge, width, height).
     const Case cases[] = {
-        {0, {10, 0, 20, 50}}, {1, {10, -0.0f, 20, 50}}, {2, {-30, 0, 20, 50}}, {3, {-30, -0.0f, 20, 50}},
-        {4, {0, 10, 50, 20}}, {5, {-0.0f, 10, 50, 20}}, {6, {0, -30, 50, 20}}, {7, {-0.0f, -30, 50, 20}},
+        {0, {10, 0, 20, 50}},    // identity
+        {1, {10, 50, 20, 50}},   // (x, -y): y 0..50
+        {2, {-30, 0, 20, 50}},   // (-x, y): x -30..-10
+        {3, {-30, 50, 20, 50}},  // half turn
+        {4, {-50, 30, 50, 20}},  // (y, x): x -50..0, y 10..30
+        {5, {0, 30, 50, 20}},    // clockwise (-y, x): x 0..50, y 10..30
+        {6, {-50, -10, 50, 20}}, // anticlockwise (y, -x): x -50..0, y -30..-10
+        {7, {0, -10, 50, 20}},   // (-y, -x): x 0..50, y -30..-10
     };
     for (const Case& c : cases) {
         SPX_Rect box(&stored);

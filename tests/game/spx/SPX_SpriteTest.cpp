@@ -210,10 +210,20 @@ TEST_F(SPX_SpriteTest, CollisionBoxesAreInTheParentsCoordinates) {
         eng::Rect expected;
     };
     const Case cases[] = {
-        {0, 1, 1, 0, {110, 200, 20, 50}},  {2, 1, 1, 0, {70, 200, 20, 50}},
-        {0, 2, 3, 0, {120, 200, 40, 150}}, {2, 2, 2, 1, {92, 204, 16, 12}},
-        {0, -1, 1, 0, {90, 200, -20, 50}}, {0, 1, 1, -1, {0, 0, 0, 0}},
+        {0, 1, 1, 0, {110, 200, 20, 50}},
+        {2, 1, 1, 0, {70, 200, 20, 50}},
+        {0, 2, 3, 0, {120, 200, 40, 150}},
+        {2, 2, 2, 1, {92, 204, 16, 12}},
+        {0, -1, 1, 0, {90, 200, -20, 50}},
+        {0, 1, 1, -1, {0, 0, 0, 0}},
         {0, 1, 1, 2, {0, 0, 0, 0}},
+        // The other codes turn the box about the node's origin as the tiles turn: upside
+        // down it hangs below the position, a clockwise quarter turn lays it to the right.
+        {1, 1, 1, 0, {110, 150, 20, 50}},
+        {4, 1, 1, 0, {50, 170, 50, 20}},
+        {5, 1, 1, 0, {100, 170, 50, 20}},
+        {6, 1, 1, 0, {50, 210, 50, 20}},
+        {7, 1, 1, 0, {100, 210, 50, 20}},
     };
     for (const Case& c : cases) {
         sprite->SetTransform(c.transform);

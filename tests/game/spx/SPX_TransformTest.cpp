@@ -75,46 +75,52 @@ TEST(SPX_Transform, TablesAgreeWithThePlacementMatrices) {
 }
 
 // Where each code puts tile pixel (u, v) of a w x h tile drawn at (X, Y), in the frame's
-// y-down space.
+// y-down space: the eight symmetries of the square, each inside the tile's own box.
 TEST(SPX_Transform, PlacementPutsEveryTilePixelWhereTheTableSays) {
     static constexpr float X = 7, Y = -3, w = 5, h = 2;
     using Landing = eng::Vec2 (*)(float u, float v);
     const Landing table[8] = {
         [](float u, float v) {
             return eng::Vec2{X + u, Y + v};
-        },
+        }, // identity
         [](float u, float v) {
-            return eng::Vec2{X + u, Y - h - v};
-        },
+            return eng::Vec2{X + u, Y + h - v};
+        }, // vertical mirror
         [](float u, float v) {
             return eng::Vec2{X + w - u, Y + v};
-        },
+        }, // horizontal mirror
         [](float u, float v) {
-            return eng::Vec2{X + w - u, Y - h - v};
-        },
+            return eng::Vec2{X + w - u, Y + h - v};
+        }, // half turn
         [](float u, float v) {
-            return eng::Vec2{X - v, Y - u};
-        },
+            return eng::Vec2{X + v, Y + u};
+        }, // transpose
         [](float u, float v) {
-            return eng::Vec2{X + h + v, Y - u};
-        },
+            return eng::Vec2{X + h - v, Y + u};
+        }, // quarter clockwise
         [](float u, float v) {
-            return eng::Vec2{X - v, Y - w + u};
-        },
+            return eng::Vec2{X + v, Y + w - u};
+        }, // quarter anticlockwise
         [](float u, float v) {
-            return eng::Vec2{X + h + v, Y - w + u};
-        },
+            return eng::Vec2{X + h - v, Y + w - u};
+        }, // other diagonal
     };
     for (int code = 0; code < 8; ++code) {
         const eng::AffineTransform m = SPX_TilePlacement(code, X, Y, w, h);
+        const float boxW = code < 4 ? w : h, boxH = code < 4 ? h : w;
         for (float u = 0; u <= w; ++u) {
             for (float v = 0; v <= h; ++v) {
                 const eng::Vec2 up = m.apply({u, v});
-                EXPECT_EQ((eng::Vec2{up.x, -up.y}), table[code](u, v))
-                    << "code " << code << " at " << u << "," << v;
+                const eng::Vec2 down{up.x, -up.y};
+                EXPECT_EQ(down, table[code](u, v)) << "code " << code << " at " << u << "," << v;
+                EXPECT_TRUE(down.x >= X && down.x <= X + boxW && down.y >= Y && down.y <= Y + boxH)
+                    << "code " << code << " leaves the tile's box at " << u << "," << v;
             }
         }
     }
+    // The tile's top-left corner: a clockwise quarter turn takes it to the top-right.
+    EXPECT_EQ(SPX_TilePlacement(5, 0, 0, w, h).apply({0, 0}), (eng::Vec2{h, 0}));
+    EXPECT_EQ(SPX_TilePlacement(6, 0, 0, w, h).apply({0, 0}), (eng::Vec2{0, -w}));
     // Unknown codes draw upright at the node's origin.
     for (int code : {8, -1, 255}) {
         const eng::AffineTransform m = SPX_TilePlacement(code, X, Y, w, h);

@@ -426,15 +426,16 @@ void paintSuccessPanel(Canvas& c, const Args&) {
     cairo_t* cr = c.cr();
     const double h = c.height();
     auto up = [h](double y) { return h - y; };
-    // Dark plate on the left that carries the game's numbers (design points, y up).
-    roundRect(cr, 40, up(420), 480, 340, 18);
-    verticalGradient(cr, up(420), up(80), Rgb::hex(0x1a2a1a, 0.88), Rgb::hex(0x0a120a, 0.88));
+    // Dark plate on the left that carries the game's numbers (design points, y up). Its lower
+    // edge stays above the bottom buttons, which stand on y 50 and are 64 points high.
+    roundRect(cr, 40, up(420), 480, 296, 18);
+    verticalGradient(cr, up(420), up(124), Rgb::hex(0x1a2a1a, 0.88), Rgb::hex(0x0a120a, 0.88));
     cairo_fill_preserve(cr);
     setColor(cr, Rgb::hex(0xffd84a));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     cairo_move_to(cr, 300, up(400));
-    cairo_line_to(cr, 300, up(100));
+    cairo_line_to(cr, 300, up(140));
     setColor(cr, Rgb::hex(0xffd84a, 0.4));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);

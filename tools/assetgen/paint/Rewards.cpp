@@ -135,9 +135,11 @@ void paintDailyPanel(Canvas& c, const Args&) {
 void paintStreakPanel(Canvas& c, const Args&) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    drawPanel(cr, 0, 0, w, h, Look::Gold, "连续登录奖励", 46);
-    drawText(cr, "连续登录天数越多，奖励越丰厚！", w / 2, 66,
-             {17, Rgb::hex(0xfff2c8), Rgb::hex(0x000000), 1.5});
+    // The subtitle has the room between the title banner (down to row 45) and the first row of
+    // days (from row 73) to itself, with air on both sides.
+    drawPanel(cr, 0, 0, w, h, Look::Gold, "连续登录奖励", 40);
+    drawText(cr, "连续登录天数越多，奖励越丰厚！", w / 2, 60,
+             {14, Rgb::hex(0xfff2c8), Rgb::hex(0x000000), 1.2});
 }
 
 ImagePainter streakTile(bool today) {
@@ -228,9 +230,11 @@ void paintPrizeLog(Canvas& c, const Args&) {
     // The log's lines start 20 points under the top and climb as it fills, until the sign above
     // (p_temp.png, from 177 up) covers them; the frame's top tucks under that sign too. The only
     // room they never pass is the strip under the lowest line, so the heading lives there.
-    drawText(cr, "中奖记录", w / 2, h - 10, {14, Rgb::hex(0xffe27a)});
-    cairo_move_to(cr, 16, h - 20);
-    cairo_line_to(cr, w - 16, h - 20);
+    // The newest line's box reaches down to 17 points above the frame's foot (y 220 of the
+    // screen), so heading and rule keep below that.
+    drawText(cr, "中奖记录", w / 2, h - 8, {12, Rgb::hex(0xffe27a)});
+    cairo_move_to(cr, 16, h - 15.5);
+    cairo_line_to(cr, w - 16, h - 15.5);
     setColor(cr, Rgb::hex(0xffd84a, 0.5));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -240,16 +244,17 @@ void paintWheelFrame(Canvas& c, const Args&) {
     cairo_t* cr = c.cr();
     const double h = c.height();
     // The wheel turns about (340, 200) of the screen, which is (340, h - 200) here.
+    // The ring ends left of x 540, where the log's lines begin beside it.
     const double cx = 340, cy = h - 200;
-    circle(cr, cx, cy, 212);
-    circle(cr, cx, cy, 192);
+    circle(cr, cx, cy, 198);
+    circle(cr, cx, cy, 181);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    verticalGradient(cr, cy - 212, cy + 212, Rgb::hex(0xffe27a), Rgb::hex(0x8a5200));
+    verticalGradient(cr, cy - 198, cy + 198, Rgb::hex(0xffe27a), Rgb::hex(0x8a5200));
     cairo_fill(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     for (int k = 0; k < 20; ++k) {
         const double ang = k * kPi / 10;
-        circle(cr, cx + std::cos(ang) * 202, cy + std::sin(ang) * 202, 4.5);
+        circle(cr, cx + std::cos(ang) * 190, cy + std::sin(ang) * 190, 4);
         setColor(cr, k % 2 ? Rgb::hex(0xffffff) : Rgb::hex(0xff4a2a));
         cairo_fill(cr);
     }

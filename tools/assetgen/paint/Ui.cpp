@@ -161,12 +161,12 @@ void drawRivets(cairo_t* cr, double x, double y, double w, double h, double inse
         }
 }
 
-ImagePainter button(std::string caption, Look look, bool pressed) {
-    return [caption = std::move(caption), look, pressed](Canvas& c, const Args&) {
+ImagePainter button(std::string caption, Look look, bool pressed, double captionSize) {
+    return [caption = std::move(caption), look, pressed, captionSize](Canvas& c, const Args&) {
         const double w = c.width(), h = c.height();
         drawButtonFace(c.cr(), 0, 0, w, h, look, pressed);
-        drawCaption(c.cr(), caption, w / 2, (h - 3) / 2 + (pressed ? 2 : 0), w - 20, std::min(h * 0.46, 34.0),
-                    look);
+        const double size = captionSize > 0 ? captionSize : std::min(h * 0.46, 34.0);
+        drawCaption(c.cr(), caption, w / 2, (h - 3) / 2 + (pressed ? 2 : 0), w - 20, size, look);
     };
 }
 
@@ -224,6 +224,18 @@ ImagePainter roundButton(IconDraw icon, std::string caption, Look look, bool pre
 ImagePainter plainIcon(IconDraw icon) {
     return [icon = std::move(icon)](Canvas& c, const Args&) {
         icon(c.cr(), c.width() / 2.0, c.height() / 2.0, std::min(c.width(), c.height()) * 0.96);
+    };
+}
+
+ImagePainter padded(ImagePainter inner, int x, int y, int w, int h) {
+    return [inner = std::move(inner), x, y, w, h](Canvas& c, const Args& a) {
+        Canvas part(w, h);
+        inner(part, a);
+        cairo_surface_t* surface = cairo_get_target(part.cr());
+        cairo_surface_flush(surface);
+        Saved saved(c.cr());
+        cairo_set_source_surface(c.cr(), surface, x, y);
+        cairo_paint(c.cr());
     };
 }
 

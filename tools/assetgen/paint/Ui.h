@@ -39,10 +39,15 @@ void drawRivets(cairo_t* cr, double x, double y, double w, double h, double inse
 using IconDraw = std::function<void(cairo_t*, double cx, double cy, double size)>;
 
 // Painters for the manifest.
-ImagePainter button(std::string caption, Look look, bool pressed = false);
+// `captionSize` 0 sizes the caption by the button's height; a flat button may ask for more.
+ImagePainter button(std::string caption, Look look, bool pressed = false, double captionSize = 0);
 ImagePainter iconButton(IconDraw icon, std::string caption, Look look, bool pressed = false);
 ImagePainter roundButton(IconDraw icon, std::string caption, Look look, bool pressed = false);
 ImagePainter plainIcon(IconDraw icon);
+// `inner` painted as a w x h picture with its top-left corner at (x, y) of a larger transparent
+// one: for a button whose layout position would put part of a full-size picture off the screen,
+// so that only the empty padding lies beyond the edge.
+ImagePainter padded(ImagePainter inner, int x, int y, int w, int h);
 ImagePainter panel(std::string title, Look look);
 // A banner of text only (notices, hints): translucent plate with a bright caption.
 ImagePainter banner(std::string text, Look look, IconDraw icon = {});

@@ -281,10 +281,11 @@ void paintWeaponCard(Canvas& canvas, const Args& args) {
 
     // Power and stability bars, between the price (bottom left) and the button (right). In the hub
     // the card is shown at 0.78 with the condition bar across its bottom 25 points and the repair
-    // cost from x 256, so the bars end 30 above the bottom and 14 short of the button.
+    // cost from x 256, so the bars end 30 above the bottom and 12 short of the button. Their
+    // words start right of the longest price (six digits from x 45 in the shop).
     const double power = g_GunTable[i][GUN_BODY_DAMAGE] / 20.0;
     const double steady = 1.0 - (g_GunTable[i][GUN_BREATH] - 5) / 50.0;
-    const double bx = 150, bw = 92;
+    const double bx = 160, bw = 88;
     const struct {
         const char* label;
         double value;

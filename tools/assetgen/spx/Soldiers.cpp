@@ -463,8 +463,8 @@ Pose shiftUpper(Pose pose, int dx, int dy) {
 }
 
 Pose withReadyRifle(Pose pose, int dx, int dy) {
-    add(pose, {{FOREARM, 5, -30 + dx, -100 + dy, 1},
-               {FOREARM, 6, -2 + dx, -106 + dy, 1},
+    add(pose, {{FOREARM, 6, -30 + dx, -100 + dy, 1},
+               {FOREARM, 5, -2 + dx, -106 + dy, 1},
                {RIFLE, 0, -42 + dx, -122 + dy, -1}});
     return pose;
 }
@@ -493,7 +493,7 @@ Pose kneeling(int bodyDx = 0, int bodyDy = 0) {
 constexpr int kKneelDrop = 44;
 
 Pose armsFlung(Pose pose, int dx, int dy) {
-    add(pose, {{FOREARM, 6, -56 + dx, -124 + dy, 1}, {FOREARM, 5, 26 + dx, -124 + dy, 1}});
+    add(pose, {{FOREARM, 5, -56 + dx, -124 + dy, 1}, {FOREARM, 6, 26 + dx, -124 + dy, 1}});
     return pose;
 }
 
@@ -503,10 +503,10 @@ Pose armsHanging(Pose pose, int dx, int dy) {
 }
 
 // The code of a tile drawn with code k and then turned a quarter clockwise.
-constexpr int kQuarterClockwise[8] = {6, 7, 4, 5, 1, 0, 3, 2};
+constexpr int kQuarterClockwise[8] = {5, 4, 7, 6, 2, 3, 0, 1};
 
 // The pose turned a quarter clockwise about the origin and laid on the ground, head to the
-// right; mirrored parts (code 2) become code 4, plain ones code 6.
+// right; mirrored parts (code 2) become code 7, plain ones code 5.
 Pose lyingDown(const Pose& upright, const std::vector<Tile>& tiles) {
     Pose out;
     int minX = 1 << 20, maxX = -(1 << 20), maxY = -(1 << 20);

@@ -14,43 +14,15 @@ Rect Rect::united(const Rect& o) const {
 }
 
 Rect occupied(const Tile& t, int k, int x, int y) {
-    const int w = t.width, h = t.height;
-    switch (k) {
-    case 0:
-    case 2:
-        return {x, y, x + w, y + h};
-    case 1:
-    case 3:
-        return {x, y - 2 * h, x + w, y - h};
-    case 4:
-    case 6:
-        return {x - h, y - w, x, y};
-    case 5:
-    case 7:
-        return {x + h, y - w, x + 2 * h, y};
-    default:
-        return {x, y, x + w, y + h};
-    }
+    const bool swapped = k >= 4 && k <= 7;
+    const int w = swapped ? t.height : t.width, h = swapped ? t.width : t.height;
+    return {x, y, x + w, y + h};
 }
 
-Element place(int tileIndex, const Tile& t, int k, int left, int top) {
-    const int w = t.width, h = t.height;
-    switch (k) {
-    case 0:
-    case 2:
-        return {tileIndex, k, left, top};
-    case 1:
-    case 3:
-        return {tileIndex, k, left, top + 2 * h};
-    case 4:
-    case 6:
-        return {tileIndex, k, left + h, top + w};
-    case 5:
-    case 7:
-        return {tileIndex, k, left - h, top + w};
-    default:
+Element place(int tileIndex, const Tile&, int k, int left, int top) {
+    if (k < 0 || k > 7)
         throw std::logic_error("assetgen: orientation code outside 0..7");
-    }
+    return {tileIndex, k, left, top};
 }
 
 namespace {

@@ -3,9 +3,10 @@
 // frames and actions. Coordinates are pixels relative to the figure's origin, y down.
 //
 // Orientation codes place a tile's pixel (u, v) (w x h tile, element offset X, Y) at:
-//   0 (X+u, Y+v)      1 (X+u, Y-h-v)      2 (X+w-u, Y+v)      3 (X+w-u, Y-h-v)
-//   4 (X-v, Y-u)      5 (X+h+v, Y-u)      6 (X-v, Y-w+u)      7 (X+h+v, Y-w+u)
-// so codes 1 and 3 land h above Y, and codes 4 to 7 swap the tile's width and height.
+//   0 (X+u, Y+v)      1 (X+u, Y+h-v)    2 (X+w-u, Y+v)    3 (X+w-u, Y+h-v)
+//   4 (X+v, Y+u)      5 (X+h-v, Y+u)    6 (X+v, Y+w-u)    7 (X+h-v, Y+w-u)
+// so every code keeps the tile in the box whose top-left corner is (X, Y); codes 4 to 7 swap
+// the tile's width and height, 5 turns it a quarter clockwise and 6 anticlockwise.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,43 @@
+// What a player sees of the screen on show, as boxes in design points: every visible label and
+// every button that takes touches, and the small signs read with the labels (coins, stars),
+// above the last thing that covers the whole screen (a pop-up's
+// touch shield or dimmer, a full-screen picture). The faults are the places where the art does
+// not fit the layout: a label over another label, over a sign or over a button it is not part
+// of, and a button that lies partly off the 800 x 480 screen.
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+class Node;
+}
+
+namespace layout {
+
+struct Box {
+    enum Kind { Label, Button, Sign };
+    Kind kind = Label;
+    eng::Rect rect; // on the screen, design points
+    const eng::Node* node = nullptr;
+    std::string name; // how a layout table names it: "label "1000" at (680, 335)"
+};
+
+// The labels and buttons the player sees in the running scene, in draw order.
+std::vector<Box> visibleBoxes(eng::Node* root);
+
+struct Fault {
+    std::string first, second; // the second is empty for a button off the screen
+    eng::Rect firstRect, secondRect;
+    // What is wrong, in the layout's own numbers; with the boxes as well.
+    std::string text() const;
+    std::string detail() const;
+};
+
+// Every overlap of a label with another label or with a button it does not belong to, and every
+// button partly off the screen.
+std::vector<Fault> layoutFaults(const std::vector<Box>& boxes);
+
+} // namespace layout
