@@ -90,6 +90,7 @@ int runHeadless(const Options& options, Application& app, HostGraphics* graphics
             if (autoplayer->finished() || quit || director.hasEnded())
                 break;
         }
+        host.bindings().beforeFrame(false);
         clock.advanceFrame();
         director.mainLoop(dt);
         if (graphics)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/host/HostGraphics.h"
+#include "engine/host/InputBindings.h"
 #include "engine/host/ScriptPlayer.h"
 #include "engine/input/InputReceivers.h"
 #include "engine/input/TouchDispatcher.h"
@@ -115,7 +116,7 @@ protected:
     }
 
     std::vector<std::string> feed(const std::vector<SDL_Event>& events) {
-        DesktopEvents desktop(window, log, log);
+        DesktopEvents desktop(window, log, log, bindings);
         for (const SDL_Event& e : events)
             desktop.handle(e);
         return log.entries;
@@ -123,6 +124,7 @@ protected:
 
     WindowOf800x480 window;
     Log log;
+    InputBindings bindings;
 };
 
 TEST_F(DesktopEventsTest, EachEventAsksForWhatItMeans) {
