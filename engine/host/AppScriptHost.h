@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/host/InputBindings.h"
+#include "engine/host/Json.h"
 #include "engine/host/ScriptPlayer.h"
 
 namespace eng {
@@ -26,6 +27,8 @@ public:
     InputBindings& bindings() { return bindings_; }
 
 private:
+    Json focusEntry();
+
     Application& app_;
     HostGraphics* graphics_;
     bool& quit_;

@@ -111,27 +111,32 @@ void MenuFocus::move(Direction direction) {
         focus(nearest);
         return;
     }
-    // The nearest button ahead, where being off to the side counts twice as far as being ahead.
+    // The nearest button ahead, where being off to the side counts twice as far as being ahead:
+    // first among those within 45 degrees of the direction, then among all ahead.
     const Vec2 from = worldCentreOf(focused_.get());
     const Vec2 ahead = directionVector(direction);
-    Node* next = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (Node* b : buttons) {
-        if (b == focused_.get())
-            continue;
-        const Vec2 d = worldCentreOf(b) - from;
-        const float along = d.x * ahead.x + d.y * ahead.y;
-        const float aside = std::fabs(d.x * ahead.y - d.y * ahead.x);
-        if (along < 1)
-            continue;
-        const float score = along + 2 * aside;
-        if (score < best) {
-            best = score;
-            next = b;
+    for (const bool withinCone : {true, false}) {
+        Node* next = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (Node* b : buttons) {
+            if (b == focused_.get())
+                continue;
+            const Vec2 d = worldCentreOf(b) - from;
+            const float along = d.x * ahead.x + d.y * ahead.y;
+            const float aside = std::fabs(d.x * ahead.y - d.y * ahead.x);
+            if (along < 1 || (withinCone && aside > along))
+                continue;
+            const float score = along + 2 * aside;
+            if (score < best) {
+                best = score;
+                next = b;
+            }
+        }
+        if (next) {
+            focus(next);
+            return;
         }
     }
-    if (next)
-        focus(next);
 }
 
 void MenuFocus::focus(Node* node) {
