@@ -19,6 +19,7 @@ eng::Json missionStateEntries() {
         json.set("missionClock", hud->missionClock);
         json.set("helpStep", hud->helpStep);
         json.set("revivePanel", hud->revivePanel && hud->revivePanel->isVisible());
+        json.set("pausePanel", hud->pausePanel && hud->pausePanel->isVisible());
     }
     if (const FireLayer* scope = g->m_pFireLayer) {
         json.set("scopeOpen", scope->isVisible());

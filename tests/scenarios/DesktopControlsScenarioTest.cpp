@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -226,6 +227,95 @@ TEST_F(DesktopControls, AGamepadAloneGoesThroughTheMenusAndWinsTheFirstMission) 
     ASSERT_TRUE(after);
     EXPECT_EQ(*member(*after, {"scene", "type"})->asString(), "OutScene");
     EXPECT_EQ(layers(*after), "CMapLayer");
+}
+
+// The desktop window on a virtual display, played with real X key and button events: a small
+// shell helper waits for the dump that says the game is ready for each step, then presses.
+const char* const kWindowScript = R"(
+wait 700
+tap 562 191
+wait 2
+tap 400 290
+wait 30
+tap 400 240
+wait 2
+tap 570 30
+wait 175
+tap 400 80
+wait 10
+dump s1.json
+wait 120
+tap 400 272
+wait 2
+tap 300 240
+wait 2
+dump s2.json
+wait 120
+tap 400 240
+wait 20
+dump s3.json
+wait 120
+dump s4.json
+wait 120
+dump s5.json
+quit
+)";
+
+// P pauses (the script then picks tilt aiming from the pause panel) and P resumes where the
+// panel is still up; Shift is held while Space fires; Shift let go, the right button fires.
+const char* const kRealKeys = R"(
+# A command put in the background reads /dev/null unless told otherwise: the game reads the script.
+exec 3<&0
+LD_PRELOAD="$SNIPER_GAME_PRELOAD" "$@" <&3 3<&- & game=$!
+after() { until [ -f "$1" ]; do kill -0 $game 2>/dev/null || exit 1; sleep 0.05; done; }
+after s1.json
+timeout 60 xdotool search --sync --class sniper windowfocus --sync
+xdotool key p
+after s2.json
+grep -q '"pausePanel": true' s2.json && xdotool key p
+after s3.json
+xdotool keydown shift key space
+after s4.json
+xdotool keyup shift click 3
+wait $game
+)";
+
+TEST_F(DesktopControls, RealKeysAndMouseButtonsPlayInAWindow) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    // A save past the first mission, so the window goes straight into the second one.
+    auto start = dumpAfter(kIntoTiltAiming);
+    ASSERT_TRUE(start);
+    const eng::Json* soldier = standingSoldier(*start);
+    ASSERT_TRUE(soldier);
+    auto won = dumpAfter(std::string(kIntoTiltAiming) + scopeOn(*soldier) +
+                         "key down Left Shift\nkey down Left\nwait 6\nkey down Space\nwait 1\nkey up Space\n"
+                         "key up Left\nkey up Left Shift\nwait 150\n");
+    ASSERT_TRUE(won);
+    ASSERT_EQ(numberAt(*won, {"progress", "g_GameLevelStar0"}), 1);
+
+    // The display server and the helper run without the sanitizer preloads of the test.
+    const char* preload = std::getenv("LD_PRELOAD");
+    const RunResult r = sniper.runWrapped(
+        {"env", "-u", "LD_PRELOAD", "xvfb-run", "-a", "-s", "-screen 0 1024x768x24", "env",
+         std::string("SNIPER_GAME_PRELOAD=") + (preload ? preload : ""), "SDL_VIDEODRIVER=x11",
+         "SDL_AUDIODRIVER=dummy", "sh", "-c", kRealKeys, "real-keys"},
+        {"--date", "2026-12-22", "--seed", "7", "--script", "-"}, kWindowScript);
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    std::optional<eng::Json> s[6];
+    for (int i = 1; i <= 5; ++i) {
+        s[i] = sniper.dump("s" + std::to_string(i) + ".json");
+        ASSERT_TRUE(s[i]) << i;
+    }
+    EXPECT_EQ(*member(*s[1], {"scene", "type"})->asString(), "InScene");
+    EXPECT_EQ(numberAt(*s[1], {"state", "g_OperMode"}), 1);
+    EXPECT_EQ(numberAt(*s[2], {"state", "g_OperMode"}), 0) << "P brought up the pause panel";
+    EXPECT_TRUE(flagAt(*s[3], {"state", "mission", "scopeOpen"}));
+    EXPECT_FALSE(flagAt(*s[3], {"state", "mission", "pausePanel"}));
+    EXPECT_TRUE(flagAt(*s[4], {"state", "mission", "breathHeld"}));
+    EXPECT_EQ(numberAt(*s[4], {"progress", "hit_zd"}), numberAt(*s[3], {"progress", "hit_zd"}) + 1);
+    EXPECT_FALSE(flagAt(*s[5], {"state", "mission", "breathHeld"}));
+    EXPECT_EQ(numberAt(*s[5], {"progress", "hit_zd"}), numberAt(*s[4], {"progress", "hit_zd"}) + 1);
 }
 
 } // namespace
