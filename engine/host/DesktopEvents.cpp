@@ -126,6 +126,9 @@ void DesktopEvents::handleWindow(const SDL_Event& e) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_FOCUS_LOST:
+        // Nobody holds a phone's buttons while it shows another app; a gamepad's release may
+        // never come while the window is behind.
+        bindings_.fingers().releaseAll();
         host_.enterBackground();
         break;
     case SDL_WINDOWEVENT_RESTORED:
