@@ -13,6 +13,8 @@ namespace {
 
 // Where a finger raises the scope: the middle of the screen, so it opens on what is in view.
 constexpr eng::Vec2 kScreenCentre{400, 240};
+// The pause panel's resume button.
+constexpr eng::Vec2 kResumeButton{400, 340};
 
 GameLayer* hud() {
     return g_global()->m_pGameLayer;
@@ -36,8 +38,9 @@ void registerBattleControls() {
         GameLayer* layer = hud();
         if (!layer)
             return eng::controlAtCentre(nullptr);
-        const bool paused = layer->pausePanel && layer->pausePanel->isVisible();
-        return eng::controlAtCentre(paused ? layer->resumeItem : layer->pauseItem);
+        if (layer->pausePanel && layer->pausePanel->isVisible())
+            return std::optional<eng::ControlTarget>({layer->pausePanel, kResumeButton});
+        return eng::controlAtCentre(layer->pauseItem);
     });
     eng::setControlFinder("scope", []() -> std::optional<eng::ControlTarget> {
         ScreenLayer* field = g_global()->m_pScreenLayer;

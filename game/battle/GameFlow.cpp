@@ -405,16 +405,14 @@ constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 void GameLayer::buildPausePanel() {
     pausePanel = makePanel(this, kPanelZ);
     placeFrame(pausePanel, "pause_bg.png", {400, 240}, 1.6f);
-    eng::Menu* buttons =
-        addButtons(pausePanel,
-                   {
-                       {"pause_play.png", "pause_play_1.png", {400, 340}, kCentre, [this] { onPlay(); }},
-                       {"b_mont.png", "b_mont_1.png", {400, 272}, kCentre, [this] { onMont(); }},
-                       {"pause_help.png", "pause_help_1.png", {400, 208}, kCentre, [this] { onHelp(); }},
-                       {"bank_cangku.png", "bank_cangku_1.png", {400, 140}, kCentre, [this] { onBack(); }},
-                   },
-                   kPanelButtonsZ);
-    resumeItem = dynamic_cast<eng::MenuItem*>(buttons->children().front());
+    addButtons(pausePanel,
+               {
+                   {"pause_play.png", "pause_play_1.png", {400, 340}, kCentre, [this] { onPlay(); }},
+                   {"b_mont.png", "b_mont_1.png", {400, 272}, kCentre, [this] { onMont(); }},
+                   {"pause_help.png", "pause_help_1.png", {400, 208}, kCentre, [this] { onHelp(); }},
+                   {"bank_cangku.png", "bank_cangku_1.png", {400, 140}, kCentre, [this] { onBack(); }},
+               },
+               kPanelButtonsZ);
 }
 
 void GameLayer::buildRevivePanel() {

@@ -84,7 +84,6 @@ public:
     // The buttons the desktop's keys press (with shieldToggle).
     eng::MenuItem* pauseItem = nullptr;
     eng::MenuItem* medKitItem = nullptr;
-    eng::MenuItem* resumeItem = nullptr;
     eng::Node* pausePanel = nullptr;
     eng::Node* revivePanel = nullptr;
     eng::Node* gunOffer = nullptr;
