@@ -1,18 +1,20 @@
 #include "game/frontend/MapFocus.h"
 
+#include "engine/core/Director.h"
 #include "engine/input/ControlTargets.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/frontend/CMapLayer.h"
-#include "game/shell/Global.h"
-#include "game/shell/OutScene.h"
 
 void registerMapFocus() {
     eng::setFocusFinder([] {
+        // The running scene, not the registry's front-end host: that slot outlives its scene
+        // once a mission has replaced it.
         std::vector<eng::Node*> icons;
-        OutScene* host = g_global()->m_pOutScene;
-        if (!host)
+        eng::Scene* scene = eng::Director::instance().runningScene();
+        if (!scene)
             return icons;
-        for (eng::Node* screen : host->children())
+        for (eng::Node* screen : scene->children())
             if (auto* map = dynamic_cast<CMapLayer*>(screen))
                 for (eng::Sprite* icon : map->levelIcons)
                     if (icon)
