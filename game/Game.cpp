@@ -1,7 +1,9 @@
 #include "game/Game.h"
 
 #include "engine/host/StateDump.h"
+#include "game/battle/BattleControls.h"
 #include "game/battle/MissionDump.h"
+#include "game/frontend/MapFocus.h"
 #include "game/shell/AppDelegate.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
@@ -18,6 +20,9 @@ std::unique_ptr<eng::Application> createApplication() {
                               state.set("mission", missionStateEntries());
                               return state;
                           }});
+    // What the desktop's keys, mouse buttons and gamepads press.
+    registerBattleControls();
+    registerMapFocus();
     return std::make_unique<AppDelegate>();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/host/HostGraphics.h"
 #include "engine/host/StateDump.h"
+#include "engine/input/ControlTargets.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,20 @@ void makeParentFolder(const std::string& file) {
         std::filesystem::create_directories(parent, ec);
 }
 } // namespace
+
+// The box of the button the gamepad's focus is on, in design points, or null.
+Json AppScriptHost::focusEntry() {
+    const Node* focused = bindings_.focus().focused();
+    if (!focused)
+        return Json();
+    const Rect box = worldBoxOf(focused);
+    Json entry = Json::Object{};
+    entry.set("x", static_cast<double>(box.midX()));
+    entry.set("y", static_cast<double>(box.midY()));
+    entry.set("width", static_cast<double>(box.size.width));
+    entry.set("height", static_cast<double>(box.size.height));
+    return entry;
+}
 
 void AppScriptHost::enterBackground() {
     if (background_)
@@ -44,7 +59,9 @@ void AppScriptHost::writeShot(const std::string& file) {
 }
 
 void AppScriptHost::writeDump(const std::string& file) {
-    writeStateDump(file);
+    Json dump = buildStateDump();
+    dump.set("focus", focusEntry());
+    writeStateDump(file, dump);
 }
 
 } // namespace eng

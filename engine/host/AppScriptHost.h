@@ -1,7 +1,10 @@
 // The script host both runners share: background and foreground go to the application,
-// shots to the graphics (when drawing is on), dumps to a file, quit to a flag the loop reads.
+// shots to the graphics (when drawing is on), dumps to a file, quit to a flag the loop reads;
+// it holds the keys, mouse buttons and gamepads both runners feed.
 #pragma once
 
+#include "engine/host/InputBindings.h"
+#include "engine/host/Json.h"
 #include "engine/host/ScriptPlayer.h"
 
 namespace eng {
@@ -20,12 +23,17 @@ public:
     void writeDump(const std::string& file) override;
     void quit() override { quit_ = true; }
     bool inBackground() const { return background_; }
+    InputBindings* inputBindings() override { return &bindings_; }
+    InputBindings& bindings() { return bindings_; }
 
 private:
+    Json focusEntry();
+
     Application& app_;
     HostGraphics* graphics_;
     bool& quit_;
     bool background_ = false;
+    InputBindings bindings_;
 };
 
 } // namespace eng

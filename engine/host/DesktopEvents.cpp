@@ -1,13 +1,14 @@
 #include "engine/host/DesktopEvents.h"
 
-#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/host/HostGraphics.h"
+#include "engine/host/InputBindings.h"
 #include "engine/host/ScriptPlayer.h"
-#include "engine/input/InputReceivers.h"
 #include "engine/input/TouchDispatcher.h"
 
 #include <SDL.h>
+
+#include <cstdio>
 
 namespace eng {
 
@@ -16,8 +17,6 @@ namespace {
 // The mouse is one finger; real fingers get ids above it.
 constexpr int kMouseTouchId = 0;
 constexpr int kFirstFingerId = 1;
-// How far a held arrow key tips the phone, in g.
-constexpr float kTiltPerKey = 0.35f;
 
 // Window coordinates to drawable pixels (they differ on high-density screens).
 Vec2 windowToPixels(Uint32 windowId, float x, float y, const HostGraphics& graphics) {
@@ -52,18 +51,9 @@ void DesktopEvents::pump() {
         handle(e);
 }
 
-void DesktopEvents::reportTilt() {
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    float x = 0, y = 0;
-    if (keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A])
-        x -= kTiltPerKey;
-    if (keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D])
-        x += kTiltPerKey;
-    if (keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_W])
-        y += kTiltPerKey;
-    if (keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_S])
-        y -= kTiltPerKey;
-    Director::instance().accelerometerDispatcher().deliver({x, y, -1.0f, currentClock().nowSeconds()});
+DesktopEvents::~DesktopEvents() {
+    for (const auto& [id, pad] : gamepads_)
+        SDL_GameControllerClose(pad);
 }
 
 void DesktopEvents::handle(const SDL_Event& e) {
@@ -76,11 +66,17 @@ void DesktopEvents::handle(const SDL_Event& e) {
         handleWindow(e);
         break;
     case SDL_KEYDOWN:
+    case SDL_KEYUP:
         handleKey(e);
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+        if (e.button.which == SDL_TOUCH_MOUSEID)
             break;
+        if (e.button.button != SDL_BUTTON_LEFT) {
+            bindings_.mouseButton(e.button.button, true);
+            break;
+        }
+        bindings_.pointerUsed();
         mouseDown_ = true;
         touches.touchesBegan({mousePoint(graphics_, e.button.windowID, e.button.x, e.button.y)});
         break;
@@ -90,12 +86,19 @@ void DesktopEvents::handle(const SDL_Event& e) {
         touches.touchesMoved({mousePoint(graphics_, e.motion.windowID, e.motion.x, e.motion.y)});
         break;
     case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+        if (e.button.which == SDL_TOUCH_MOUSEID)
+            break;
+        if (e.button.button != SDL_BUTTON_LEFT) {
+            bindings_.mouseButton(e.button.button, false);
+            break;
+        }
+        if (!mouseDown_)
             break;
         mouseDown_ = false;
         touches.touchesEnded({mousePoint(graphics_, e.button.windowID, e.button.x, e.button.y)});
         break;
     case SDL_FINGERDOWN:
+        bindings_.pointerUsed();
         touches.touchesBegan({fingerPoint(graphics_, e.tfinger)});
         break;
     case SDL_FINGERMOTION:
@@ -103,6 +106,13 @@ void DesktopEvents::handle(const SDL_Event& e) {
         break;
     case SDL_FINGERUP:
         touches.touchesEnded({fingerPoint(graphics_, e.tfinger)});
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+        handleGamepad(e);
         break;
     default:
         break;
@@ -116,6 +126,9 @@ void DesktopEvents::handleWindow(const SDL_Event& e) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_FOCUS_LOST:
+        // Nobody holds a phone's buttons while it shows another app; a gamepad's release may
+        // never come while the window is behind.
+        bindings_.fingers().releaseAll();
         host_.enterBackground();
         break;
     case SDL_WINDOWEVENT_RESTORED:
@@ -131,20 +144,55 @@ void DesktopEvents::handleWindow(const SDL_Event& e) {
 void DesktopEvents::handleKey(const SDL_Event& e) {
     if (e.key.repeat)
         return;
+    const bool down = e.type == SDL_KEYDOWN;
     switch (e.key.keysym.sym) {
-    case SDLK_ESCAPE:
-    case SDLK_BACKSPACE:
-    case SDLK_AC_BACK:
-        Director::instance().keypadDispatcher().deliverBack();
-        break;
-    case SDLK_F1:
-        Director::instance().keypadDispatcher().deliverMenu();
-        break;
     case SDLK_F11:
-        controls_.toggleFullscreen();
+        if (down)
+            controls_.toggleFullscreen();
         break;
     case SDLK_F12:
-        controls_.writeScreenshot();
+        if (down)
+            controls_.writeScreenshot();
+        break;
+    default:
+        bindings_.key(e.key.keysym.sym, down);
+        break;
+    }
+}
+
+void DesktopEvents::handleGamepad(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED: {
+        // Added carries the device index; every later event the joystick's instance id.
+        SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which);
+        if (!pad) {
+            std::fprintf(stderr, "sniper: cannot open the gamepad: %s\n", SDL_GetError());
+            break;
+        }
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        if (gamepads_.count(id))
+            SDL_GameControllerClose(pad); // SDL may announce a pad that is open already
+        else
+            gamepads_[id] = pad;
+        break;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED: {
+        auto it = gamepads_.find(e.cdevice.which);
+        if (it == gamepads_.end())
+            break;
+        bindings_.padRemoved(it->first);
+        SDL_GameControllerClose(it->second);
+        gamepads_.erase(it);
+        break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (gamepads_.count(e.cbutton.which))
+            bindings_.padButton(e.cbutton.which, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        if (gamepads_.count(e.caxis.which))
+            bindings_.padAxis(e.caxis.which, e.caxis.axis, e.caxis.value);
         break;
     default:
         break;

@@ -9,6 +9,8 @@
 #include "engine/host/ScriptPlayer.h"
 #include "engine/host/WindowControls.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,8 +19,28 @@
 namespace eng {
 
 namespace {
+
 // Frames longer than this (a debugger stop, a dragged window) count as this long.
 constexpr double kMaxFrameSeconds = 0.1;
+
+// Gamepads are a bonus: without the subsystem the game plays with the keys and the mouse.
+class GamepadSubsystem {
+public:
+    GamepadSubsystem() : ready_(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        if (!ready_)
+            std::fprintf(stderr, "sniper: no gamepads: %s\n", SDL_GetError());
+    }
+    ~GamepadSubsystem() {
+        if (ready_)
+            SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    GamepadSubsystem(const GamepadSubsystem&) = delete;
+    GamepadSubsystem& operator=(const GamepadSubsystem&) = delete;
+
+private:
+    bool ready_;
+};
+
 } // namespace
 
 int runDesktopLoop(Application& app, HostGraphics& graphics, const std::filesystem::path& screenshotFolder,
@@ -26,9 +48,10 @@ int runDesktopLoop(Application& app, HostGraphics& graphics, const std::filesyst
     using Seconds = std::chrono::duration<double>;
     Director& director = Director::instance();
     bool quit = false;
+    GamepadSubsystem gamepads;
     AppScriptHost host(app, &graphics, quit);
     WindowControls controls(graphics, screenshotFolder);
-    DesktopEvents events(graphics, host, controls);
+    DesktopEvents events(graphics, host, controls, host.bindings());
     if (!app.applicationDidFinishLaunching()) {
         std::fprintf(stderr, "sniper: the game did not start\n");
         return 1;
@@ -54,7 +77,7 @@ int runDesktopLoop(Application& app, HostGraphics& graphics, const std::filesyst
         const double dt = std::min(Seconds(frameStart - last).count(), kMaxFrameSeconds);
         last = frameStart;
         if (!host.inBackground()) {
-            events.reportTilt();
+            host.bindings().beforeFrame(true);
             director.mainLoop(static_cast<float>(dt));
             graphics.present();
         }

@@ -1,4 +1,4 @@
-// The desktop host: feeds the window's events to the game as a phone's input (DesktopEvents.h
+// The desktop host: feeds the window's events to the game as a phone's input (InputBindings.h
 // lists the keys) and runs frames at the director's rate in real time.
 #pragma once
 

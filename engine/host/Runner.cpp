@@ -139,6 +139,7 @@ int runHeadless(const Options& options, Application& app, HostGraphics* graphics
             if (autoplayer->finished() || ending())
                 break;
         }
+        host.bindings().beforeFrame(false);
         clock.advanceFrame();
         director.mainLoop(dt);
         if (graphics)

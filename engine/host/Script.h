@@ -1,7 +1,10 @@
 // The runner's script language: one input command a line, '#' starts a comment.
 //   wait N | tap X Y | down X Y | move X Y | up X Y | tilt X Y Z | back | background |
-//   foreground | date YYYY-MM-DD | shot FILE | dump FILE | quit
-// Coordinates are design points, origin bottom-left.
+//   foreground | date YYYY-MM-DD | shot FILE | dump FILE | quit |
+//   key down NAME | key up NAME | pad down BUTTON | pad up BUTTON | pad axis AXIS VALUE
+// Coordinates are design points, origin bottom-left. Key names are SDL's (the rest of the line,
+// as in "key down Left Shift"); gamepad buttons and axes SDL's game-controller names, axis
+// values SDL's -32768..32767.
 #pragma once
 
 #include "engine/base/Calendar.h"
@@ -28,7 +31,12 @@ struct ScriptCommand {
         SetDate,
         Shot,
         Dump,
-        Quit
+        Quit,
+        KeyDown,
+        KeyUp,
+        PadDown,
+        PadUp,
+        PadAxis
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -37,6 +45,8 @@ struct ScriptCommand {
     double tilt[3] = {0, 0, 0};
     Date date;
     std::string file; // shot, dump
+    int32_t code = 0; // key: SDL key code; pad: button or axis
+    int value = 0;    // pad axis
 };
 
 struct ScriptError {

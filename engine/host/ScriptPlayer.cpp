@@ -3,6 +3,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/host/InputBindings.h"
 #include "engine/input/InputReceivers.h"
 #include "engine/input/TouchDispatcher.h"
 
@@ -11,6 +12,8 @@ namespace eng {
 namespace {
 // The finger of scripted touches.
 constexpr int kScriptTouchId = 0;
+// The gamepad of `pad` commands: an id no plugged-in pad gets (SDL counts them up from 0).
+constexpr int32_t kScriptPad = -1;
 } // namespace
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands) {
@@ -80,6 +83,20 @@ void ScriptPlayer::execute(const ScriptCommand& c, ScriptHost& host) {
         break;
     case Kind::Dump:
         host.writeDump(c.file);
+        break;
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+        if (InputBindings* bindings = host.inputBindings())
+            bindings->key(c.code, c.kind == Kind::KeyDown);
+        break;
+    case Kind::PadDown:
+    case Kind::PadUp:
+        if (InputBindings* bindings = host.inputBindings())
+            bindings->padButton(kScriptPad, static_cast<int>(c.code), c.kind == Kind::PadDown);
+        break;
+    case Kind::PadAxis:
+        if (InputBindings* bindings = host.inputBindings())
+            bindings->padAxis(kScriptPad, static_cast<int>(c.code), c.value);
         break;
     case Kind::Quit:
         host.quit();

@@ -10,10 +10,15 @@
 
 namespace eng {
 
+class InputBindings;
+
 // What commands ask of the host beyond input.
 class ScriptHost {
 public:
     virtual ~ScriptHost() = default;
+    // The keys, mouse buttons and gamepads of the desktop (`key` and `pad` commands); none
+    // where the host has no such bindings, and those commands then do nothing.
+    virtual InputBindings* inputBindings() { return nullptr; }
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
     virtual void writeShot(const std::string& file) = 0;

@@ -86,13 +86,17 @@ Json buildStateDump() {
 }
 
 void writeStateDump(const std::string& file) {
+    writeStateDump(file, buildStateDump());
+}
+
+void writeStateDump(const std::string& file, const Json& dump) {
     // Scripts name files like "out/menu.json"; the folder is made on the way.
     std::error_code ec;
     const std::filesystem::path parent = std::filesystem::path(file).parent_path();
     if (!parent.empty())
         std::filesystem::create_directories(parent, ec);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << buildStateDump().dump();
+    out << dump.dump();
     if (!out)
         std::fprintf(stderr, "sniper: could not write %s\n", file.c_str());
 }

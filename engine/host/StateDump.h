@@ -23,6 +23,8 @@ Json buildStateDump();
 // Writes buildStateDump() to the file, making its folder on the way; a failure is told on
 // standard error.
 void writeStateDump(const std::string& file);
+// Writes a dump a host has added its own keys to.
+void writeStateDump(const std::string& file, const Json& dump);
 // The running scene: its class and its children in draw order, one level into pop-ups.
 Json describeScene();
 

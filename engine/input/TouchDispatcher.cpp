@@ -72,6 +72,14 @@ bool TouchDispatcher::isRegistered(const void* receiver) const {
                        [&](const Receiver* r) { return !r->removed && r->key() == receiver; });
 }
 
+std::vector<TargetedTouchReceiver*> TouchDispatcher::targetedReceivers() const {
+    std::vector<TargetedTouchReceiver*> out;
+    for (const Receiver* r : receivers_)
+        if (r->targeted && !r->removed)
+            out.push_back(r->targeted);
+    return out;
+}
+
 void TouchDispatcher::sweep() {
     std::vector<Receiver*> gone;
     std::erase_if(receivers_, [&](Receiver* r) {

@@ -55,6 +55,8 @@ public:
     void removeAllReceivers();
     bool isRegistered(const void* receiver) const;
     size_t receiverCount() const { return receivers_.size(); }
+    // The targeted receivers in the order a touch that begins now would reach them.
+    std::vector<TargetedTouchReceiver*> targetedReceivers() const;
 
     void touchesBegan(const std::vector<TouchPoint>& points);
     void touchesMoved(const std::vector<TouchPoint>& points);

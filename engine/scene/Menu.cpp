@@ -30,7 +30,7 @@ bool Menu::init() {
     return true;
 }
 
-bool Menu::isShownAndRunning() const {
+bool Menu::takesTouches() const {
     if (!isRunning() || !enabled_)
         return false;
     for (const Node* n = this; n; n = n->parent())
@@ -55,7 +55,7 @@ MenuItem* Menu::itemAt(Vec2 world) const {
 }
 
 bool Menu::touchBegan(Touch& touch) {
-    if (tracking_ || !isShownAndRunning())
+    if (tracking_ || !takesTouches())
         return false;
     MenuItem* item = itemAt(touch.location);
     if (!item)

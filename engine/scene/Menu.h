@@ -29,6 +29,10 @@ public:
     bool isEnabled() const { return enabled_; }
     // The item a touch is on now (selected), if any.
     MenuItem* trackedItem() const { return tracking_ ? item_.get() : nullptr; }
+    // Whether the menu takes touches now: running, enabled, and neither it nor an ancestor hidden.
+    bool takesTouches() const;
+    // The item a touch beginning at `world` would take (the topmost there), if any.
+    MenuItem* itemAt(Vec2 world) const;
 
     bool touchBegan(Touch& touch) override;
     void touchMoved(Touch& touch) override;
@@ -41,8 +45,6 @@ protected:
     Menu() = default;
 
 private:
-    bool isShownAndRunning() const;
-    MenuItem* itemAt(Vec2 world) const;
     bool isStillTouchable(const MenuItem* item, Vec2 world) const;
 
     bool enabled_ = true;

@@ -129,11 +129,12 @@ void GameLayer::buildHud() {
         eng::Vec2 anchor;
         eng::Vec2 at;
         void (GameLayer::*action)();
+        eng::MenuItem* GameLayer::*slot;
     };
     const Button buttons[] = {
-        {"pause_menu.png", "pause_menu_1.png", {0, 1}, {5, 475}, &GameLayer::onPause},
-        {"ui_zd.png", "ui_zd.png", {0, 1}, {600, 475}, &GameLayer::onAddZD},
-        {"g_hp.png", "g_hp_1.png", {1, 1}, {795, 475}, &GameLayer::onHp},
+        {"pause_menu.png", "pause_menu_1.png", {0, 1}, {5, 475}, &GameLayer::onPause, &GameLayer::pauseItem},
+        {"ui_zd.png", "ui_zd.png", {0, 1}, {600, 475}, &GameLayer::onAddZD, nullptr},
+        {"g_hp.png", "g_hp_1.png", {1, 1}, {795, 475}, &GameLayer::onHp, &GameLayer::medKitItem},
     };
     std::vector<eng::MenuItem*> items{shieldToggle};
     for (const Button& b : buttons) {
@@ -142,6 +143,8 @@ void GameLayer::buildHud() {
         item->setAnchorPoint(b.anchor);
         item->setPosition(b.at);
         items.push_back(item);
+        if (b.slot)
+            this->*b.slot = item;
     }
     hudMenu = eng::Menu::createWithItems(items);
     hudMenu->setPosition({0, 0});

@@ -12,6 +12,7 @@
 namespace eng {
 class LabelAtlas;
 class Menu;
+class MenuItem;
 class MenuItemToggle;
 class Sprite;
 class SpriteBatchNode;
@@ -80,6 +81,9 @@ public:
     eng::Sprite* equipBar = nullptr;
     eng::Menu* hudMenu = nullptr;
     eng::MenuItemToggle* shieldToggle = nullptr;
+    // The buttons the desktop's keys press (with shieldToggle).
+    eng::MenuItem* pauseItem = nullptr;
+    eng::MenuItem* medKitItem = nullptr;
     eng::Node* pausePanel = nullptr;
     eng::Node* revivePanel = nullptr;
     eng::Node* gunOffer = nullptr;

@@ -19,14 +19,22 @@ eng::Json missionStateEntries() {
         json.set("missionClock", hud->missionClock);
         json.set("helpStep", hud->helpStep);
         json.set("revivePanel", hud->revivePanel && hud->revivePanel->isVisible());
+        json.set("pausePanel", hud->pausePanel && hud->pausePanel->isVisible());
     }
     if (const FireLayer* scope = g->m_pFireLayer) {
         json.set("scopeOpen", scope->isVisible());
         json.set("shellState", scope->shellState);
+        json.set("breathHeld", scope->breathHeld);
     }
     if (const ScreenLayer* field = g->m_pScreenLayer) {
         json.set("liveEnemies", field->liveEnemies);
         json.set("enemiesToSpawn", field->enemiesToSpawn);
+        // The battlefield point under the cross-hair while the scope is open.
+        if (field->isScopeOpen()) {
+            const eng::Vec2 aim = FireLayer::aimPointOn(field->position());
+            json.set("aimX", static_cast<double>(aim.x));
+            json.set("aimY", static_cast<double>(aim.y));
+        }
         eng::Json list = eng::Json::array();
         for (const eng::RefPtr<Enemy>& e : field->getArrayForEnemy()) {
             const eng::Rect head = e->sprite->GetFrameCollideFromIndex(0);

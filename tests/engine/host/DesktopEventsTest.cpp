@@ -2,10 +2,13 @@
 
 #include "engine/core/Director.h"
 #include "engine/host/HostGraphics.h"
+#include "engine/host/InputBindings.h"
 #include "engine/host/ScriptPlayer.h"
+#include "engine/input/ControlTargets.h"
 #include "engine/input/InputReceivers.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -77,14 +80,14 @@ SDL_Event key(SDL_Keycode sym, bool repeat = false) {
     return e;
 }
 
-SDL_Event mouse(Uint32 type, int x, int y) {
+SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event e{};
     e.type = type;
     if (type == SDL_MOUSEMOTION) {
         e.motion.x = x;
         e.motion.y = y;
     } else {
-        e.button.button = SDL_BUTTON_LEFT;
+        e.button.button = button;
         e.button.x = x;
         e.button.y = y;
     }
@@ -115,7 +118,7 @@ protected:
     }
 
     std::vector<std::string> feed(const std::vector<SDL_Event>& events) {
-        DesktopEvents desktop(window, log, log);
+        DesktopEvents desktop(window, log, log, bindings);
         for (const SDL_Event& e : events)
             desktop.handle(e);
         return log.entries;
@@ -123,6 +126,7 @@ protected:
 
     WindowOf800x480 window;
     Log log;
+    InputBindings bindings;
 };
 
 TEST_F(DesktopEventsTest, EachEventAsksForWhatItMeans) {
@@ -154,11 +158,102 @@ TEST_F(DesktopEventsTest, EachEventAsksForWhatItMeans) {
           mouse(SDL_MOUSEBUTTONUP, 120, 80)},
          {"began 100,400", "moved 120,400", "ended 120,400"}},
         {"mouse moves without a button are nothing", {mouse(SDL_MOUSEMOTION, 120, 80)}, {}},
+        {"the right button does nothing where there is no fire button",
+         {mouse(SDL_MOUSEBUTTONDOWN, 300, 80, SDL_BUTTON_RIGHT),
+          mouse(SDL_MOUSEBUTTONUP, 300, 80, SDL_BUTTON_RIGHT)},
+         {}},
     };
     for (const Case& c : cases) {
         log.entries.clear();
         EXPECT_EQ(feed(c.events), c.expected) << c.name;
     }
+}
+
+} // namespace
+} // namespace eng
+
+namespace eng {
+namespace {
+
+// The fire bindings of real SDL events, a gamepad among them through SDL's game-controller
+// layer: a virtual joystick that SDL takes for a game controller, plugged in and out while the
+// events are pumped.
+class DesktopFireButtonTest : public DesktopEventsTest {
+protected:
+    void SetUp() override {
+        DesktopEventsTest::SetUp();
+        ready = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        setControlFinder("fire", [this]() -> std::optional<ControlTarget> {
+            return ControlTarget{fireButton.get(), {700, 50}};
+        });
+        Director& d = Director::instance();
+        Scene* scene = Scene::create();
+        fireButton = Node::create();
+        scene->addChild(fireButton.get());
+        d.runWithScene(scene);
+        d.mainLoop(1.0f / 60);
+    }
+    void TearDown() override {
+        setControlFinder("fire", {});
+        bindings.fingers().releaseAll();
+        if (ready)
+            SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        DesktopEventsTest::TearDown();
+    }
+    int attach() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+        desc.name = "test pad";
+        return SDL_JoystickAttachVirtualEx(&desc);
+    }
+
+    bool ready = false;
+    // Stands for the fire button; the log takes the touches it would claim.
+    RefPtr<Node> fireButton;
+};
+
+TEST_F(DesktopFireButtonTest, TheRightMouseButtonFiresWhileTheLeftDrags) {
+    feed({mouse(SDL_MOUSEBUTTONDOWN, 100, 400), mouse(SDL_MOUSEBUTTONDOWN, 300, 80, SDL_BUTTON_RIGHT),
+          mouse(SDL_MOUSEMOTION, 120, 400), mouse(SDL_MOUSEBUTTONUP, 300, 80, SDL_BUTTON_RIGHT),
+          mouse(SDL_MOUSEBUTTONUP, 120, 400)});
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"began 100,80", "began 700,50", "moved 120,80",
+                                                     "ended 700,50", "ended 120,80"}));
+}
+
+TEST_F(DesktopFireButtonTest, APluggedInGamepadFiresAndLetsGoWhenUnplugged) {
+    if (!ready)
+        GTEST_SKIP() << "no game-controller subsystem: " << SDL_GetError();
+    DesktopEvents desktop(window, log, log, bindings);
+    const int index = attach();
+    ASSERT_GE(index, 0) << SDL_GetError();
+    desktop.pump();
+    ASSERT_EQ(desktop.openGamepads(), 1u);
+
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    ASSERT_NE(stick, nullptr) << SDL_GetError();
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickUpdate();
+    desktop.pump();
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
+    SDL_JoystickUpdate();
+    desktop.pump();
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    SDL_JoystickUpdate();
+    desktop.pump();
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"began 700,50", "ended 700,50", "began 700,50"}));
+
+    // Unplugged with the trigger still pulled: its finger lifts.
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(index);
+    desktop.pump();
+    EXPECT_EQ(desktop.openGamepads(), 0u);
+    EXPECT_EQ(log.entries.back(), "ended 700,50");
+    EXPECT_EQ(log.entries.size(), 4u);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/host/Script.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace eng {
@@ -32,6 +33,37 @@ TEST(Script, ParsesEveryCommandAndSkipsComments) {
     EXPECT_EQ(c[10].file, "out/a.png");
 }
 
+TEST(Script, KeysAndGamepadsGoBySdlNames) {
+    auto parsed = parseScript("key down Left Shift   # breath\n"
+                              "key up space\n"
+                              "key down Q\n"
+                              "pad down a\n"
+                              "pad up leftshoulder\n"
+                              "pad axis lefty -32768\n"
+                              "pad axis righttrigger 32767\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed));
+    const auto& c = std::get<std::vector<ScriptCommand>>(parsed);
+    struct Expected {
+        Kind kind;
+        int32_t code;
+        int value;
+    } expected[] = {
+        {Kind::KeyDown, SDLK_LSHIFT, 0},
+        {Kind::KeyUp, SDLK_SPACE, 0},
+        {Kind::KeyDown, SDLK_q, 0},
+        {Kind::PadDown, SDL_CONTROLLER_BUTTON_A, 0},
+        {Kind::PadUp, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0},
+        {Kind::PadAxis, SDL_CONTROLLER_AXIS_LEFTY, -32768},
+        {Kind::PadAxis, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767},
+    };
+    ASSERT_EQ(c.size(), std::size(expected));
+    for (size_t i = 0; i < c.size(); ++i) {
+        EXPECT_EQ(c[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(c[i].code, expected[i].code) << i;
+        EXPECT_EQ(c[i].value, expected[i].value) << i;
+    }
+}
+
 TEST(Script, ReportsTheFirstBadLine) {
     struct Case {
         const char* text;
@@ -50,6 +82,16 @@ TEST(Script, ReportsTheFirstBadLine) {
         {"date 2026-13-01\n", 1},
         {"shot\n", 1},
         {"quit\nwait 1\nfoo\n", 3},
+        {"key down\n", 1},
+        {"key press Space\n", 1},
+        {"key down Hyperdrive\n", 1},
+        {"pad down\n", 1},
+        {"pad down z\n", 1},
+        {"pad down a b\n", 1},
+        {"pad axis leftx\n", 1},
+        {"pad axis sideways 10\n", 1},
+        {"pad axis leftx 40000\n", 1},
+        {"pad axis leftx 0.5\n", 1},
     };
     for (const Case& c : cases) {
         auto parsed = parseScript(c.text);

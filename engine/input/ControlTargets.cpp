@@ -1,0 +1,86 @@
+#include "engine/input/ControlTargets.h"
+
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <map>
+
+namespace eng {
+
+namespace {
+
+struct Registry {
+    std::map<std::string, ControlFinder, std::less<>> finders;
+    FocusFinder focusFinder;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+} // namespace
+
+void setControlFinder(const std::string& action, ControlFinder finder) {
+    if (finder)
+        registry().finders[action] = std::move(finder);
+    else
+        registry().finders.erase(action);
+}
+
+std::optional<ControlTarget> findControl(std::string_view action) {
+    const auto& finders = registry().finders;
+    auto it = finders.find(action);
+    if (it == finders.end())
+        return std::nullopt;
+    std::optional<ControlTarget> target = it->second();
+    if (!target || !isOnShow(target->node))
+        return std::nullopt;
+    return target;
+}
+
+std::optional<ControlTarget> controlAtCentre(Node* node) {
+    if (!node)
+        return std::nullopt;
+    return ControlTarget{node, worldCentreOf(node)};
+}
+
+void setFocusFinder(FocusFinder finder) {
+    registry().focusFinder = std::move(finder);
+}
+
+std::vector<Node*> extraFocusTargets() {
+    const FocusFinder& finder = registry().focusFinder;
+    return finder ? finder() : std::vector<Node*>{};
+}
+
+bool isOnShow(const Node* node) {
+    if (!node || !node->isRunning())
+        return false;
+    for (const Node* n = node; n; n = n->parent())
+        if (!n->isVisible())
+            return false;
+    return true;
+}
+
+Rect worldBoxOf(const Node* node) {
+    const Size size = node->contentSize();
+    const Vec2 corners[] = {node->convertToWorldSpace({0, 0}), node->convertToWorldSpace({size.width, 0}),
+                            node->convertToWorldSpace({0, size.height}),
+                            node->convertToWorldSpace({size.width, size.height})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Vec2 worldCentreOf(const Node* node) {
+    const Size size = node->contentSize();
+    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+} // namespace eng

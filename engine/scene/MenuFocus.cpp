@@ -1,0 +1,200 @@
+#include "engine/scene/MenuFocus.h"
+
+#include "engine/core/Director.h"
+#include "engine/input/ControlTargets.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
+
+#include <cmath>
+#include <limits>
+
+namespace eng {
+
+namespace {
+
+// Over everything a screen puts up.
+constexpr int kFrameZ = 1 << 30;
+constexpr Color4B kFrameColour{255, 214, 0, 255};
+
+std::vector<Menu*> menusTakingTouches() {
+    std::vector<Menu*> menus;
+    for (TargetedTouchReceiver* r : Director::instance().touchDispatcher().targetedReceivers())
+        if (auto* menu = dynamic_cast<Menu*>(r); menu && menu->takesTouches())
+            menus.push_back(menu);
+    return menus;
+}
+
+// The item a touch beginning at `at` would go to, if a menu takes it.
+MenuItem* menuItemTaking(const std::vector<Menu*>& menus, Vec2 at) {
+    for (Menu* menu : menus)
+        if (MenuItem* item = menu->itemAt(at))
+            return item;
+    return nullptr;
+}
+
+bool onScreen(Vec2 p) {
+    const Size design = Director::instance().designSize();
+    return p.x >= 0 && p.y >= 0 && p.x <= design.width && p.y <= design.height;
+}
+
+Vec2 directionVector(MenuFocus::Direction d) {
+    switch (d) {
+    case MenuFocus::Direction::Up:
+        return {0, 1};
+    case MenuFocus::Direction::Down:
+        return {0, -1};
+    case MenuFocus::Direction::Left:
+        return {-1, 0};
+    case MenuFocus::Direction::Right:
+        break;
+    }
+    return {1, 0};
+}
+
+bool contains(const std::vector<Node*>& nodes, const Node* node) {
+    for (const Node* n : nodes)
+        if (n == node)
+            return true;
+    return false;
+}
+
+} // namespace
+
+MenuFocus::MenuFocus() = default;
+
+MenuFocus::~MenuFocus() {
+    hide();
+}
+
+std::vector<Node*> MenuFocus::candidates() {
+    const std::vector<Menu*> menus = menusTakingTouches();
+    std::vector<Node*> out;
+    for (Menu* menu : menus) {
+        for (Node* child : menu->children()) {
+            auto* item = dynamic_cast<MenuItem*>(child);
+            // An item without a callback is a touch shield, not a button.
+            if (!item || !item->hasCallback() || !item->isVisible() || !item->isEnabled())
+                continue;
+            const Vec2 centre = worldCentreOf(item);
+            if (onScreen(centre) && menuItemTaking(menus, centre) == item)
+                out.push_back(item);
+        }
+    }
+    // The game's own buttons lie under every menu: a menu item over one takes its touches.
+    for (Node* node : extraFocusTargets()) {
+        if (!isOnShow(node))
+            continue;
+        const Vec2 centre = worldCentreOf(node);
+        if (onScreen(centre) && !menuItemTaking(menus, centre))
+            out.push_back(node);
+    }
+    return out;
+}
+
+void MenuFocus::move(Direction direction) {
+    const std::vector<Node*> buttons = candidates();
+    if (buttons.empty())
+        return;
+    if (!focused_ || !contains(buttons, focused_.get())) {
+        Node* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (Node* b : buttons) {
+            const Vec2 d = worldCentreOf(b) - lastCentre_;
+            const float distance = d.x * d.x + d.y * d.y;
+            if (distance < best) {
+                best = distance;
+                nearest = b;
+            }
+        }
+        focus(nearest);
+        return;
+    }
+    // The nearest button ahead, where being off to the side counts twice as far as being ahead:
+    // first among those within 45 degrees of the direction, then among all ahead.
+    const Vec2 from = worldCentreOf(focused_.get());
+    const Vec2 ahead = directionVector(direction);
+    for (const bool withinCone : {true, false}) {
+        Node* next = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (Node* b : buttons) {
+            if (b == focused_.get())
+                continue;
+            const Vec2 d = worldCentreOf(b) - from;
+            const float along = d.x * ahead.x + d.y * ahead.y;
+            const float aside = std::fabs(d.x * ahead.y - d.y * ahead.x);
+            if (along < 1 || (withinCone && aside > along))
+                continue;
+            const float score = along + 2 * aside;
+            if (score < best) {
+                best = score;
+                next = b;
+            }
+        }
+        if (next) {
+            focus(next);
+            return;
+        }
+    }
+}
+
+void MenuFocus::focus(Node* node) {
+    focused_ = node;
+    lastCentre_ = worldCentreOf(node);
+    placeFrame();
+}
+
+void MenuFocus::hide() {
+    focused_ = nullptr;
+    if (frame_) {
+        frame_->removeFromParent(true);
+        frame_ = nullptr;
+    }
+}
+
+void MenuFocus::refresh() {
+    if (!focused_)
+        return;
+    if (!contains(candidates(), focused_.get())) {
+        hide();
+        return;
+    }
+    lastCentre_ = worldCentreOf(focused_.get());
+    placeFrame();
+}
+
+void MenuFocus::placeFrame() {
+    Scene* scene = Director::instance().runningScene();
+    if (!scene || !focused_) {
+        hide();
+        return;
+    }
+    if (!frame_) {
+        frame_ = Node::create();
+        for (int i = 0; i < 4; ++i)
+            if (LayerColor* bar = LayerColor::create(kFrameColour, 0, 0))
+                frame_->addChild(bar);
+    }
+    if (frame_->parent() != scene) {
+        frame_->removeFromParent(false);
+        scene->addChild(frame_.get(), kFrameZ);
+    }
+    const Rect box = worldBoxOf(focused_.get());
+    const float m = kFrameMargin, w = kFrameWidth;
+    const float left = box.minX() - m - w, bottom = box.minY() - m - w;
+    const float width = box.size.width + 2 * (m + w), height = box.size.height + 2 * (m + w);
+    const Rect bars[] = {
+        {left, bottom, width, w},              // bottom
+        {left, bottom + height - w, width, w}, // top
+        {left, bottom, w, height},             // left
+        {left + width - w, bottom, w, height}, // right
+    };
+    const std::vector<Node*>& kids = frame_->children();
+    for (size_t i = 0; i < kids.size() && i < 4; ++i) {
+        kids[i]->setPosition(bars[i].origin);
+        kids[i]->setContentSize(bars[i].size);
+    }
+}
+
+} // namespace eng

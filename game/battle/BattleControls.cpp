@@ -1,0 +1,51 @@
+#include "game/battle/BattleControls.h"
+
+#include "engine/input/ControlTargets.h"
+#include "engine/scene/MenuItemToggle.h"
+#include "game/battle/FireLayer.h"
+#include "game/battle/GameLayer.h"
+#include "game/battle/KillingLight.h"
+#include "game/battle/KillingLightS.h"
+#include "game/battle/ScreenLayer.h"
+#include "game/shell/Global.h"
+
+namespace {
+
+// Where a finger raises the scope: the middle of the screen, so it opens on what is in view.
+constexpr eng::Vec2 kScreenCentre{400, 240};
+// The pause panel's resume button.
+constexpr eng::Vec2 kResumeButton{400, 340};
+
+GameLayer* hud() {
+    return g_global()->m_pGameLayer;
+}
+
+} // namespace
+
+void registerBattleControls() {
+    eng::setControlFinder("fire", [] {
+        ScreenLayer* field = g_global()->m_pScreenLayer;
+        return eng::controlAtCentre(field ? field->fireButton.get() : nullptr);
+    });
+    eng::setControlFinder("breath", [] {
+        ScreenLayer* field = g_global()->m_pScreenLayer;
+        return eng::controlAtCentre(field ? field->breathButton.get() : nullptr);
+    });
+    eng::setControlFinder("shield",
+                          [] { return eng::controlAtCentre(hud() ? hud()->shieldToggle : nullptr); });
+    eng::setControlFinder("medkit", [] { return eng::controlAtCentre(hud() ? hud()->medKitItem : nullptr); });
+    eng::setControlFinder("pause", [] {
+        GameLayer* layer = hud();
+        if (!layer)
+            return eng::controlAtCentre(nullptr);
+        if (layer->pausePanel && layer->pausePanel->isVisible())
+            return std::optional<eng::ControlTarget>({layer->pausePanel, kResumeButton});
+        return eng::controlAtCentre(layer->pauseItem);
+    });
+    eng::setControlFinder("scope", []() -> std::optional<eng::ControlTarget> {
+        ScreenLayer* field = g_global()->m_pScreenLayer;
+        if (!field || field->isScopeOpen())
+            return std::nullopt;
+        return eng::ControlTarget{field, kScreenCentre};
+    });
+}

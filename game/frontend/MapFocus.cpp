@@ -1,0 +1,24 @@
+#include "game/frontend/MapFocus.h"
+
+#include "engine/core/Director.h"
+#include "engine/input/ControlTargets.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/frontend/CMapLayer.h"
+
+void registerMapFocus() {
+    eng::setFocusFinder([] {
+        // The running scene, not the registry's front-end host: that slot outlives its scene
+        // once a mission has replaced it.
+        std::vector<eng::Node*> icons;
+        eng::Scene* scene = eng::Director::instance().runningScene();
+        if (!scene)
+            return icons;
+        for (eng::Node* screen : scene->children())
+            if (auto* map = dynamic_cast<CMapLayer*>(screen))
+                for (eng::Sprite* icon : map->levelIcons)
+                    if (icon)
+                        icons.push_back(icon);
+        return icons;
+    });
+}
