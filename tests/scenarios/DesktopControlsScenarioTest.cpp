@@ -304,7 +304,10 @@ TEST_F(DesktopControls, RealKeysAndMouseButtonsPlayInAWindow) {
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     std::optional<eng::Json> s[6];
     for (int i = 1; i <= 5; ++i) {
-        s[i] = sniper.dump("s" + std::to_string(i) + ".json");
+        // Appended piecewise: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string.
+        std::string name = "s";
+        name += std::to_string(i);
+        s[i] = sniper.dump(name + ".json");
         ASSERT_TRUE(s[i]) << i;
     }
     EXPECT_EQ(*member(*s[1], {"scene", "type"})->asString(), "InScene");
