@@ -335,8 +335,12 @@ KeyValueStore::OpenResult KeyValueStore::openDatabase(const fs::path& path) {
             return judge(rows.code());
     }
 
-    if (int code = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO entries(key, value) VALUES(?1, ?2)", -1,
-                                      &upsert_, nullptr);
+    // An upsert rewrites the value in its row; INSERT OR REPLACE would delete the row and add it
+    // anew, touching the key's index too, so a one-value save would write twice the pages.
+    if (int code = sqlite3_prepare_v2(db_,
+                                      "INSERT INTO entries(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO "
+                                      "UPDATE SET value = excluded.value",
+                                      -1, &upsert_, nullptr);
         code != SQLITE_OK)
         return judge(code);
     if (int code = sqlite3_prepare_v2(db_, "DELETE FROM entries WHERE key = ?1", -1, &remove_, nullptr);
