@@ -104,13 +104,12 @@ protected:
         creatToast(host, "?", id);
         step(30);
     }
+    // The open dialog on the scene on show (the front-end slot outlives its host in a mission).
     static CToastLayer* dialog() {
-        for (eng::Node* host : {static_cast<eng::Node*>(g_global()->m_pOutScene),
-                                static_cast<eng::Node*>(g_global()->m_pInScene)})
-            if (host)
-                for (eng::Node* child : host->children())
-                    if (auto* found = dynamic_cast<CToastLayer*>(child))
-                        return found;
+        if (eng::Node* host = eng::Director::instance().runningScene())
+            for (eng::Node* child : host->children())
+                if (auto* found = dynamic_cast<CToastLayer*>(child))
+                    return found;
         return nullptr;
     }
     static LevelLayer* hub() { return g_global()->m_pLevelLayer; }
