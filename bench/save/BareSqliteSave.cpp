@@ -9,8 +9,10 @@ BareSqliteSave::BareSqliteSave(const std::filesystem::path& file) {
                         "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)";
     if (sqlite3_exec(db_, setUp, nullptr, nullptr, nullptr) != SQLITE_OK)
         return;
-    sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO entries(key, value) VALUES(?1, ?2)", -1, &upsert_,
-                       nullptr);
+    sqlite3_prepare_v2(db_,
+                       "INSERT INTO entries(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value "
+                       "= excluded.value",
+                       -1, &upsert_, nullptr);
 }
 
 BareSqliteSave::~BareSqliteSave() {

@@ -1,4 +1,5 @@
-// The least a save can do in SQLite: one prepared INSERT OR REPLACE per key inside one
+// The least a save can do in SQLite: one prepared upsert (INSERT ... ON CONFLICT DO UPDATE, which
+// rewrites the value in place) per key inside one
 // transaction, on a file with the progress store's own settings (one table
 // entries(key TEXT PRIMARY KEY, value), rollback journal, synchronous=FULL).
 #pragma once

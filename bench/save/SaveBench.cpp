@@ -7,13 +7,15 @@
 // By default each benchmark runs 5 times, the runs of all benchmarks shuffled together, so that
 // a slow spell of the disk falls on all of them alike; the table uses the medians.
 //
-// - BareSqlite/EveryKey: every saved key in one transaction (BareSqliteSave.h), the floor.
+// - BareSqlite/EveryKey: every saved key in one transaction (BareSqliteSave.h), the floor for a
+//   save that writes everything.
+// - BareSqlite/OneRow: one key in one transaction, the floor for any save that commits.
 // - SaveData/EveryKeyChanged: saveData when every saved value differs from the file's, so it
-//   writes them all: the same work, through the game's code and the store.
-// - SaveData/OneKeyChanged: the usual save, after one value changed (the store writes only the
-//   keys whose values changed).
+//   writes them all: the same work as the first, through the game's code and the store.
+// - SaveData/OneKeyChanged: the usual save, after one value changed: saveData hands the store
+//   only the values that changed since the last save, and the store commits that one row.
 // - SaveData/NothingChanged: a save with nothing new (no transaction at all).
-// The table at the end gives each against the bare transaction.
+// The table at the end gives each against both bare transactions.
 #include "BareSqliteSave.h"
 
 #include "engine/platform/KeyValueStore.h"
@@ -85,12 +87,32 @@ void BM_BareSqlite_EveryKey(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSqlite_EveryKey)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_BareSqlite_OneRow(benchmark::State& state) {
+    fs::remove(folder() / "bare-one.db");
+    BareSqliteSave bare(folder() / "bare-one.db");
+    if (!bare.isOpen()) {
+        state.SkipWithError("cannot open the bare SQLite file");
+        return;
+    }
+    SaveEntries entries = {{"hit_zd", SaveValue(int64_t{0})}};
+    int64_t round = 0;
+    for (auto _ : state) {
+        entries[0].second = SaveValue(++round);
+        if (!bare.write(entries)) {
+            state.SkipWithError("the bare transaction failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_BareSqlite_OneRow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_SaveData_EveryKeyChanged(benchmark::State& state) {
     openFreshStore("every.db");
     eng::KeyValueStore& store = eng::KeyValueStore::instance();
     const SaveEntries entries = savedEntries();
     for (auto _ : state) {
-        // Puts other values in the file, so that saveData has every key to write back.
+        // Puts other values in the file, so that saveData has every key to write back; the store
+        // is opened again, as at a launch, so that saveData hands it everything.
         state.PauseTiming();
         for (const auto& [key, value] : entries) {
             if (std::holds_alternative<int64_t>(value))
@@ -99,6 +121,8 @@ void BM_SaveData_EveryKeyChanged(benchmark::State& state) {
                 store.setFloat(key, static_cast<float>(std::get<double>(value)) + 0.5f);
         }
         store.flush();
+        store.close();
+        store.open(folder() / "every.db");
         state.ResumeTiming();
         saveData();
     }
@@ -171,12 +195,15 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto bare = reporter.msPerSave.find("BM_BareSqlite_EveryKey/real_time");
-    if (bare != reporter.msPerSave.end() && bare->second > 0) {
-        std::printf("\nfiles in %s\n%-38s %12s %14s\n", g_parent.c_str(), "save", "ms per save",
-                    "x bare SQLite");
+    const auto bareAll = reporter.msPerSave.find("BM_BareSqlite_EveryKey/real_time");
+    const auto bareOne = reporter.msPerSave.find("BM_BareSqlite_OneRow/real_time");
+    if (bareAll != reporter.msPerSave.end() && bareOne != reporter.msPerSave.end() && bareAll->second > 0 &&
+        bareOne->second > 0) {
+        std::printf("\nfiles in %s\n%-38s %12s %16s %16s\n", g_parent.c_str(), "save", "ms per save",
+                    "x bare, all keys", "x bare, one row");
         for (const auto& [name, ms] : reporter.msPerSave)
-            std::printf("%-38s %12.3f %14.2f\n", name.c_str(), ms, ms / bare->second);
+            std::printf("%-38s %12.3f %16.2f %16.2f\n", name.c_str(), ms, ms / bareAll->second,
+                        ms / bareOne->second);
     }
     fs::remove_all(folder());
     return 0;

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -21,10 +22,13 @@ namespace {
 constexpr const char* kSideFileSuffixes[] = {"-journal", "-wal", "-shm"};
 
 // Codes that say the bytes are not a usable database, as opposed to a file that is busy,
-// locked or unreadable for now, which must never be moved aside.
+// locked or unreadable for now, which must never be moved aside. The statements run here are
+// fixed, so a plain SQLITE_ERROR comes from the file: a header or schema this SQLite cannot
+// use (an unknown schema format, a collation it does not have, a name clash with our table).
 bool meansNotAStore(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT ||
+           primary == SQLITE_ERROR;
 }
 
 class Statement {
@@ -105,6 +109,24 @@ bool isNaN(const KeyValueStore::Value& value) {
     return number && std::isnan(*number);
 }
 
+// The whole number a value stands for, whichever class it was stored in.
+std::optional<int64_t> wholeNumber(const KeyValueStore::Value& value) {
+    if (const int64_t* integer = std::get_if<int64_t>(&value))
+        return *integer;
+    const double number = std::get<double>(value);
+    // Beyond ±2^62 a double no longer says which integer it was; no saved value comes near.
+    constexpr double kLimit = 4.6e18;
+    if (!std::isfinite(number) || number != std::trunc(number) || std::fabs(number) > kLimit)
+        return std::nullopt;
+    return static_cast<int64_t>(number);
+}
+
+double asDouble(const KeyValueStore::Value& value) {
+    if (const int64_t* integer = std::get_if<int64_t>(&value))
+        return static_cast<double>(*integer);
+    return std::get<double>(value);
+}
+
 } // namespace
 
 KeyValueStore& KeyValueStore::instance() {
@@ -122,19 +144,47 @@ bool KeyValueStore::open(const fs::path& path) {
     close();
     path_ = path;
     movedAside_.reset();
+    ++openSerial_;
 
     std::error_code ec;
     if (path.has_parent_path())
         fs::create_directories(path.parent_path(), ec); // a failure shows up as a failed open
 
-    OpenResult result = openDatabase(path);
+    const OpenResult result = openDatabase(path);
     if (result == OpenResult::NotAStore) {
         closeDatabase();
-        if (!moveAside(path))
-            return false;
-        result = openDatabase(path);
+        return replaceWithFreshStore(openProblem_);
     }
     if (result != OpenResult::Ready) {
+        std::fprintf(stderr, "progress store %s cannot be opened: %s\n", path.c_str(), openProblem_.c_str());
+        closeDatabase();
+        return false;
+    }
+    return true;
+}
+
+bool KeyValueStore::moveAsideAndStartFresh(const std::string& reason) {
+    if (!db_)
+        return false;
+    closeDatabase();
+    pending_.clear();
+    flushDue_ = false;
+    ++openSerial_;
+    return replaceWithFreshStore(reason);
+}
+
+bool KeyValueStore::replaceWithFreshStore(const std::string& reason) {
+    if (!moveAside(path_)) {
+        std::fprintf(stderr, "progress store %s cannot be read (%s) and cannot be moved aside\n",
+                     path_.c_str(), reason.c_str());
+        return false;
+    }
+    std::fprintf(stderr,
+                 "progress store %s cannot be read (%s); it was moved aside to %s and a new one started\n",
+                 path_.c_str(), reason.c_str(), movedAside_->c_str());
+    if (openDatabase(path_) != OpenResult::Ready) {
+        std::fprintf(stderr, "progress store %s cannot be created: %s\n", path_.c_str(),
+                     openProblem_.c_str());
         closeDatabase();
         return false;
     }
@@ -144,6 +194,9 @@ bool KeyValueStore::open(const fs::path& path) {
 void KeyValueStore::close() {
     closeDatabase();
     pending_.clear();
+    scopeDepth_ = 0;
+    flushDue_ = false;
+    ++openSerial_;
 }
 
 void KeyValueStore::closeDatabase() {
@@ -154,63 +207,77 @@ void KeyValueStore::closeDatabase() {
     sqlite3_close_v2(db_);
     db_ = nullptr;
     committed_.clear();
+    nonNumbers_.clear();
+}
+
+KeyValueStore::OpenResult KeyValueStore::judge(int code) {
+    openProblem_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    return meansNotAStore(code) ? OpenResult::NotAStore : OpenResult::Failed;
 }
 
 KeyValueStore::OpenResult KeyValueStore::openDatabase(const fs::path& path) {
+    openProblem_.clear();
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status))
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        openProblem_ = "not a file";
         return OpenResult::NotAStore;
+    }
     // Bytes that are plainly not a database are judged before SQLite sees them: opening them
     // could play a journal lying beside them into the file, and the old file must be kept as
     // it was. An empty file is an empty database.
-    if (fs::exists(status) && !mayBeDatabase(path))
+    if (fs::exists(status) && !mayBeDatabase(path)) {
+        openProblem_ = "not an SQLite file";
         return OpenResult::NotAStore;
+    }
 
     const int openCode =
         sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (openCode != SQLITE_OK)
-        return meansNotAStore(openCode) ? OpenResult::NotAStore : OpenResult::Failed;
+        return judge(openCode);
     sqlite3_busy_timeout(db_, 2000);
-
-    auto fail = [](int code) { return meansNotAStore(code) ? OpenResult::NotAStore : OpenResult::Failed; };
 
     // A rollback journal keeps the whole save in the one file between commits, so the file on
     // disk is always the complete save; the few extra syncs per commit do not matter at the
     // rate a game saves.
     if (int code = execute(db_, "PRAGMA journal_mode=DELETE"); code != SQLITE_OK)
-        return fail(code);
+        return judge(code);
     if (int code = execute(db_, "PRAGMA synchronous=FULL"); code != SQLITE_OK)
-        return fail(code);
+        return judge(code);
 
     {
         Statement check(db_, "PRAGMA quick_check");
         if (!check.isPrepared())
-            return fail(check.code());
+            return judge(check.code());
         int rows = 0;
-        bool healthy = true;
+        std::string firstProblem;
         while (check.step()) {
             ++rows;
-            healthy = healthy && check.text(0) == "ok";
+            if (check.text(0) != "ok" && firstProblem.empty())
+                firstProblem = check.text(0);
         }
         if (!check.finished())
-            return fail(check.code());
-        if (rows != 1 || !healthy)
+            return judge(check.code());
+        if (rows != 1 || !firstProblem.empty()) {
+            openProblem_ = "damaged: " + firstProblem;
             return OpenResult::NotAStore;
+        }
     }
 
     {
         Statement kind(db_, "SELECT type FROM sqlite_master WHERE name = 'entries'");
         if (!kind.isPrepared())
-            return fail(kind.code());
+            return judge(kind.code());
         if (kind.step()) {
-            if (kind.text(0) != "table")
+            if (kind.text(0) != "table") {
+                openProblem_ = "its entries are a " + kind.text(0) + ", not a table";
                 return OpenResult::NotAStore;
+            }
         } else if (!kind.finished()) {
-            return fail(kind.code());
+            return judge(kind.code());
         } else if (int code = execute(db_, "CREATE TABLE entries(key TEXT PRIMARY KEY, value)");
                    code != SQLITE_OK) {
-            return fail(code);
+            return judge(code);
         }
     }
 
@@ -219,7 +286,7 @@ KeyValueStore::OpenResult KeyValueStore::openDatabase(const fs::path& path) {
         // column converts floats to integers and the other way round.
         Statement columns(db_, "PRAGMA table_info(entries)");
         if (!columns.isPrepared())
-            return fail(columns.code());
+            return judge(columns.code());
         int count = 0;
         bool shapeMatches = true;
         while (columns.step()) {
@@ -236,20 +303,21 @@ KeyValueStore::OpenResult KeyValueStore::openDatabase(const fs::path& path) {
                 shapeMatches = false;
         }
         if (!columns.finished())
-            return fail(columns.code());
-        if (count != 2 || !shapeMatches)
+            return judge(columns.code());
+        if (count != 2 || !shapeMatches) {
+            openProblem_ = "its entries table has another shape";
             return OpenResult::NotAStore;
+        }
     }
 
     {
         Statement rows(db_, "SELECT key, value FROM entries");
         if (!rows.isPrepared())
-            return fail(rows.code());
+            return judge(rows.code());
         while (rows.step()) {
             // A TEXT PRIMARY KEY column still admits NULL; such a row has no name to read by.
             if (sqlite3_column_type(rows.get(), 0) == SQLITE_NULL)
                 continue;
-            // Rows of other types were not written by this store; they read as missing.
             switch (sqlite3_column_type(rows.get(), 1)) {
             case SQLITE_INTEGER:
                 committed_[rows.text(0)] = static_cast<int64_t>(sqlite3_column_int64(rows.get(), 1));
@@ -258,20 +326,26 @@ KeyValueStore::OpenResult KeyValueStore::openDatabase(const fs::path& path) {
                 committed_[rows.text(0)] = sqlite3_column_double(rows.get(), 1);
                 break;
             default:
+                // Not written by this store; it reads as missing, and its owner may ask.
+                nonNumbers_.insert(rows.text(0));
                 break;
             }
         }
         if (!rows.finished())
-            return fail(rows.code());
+            return judge(rows.code());
     }
 
-    if (int code = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO entries(key, value) VALUES(?1, ?2)", -1,
-                                      &upsert_, nullptr);
+    // An upsert rewrites the value in its row; INSERT OR REPLACE would delete the row and add it
+    // anew, touching the key's index too, so a one-value save would write twice the pages.
+    if (int code = sqlite3_prepare_v2(db_,
+                                      "INSERT INTO entries(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO "
+                                      "UPDATE SET value = excluded.value",
+                                      -1, &upsert_, nullptr);
         code != SQLITE_OK)
-        return fail(code);
+        return judge(code);
     if (int code = sqlite3_prepare_v2(db_, "DELETE FROM entries WHERE key = ?1", -1, &remove_, nullptr);
         code != SQLITE_OK)
-        return fail(code);
+        return judge(code);
     return OpenResult::Ready;
 }
 
@@ -309,15 +383,18 @@ bool KeyValueStore::contains(const std::string& key) const {
     return lookup(key).has_value();
 }
 
+bool KeyValueStore::holdsNonNumber(const std::string& key) const {
+    return !pending_.contains(key) && nonNumbers_.contains(key);
+}
+
 bool KeyValueStore::getBool(const std::string& key, bool defaultValue) const {
     const std::optional<Value> value = lookup(key);
-    const int64_t* integer = value ? std::get_if<int64_t>(&*value) : nullptr;
-    return integer ? *integer != 0 : defaultValue;
+    return value ? asDouble(*value) != 0 : defaultValue;
 }
 
 int KeyValueStore::getInt(const std::string& key, int defaultValue) const {
     const std::optional<Value> value = lookup(key);
-    const int64_t* integer = value ? std::get_if<int64_t>(&*value) : nullptr;
+    const std::optional<int64_t> integer = value ? wholeNumber(*value) : std::nullopt;
     if (!integer || *integer < INT_MIN || *integer > INT_MAX)
         return defaultValue;
     return static_cast<int>(*integer);
@@ -325,8 +402,13 @@ int KeyValueStore::getInt(const std::string& key, int defaultValue) const {
 
 float KeyValueStore::getFloat(const std::string& key, float defaultValue) const {
     const std::optional<Value> value = lookup(key);
-    const double* number = value ? std::get_if<double>(&*value) : nullptr;
-    return number ? static_cast<float>(*number) : defaultValue;
+    if (!value)
+        return defaultValue;
+    // A REAL beyond the range of float reads as the infinity it rounds to.
+    const double number = asDouble(*value);
+    if (std::fabs(number) > std::numeric_limits<float>::max())
+        return number > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(number);
 }
 
 void KeyValueStore::set(const std::string& key, Value value) {
@@ -346,27 +428,63 @@ void KeyValueStore::setFloat(const std::string& key, float value) {
 }
 
 bool KeyValueStore::flush() {
-    if (!db_)
+    if (scopeDepth_ > 0) {
+        flushDue_ = true;
+        return true;
+    }
+    return commit();
+}
+
+bool KeyValueStore::closeScope() {
+    if (scopeDepth_ == 0)
+        return true;
+    if (--scopeDepth_ > 0 || !flushDue_)
+        return true;
+    flushDue_ = false;
+    return commit();
+}
+
+// The one place a transaction is committed.
+bool KeyValueStore::commit() {
+    if (!db_) {
+        lastError_ = "no store is open";
+        std::fprintf(stderr, "progress store: the save failed: %s\n", lastError_.c_str());
         return false;
+    }
     std::erase_if(pending_, [this](const auto& entry) {
+        if (nonNumbers_.contains(entry.first))
+            return false;
         auto it = committed_.find(entry.first);
         if (isNaN(entry.second))
             return it == committed_.end();
         return it != committed_.end() && it->second == entry.second;
     });
-    if (pending_.empty())
+    if (pending_.empty()) {
+        lastError_.clear();
         return true;
+    }
 
-    auto abandon = [this] {
+    auto abandon = [this](int code) {
+        // The connection's message names the cause ("database or disk is full"); the code's
+        // text is the fallback when a later call has already cleared it.
+        lastError_ =
+            (sqlite3_errcode(db_) & 0xff) == (code & 0xff) ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        // For a failed read or write the system's own error says more ("No space left on device").
+        if (const int system = sqlite3_system_errno(db_); system != 0 && (code & 0xff) != SQLITE_BUSY)
+            lastError_ += std::string(" (") + std::strerror(system) + ")";
         sqlite3_reset(upsert_);
         sqlite3_reset(remove_);
         if (!sqlite3_get_autocommit(db_))
             execute(db_, "ROLLBACK");
+        std::fprintf(stderr,
+                     "progress store %s: the save failed: %s; the progress stays in memory and the next "
+                     "save tries again\n",
+                     path_.c_str(), lastError_.c_str());
         return false;
     };
 
-    if (execute(db_, "BEGIN IMMEDIATE") != SQLITE_OK)
-        return abandon();
+    if (int code = execute(db_, "BEGIN IMMEDIATE"); code != SQLITE_OK)
+        return abandon(code);
     for (const auto& [key, value] : pending_) {
         sqlite3_stmt* statement = isNaN(value) ? remove_ : upsert_;
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -377,20 +495,24 @@ bool KeyValueStore::flush() {
         const int code = sqlite3_step(statement);
         sqlite3_reset(statement);
         if (code != SQLITE_DONE)
-            return abandon();
+            return abandon(code);
     }
     sqlite3_clear_bindings(upsert_);
     sqlite3_clear_bindings(remove_);
-    if (execute(db_, "COMMIT") != SQLITE_OK)
-        return abandon();
+    if (int code = execute(db_, "COMMIT"); code != SQLITE_OK)
+        return abandon(code);
 
     for (auto& [key, value] : pending_) {
+        nonNumbers_.erase(key);
         if (isNaN(value))
             committed_.erase(key);
         else
             committed_[key] = value;
     }
     pending_.clear();
+    lastError_.clear();
+    if (commitHook_)
+        commitHook_();
     return true;
 }
 

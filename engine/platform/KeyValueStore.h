@@ -2,13 +2,15 @@
 // table entries(key TEXT PRIMARY KEY, value). Writes are buffered in memory and committed in
 // one transaction at flush() with synchronous=FULL, so a save is all or nothing even when
 // the process is killed. A file that is not a readable store is moved aside (never deleted)
-// and the store starts empty.
+// and the store starts empty. Problems are printed on standard error as they happen.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -31,25 +33,40 @@ public:
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     // Opens (creating folders and file as needed) the store at `path`, closing any store open
-    // before. A file that is not a readable store (not an SQLite file, damaged, a folder, or an
-    // `entries` table of another shape) is renamed to "<path>.broken-<YYYYmmdd-HHMMSS>" (with
-    // "-2", "-3", ... added if that name is taken), together with its journal, and a fresh store
-    // is created; the renamed path is reported by movedAsidePath(). An SQLite file without the
-    // table is adopted: the table is added. A store that is merely busy or cannot be read for
-    // lack of rights is left alone. Returns false only when no store can be made.
+    // before. A file that is not a readable store (not an SQLite file, damaged, a header or a
+    // schema this SQLite cannot use, a folder, or an `entries` table of another shape) is
+    // renamed to "<path>.broken-<YYYYmmdd-HHMMSS>" (with "-2", "-3", ... added if that name is
+    // taken), together with its journal, and a fresh store is created; the renamed path is
+    // reported by movedAsidePath(). An SQLite file without the table is adopted: the table is
+    // added. A store that is merely busy or cannot be read for lack of rights is left alone.
+    // Returns false only when no store can be made.
     bool open(const std::filesystem::path& path);
     // Closes the file. Writes that were not flushed are dropped, as a kill would drop them.
     void close();
     bool isOpen() const { return db_ != nullptr; }
     const std::filesystem::path& path() const { return path_; }
     const std::optional<std::filesystem::path>& movedAsidePath() const { return movedAside_; }
+    // For a file that SQLite reads but whose content its owner cannot take as its own: moves it
+    // aside as open() moves an unreadable one (byte for byte, never written to) and starts a
+    // fresh store at the same path. Buffered writes are dropped. False when no store is open or
+    // none can be made.
+    bool moveAsideAndStartFresh(const std::string& reason);
+    // Changes at every open and close, so that whoever remembers what the file holds knows when
+    // to forget it.
+    uint64_t openSerial() const { return openSerial_; }
 
-    // Reads see buffered writes that are not flushed yet. A missing key, one of another type,
-    // or an integer outside the range of int gives the default value.
+    // Values are read by meaning: an integer row reads as a float and a whole-numbered REAL
+    // row as an integer. Reads see buffered writes that are not flushed yet. A missing key, a
+    // row that is not a number, a REAL with a fraction read as an integer, or an integer
+    // outside the range of int gives the default value.
     bool getBool(const std::string& key, bool defaultValue = false) const;
     int getInt(const std::string& key, int defaultValue = 0) const;
     float getFloat(const std::string& key, float defaultValue = 0.0f) const;
+    // True when the key holds a number.
     bool contains(const std::string& key) const;
+    // True when the file has a row for the key that is not a number (NULL, text or a blob), and
+    // nothing was written to the key since.
+    bool holdsNonNumber(const std::string& key) const;
 
     // Buffers the write; nothing reaches the file before flush(). SQLite has no NaN, so a NaN
     // float removes the key: from then on it reads as missing, before and after the flush.
@@ -57,11 +74,24 @@ public:
     void setInt(const std::string& key, int value);
     void setFloat(const std::string& key, float value);
 
-    // Commits every buffered write in one transaction. Returns false (and keeps the buffer)
-    // when no store is open or the commit fails. Values equal to the committed ones are not
-    // written again.
+    // Commits every buffered write in one transaction. Returns false (and keeps the buffer, so
+    // that the next flush tries again) when no store is open or the commit fails; lastError()
+    // then says why. Values equal to the committed ones are not written again. Inside a save
+    // scope the commit waits for the end of the outermost scope, and flush() returns true.
     bool flush();
     bool hasUnflushedWrites() const { return !pending_.empty(); }
+    // Why the last commit failed; empty once one succeeds.
+    const std::string& lastError() const { return lastError_; }
+
+    // Save scopes nest; the flushes asked for inside them become one commit when the outermost
+    // scope closes. closeScope() returns that commit's result (true when there was none).
+    void openScope() { ++scopeDepth_; }
+    bool closeScope();
+    bool isInScope() const { return scopeDepth_ > 0; }
+
+    // Called right after every commit that reached the file (to sync a file system that keeps
+    // files in memory, or for tests that stop the process there). Empty: no call.
+    void setCommitHook(std::function<void()> hook) { commitHook_ = std::move(hook); }
 
     // Every committed and buffered entry, in key order (for state dumps and tests).
     std::map<std::string, Value> entries() const;
@@ -72,16 +102,26 @@ private:
     std::optional<Value> lookup(const std::string& key) const;
     void set(const std::string& key, Value value);
     OpenResult openDatabase(const std::filesystem::path& path);
+    OpenResult judge(int code);
     void closeDatabase();
     bool moveAside(const std::filesystem::path& path);
+    bool replaceWithFreshStore(const std::string& reason);
+    bool commit();
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
     std::filesystem::path path_;
     std::optional<std::filesystem::path> movedAside_;
+    std::string openProblem_;
+    std::string lastError_;
     std::map<std::string, Value> committed_;
+    std::set<std::string> nonNumbers_;
     std::map<std::string, Value> pending_;
+    int scopeDepth_ = 0;
+    bool flushDue_ = false;
+    uint64_t openSerial_ = 0;
+    std::function<void()> commitHook_;
 };
 
 } // namespace eng

@@ -216,6 +216,7 @@ void Enemy::takeHit() {
         hud->playerHealth -= damage * static_cast<float>(g_EquipTable[equip][EQUIP_PASS_PERCENT]) / 100.0f;
     } else if (equip >= 0 && g_getAnyMoney(g_EquipTable[equip][EQUIP_REPAIR_COST])) {
         // Worn-out gear is renewed on the spot when the player can pay; this hit is absorbed.
+        const SaveScope scope;
         g_subMoney(g_EquipTable[equip][EQUIP_REPAIR_COST]);
         fay_mosunData[equip] = 1.0f;
         if (eng::Node* price = makeTx(kEquipRenewedTx, {150, 420}, 1))

@@ -293,6 +293,8 @@ void FireLayer::testEnemies(eng::Vec2 aim) {
     GameLayer* hud = g_global()->m_pGameLayer;
     InScene* host = g_global()->m_pInScene;
     const int g = GameGun_Index;
+    // However many figures one shot hits, what it changes is saved in one commit.
+    const SaveScope scope;
     // One shot hits every figure under the cross-hair, each at most once, head before body.
     const std::vector<eng::RefPtr<Enemy>> targets = battlefield->getArrayForEnemy();
     for (const eng::RefPtr<Enemy>& enemy : targets) {

@@ -43,7 +43,8 @@ bool GameSuccessLayer::init() {
     const int starsBefore = std::clamp(g_GameLevelStar[level], 0, kLevelNpcRows - 1);
     const bool endless = level == kEndlessLevel;
 
-    // Money first: it saves at once, so it survives even if the rest is lost.
+    // The pay, the stars, the unlock and the task count are saved in one commit.
+    const SaveScope scope;
     if (endless) {
         money = static_cast<int>(static_cast<float>(Full_DeadNpc) * 50 * 1.5f);
         g_addMoney(money);

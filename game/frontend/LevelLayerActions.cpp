@@ -43,6 +43,7 @@ void LevelLayer::onGunXF(eng::MenuItem*) {
         showNotEnoughMoney();
         return;
     }
+    const SaveScope scope; // the cost and the repair are saved together
     g_subMoney(cost);
     gun_mosunData[gun] = 1.0f;
     showBar(gunBar, 1.0f);
@@ -60,6 +61,7 @@ void LevelLayer::onZbXF(eng::MenuItem*) {
         showNotEnoughMoney();
         return;
     }
+    const SaveScope scope;
     g_subMoney(cost);
     fay_mosunData[equip] = 1.0f;
     showBar(equipBar, 1.0f);
@@ -141,4 +143,5 @@ void LevelLayer::onFirstHelp(eng::MenuItem*) {
     playButtonSound();
     g_firstHelp += 1;
     helpMenu->setVisible(false);
+    saveData();
 }

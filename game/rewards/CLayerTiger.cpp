@@ -15,6 +15,7 @@
 #include "game/shell/Money.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 
 #include <cstdio>
@@ -23,6 +24,8 @@
 namespace {
 constexpr float kRefreshSeconds = 0.3f;
 constexpr const char* kStepKey = "reels";
+constexpr const char* kTrophyKey = "trophy";
+constexpr float kTrophyRetrySeconds = 0.1f;
 
 enum Picture { kRest = 1, kMoveFirst = 2, kMoveLast = 4, kWin = 5 };
 
@@ -158,11 +161,17 @@ void CLayerTiger::StartChange(int machine) {
         if (OutScene* host = g_global()->m_pOutScene)
             creatNoMoneyEffect(host, host->frameCache);
     } else {
+        // The play is settled before the reels turn: stake and payout go into one commit, so a
+        // game ended during the reels (or sent to the background and killed) keeps both.
+        const SaveScope scope;
         ChangePic(currentMachine, kRest);
         currentMachine = machine;
         animStep = 0;
         busy = true;
         g_subMoney(kStake[machine]);
+        GetRandomItem();
+        const Item& item = items[currentMachine][chosenItem];
+        AddItem(item.kind, item.amount);
         schedule(
             kStepKey, [this](float dt) { UpdataShow(dt); }, kStepSeconds);
     }
@@ -177,7 +186,6 @@ void CLayerTiger::UpdataShow(float) {
     }
     busy = false;
     unschedule(kStepKey);
-    GetRandomItem();
     ChangePic(currentMachine, kWin);
     ShowTrophy(true);
 }
@@ -218,19 +226,28 @@ void CLayerTiger::GetRandomItem() {
 void CLayerTiger::ShowTrophy(bool show) {
     if (!show)
         return;
-    const Item& item = items[currentMachine][chosenItem];
-    AddItem(item.kind, item.amount);
+    // A notice still open (the refused back) would swallow the result, so it waits its turn.
+    if (g_creatTostData == 1) {
+        scheduleOnce(
+            kTrophyKey, [this](float) { ShowTrophy(true); }, kTrophyRetrySeconds);
+        return;
+    }
+    openRewardNotice(g_sMessage[28], items[currentMachine][chosenItem].amount);
 }
 
 void CLayerTiger::AddItem(int kind, int amount) {
     if (kind == 0)
         g_addMoney(amount);
-    openRewardNotice(g_sMessage[28], amount);
     saveData();
 }
 
 void CLayerTiger::CloseBG(eng::MenuItem*) {
     gSoundCreat("button_", 0);
+    // The play is paid already; leaving now would only hide its result.
+    if (busy) {
+        openRewardNotice(g_sMessage[30]);
+        return;
+    }
     replaceScreen(this, LevelLayer::create(), 0);
 }
 

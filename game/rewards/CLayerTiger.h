@@ -1,6 +1,8 @@
 // The slot machine: three machines side by side with stakes of 5000, 10000 and 20000. Touching a
-// machine pays its stake, spins its reels for about 2 s and pays out one of ten amounts drawn
-// from that machine's weighted table. Opened from the mission hub; its back button leads back.
+// machine settles a play at once (the stake is taken, one of ten amounts is drawn from that
+// machine's weighted table and paid, all in one save), then spins its reels for about 2 s and
+// shows the result when they stop. Opened from the mission hub; its back button leads back, but
+// not while the reels turn.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -19,7 +21,7 @@ public:
 
     // A machine button: plays the machine it stands for.
     void OnMenuButton(eng::MenuItem* sender);
-    // Starts a play on `machine` (0 to 2); ignored while one is running.
+    // Starts a play on `machine` (0 to 2), settled and saved at once; ignored while one is running.
     void StartChange(int machine);
     // One reel step of the running play, every 0.04 s.
     void UpdataShow(float dt);
@@ -31,10 +33,11 @@ public:
     // The draw for a random value `r` in 0..99: the first item whose running sum of weights is at
     // least r.
     int itemForDraw(int r) const;
+    // Tells the player what the play that just ended paid.
     void ShowTrophy(bool show);
-    // Pays `amount` (kind 0 is money), tells the player and saves.
+    // Pays `amount` (kind 0 is money) and saves.
     void AddItem(int kind, int amount);
-    // Back to a new mission hub.
+    // Back to a new mission hub; while the reels turn, a notice says to wait for the result.
     void CloseBG(eng::MenuItem* sender);
     void moneyTime(float dt);
 

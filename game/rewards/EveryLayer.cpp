@@ -91,6 +91,8 @@ void EveryLayer::setE(eng::MenuItem* sender) {
     if (task < 0 || EveryDay[task][1] != kDone || sender->opacity() == 0)
         return;
     const int reward = g_EveryTable[task][EVERY_REWARD];
+    // The reward and the collected state go into one commit, so it can be paid only once.
+    const SaveScope scope;
     g_addMoney(reward);
     openRewardNotice(g_sMessage[28], reward);
     sender->setOpacity(0);

@@ -101,6 +101,8 @@ bool LianXuLayer::init() {
 void LianXuLayer::onTwo(eng::MenuItem*) {
     gSoundCreat("button_", 0);
     const int amount = payoutOf(g_SaveLianXuEnterDay);
+    // The reward and the collected flag go into one commit, so it can be paid only once a day.
+    const SaveScope scope;
     g_addMoney(amount);
     openRewardNotice(g_sMessage[47], amount);
     g_SaveLianXuFur = 1;

@@ -169,6 +169,7 @@ void PrizeLayer::onStar(eng::MenuItem*) {
 void PrizeLayer::onSetPlay() {
     if (spinning)
         return;
+    const SaveScope scope;
     if (g_nPrizeSum > 0) {
         resultAngle = getPrize();
         startSpin();
@@ -183,7 +184,7 @@ void PrizeLayer::onSetPlay() {
         return;
     }
     // The draw is settled before the wheel turns: the stake or free draw, the weights and the
-    // prize go into the store together, so a game killed mid-spin loses nothing it paid for.
+    // prize go into the store in one commit, so a game killed mid-spin loses nothing it paid for.
     givePrize(resultAngle / 36);
     saveData();
 }

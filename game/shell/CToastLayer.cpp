@@ -192,6 +192,8 @@ void CToastLayer::ExitNo() {
 
 void CToastLayer::ExitYes() {
     const RefPtr<CToastLayer> keep(this);
+    // Whatever the confirmation buys is saved with its price in one commit.
+    const SaveScope scope;
     gSoundCreat("button_", 0);
     if (toastId_ >= kBuyGunFirst && toastId_ <= kBuyGunLast)
         buyGun(toastId_);

@@ -7,6 +7,7 @@
 //   10-13    confirmation box   buy equipment piece id - 10
 //   15       confirmation box   buy weapon 9 at 80 % of its price during a mission and carry it
 //   17       confirmation box   repair the carried weapon
+//   50       confirmation box   nothing but closing (a progress store moved aside, StoreNotices.h)
 //   110      notice, 1.8 s      (texts of rewards and refusals)
 //   210      side notice, 2.8 s (first-mission tutorial)
 //   310      full-picture box   open the weapon shop at weapon 9 (from the campaign map)

@@ -7,6 +7,7 @@
 #include "game/shell/Global.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
+#include "game/shell/StoreNotices.h"
 
 InScene::InScene() {
     g_global()->m_pInScene = this;
@@ -39,5 +40,7 @@ bool InScene::init() {
         addChild(scope, kScopeZ);
     if (GameLayer* hud = GameLayer::create())
         addChild(hud, kHudZ);
+    schedule(
+        "store", [this](float) { tellStoreTrouble(this); }, kStoreTroubleBeatSeconds);
     return true;
 }

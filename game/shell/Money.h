@@ -1,5 +1,7 @@
 // The money operations. Every change of GameMoney goes through g_addMoney / g_subMoney, which
-// save at once, so a balance change survives even a kill right after it.
+// save at once, so a balance change survives even a kill right after it. Inside a SaveScope
+// (Progress.h) that save joins the scope's one commit, so the money and what it paid for are
+// saved together.
 //
 // The balance is guarded against memory editors: a masked shadow copy is kept next to it, and
 // every money operation (and every save) first puts GameMoney back to the shadow's value if the

@@ -7,6 +7,7 @@
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
+#include "game/shell/StoreNotices.h"
 
 #include <string>
 
@@ -37,6 +38,8 @@ bool OutScene::init() {
     if (MOUNT_MUSIC != 1)
         creatMusic(kMenuTrack);
     buildMoneyPanel();
+    schedule(
+        "store", [this](float) { tellStoreTrouble(this); }, kStoreTroubleBeatSeconds);
     return true;
 }
 

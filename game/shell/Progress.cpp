@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -123,9 +125,9 @@ const std::vector<SavedEntry>& savedEntries() {
     return entries;
 }
 
-// Values that other screens use as array indices are brought back into range, so a damaged or
-// edited store cannot make them read or write outside the tables.
-void keepIndicesInRange() {
+// Values that would break the game are brought back into range, so a damaged or edited store
+// cannot make other screens read or write outside the tables, lock every mission or overflow.
+void keepValuesInRange() {
     if (GameGun_Index < 0 || GameGun_Index >= kGunSlots)
         GameGun_Index = 0;
     if (GameEqul_Index < -1 || GameEqul_Index >= kEquipSlots)
@@ -141,6 +143,47 @@ void keepIndicesInRange() {
         keepCondition(c);
     for (float& c : fay_mosunData)
         keepCondition(c);
+    // The first mission is the way to every other one.
+    GameLevelSuf[0] = 0;
+    // A price is paid only from a balance that covers it; below 0 nothing could ever be bought.
+    GameMoney = std::max(GameMoney, 0);
+    for (int* weight : {&jl0, &jl1, &jl2, &jl3, &jl4, &jl5, &jl6, &jl7, &jl8, &jl9})
+        *weight = std::clamp(*weight, 0, kPrizeWeightLimit);
+}
+
+// The value of an entry as the bits last handed to the store, to see whether it changed.
+uint32_t bitsOf(const SavedEntry& entry) {
+    switch (entry.kind) {
+    case SavedEntry::Kind::Marker:
+        return 1;
+    case SavedEntry::Kind::AlwaysZero:
+        return 0;
+    case SavedEntry::Kind::Int:
+        return static_cast<uint32_t>(*entry.intValue);
+    case SavedEntry::Kind::Float:
+        break;
+    }
+    uint32_t bits = 0;
+    std::memcpy(&bits, entry.floatValue, sizeof bits);
+    return bits;
+}
+
+// What the last saves handed to the store, entry by entry, and which opening of the store they
+// were handed to: a store opened since holds what its file holds, so it is handed everything.
+std::vector<uint32_t> g_handed;
+uint64_t g_handedToOpening = 0;
+
+enum class Telling { Nothing, Due, Told };
+Telling g_saveFailure = Telling::Nothing;
+uint64_t g_movedAsideToldFor = 0;
+
+// Keeps what the player must hear of the last commit's outcome.
+void noteCommitOutcome() {
+    const bool failed = !eng::KeyValueStore::instance().lastError().empty();
+    if (!failed)
+        g_saveFailure = Telling::Nothing;
+    else if (g_saveFailure == Telling::Nothing)
+        g_saveFailure = Telling::Due;
 }
 
 // Program-start values; also what a first launch keeps for the values GameOpenInit leaves alone.
@@ -152,7 +195,16 @@ void saveData() {
     // A balance edited in memory must not reach the store.
     restoreTamperedMoney();
     eng::KeyValueStore& store = eng::KeyValueStore::instance();
-    for (const SavedEntry& entry : savedEntries()) {
+    const std::vector<SavedEntry>& entries = savedEntries();
+    const bool handAll = g_handedToOpening != store.openSerial() || g_handed.size() != entries.size();
+    g_handed.resize(entries.size());
+    g_handedToOpening = store.openSerial();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const SavedEntry& entry = entries[i];
+        const uint32_t bits = bitsOf(entry);
+        if (!handAll && bits == g_handed[i])
+            continue;
+        g_handed[i] = bits;
         switch (entry.kind) {
         case SavedEntry::Kind::Marker:
             store.setBool(entry.key, true);
@@ -169,13 +221,49 @@ void saveData() {
         }
     }
     store.flush();
+    if (!store.isInScope())
+        noteCommitOutcome();
+}
+
+SaveScope::SaveScope() {
+    eng::KeyValueStore::instance().openScope();
+}
+
+SaveScope::~SaveScope() {
+    eng::KeyValueStore& store = eng::KeyValueStore::instance();
+    store.closeScope();
+    if (!store.isInScope())
+        noteCommitOutcome();
+}
+
+bool takeSaveFailureToTell() {
+    if (g_saveFailure != Telling::Due)
+        return false;
+    g_saveFailure = Telling::Told;
+    return true;
+}
+
+std::string takeMovedAsideToTell() {
+    const eng::KeyValueStore& store = eng::KeyValueStore::instance();
+    if (!store.movedAsidePath() || g_movedAsideToldFor == store.openSerial())
+        return {};
+    g_movedAsideToldFor = store.openSerial();
+    return store.movedAsidePath()->filename().string();
 }
 
 void readData() {
-    const eng::KeyValueStore& store = eng::KeyValueStore::instance();
+    eng::KeyValueStore& store = eng::KeyValueStore::instance();
+    // Whatever wrote a marker that is no number, it was not this game: its file is kept whole
+    // for whoever owns it, never saved over.
+    if (store.holdsNonNumber(kMarkerKey)) {
+        store.moveAsideAndStartFresh("its progress marker is not a number");
+        return;
+    }
     if (!store.getBool(kMarkerKey, false))
         return;
     for (const SavedEntry& entry : savedEntries()) {
+        if (store.holdsNonNumber(entry.key))
+            continue;
         switch (entry.kind) {
         case SavedEntry::Kind::Marker:
             break;
@@ -188,7 +276,7 @@ void readData() {
             break;
         }
     }
-    keepIndicesInRange();
+    keepValuesInRange();
     sealMoneyBalance();
 }
 
@@ -212,6 +300,8 @@ void resetProgressGlobals() {
     std::fill(std::begin(fay_mosunData), std::end(fay_mosunData), 1.0f);
     std::fill(std::begin(gun_zd), std::end(gun_zd), 20);
     sealMoneyBalance();
+    g_saveFailure = Telling::Nothing;
+    g_movedAsideToldFor = 0;
 }
 
 eng::Json progressEntries() {

@@ -5,6 +5,8 @@
 
 #include "engine/host/Json.h"
 
+#include <string>
+
 // Saved scalars, in the order saveData() writes them (after the "daydayjj" marker).
 extern int CJ_baooHead;    // lifetime head shots, for the medals
 extern int CJ_deadNpcNum;  // lifetime kills, for the medals
@@ -49,10 +51,20 @@ extern int EveryDay[kDailyTasks][2];     // per daily task: [0] progress today, 
 extern int GameDay[3];                   // year, month, day of the last new day
 extern int g_SaveEverySum[kDayRingSlots]; // ring of visited day codes
 
-// Writes every saved value under its key, in the order above, and flushes the store once.
+// The highest weight a lottery prize can hold: the whole wheel. The ten weights together then
+// stay far from the limits of int.
+inline constexpr int kPrizeWeightLimit = 1000;
+
+// Hands the store every saved value that changed since the last save (the first save after the
+// store was opened hands it all of them), then flushes the store once: one transaction. A
+// failed commit is reported (saveFailureToTell); the values stay buffered in the store and the
+// next save commits them too.
 void saveData();
-// Reads every saved key back (0 for a missing key) if the store holds the "daydayjj" marker;
-// otherwise leaves every variable as it is.
+// Reads every saved key back if the store holds the "daydayjj" marker; otherwise leaves every
+// variable as it is. Keys are read by meaning (an INTEGER or a REAL, as the key needs); a
+// missing key reads as 0, a key that holds no number (NULL, text) keeps the variable's value.
+// A marker that is not a number means the store is not ours: it is moved aside whole and the
+// variables are left as they are. Values that would break the game come back in range.
 void readData();
 // The launch step of the progress: defaults, readData(), the daily roll-over, saveData().
 void GameOpenInit();
@@ -61,6 +73,28 @@ void GameOpenInit();
 int dayCodeOf(int year, int month, int day);
 // True if `dayCode` is in g_SaveEverySum at a position from 0 up to g_EveryT.
 bool getEveryLeat(int dayCode);
+
+// One player action, one commit: while a SaveScope is alive, saveData() (and so every money
+// operation) only gathers its writes; when the outermost scope ends they are committed in one
+// transaction. A handler that changes money and goods opens one before its first change:
+//
+//     SaveScope scope;
+//     g_subMoney(cost);
+//     gun_mosunData[gun] = 1.0f;
+//     saveData();
+class SaveScope {
+public:
+    SaveScope();
+    ~SaveScope();
+    SaveScope(const SaveScope&) = delete;
+    SaveScope& operator=(const SaveScope&) = delete;
+};
+
+// Trouble with the store that the player must hear of, each taken once by whoever tells it.
+// True after a save failed; a failure is told once until a save succeeds again.
+bool takeSaveFailureToTell();
+// The file name the unreadable store was moved aside to at this launch, once; empty otherwise.
+std::string takeMovedAsideToTell();
 
 // Puts every saved variable back to its value at program start, as if the process had just
 // started (headless restarts and tests that run several launches in one process).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -10,9 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -47,6 +51,14 @@ public:
         }
         sqlite3_finalize(statement);
         return rows;
+    }
+
+    bool addCollation(const char* name) {
+        auto compare = [](void*, int a, const void* x, int b, const void* y) {
+            const int common = std::memcmp(x, y, static_cast<size_t>(std::min(a, b)));
+            return common != 0 ? common : a - b;
+        };
+        return sqlite3_create_collation(db_, name, SQLITE_UTF8, nullptr, compare) == SQLITE_OK;
     }
 
 private:
@@ -115,6 +127,22 @@ protected:
         return bytes;
     }
 
+    // A store whose schema names a collation that only the connection that made it had.
+    std::vector<char> bytesOfAStoreWithAForeignCollation() {
+        fs::create_directories(path_.parent_path());
+        {
+            RawDatabase raw(path_);
+            EXPECT_TRUE(raw.addCollation("theirs"));
+            EXPECT_TRUE(raw.run("CREATE TABLE entries(key TEXT PRIMARY KEY, value);"
+                                "CREATE TABLE names(name TEXT COLLATE theirs);"
+                                "CREATE INDEX byName ON names(name);"
+                                "INSERT INTO entries VALUES('daydayjj', 1)"));
+        }
+        std::vector<char> bytes = readBytes(path_);
+        fs::remove(path_);
+        return bytes;
+    }
+
     fs::path dir_;
     fs::path path_;
 };
@@ -163,27 +191,65 @@ TEST_F(KeyValueStoreTest, ValuesRoundTripThroughTheFileExactly) {
               std::vector<std::string>{"real"});
 }
 
-TEST_F(KeyValueStoreTest, MissingKeysAndKeysOfAnotherTypeGiveTheDefault) {
+TEST_F(KeyValueStoreTest, ValuesAreReadByMeaningNotByStorageClass) {
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path_));
+    }
+    {
+        RawDatabase raw(path_);
+        ASSERT_TRUE(raw.run("INSERT INTO entries VALUES('int', 3), ('whole real', 2.0), ('half', 0.5), "
+                            "('one real', 1.0), ('zero real', 0.0), ('negative real', -7.0), "
+                            "('huge real', 1e300), ('text', 'abc'), ('null', NULL), ('blob', x'01')"));
+    }
+    struct Case {
+        const char* key;
+        int asInt;
+        float asFloat;
+        bool asBool;
+        bool number;
+    };
+    // Defaults: -9 as an integer, 2.5 as a float, and the boolean asked for either way.
+    const Case cases[] = {
+        {"int", 3, 3.0f, true, true},
+        {"whole real", 2, 2.0f, true, true},
+        {"half", -9, 0.5f, true, true},
+        {"one real", 1, 1.0f, true, true},
+        {"zero real", 0, 0.0f, false, true},
+        {"negative real", -7, -7.0f, true, true},
+        {"huge real", -9, std::numeric_limits<float>::infinity(), true, true},
+        {"text", -9, 2.5f, false, false},
+        {"null", -9, 2.5f, false, false},
+        {"blob", -9, 2.5f, false, false},
+        {"missing", -9, 2.5f, false, false},
+    };
     KeyValueStore store;
     ASSERT_TRUE(store.open(path_));
-    store.setInt("int", 3);
-    store.setFloat("float", 0.5f);
-    store.setBool("bool", true);
-    for (bool flushed : {false, true}) {
-        if (flushed) {
-            ASSERT_TRUE(store.flush());
+    EXPECT_FALSE(store.movedAsidePath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store.getInt(c.key, -9), c.asInt);
+        EXPECT_EQ(store.getFloat(c.key, 2.5f), c.asFloat);
+        EXPECT_EQ(store.getBool(c.key, false), c.asBool);
+        if (!c.number) {
+            EXPECT_TRUE(store.getBool(c.key, true));
         }
-        EXPECT_EQ(store.getInt("missing", -7), -7);
-        EXPECT_EQ(store.getFloat("missing", 2.5f), 2.5f);
-        EXPECT_TRUE(store.getBool("missing", true));
-        EXPECT_FALSE(store.contains("missing"));
-        EXPECT_EQ(store.getInt("float", -7), -7);
-        EXPECT_EQ(store.getFloat("int", 2.5f), 2.5f);
-        EXPECT_EQ(store.getBool("float", false), false);
-        // Booleans are integers 0/1, so they read either way.
-        EXPECT_EQ(store.getInt("bool", -7), 1);
-        EXPECT_TRUE(store.getBool("int", false));
+        EXPECT_EQ(store.contains(c.key), c.number);
+        const bool nonNumber = !c.number && std::string(c.key) != "missing";
+        EXPECT_EQ(store.holdsNonNumber(c.key), nonNumber);
     }
+
+    // A write replaces the row that held no number, in memory at once and in the file.
+    store.setInt("text", 4);
+    EXPECT_FALSE(store.holdsNonNumber("text"));
+    store.setFloat("null", NAN);
+    ASSERT_TRUE(store.flush());
+    store.close();
+    ASSERT_TRUE(store.open(path_));
+    EXPECT_EQ(store.getInt("text", -9), 4);
+    EXPECT_FALSE(store.holdsNonNumber("null"));
+    EXPECT_FALSE(store.contains("null"));
+    EXPECT_TRUE(store.holdsNonNumber("blob"));
     store.close();
     EXPECT_EQ(store.getInt("int", -7), -7) << "a closed store holds nothing";
 }
@@ -279,6 +345,10 @@ TEST_F(KeyValueStoreTest, AnUnreadableFileIsMovedAsideAndAFreshStoreStarts) {
     ASSERT_GT(good.size(), 3u * 4096);
     std::vector<char> damagedPage = good;
     std::fill(damagedPage.begin() + 4096, damagedPage.begin() + 3 * 4096, '\x5a');
+    // The big-endian schema format number at offset 44; SQLite knows formats 1 to 4.
+    std::vector<char> schemaFormat5 = good;
+    schemaFormat5[44] = schemaFormat5[45] = schemaFormat5[46] = 0;
+    schemaFormat5[47] = 5;
 
     struct Case {
         const char* name;
@@ -291,6 +361,8 @@ TEST_F(KeyValueStoreTest, AnUnreadableFileIsMovedAsideAndAFreshStoreStarts) {
         {"truncated", std::vector<char>(good.begin(), good.begin() + 10000)},
         {"header only", std::vector<char>(good.begin(), good.begin() + 100)},
         {"damaged pages", damagedPage},
+        {"schema format 5", schemaFormat5},
+        {"unknown collation", bytesOfAStoreWithAForeignCollation()},
         {"garbage with a journal", std::vector<char>(5000, '\x01'), true},
     };
     for (const Case& c : cases) {
@@ -403,6 +475,194 @@ TEST_F(KeyValueStoreTest, ALockedStoreIsLeftAloneAndAFailedFlushKeepsTheWrites) 
     closed.setInt("x", 1);
     EXPECT_FALSE(closed.flush());
     EXPECT_TRUE(closed.hasUnflushedWrites());
+}
+
+// Every cause runs in a child of its own, since a file-size limit holds for a whole process. The
+// child commits one value, brings the cause about, writes a second and flushes: that flush must
+// fail, say why, and keep the write; once the cause is gone the next flush commits it.
+TEST_F(KeyValueStoreTest, AFailedCommitSaysWhyKeepsTheWritesAndTheNextFlushRetries) {
+    struct Cause {
+        const char* name;
+        std::function<std::function<void()>(const fs::path&)> bringAbout; // returns the remedy
+        const char* reason;
+    };
+    const std::vector<Cause> causes = {
+        {"disk full",
+         [](const fs::path& file) -> std::function<void()> {
+             // Past the limit a write fails with EFBIG, as on a full disk; the signal would end us.
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit limit{};
+             getrlimit(RLIMIT_FSIZE, &limit);
+             const rlimit before = limit;
+             limit.rlim_cur = static_cast<rlim_t>(fs::file_size(file));
+             setrlimit(RLIMIT_FSIZE, &limit);
+             return [before] { setrlimit(RLIMIT_FSIZE, &before); };
+         },
+         "File too large"},
+        {"locked by another program",
+         [](const fs::path& file) -> std::function<void()> {
+             auto other = std::make_shared<RawDatabase>(file);
+             other->run("BEGIN EXCLUSIVE");
+             return [other] { other->run("ROLLBACK"); };
+         },
+         "locked"},
+        {"no journal can be made beside it",
+         [](const fs::path& file) -> std::function<void()> {
+             const fs::path journal = file.string() + "-journal";
+             fs::create_directory(journal);
+             return [journal] { fs::remove(journal); };
+         },
+         "Is a directory"},
+    };
+    for (const Cause& cause : causes) {
+        SCOPED_TRACE(cause.name);
+        fs::remove_all(path_.parent_path());
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            KeyValueStore store;
+            if (!store.open(path_))
+                _exit(10);
+            store.setInt("GameMoney", 1);
+            if (!store.flush())
+                _exit(11);
+            const std::function<void()> remedy = cause.bringAbout(path_);
+            for (int i = 0; i < 2000; ++i) // enough pages to outgrow the file
+                store.setInt("key" + std::to_string(i), i);
+            store.setInt("GameMoney", 2);
+            if (store.flush())
+                _exit(12);
+            const std::string reason = store.lastError();
+            if (write(fds[1], reason.data(), reason.size()) != static_cast<ssize_t>(reason.size()))
+                _exit(13);
+            if (!store.hasUnflushedWrites() || store.getInt("GameMoney") != 2)
+                _exit(14);
+            remedy();
+            if (!store.flush() || !store.lastError().empty())
+                _exit(15);
+            store.close();
+            if (!store.open(path_) || store.getInt("GameMoney") != 2 || store.getInt("key1999") != 1999)
+                _exit(16);
+            _exit(0);
+        }
+        close(fds[1]);
+        std::string reason;
+        char buffer[256];
+        for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+            reason.append(buffer, static_cast<size_t>(n));
+        close(fds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_NE(reason.find(cause.reason), std::string::npos) << reason;
+    }
+}
+
+TEST_F(KeyValueStoreTest, FlushesInsideSaveScopesBecomeOneCommitWhenTheOutermostEnds) {
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    store.setInt("a", 0);
+    ASSERT_TRUE(store.flush());
+    const uint32_t before = fileChangeCounter(path_);
+    RawDatabase raw(path_);
+
+    store.openScope();
+    store.setInt("a", 1);
+    EXPECT_TRUE(store.flush());
+    store.openScope();
+    store.setInt("b", 2);
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.closeScope());
+    EXPECT_TRUE(store.isInScope());
+    EXPECT_EQ(raw.column("SELECT value FROM entries WHERE key = 'a'"), std::vector<std::string>{"0"});
+    EXPECT_EQ(fileChangeCounter(path_), before);
+    EXPECT_TRUE(store.closeScope());
+    EXPECT_FALSE(store.isInScope());
+    EXPECT_EQ(fileChangeCounter(path_), before + 1);
+    EXPECT_EQ(raw.column("SELECT key || value FROM entries ORDER BY key"),
+              (std::vector<std::string>{"a1", "b2"}));
+
+    // A scope in which nobody flushed commits nothing: its writes wait for a flush.
+    store.openScope();
+    store.setInt("c", 3);
+    EXPECT_TRUE(store.closeScope());
+    EXPECT_EQ(fileChangeCounter(path_), before + 1);
+    EXPECT_TRUE(store.hasUnflushedWrites());
+
+    // The outermost end reports the commit's failure.
+    {
+        RawDatabase other(path_);
+        ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
+        store.openScope();
+        EXPECT_TRUE(store.flush());
+        EXPECT_FALSE(store.closeScope());
+        EXPECT_FALSE(store.lastError().empty());
+    }
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(store.getInt("c"), 3);
+    EXPECT_TRUE(store.lastError().empty());
+
+    // Closing the store ends its scopes with it.
+    store.openScope();
+    store.close();
+    EXPECT_FALSE(store.isInScope());
+    EXPECT_TRUE(store.closeScope());
+}
+
+TEST_F(KeyValueStoreTest, TheCommitHookRunsOnceAfterEachCommitThatReachedTheFile) {
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    RawDatabase raw(path_);
+    std::vector<std::vector<std::string>> seen;
+    store.setCommitHook([&] { seen.push_back(raw.column("SELECT value FROM entries WHERE key = 'k'")); });
+    store.setInt("k", 1);
+    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.flush()); // nothing to commit
+    store.setInt("k", 1);
+    ASSERT_TRUE(store.flush()); // the value the file holds: nothing to commit either
+    {
+        RawDatabase other(path_);
+        ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
+        store.setInt("k", 2);
+        EXPECT_FALSE(store.flush());
+    }
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(seen, (std::vector<std::vector<std::string>>{{"1"}, {"2"}}));
+    store.setCommitHook(nullptr);
+    store.setInt("k", 3);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(KeyValueStoreTest, AStoreItsOwnerCannotUseIsMovedAsideWholeAndAFreshOneStarts) {
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path_));
+        store.setInt("theirs", 7);
+        ASSERT_TRUE(store.flush());
+    }
+    const std::vector<char> bytes = readBytes(path_);
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    const uint64_t serial = store.openSerial();
+    store.setInt("ours", 1);
+    ASSERT_TRUE(store.moveAsideAndStartFresh("not ours"));
+    EXPECT_NE(store.openSerial(), serial);
+    ASSERT_TRUE(store.movedAsidePath());
+    EXPECT_EQ(readBytes(*store.movedAsidePath()), bytes);
+    EXPECT_TRUE(store.entries().empty()) << "the buffered write went with the old store";
+    store.setInt("ours", 2);
+    ASSERT_TRUE(store.flush());
+    store.close();
+    ASSERT_TRUE(store.open(path_));
+    EXPECT_EQ(store.entries(), (std::map<std::string, KeyValueStore::Value>{{"ours", int64_t{2}}}));
+
+    KeyValueStore closed;
+    EXPECT_FALSE(closed.moveAsideAndStartFresh("not ours"));
 }
 
 // Each flush writes generation g into every key. The child says when a flush has returned;

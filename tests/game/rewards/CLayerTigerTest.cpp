@@ -1,6 +1,7 @@
 #include "RewardsFixture.h"
 
 #include "engine/base/Random.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/battle/EffectSprite.h"
 #include "game/frontend/LevelLayer.h"
 #include "game/rewards/CLayerTiger.h"
@@ -90,20 +91,24 @@ TEST_F(CLayerTigerTest, DrawRangesPerMachine) {
     }
 }
 
-TEST_F(CLayerTigerTest, AStakeOfExactlyTheBalanceIsTakenAndThePayoutFollows) {
+// The stake and the payout are settled, and saved, the moment the reels start; the result is
+// told when they stop.
+TEST_F(CLayerTigerTest, APlayIsSettledWhenTheReelsStartAndToldWhenTheyStop) {
     setMoney(20000);
     CLayerTiger* layer = openMachines();
     EXPECT_TRUE(missingAssets().empty());
     play(layer, 2);
     EXPECT_TRUE(layer->busy);
     EXPECT_EQ(layer->currentMachine, 2);
-    EXPECT_EQ(GameMoney, 0);
+    const int amount = layer->items[2][layer->chosenItem].amount;
+    EXPECT_EQ(GameMoney, amount);
+    EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameMoney"), amount);
+    EXPECT_FALSE(eng::KeyValueStore::instance().hasUnflushedWrites());
     step(kPlayFrames - 5);
     EXPECT_TRUE(layer->busy);
-    EXPECT_EQ(GameMoney, 0);
+    EXPECT_EQ(g_creatTostData, 0) << "nothing is told before the reels stop";
     waitForTheEnd(layer);
 
-    const int amount = layer->items[2][layer->chosenItem].amount;
     EXPECT_EQ(GameMoney, amount);
     EXPECT_EQ(g_sTostStr, std::string(g_sMessage[28]) + std::to_string(amount));
     EXPECT_EQ(g_nTostID, 110);
@@ -137,14 +142,15 @@ TEST_F(CLayerTigerTest, TouchesDuringAPlayAreIgnored) {
     CLayerTiger* layer = openMachines();
     play(layer, 0);
     ASSERT_TRUE(layer->busy);
-    EXPECT_EQ(GameMoney, 10000);
+    const int settled = 10000 + layer->items[0][layer->chosenItem].amount;
+    EXPECT_EQ(GameMoney, settled);
     step(30);
     play(layer, 1);
-    EXPECT_EQ(GameMoney, 10000);
+    EXPECT_EQ(GameMoney, settled);
     EXPECT_EQ(layer->currentMachine, 0);
     EXPECT_TRUE(shows(layer->machineSprites[1], "MenuTiger_Show2.png"));
     waitForTheEnd(layer);
-    EXPECT_EQ(GameMoney, 10000 + layer->items[0][layer->chosenItem].amount);
+    EXPECT_EQ(GameMoney, settled);
 }
 
 TEST_F(CLayerTigerTest, TheLastMachineRestsWhenTheNextPlayStarts) {
@@ -180,7 +186,7 @@ TEST_F(CLayerTigerTest, NotEnoughMoneyShowsTheNoticeAndTakesNothing) {
     // Machine 0 is still affordable.
     play(layer, 0);
     EXPECT_TRUE(layer->busy);
-    EXPECT_EQ(GameMoney, 4999);
+    EXPECT_EQ(GameMoney, 4999 + layer->items[0][layer->chosenItem].amount);
 }
 
 TEST_F(CLayerTigerTest, EveryMachineButtonClicks) {
@@ -193,18 +199,29 @@ TEST_F(CLayerTigerTest, EveryMachineButtonClicks) {
     }
 }
 
-TEST_F(CLayerTigerTest, BackDuringAPlayLeadsToTheHubAndPaysNothing) {
+// A settled play is never taken back: back waits, with the lottery's notice, until the reels stop.
+TEST_F(CLayerTigerTest, BackDuringAPlayIsRefusedWithANotice) {
     setMoney(5000);
     CLayerTiger* layer = openMachines();
     play(layer, 0);
+    const int settled = layer->items[0][layer->chosenItem].amount;
     step(10);
     ASSERT_NE(backButton(layer), nullptr);
     tapOn(backButton(layer));
+    EXPECT_TRUE(holds(outScene(), layer));
+    EXPECT_EQ(findOne<LevelLayer>(), nullptr);
+    EXPECT_NE(findOne<CToastLayer>(), nullptr);
+    EXPECT_EQ(g_sTostStr, g_sMessage[30]);
+    EXPECT_EQ(g_nTostID, 110);
+    waitForTheEnd(layer);
+    EXPECT_EQ(GameMoney, settled);
+    // The result follows the refusal's notice instead of being lost under it.
+    ASSERT_TRUE(stepUntil([] { return g_sTostStr != g_sMessage[30]; }, 200));
+    EXPECT_EQ(g_sTostStr, std::string(g_sMessage[28]) + std::to_string(settled));
+    ASSERT_TRUE(stepUntil([] { return g_creatTostData == 0; }, 400));
+    tapOn(backButton(layer));
     EXPECT_FALSE(holds(outScene(), layer));
-    ASSERT_NE(findOne<LevelLayer>(), nullptr);
-    step(kPlayFrames);
-    EXPECT_EQ(GameMoney, 0);
-    EXPECT_EQ(g_creatTostData, 0);
+    EXPECT_NE(findOne<LevelLayer>(), nullptr);
 }
 
 } // namespace

@@ -3,13 +3,36 @@
 #include "ShellFixture.h"
 #include "game/shell/Money.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <climits>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Progress = ShellFixture;
+class Progress : public ShellFixture {
+protected:
+    // Runs SQL on the store's file through a connection of its own, then opens the store
+    // again, as the next launch would find the file.
+    void writeRows(const std::string& sql) {
+        store().close();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(storePath().c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+        ASSERT_TRUE(store().open(storePath()));
+    }
+    std::vector<char> fileBytes(const std::filesystem::path& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
 
 // The saved keys in the order the game writes them.
 std::vector<std::string> expectedKeys() {
@@ -120,9 +143,9 @@ TEST_F(Progress, MissingKeysReadAsZeroNotAsDefaults) {
     EXPECT_EQ(fay_mosunData[3], 0.0f);
 }
 
-// Values other screens use as table indices come back in range from a damaged store; values
-// in range are kept exactly.
-TEST_F(Progress, IndexValuesFromTheStoreStayInRange) {
+// Values other screens use as table indices, or that would lock every mission or overflow a sum,
+// come back in range from a damaged store; values in range are kept exactly.
+TEST_F(Progress, ValuesThatWouldBreakTheGameComeBackInRange) {
     struct Case {
         const char* key;
         int stored;
@@ -145,6 +168,16 @@ TEST_F(Progress, IndexValuesFromTheStoreStayInRange) {
         {"g_GameLevelStar5", -2, &g_GameLevelStar[5], 0},
         {"g_SaveLianXuEnterDay", 7, &g_SaveLianXuEnterDay, 7},
         {"g_SaveLianXuEnterDay", 70, &g_SaveLianXuEnterDay, 7},
+        {"GameLevelSuf0", -1, &GameLevelSuf[0], 0},
+        {"GameLevelSuf0", 1, &GameLevelSuf[0], 0},
+        {"GameLevelSuf1", -1, &GameLevelSuf[1], -1},
+        {"GameMoney", -5, &GameMoney, 0},
+        {"GameMoney", INT_MIN, &GameMoney, 0},
+        {"GameMoney", INT_MAX, &GameMoney, INT_MAX},
+        {"jl3", INT_MAX, &jl3, kPrizeWeightLimit},
+        {"jl3", 77, &jl3, 77},
+        {"jl0", -4, &jl0, 0},
+        {"jl9", 1000, &jl9, 1000},
     };
     for (const Case& c : cases) {
         store().setBool("daydayjj", true);
@@ -153,6 +186,119 @@ TEST_F(Progress, IndexValuesFromTheStoreStayInRange) {
         readData();
         EXPECT_EQ(*c.variable, c.expected) << c.key << " stored as " << c.stored;
     }
+}
+
+// However a value was stored, it reads as the number it is; a key that holds no number keeps the
+// value the game starts with.
+TEST_F(Progress, ValuesAreReadByMeaningNotByStorageClass) {
+    gun_zd[4] = 20; // what a launch sets before it reads
+    writeRows("INSERT INTO entries VALUES ('daydayjj', 1.0), ('gun_mosunData3', 1), ('fay_mosunData0', 0), "
+              "('GameHpNum', 4.0), ('gun_zd1', 35.0), ('GameMoney', 'lots'), ('gun_zd4', NULL), "
+              "('GameLevelSuf5', x'00'), ('jl2', 150.0)");
+    GameMoney = 300;
+    sealMoneyBalance();
+    readData();
+    EXPECT_EQ(gun_mosunData[3], 1.0f) << "an INTEGER 1 is an intact weapon";
+    EXPECT_EQ(fay_mosunData[0], 0.0f);
+    EXPECT_EQ(GameHpNum, 4);
+    EXPECT_EQ(gun_zd[1], 35);
+    EXPECT_EQ(jl2, 150);
+    EXPECT_EQ(GameMoney, 300) << "text keeps the value the game had";
+    EXPECT_EQ(gun_zd[4], 20) << "NULL keeps the value the game had";
+    EXPECT_EQ(GameLevelSuf[5], 1) << "a blob keeps the value the game had";
+    EXPECT_EQ(gun_zd[2], 0) << "a missing key still reads as 0";
+
+    // The next save writes numbers over what held none.
+    saveData();
+    EXPECT_FALSE(store().holdsNonNumber("GameMoney"));
+    EXPECT_EQ(store().getInt("GameMoney", -1), 300);
+    EXPECT_EQ(store().getInt("gun_zd4", -1), 20);
+}
+
+TEST_F(Progress, AMarkerThatIsNotANumberMovesTheStoreAsideWholeAndLeavesTheValues) {
+    writeRows("INSERT INTO entries VALUES ('daydayjj', 'yes'), ('GameMoney', 999999)");
+    store().close();
+    const std::vector<char> bytes = fileBytes(storePath());
+    ASSERT_TRUE(store().open(storePath()));
+    const std::string before = progressEntries().dump();
+    readData();
+    EXPECT_EQ(progressEntries().dump(), before);
+    ASSERT_TRUE(store().movedAsidePath());
+    EXPECT_EQ(fileBytes(*store().movedAsidePath()), bytes) << "kept as it was, never saved over";
+    EXPECT_TRUE(store().entries().empty());
+    EXPECT_EQ(takeMovedAsideToTell(), store().movedAsidePath()->filename().string());
+    EXPECT_EQ(takeMovedAsideToTell(), "") << "told once";
+
+    GameOpenInit();
+    EXPECT_EQ(store().getInt("GameMoney", -1), 0);
+    EXPECT_TRUE(store().getBool("daydayjj"));
+}
+
+// After the first save of an opened store only values that changed reach it, so a value put in
+// the store behind the game's back stays until the game changes its own.
+TEST_F(Progress, ASaveHandsTheStoreOnlyWhatChangedAndNothingCostsNoCommit) {
+    int commits = 0;
+    store().setCommitHook([&] { ++commits; });
+    saveData();
+    EXPECT_EQ(commits, 1);
+    store().setInt("gun_zd5", 99);
+    ASSERT_TRUE(store().flush());
+    commits = 0;
+
+    saveData();
+    EXPECT_EQ(commits, 0) << "nothing changed, nothing committed";
+    ++hit_zd;
+    saveData();
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(store().getInt("hit_zd"), 1);
+    EXPECT_EQ(store().getInt("gun_zd5"), 99) << "an unchanged value is not handed over again";
+    gun_zd[5] = 21;
+    saveData();
+    EXPECT_EQ(store().getInt("gun_zd5"), 21);
+
+    // A store opened again holds only what its file holds: it is handed everything once.
+    store().setInt("gun_zd5", 99);
+    ASSERT_TRUE(store().flush());
+    store().close();
+    ASSERT_TRUE(store().open(storePath()));
+    store().setCommitHook(nullptr);
+    saveData();
+    EXPECT_EQ(store().getInt("gun_zd5"), 21);
+}
+
+// A folder where SQLite would put its journal makes every commit fail at once.
+TEST_F(Progress, AFailedSaveIsToldOnceKeptInMemoryAndCommittedByTheNextSave) {
+    GameOpenInit();
+    const std::filesystem::path journal = storePath().string() + "-journal";
+    std::filesystem::create_directory(journal);
+    g_addMoney(700);
+    EXPECT_EQ(GameMoney, 700);
+    EXPECT_TRUE(store().hasUnflushedWrites());
+    EXPECT_FALSE(store().lastError().empty());
+    EXPECT_TRUE(takeSaveFailureToTell());
+    EXPECT_FALSE(takeSaveFailureToTell());
+    ++GameHpNum;
+    saveData();
+    EXPECT_FALSE(takeSaveFailureToTell()) << "a failure goes on being told only once";
+
+    std::filesystem::remove(journal);
+    ++hit_zd;
+    saveData();
+    EXPECT_FALSE(store().hasUnflushedWrites());
+    EXPECT_FALSE(takeSaveFailureToTell());
+    relaunch();
+    EXPECT_EQ(GameMoney, 700);
+    EXPECT_EQ(GameHpNum, 1);
+
+    // After a save that worked, the next failure is told again; so is one at a scope's end.
+    std::filesystem::create_directory(journal);
+    {
+        const SaveScope scope;
+        g_addMoney(1);
+        EXPECT_FALSE(takeSaveFailureToTell()) << "nothing was committed yet";
+    }
+    EXPECT_TRUE(takeSaveFailureToTell());
+    std::filesystem::remove(journal);
 }
 
 TEST_F(Progress, ConditionsFromTheStoreStayBetweenBrokenAndNew) {

@@ -1,0 +1,14 @@
+// Tells the player of trouble with the progress store in the game's own dialogs, each once, as
+// soon as the screen on show can take a dialog: a save that failed with the notice, on whichever
+// host is running; a store that had to be moved aside with a box on the main menu, once its
+// opening has played. The scene hosts call it on a short beat.
+#pragma once
+
+namespace eng {
+class Scene;
+} // namespace eng
+
+void tellStoreTrouble(eng::Scene* host);
+
+// How often the hosts look.
+inline constexpr float kStoreTroubleBeatSeconds = 0.3f;

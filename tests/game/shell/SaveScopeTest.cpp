@@ -1,0 +1,368 @@
+// One player action, one commit: every action that saves is run in a child process that the
+// store's commit hook kills right after the action's k-th commit, for every k. The file must then
+// hold exactly the state from before the action or the state after it, never a mixture.
+#include "GameFixture.h"
+
+#include "engine/core/Director.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
+#include "game/battle/Enemy.h"
+#include "game/battle/GameLayer.h"
+#include "game/battle/GameSuccessLayer.h"
+#include "game/battle/ScreenLayer.h"
+#include "game/frontend/LevelCgLayer.h"
+#include "game/frontend/LevelFlyLayer.h"
+#include "game/frontend/LevelLayer.h"
+#include "game/frontend/LevelShopLayer.h"
+#include "game/rewards/CLayerTiger.h"
+#include "game/rewards/EveryLayer.h"
+#include "game/rewards/LianXuLayer.h"
+#include "game/rewards/PrizeLayer.h"
+#include "game/shell/CToastLayer.h"
+#include "game/shell/Global.h"
+#include "game/shell/InScene.h"
+#include "game/shell/Money.h"
+#include "game/shell/OutScene.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RunState.h"
+
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using State = std::map<std::string, eng::KeyValueStore::Value>;
+
+std::string describe(const State& state, const State& other) {
+    std::string text;
+    for (const auto& [key, value] : state) {
+        auto it = other.find(key);
+        if (it != other.end() && it->second == value)
+            continue;
+        text += " " + key + "=";
+        text += std::holds_alternative<int64_t>(value) ? std::to_string(std::get<int64_t>(value))
+                                                       : std::to_string(std::get<double>(value));
+    }
+    return text;
+}
+
+class SaveScopeTest : public GameFixture {
+protected:
+    struct Action {
+        const char* name;
+        std::function<void()> setUp; // brings the game to the screen and the stock the action needs
+        std::function<void()> act;   // what the player does
+        int framesAfter = 1;         // the frames the action takes to play out
+    };
+
+    // A new process on a new store, with the front end's screens taken away.
+    void startAfresh() {
+        relaunchOnNewStore();
+        for (eng::Layer* layer : frontEndScreens())
+            layer->removeFromParent(true);
+        step();
+    }
+    void relaunchOnNewStore() {
+        eng::KeyValueStore::instance().close();
+        fs::remove(storePath());
+        relaunch();
+    }
+    static OutScene* outScene() { return g_global()->m_pOutScene; }
+    static std::vector<eng::Layer*> frontEndScreens() {
+        std::vector<eng::Layer*> layers;
+        for (eng::Node* child : outScene()->children())
+            if (auto* layer = dynamic_cast<eng::Layer*>(child))
+                layers.push_back(layer);
+        return layers;
+    }
+    template <class T> T* show(T* screen, int z = 0) {
+        outScene()->addChild(screen, z);
+        step();
+        return screen;
+    }
+    static void setMoney(int amount) {
+        GameMoney = amount;
+        sealMoneyBalance();
+    }
+    void startMission(int level) {
+        GameLevel_Index = level;
+        g_GameLevelStar[level] = 1;
+        eng::Director::instance().replaceScene(InScene::create());
+        step();
+    }
+    // The dialog `id`, opened on `host` and popped in.
+    void openDialog(eng::Node* host, int id) {
+        creatToast(host, "?", id);
+        step(30);
+    }
+    // The open dialog on the scene on show (the front-end slot outlives its host in a mission).
+    static CToastLayer* dialog() {
+        if (eng::Node* host = eng::Director::instance().runningScene())
+            for (eng::Node* child : host->children())
+                if (auto* found = dynamic_cast<CToastLayer*>(child))
+                    return found;
+        return nullptr;
+    }
+    static LevelLayer* hub() { return g_global()->m_pLevelLayer; }
+    void showHub() { show(LevelLayer::create()); }
+
+    State fileState() const {
+        eng::KeyValueStore reader;
+        EXPECT_TRUE(reader.open(storePath()));
+        State state = reader.entries();
+        reader.close();
+        return state;
+    }
+    std::vector<char> fileBytes() const {
+        std::ifstream in(storePath(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void putBack(const std::vector<char>& bytes) const {
+        fs::remove(storePath().string() + "-journal");
+        std::ofstream out(storePath(), std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // Runs the action in a child that ends itself right after its k-th commit (never, for k = 0)
+    // and otherwise reports how many commits the action made. Returns that count, or -1 when
+    // the child was killed as planned.
+    int runInChild(const Action& action, int k) {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return -2;
+        const pid_t child = fork();
+        if (child == 0) {
+            close(fds[0]);
+            // A connection is not taken across a fork: the child opens the file afresh.
+            eng::KeyValueStore& store = eng::KeyValueStore::instance();
+            if (!store.open(storePath()))
+                _exit(3);
+            int commits = 0;
+            store.setCommitHook([&commits, k] {
+                if (++commits == k)
+                    raise(SIGKILL);
+            });
+            action.act();
+            step(action.framesAfter);
+            if (write(fds[1], &commits, sizeof commits) != sizeof commits)
+                _exit(4);
+            _exit(0);
+        }
+        close(fds[1]);
+        int commits = -2;
+        if (read(fds[0], &commits, sizeof commits) != sizeof commits)
+            commits = -2;
+        close(fds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            return -1;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? commits : -3;
+    }
+
+    void check(const Action& action) {
+        SCOPED_TRACE(action.name);
+        startAfresh();
+        action.setUp();
+        saveData();
+        const State before = fileState();
+        const std::vector<char> bytes = fileBytes();
+
+        const int commits = runInChild(action, 0);
+        const State after = fileState();
+        ASSERT_GE(commits, 1) << "the action saved nothing";
+        ASSERT_NE(after, before) << "the action changed nothing in the store";
+        EXPECT_EQ(commits, 1) << "one action, one commit";
+        for (int k = 1; k <= commits; ++k) {
+            SCOPED_TRACE("killed after commit " + std::to_string(k) + " of " + std::to_string(commits));
+            putBack(bytes);
+            ASSERT_EQ(runInChild(action, k), -1);
+            const State found = fileState();
+            EXPECT_TRUE(found == before || found == after)
+                << "against the state before:" << describe(found, before)
+                << "\nagainst the state after:" << describe(found, after);
+        }
+    }
+};
+
+TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeOrAfterIt) {
+    launch();
+    constexpr int kReelFrames = 130;  // the slot machine's 2 s and a little
+    constexpr int kWheelFrames = 200; // the lottery's 3 s and a little
+    const std::vector<Action> actions = {
+        {"hub: weapon repair",
+         [&] {
+             setMoney(50000);
+             gun_mosunData[0] = 0.5f;
+             showHub();
+         },
+         [&] { hub()->onGunXF(nullptr); }},
+        {"hub: equipment repair",
+         [&] {
+             setMoney(50000);
+             fly_openData[1] = 2;
+             GameEqul_Index = 1;
+             fay_mosunData[1] = 0.25f;
+             showHub();
+         },
+         [&] { hub()->onZbXF(nullptr); }},
+        {"hub: med kit",
+         [&] {
+             setMoney(5000);
+             showHub();
+         },
+         [&] { hub()->onHp(nullptr); }},
+        {"hub: bullets",
+         [&] {
+             setMoney(5000);
+             showHub();
+         },
+         [&] { hub()->onBuyZD(nullptr); }},
+        {"hub: equipment taken off",
+         [&] {
+             fly_openData[2] = 2;
+             GameEqul_Index = 2;
+             showHub();
+         },
+         [&] { hub()->onZbTx(nullptr); }},
+        {"hub: first-visit help dismissed",
+         [&] {
+             g_firstHelp = 1;
+             showHub();
+         },
+         [&] { hub()->onFirstHelp(nullptr); }},
+        {"weapon shop: weapon bought",
+         [&] {
+             setMoney(200000);
+             g_LevelShopCanvas = 0;
+             show(LevelShopLayer::create());
+             openDialog(outScene(), 3);
+         },
+         [&] { dialog()->ExitYes(); }},
+        {"weapon shop: weapon carried",
+         [&] {
+             gun_openData[3] = 1;
+             show(LevelShopLayer::create());
+         },
+         [&] { g_global()->m_pLevelShopLayer->onBeat(g_global()->m_pLevelShopLayer->gunButtons[3]); }},
+        {"equipment shop: piece bought",
+         [&] {
+             setMoney(20000);
+             g_LevelShopCanvas = 0;
+             show(LevelFlyLayer::create());
+             openDialog(outScene(), CToastLayer::kBuyEquipFirst + 2);
+         },
+         [&] { dialog()->ExitYes(); }},
+        {"equipment shop: piece worn",
+         [&] {
+             fly_openData[2] = 1;
+             show(LevelFlyLayer::create());
+         },
+         [&] { g_global()->m_pLevelFlyLayer->onFlyBeat(g_global()->m_pLevelFlyLayer->equipButtons[2]); }},
+        {"gear check: weapon bought",
+         [&] {
+             setMoney(500000);
+             show(LevelCgLayer::create(), 1);
+             openDialog(outScene(), 9);
+         },
+         [&] { dialog()->ExitYes(); }},
+        {"gear check: piece bought",
+         [&] {
+             setMoney(20000);
+             show(LevelCgLayer::create(), 1);
+             openDialog(outScene(), CToastLayer::kBuyEquipFirst + 3);
+         },
+         [&] { dialog()->ExitYes(); }},
+        {"login reward", [&] { show(LianXuLayer::create(), 100); },
+         [&] { g_global()->m_pLianXuLayer->onTwo(nullptr); }},
+        {"daily task claimed",
+         [&] {
+             EveryDay[3][0] = 5;
+             EveryDay[3][1] = 1;
+             show(EveryLayer::create(), 1);
+         },
+         [&] { g_global()->m_pEveryLayer->setE(g_global()->m_pEveryLayer->taskButtons[3]); }},
+        {"lottery: free spin",
+         [&] {
+             g_nPrizeSum = 1;
+             show(PrizeLayer::create());
+         },
+         [&] { g_global()->m_pPrizeLayer->onSetPlay(); }, kWheelFrames},
+        {"lottery: paid spin",
+         [&] {
+             g_nPrizeSum = 0;
+             setMoney(10000);
+             show(PrizeLayer::create());
+         },
+         [&] { g_global()->m_pPrizeLayer->onSetPlay(); }, kWheelFrames},
+        {"slot machine",
+         [&] {
+             setMoney(20000);
+             show(CLayerTiger::create());
+         },
+         [&] { g_global()->m_pTigerLayer->StartChange(2); }, kReelFrames},
+        {"mission: revive",
+         [&] {
+             setMoney(5000);
+             startMission(1);
+             g_global()->m_pGameLayer->offerRevive();
+         },
+         [&] { g_global()->m_pGameLayer->onSim(); }, 0},
+        {"mission: weapon repair dialog",
+         [&] {
+             setMoney(50000);
+             gun_mosunData[0] = 0.0f;
+             startMission(1);
+             openDialog(g_global()->m_pInScene, CToastLayer::kRepairGun);
+         },
+         [&] { dialog()->ExitYes(); }, 0},
+        {"mission: bullets",
+         [&] {
+             setMoney(5000);
+             startMission(1);
+         },
+         [&] { g_global()->m_pGameLayer->onAddZD(); }, 0},
+        {"mission: weapon 9 offer",
+         [&] {
+             setMoney(400000);
+             startMission(1);
+             openDialog(g_global()->m_pInScene, CToastLayer::kMissionGunOffer);
+         },
+         [&] { dialog()->ExitYes(); }, 0},
+        {"mission: worn-out equipment renewed when hit",
+         [&] {
+             setMoney(6000);
+             fly_openData[1] = 2;
+             GameEqul_Index = 1;
+             fay_mosunData[1] = 0.0f;
+             startMission(4);
+         },
+         [&] {
+             ScreenLayer* field = g_global()->m_pScreenLayer;
+             for (int i = 0; i < 1000 && field->hitFlash->opacity() == 0; ++i)
+                 for (const auto& enemy : field->getArrayForEnemy())
+                     if (!enemy->isHostage() && field->hitFlash->opacity() == 0)
+                         enemy->npcFire();
+         },
+         0},
+        {"mission: won", [&] { startMission(1); },
+         [&] {
+             if (GameSuccessLayer* result = GameSuccessLayer::create())
+                 g_global()->m_pInScene->addChild(result, 20);
+         },
+         0},
+    };
+    for (const Action& action : actions)
+        check(action);
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "game/shell/StoreNotices.h"
+
+#include "GameFixture.h"
+
+#include "engine/core/Director.h"
+#include "engine/platform/KeyValueStore.h"
+#include "game/frontend/MenuLayer.h"
+#include "game/shell/CToastLayer.h"
+#include "game/shell/Global.h"
+#include "game/shell/InScene.h"
+#include "game/shell/Money.h"
+#include "game/shell/OutScene.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RunState.h"
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kIntroFrames = 690;
+// The menu's opening (six beats of 0.1 s) and the hosts' next look for trouble (0.3 s).
+constexpr int kMenuOpeningFrames = 36 + 18 + 6;
+
+class StoreNoticesTest : public GameFixture {
+protected:
+    static CToastLayer* openDialog() {
+        eng::Node* host = eng::Director::instance().runningScene();
+        if (host)
+            for (eng::Node* child : host->children())
+                if (auto* dialog = dynamic_cast<CToastLayer*>(child))
+                    return dialog;
+        return nullptr;
+    }
+    // A folder where SQLite puts its journal: every commit fails until it is gone.
+    fs::path journal() const { return storePath().string() + "-journal"; }
+    void waitForTheDialogToGo() {
+        ASSERT_TRUE(stepUntil([] { return openDialog() == nullptr; }, 300));
+    }
+};
+
+TEST_F(StoreNoticesTest, AFailedSaveIsToldOnceWithTheNoticeOnTheHostOnShow) {
+    launch();
+    for (const bool inMission : {false, true}) {
+        SCOPED_TRACE(inMission ? "in a mission" : "in the front end");
+        if (inMission) {
+            GameLevel_Index = 1;
+            eng::Director::instance().replaceScene(InScene::create());
+            step();
+        }
+        fs::create_directory(journal());
+        g_addMoney(500);
+        ASSERT_TRUE(stepUntil([] { return openDialog() != nullptr; }, 30));
+        EXPECT_EQ(openDialog()->toastId(), CToastLayer::kNotice);
+        EXPECT_EQ(openDialog()->parent(), eng::Director::instance().runningScene());
+        EXPECT_NE(openDialog()->toastText().find("保存"), std::string::npos) << openDialog()->toastText();
+        waitForTheDialogToGo();
+
+        g_addMoney(1);
+        step(60);
+        EXPECT_EQ(openDialog(), nullptr) << "the same trouble is told once";
+
+        fs::remove(journal());
+        saveData();
+        EXPECT_FALSE(eng::KeyValueStore::instance().hasUnflushedWrites());
+        step(60);
+        EXPECT_EQ(openDialog(), nullptr);
+    }
+    relaunch();
+    EXPECT_EQ(GameMoney, 1002);
+}
+
+TEST_F(StoreNoticesTest, AStoreMovedAsideIsToldAtTheMenuOnceItsOpeningHasPlayed) {
+    {
+        std::ofstream out(storePath(), std::ios::binary);
+        out << "not a store at all";
+    }
+    launch();
+    const auto aside = eng::KeyValueStore::instance().movedAsidePath();
+    ASSERT_TRUE(aside);
+    step(kIntroFrames);
+    ASSERT_NE(g_global()->m_pMenuLayer, nullptr);
+    ASSERT_GT(g_global()->m_pMenuLayer->introTicks, 1);
+    EXPECT_EQ(openDialog(), nullptr) << "not during the intro";
+    ASSERT_TRUE(stepUntil([] { return g_global()->m_pMenuLayer->introTicks < 1 || openDialog(); }, 60));
+    EXPECT_EQ(openDialog(), nullptr) << "not over the menu's opening";
+    ASSERT_TRUE(stepUntil([] { return openDialog() != nullptr; }, kMenuOpeningFrames));
+    CToastLayer* box = openDialog();
+    EXPECT_LE(box->toastId(), 100) << "the box look";
+    EXPECT_NE(box->toastText().find(aside->filename().string()), std::string::npos) << box->toastText();
+    // Confirming only closes it: nothing is bought, nothing changes hands.
+    step(30);
+    box->ExitYes();
+    step();
+    EXPECT_EQ(openDialog(), nullptr);
+    EXPECT_EQ(GameMoney, 0);
+    step(120);
+    EXPECT_EQ(openDialog(), nullptr) << "told once";
+
+    relaunch();
+    EXPECT_FALSE(eng::KeyValueStore::instance().movedAsidePath());
+    step(kIntroFrames + kMenuOpeningFrames + 30);
+    EXPECT_EQ(openDialog(), nullptr) << "a readable store is not reported";
+}
+
+} // namespace
