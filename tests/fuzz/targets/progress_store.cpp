@@ -53,8 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     eng::KeyValueStore& store = eng::KeyValueStore::instance();
     resetProgressGlobals();
+    // Whatever the bytes, the game starts: a file it cannot use is moved aside and a fresh store made.
     if (!store.open(path))
-        return 0;
+        __builtin_trap();
     // A store is never overwritten in place: a file that is not kept is kept aside, unchanged.
     if (const auto& aside = store.movedAsidePath(); aside && readFile(*aside) != bytes)
         __builtin_trap();
