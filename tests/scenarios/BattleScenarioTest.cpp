@@ -14,29 +14,7 @@
 
 namespace {
 
-const char* const kHeadless[] = {"--headless", "--no-render", "--date",   "2026-12-22",
-                                 "--seed",     "7",           "--script", "-"};
-
-// From launch to the first mission: intro, menu, today's login reward, map, hub, gear check,
-// help pages.
-const char* const kIntoTheFirstMission = R"(
-wait 730
-tap 400 80
-wait 130
-tap 562 191
-wait 2
-tap 150 290
-wait 2
-tap 570 30
-wait 175
-tap 400 80
-wait 2
-tap 750 30
-tap 750 30
-tap 750 30
-tap 750 30
-wait 2
-)";
+const std::string kIntoTheMission = kIntoTheFirstMission + "wait 2\n";
 
 // The chooser comes after one second: slide aiming. The demonstration then runs to step 23,
 // and its last notice goes 3 s after step 22.
@@ -86,8 +64,7 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(sniper.dir()))
             if (entry.path().filename().string().starts_with("progress.db"))
                 std::filesystem::remove(entry.path());
-        const RunResult r =
-            sniper.run({std::begin(kHeadless), std::end(kHeadless)}, script + "dump state.json\n");
+        const RunResult r = sniper.run(kHeadlessArgs, script + "dump state.json\n");
         EXPECT_EQ(r.exitStatus, 0) << r.err;
         return sniper.dump("state.json");
     }
@@ -95,7 +72,7 @@ protected:
 };
 
 TEST_F(FirstMission, HeadShotsThroughTheScopeWinItAndThePayoutIsSaved) {
-    std::string script = std::string(kIntoTheFirstMission) + kThroughTheHelp;
+    std::string script = kIntoTheMission + kThroughTheHelp;
     auto start = dumpAfter(script);
     ASSERT_TRUE(start);
     ASSERT_EQ(*member(*start, {"scene", "type"})->asString(), "InScene");

@@ -14,27 +14,8 @@
 
 namespace {
 
-const char* const kHeadless[] = {"--headless", "--no-render", "--date",   "2026-12-22",
-                                 "--seed",     "7",           "--script", "-"};
-
 // Into the first mission with the mouse, tilt aiming chosen, through the demonstration.
-const char* const kIntoTiltAiming = R"(
-wait 730
-tap 400 80
-wait 130
-tap 562 191
-wait 2
-tap 150 290
-wait 2
-tap 570 30
-wait 175
-tap 400 80
-wait 2
-tap 750 30
-tap 750 30
-tap 750 30
-tap 750 30
-wait 72
+const std::string kIntoTiltAiming = kIntoTheFirstMission + R"(wait 72
 tap 300 240
 wait 1900
 )";
@@ -90,8 +71,7 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(sniper.dir()))
             if (entry.path().filename().string().starts_with("progress.db"))
                 std::filesystem::remove(entry.path());
-        const RunResult r =
-            sniper.run({std::begin(kHeadless), std::end(kHeadless)}, script + "dump state.json\n");
+        const RunResult r = sniper.run(kHeadlessArgs, script + "dump state.json\n");
         EXPECT_EQ(r.exitStatus, 0) << r.err;
         return sniper.dump("state.json");
     }
@@ -109,7 +89,7 @@ TEST_F(DesktopControls, BreathHeldWhileFiringHitsWhereTheUnsteadiedAimMissesAndW
     ASSERT_EQ(numberAt(*start, {"state", "g_OperMode"}), 0) << "tilt aiming";
     const eng::Json* soldier = standingSoldier(*start);
     ASSERT_TRUE(soldier);
-    const std::string aimed = std::string(kIntoTiltAiming) + scopeOn(*soldier);
+    const std::string aimed = kIntoTiltAiming + scopeOn(*soldier);
 
     // The phone tipped left for six frames, and the shot: only the steadied aim is still on him.
     struct Case {
@@ -288,7 +268,7 @@ TEST_F(DesktopControls, RealKeysAndMouseButtonsPlayInAWindow) {
     ASSERT_TRUE(start);
     const eng::Json* soldier = standingSoldier(*start);
     ASSERT_TRUE(soldier);
-    auto won = dumpAfter(std::string(kIntoTiltAiming) + scopeOn(*soldier) +
+    auto won = dumpAfter(kIntoTiltAiming + scopeOn(*soldier) +
                          "key down Left Shift\nkey down Left\nwait 6\nkey down Space\nwait 1\nkey up Space\n"
                          "key up Left\nkey up Left Shift\nwait 150\n");
     ASSERT_TRUE(won);

@@ -43,11 +43,8 @@ bool noMissingAssets(const eng::Json& dump) {
     return dump.find("missing_assets")->asArray()->empty();
 }
 
-const char* const kHeadless[] = {"--headless", "--no-render", "--date",   "2026-12-22",
-                                 "--seed",     "7",           "--script", "-"};
-
 RunResult play(SniperRun& sniper, const std::string& script) {
-    return sniper.run({std::begin(kHeadless), std::end(kHeadless)}, script);
+    return sniper.run(kHeadlessArgs, script);
 }
 
 TEST(FrontEndScenario, ANewGameGoesFromTheIntroThroughTheHelpPagesIntoTheFirstMission) {

@@ -213,23 +213,7 @@ TEST(RunnerScenario, DamagedSpriteFilesAndFontsAreReported) {
     }
     const RunResult r = sniper.run({"--headless", "--no-render", "--date", "2026-12-22", "--seed", "7",
                                     "--assets", pack.string(), "--script", "-"},
-                                   R"(
-wait 730
-tap 400 80
-wait 130
-tap 562 191
-wait 2
-tap 150 290
-wait 2
-tap 570 30
-wait 175
-tap 400 80
-wait 2
-tap 750 30
-tap 750 30
-tap 750 30
-tap 750 30
-wait 120
+                                   kIntoTheFirstMission + R"(wait 120
 dump mission.json
 )");
     ASSERT_EQ(r.exitStatus, 0) << r.err;

@@ -8,6 +8,30 @@
 #include <string>
 #include <vector>
 
+// A headless run without drawing, on a fixed date and seed, reading its script from standard input.
+inline const std::vector<std::string> kHeadlessArgs = {"--headless", "--no-render", "--date",   "2026-12-22",
+                                                       "--seed",     "7",           "--script", "-"};
+
+// From launch to the first mission with a new game on that date: intro, menu, today's login
+// reward, map, hub, gear check, help pages.
+inline const std::string kIntoTheFirstMission = R"(
+wait 730
+tap 400 80
+wait 130
+tap 562 191
+wait 2
+tap 150 290
+wait 2
+tap 570 30
+wait 175
+tap 400 80
+wait 2
+tap 750 30
+tap 750 30
+tap 750 30
+tap 750 30
+)";
+
 struct RunResult {
     int exitStatus = -1; // -1: killed by a signal
     std::string out;
