@@ -391,6 +391,8 @@ bool KeyValueStore::flush() {
             committed_[key] = value;
     }
     pending_.clear();
+    if (commitHook_)
+        commitHook_();
     return true;
 }
 

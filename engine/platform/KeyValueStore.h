@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -62,6 +63,9 @@ public:
     // written again.
     bool flush();
     bool hasUnflushedWrites() const { return !pending_.empty(); }
+    // Runs after every commit that wrote something: a host whose files live in memory (the
+    // browser's) copies them to lasting storage there.
+    void setCommitHook(std::function<void()> hook) { commitHook_ = std::move(hook); }
 
     // Every committed and buffered entry, in key order (for state dumps and tests).
     std::map<std::string, Value> entries() const;
@@ -82,6 +86,7 @@ private:
     std::optional<std::filesystem::path> movedAside_;
     std::map<std::string, Value> committed_;
     std::map<std::string, Value> pending_;
+    std::function<void()> commitHook_;
 };
 
 } // namespace eng

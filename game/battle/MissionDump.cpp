@@ -27,6 +27,9 @@ eng::Json missionStateEntries() {
     if (const ScreenLayer* field = g->m_pScreenLayer) {
         json.set("liveEnemies", field->liveEnemies);
         json.set("enemiesToSpawn", field->enemiesToSpawn);
+        // Where the view over the battlefield stands: sliding and tilting move it.
+        json.set("fieldX", static_cast<double>(field->position().x));
+        json.set("fieldY", static_cast<double>(field->position().y));
         eng::Json list = eng::Json::array();
         for (const eng::RefPtr<Enemy>& e : field->getArrayForEnemy()) {
             const eng::Rect head = e->sprite->GetFrameCollideFromIndex(0);
