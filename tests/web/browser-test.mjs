@@ -18,8 +18,6 @@ import os from 'node:os';
 import path from 'node:path';
 import {spawnSync} from 'node:child_process';
 import {fileURLToPath} from 'node:url';
-import {PNG} from 'pngjs';
-import puppeteer from 'puppeteer-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const options = parseArguments(process.argv.slice(2));
@@ -36,6 +34,9 @@ if (!fs.existsSync(path.join(webDir, 'sniper.html'))) {
   console.log(`SKIP: no web build at ${webDir} (bash scripts/web --build makes it)`);
   process.exit(77);
 }
+// The packages come after the check, so a machine without the web build skips without them.
+const {PNG} = await import('pngjs');
+const {default: puppeteer} = await import('puppeteer-core');
 fs.mkdirSync(outDir, {recursive: true});
 const failures = [];
 function check(ok, what) {
