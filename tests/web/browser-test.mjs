@@ -233,6 +233,12 @@ async function run() {
   check(keys.length > 0 && differing.length === 0, `progress survives a reload (differing: ${differing.join(', ') || 'none'})`);
   check(before.GameMoney !== undefined && before.g_GameLevelStar0 > 0, `the missions' progress was saved (money ${before.GameMoney}, stars ${before.g_GameLevelStar0})`);
 
+  // --- The browser's back button is the back key ---------------------------------------------------
+  const backsBefore = (await state()).web.backKeys;
+  await page.goBack();
+  await page.waitForFunction(n => Module.sniperState().web.backKeys > n, {timeout: 10000}, backsBefore).catch(() => {});
+  check((await state()).web.backKeys === backsBefore + 1, "the browser's back button reaches the game as the back key");
+
   // --- A damaged store is moved aside and the game starts afresh --------------------------------
   await page.evaluate(() => new Promise((resolve, reject) => {
     FS.writeFile('/persist/progress.db', 'this is not a progress store, only damaged bytes '.repeat(200));

@@ -165,6 +165,7 @@ public:
 
     void back() {
         Director::instance().keypadDispatcher().deliverBack();
+        ++backKeys_;
         hands_.backArrived();
     }
 
@@ -198,6 +199,7 @@ public:
         web.set("handsLost", hands_.lost());
         web.set("browserTouches", browserTouches_);
         web.set("motionReadings", motionReadings_);
+        web.set("backKeys", backKeys_);
         web.set("background", host_.inBackground());
         web.set("playerFinished", playerDone_);
         j.set("web", std::move(web));
@@ -227,8 +229,11 @@ private:
                 break;
             case SDL_KEYDOWN:
                 events_.handle(e);
-                if (!e.key.repeat && e.key.keysym.sym == SDLK_ESCAPE)
+                if (!e.key.repeat &&
+                    (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE)) {
+                    ++backKeys_;
                     hands_.backArrived();
+                }
                 break;
             default:
                 events_.handle(e);
@@ -272,6 +277,7 @@ private:
     bool motionSeen_ = false;
     int motionReadings_ = 0;
     int browserTouches_ = 0;
+    int backKeys_ = 0;
     uint64_t frames_ = 0;
     bool started_ = false;
     std::chrono::steady_clock::time_point last_;
@@ -285,6 +291,7 @@ void WebRun::stop() {
     Director::instance().reset();
     AutoreleasePool::current().drain();
     releaseCachedAssets();
+    Director::instance().setRenderer(nullptr);
     AudioEngine::instance().shutdown();
     KeyValueStore::instance().close();
     EM_ASM({ Module.sniperQuit&& Module.sniperQuit(); });
