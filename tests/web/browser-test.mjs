@@ -233,6 +233,24 @@ async function run() {
   check(keys.length > 0 && differing.length === 0, `progress survives a reload (differing: ${differing.join(', ') || 'none'})`);
   check(before.GameMoney !== undefined && before.g_GameLevelStar0 > 0, `the missions' progress was saved (money ${before.GameMoney}, stars ${before.g_GameLevelStar0})`);
 
+  // --- A hidden page is the app in the background: no frames run until it shows again ----------
+  const setHidden = hidden => page.evaluate(value => {
+    Object.defineProperty(document, 'hidden', {value, configurable: true});
+    Object.defineProperty(document, 'visibilityState', {value: value ? 'hidden' : 'visible', configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  await page.waitForFunction(() => Module.sniperState().web.background, {timeout: 10000}).catch(() => {});
+  const hiddenAt = (await state()).web;
+  await new Promise(resolve => setTimeout(resolve, 500));
+  const stillHidden = (await state()).web;
+  check(hiddenAt.background && stillHidden.frames === hiddenAt.frames, 'a hidden page runs no frames (the background)');
+  await setHidden(false);
+  await page.waitForFunction(n => Module.sniperState().web.frames > n + 10, {timeout: 10000}, stillHidden.frames)
+    .catch(() => {});
+  const shown = (await state()).web;
+  check(!shown.background && shown.frames > stillHidden.frames, 'the page shown again runs on (the foreground)');
+
   // --- The browser's back button is the back key ---------------------------------------------------
   const backsBefore = (await state()).web.backKeys;
   await page.goBack();
