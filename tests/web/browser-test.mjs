@@ -11,6 +11,7 @@
 // and the game starts fresh, as on the desktop.
 //
 // Usage: node tests/web/browser-test.mjs --web build/web --sniper build/release/sniper --out DIR
+// (DIR, emptied first, receives both sides' pictures, the console log and the state dumps)
 // Exits 0 when all holds, 1 with the failures listed, 77 when the web build is missing.
 import fs from 'node:fs';
 import http from 'node:http';
@@ -45,8 +46,10 @@ function check(ok, what) {
 }
 
 // --- The desktop's run of the same game: the pictures to compare with -----------------------
+// A new game on both sides: nothing of an earlier run is left in the folder.
+for (const name of fs.readdirSync(outDir))
+  fs.rmSync(path.join(outDir, name), {recursive: true, force: true});
 const refDir = path.join(outDir, 'desktop');
-fs.rmSync(refDir, {recursive: true, force: true});
 const desktop = spawnSync(sniper, ['--headless', '--autoplay', '--missions', String(MISSIONS), '--shots', refDir,
   '--seed', String(SEED), '--date', DATE, '--save', path.join(outDir, 'desktop.db')], {encoding: 'utf8'});
 check(desktop.status === 0, `the desktop's headless run of the same game ends well (${desktop.stderr.trim()})`);
