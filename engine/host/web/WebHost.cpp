@@ -19,6 +19,7 @@
 #include "engine/platform/KeyValueStore.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -200,6 +201,8 @@ public:
         web.set("browserTouches", browserTouches_);
         web.set("motionReadings", motionReadings_);
         web.set("backKeys", backKeys_);
+        // SDL_mixer plays a track only once its decoder has read it (MP3 through dr_mp3).
+        web.set("musicPlaying", Mix_PlayingMusic() != 0);
         web.set("background", host_.inBackground());
         web.set("playerFinished", playerDone_);
         j.set("web", std::move(web));
