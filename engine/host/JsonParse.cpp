@@ -1,5 +1,6 @@
 #include "engine/host/Json.h"
 
+#include "engine/base/ParseNumber.h"
 #include "engine/base/Utf8.h"
 
 #include <cctype>
@@ -122,8 +123,7 @@ private:
                 return Json(i);
         }
         double d = 0;
-        auto [p, ec] = std::from_chars(first, last, d);
-        if (ec != std::errc() || p != last)
+        if (!parseDouble({first, static_cast<size_t>(last - first)}, d))
             return std::nullopt;
         return Json(d);
     }

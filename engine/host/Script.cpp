@@ -1,5 +1,7 @@
 #include "engine/host/Script.h"
 
+#include "engine/base/ParseNumber.h"
+
 #include <SDL.h>
 
 #include <charconv>
@@ -13,9 +15,7 @@ namespace eng {
 namespace {
 
 bool toDouble(const std::string& s, double& out) {
-    const char* end = s.data() + s.size();
-    auto [ptr, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
+    return parseDouble(s, out) && std::isfinite(out);
 }
 
 bool toCount(const std::string& s, uint64_t& out) {

@@ -2,7 +2,9 @@
 
 #include "engine/assets/FileUtils.h"
 
+#ifndef SNIPER_NO_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -16,8 +18,6 @@ namespace eng {
 
 namespace {
 
-// A character every font the game draws with must have: the first of its title.
-constexpr char32_t kChineseProbe = 0x72D9; // 狙
 constexpr const char* kFallbackFamily = "WenQuanYi Micro Hei";
 
 FT_Library library() {
@@ -33,6 +33,18 @@ FT_Library library() {
 bool endsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
+
+#ifdef SNIPER_NO_FONTCONFIG
+// Where there is no fontconfig (a web page), the host ships one font that covers Chinese and
+// every name resolves to it.
+std::string matchFont(const std::string&, bool, int* faceIndex) {
+    if (faceIndex)
+        *faceIndex = 0;
+    return FileUtils::instance().fullPathForName("wqy-microhei.ttc");
+}
+#else
+// A character every font the game draws with must have: the first of its title.
+constexpr char32_t kChineseProbe = 0x72D9; // 狙
 
 // Fontconfig for the whole run: its configuration is read once, and freed at exit so that the
 // leak checker sees only what the engine itself holds.
@@ -85,6 +97,7 @@ std::string matchFont(const std::string& family, bool requireChinese, int* faceI
     }
     return path;
 }
+#endif
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // among installed fonts that cover Simplified Chinese, so "Arial" (which the game asks for)
 // becomes a font that can draw its texts (WenQuanYi Micro Hei where bootstrap installed it). A
 // name that is a font file in the asset folders is used as that file.
+// A build without fontconfig (the web's) resolves every other name to "wqy-microhei.ttc" in
+// the asset folders, which its host ships.
 #pragma once
 
 #include "engine/render/Image.h"

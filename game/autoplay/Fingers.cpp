@@ -1,15 +1,15 @@
 #include "game/autoplay/Fingers.h"
 
 #include "engine/base/Clock.h"
-#include "engine/core/Director.h"
+#include "engine/host/AutoPlayer.h"
 #include "engine/input/InputReceivers.h"
-#include "engine/input/TouchDispatcher.h"
 
 namespace autoplay {
 
 namespace {
-eng::TouchDispatcher& touches() {
-    return eng::Director::instance().touchDispatcher();
+using Phase = eng::PlayerHands::Phase;
+void touch(Phase phase, int finger, eng::Vec2 at) {
+    eng::playerHands().touch(phase, finger, at);
 }
 } // namespace
 
@@ -40,10 +40,10 @@ void Fingers::wait(int frames) {
 
 void Fingers::slideTo(eng::Vec2 at) {
     if (slideDown_) {
-        touches().touchesMoved({{kSlideFinger, at}});
+        touch(Phase::Moved, kSlideFinger, at);
     } else {
         slideStart_ = at;
-        touches().touchesBegan({{kSlideFinger, at}});
+        touch(Phase::Began, kSlideFinger, at);
     }
     slideDown_ = at;
 }
@@ -51,12 +51,12 @@ void Fingers::slideTo(eng::Vec2 at) {
 void Fingers::liftSlide() {
     if (!slideDown_)
         return;
-    touches().touchesEnded({{kSlideFinger, *slideDown_}});
+    touch(Phase::Ended, kSlideFinger, *slideDown_);
     slideDown_.reset();
 }
 
 void Fingers::tilt(double x, double y, double z) {
-    eng::Director::instance().accelerometerDispatcher().deliver({x, y, z, eng::currentClock().nowSeconds()});
+    eng::playerHands().tilt({x, y, z, eng::currentClock().nowSeconds()});
 }
 
 void Fingers::play() {
@@ -67,19 +67,19 @@ void Fingers::play() {
     for (const Event& e : step) {
         switch (e.kind) {
         case Event::Kind::Down:
-            touches().touchesBegan({{kTapFinger, e.at}});
+            touch(Phase::Began, kTapFinger, e.at);
             tapDown_ = e.at;
             break;
         case Event::Kind::Move:
-            touches().touchesMoved({{kTapFinger, e.at}});
+            touch(Phase::Moved, kTapFinger, e.at);
             tapDown_ = e.at;
             break;
         case Event::Kind::Up:
-            touches().touchesEnded({{kTapFinger, e.at}});
+            touch(Phase::Ended, kTapFinger, e.at);
             tapDown_.reset();
             break;
         case Event::Kind::Back:
-            eng::Director::instance().keypadDispatcher().deliverBack();
+            eng::playerHands().back();
             break;
         }
     }
@@ -89,9 +89,9 @@ void Fingers::clear() {
     // A touch cut short is cancelled, not ended: nothing it was on is pressed, and no touch stays
     // down in the dispatcher.
     if (tapDown_)
-        touches().touchesCancelled({{kTapFinger, *tapDown_}});
+        touch(Phase::Cancelled, kTapFinger, *tapDown_);
     if (slideDown_)
-        touches().touchesCancelled({{kSlideFinger, *slideDown_}});
+        touch(Phase::Cancelled, kSlideFinger, *slideDown_);
     tapDown_.reset();
     slideDown_.reset();
     steps_.clear();

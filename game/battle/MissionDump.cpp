@@ -29,6 +29,9 @@ eng::Json missionStateEntries() {
     if (const ScreenLayer* field = g->m_pScreenLayer) {
         json.set("liveEnemies", field->liveEnemies);
         json.set("enemiesToSpawn", field->enemiesToSpawn);
+        // Where the view over the battlefield stands: sliding and tilting move it.
+        json.set("fieldX", static_cast<double>(field->position().x));
+        json.set("fieldY", static_cast<double>(field->position().y));
         // The battlefield point under the cross-hair while the scope is open.
         if (field->isScopeOpen()) {
             const eng::Vec2 aim = FireLayer::aimPointOn(field->position());

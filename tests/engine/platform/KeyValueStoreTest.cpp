@@ -663,6 +663,35 @@ TEST_F(KeyValueStoreTest, AStoreItsOwnerCannotUseIsMovedAsideWholeAndAFreshOneSt
 
     KeyValueStore closed;
     EXPECT_FALSE(closed.moveAsideAndStartFresh("not ours"));
+
+// The hook runs once a commit is on disk (the file already holds the value), and only then: not
+// for a flush with nothing new to write, nor for one that failed.
+TEST_F(KeyValueStoreTest, TheCommitHookRunsAfterEachCommitThatWrote) {
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    std::vector<std::vector<std::string>> seenOnDisk;
+    store.setCommitHook(
+        [&] { seenOnDisk.push_back(RawDatabase(path_).column("SELECT value FROM entries ORDER BY key")); });
+
+    store.setInt("GameMoney", 5);
+    ASSERT_TRUE(store.flush());
+    ASSERT_EQ(seenOnDisk.size(), 1u);
+    EXPECT_EQ(seenOnDisk[0], std::vector<std::string>{"5"});
+
+    store.setInt("GameMoney", 5);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(seenOnDisk.size(), 1u);
+
+    store.setInt("GameMoney", 6);
+    {
+        RawDatabase other(path_);
+        ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
+        EXPECT_FALSE(store.flush());
+    }
+    EXPECT_EQ(seenOnDisk.size(), 1u);
+    ASSERT_TRUE(store.flush());
+    ASSERT_EQ(seenOnDisk.size(), 2u);
+    EXPECT_EQ(seenOnDisk[1], std::vector<std::string>{"6"});
 }
 
 // Each flush writes generation g into every key. The child says when a flush has returned;

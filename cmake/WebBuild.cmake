@@ -1,0 +1,64 @@
+# The WebAssembly build (the `web` preset, with emscripten's toolchain): the engine and the game
+# as for the desktop, linked into sniper.html/.js/.wasm with the asset pack beside them.
+#
+# The C libraries come from scripts/web-deps (SNIPER_WEB_DEPS is the prefix it prints); the
+# asset pack is the one a native build generated (SNIPER_WEB_ASSETS), since the generator
+# itself runs on the build machine. scripts/web sets both.
+
+set(SNIPER_WEB_DEPS "" CACHE PATH "Prefix of the libraries scripts/web-deps built with emcc")
+set(SNIPER_WEB_ASSETS "${CMAKE_SOURCE_DIR}/build/release/assets" CACHE PATH "The asset pack to ship")
+set(SNIPER_WEB_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH
+  "The font the page draws its texts with (the desktop's fontconfig choice)")
+if(NOT EXISTS "${SNIPER_WEB_DEPS}/.complete")
+  message(FATAL_ERROR "SNIPER_WEB_DEPS must name the prefix scripts/web-deps built (got '${SNIPER_WEB_DEPS}')")
+endif()
+
+set(SNIPER_TESTS OFF)
+set(SNIPER_BENCH OFF)
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# wasm-ld finds symbols in archives whatever their order, so a group needs no rescanning.
+set(CMAKE_LINK_GROUP_USING_RESCAN "LINKER:--start-group" "LINKER:--end-group")
+set(CMAKE_LINK_GROUP_USING_RESCAN_SUPPORTED TRUE)
+
+# The same target names the desktop build gets from pkg-config, over the emcc-built archives.
+function(sniper_web_library name)
+  cmake_parse_arguments(arg "" "" "INCLUDES;LIBS;DEFINES" ${ARGN})
+  add_library(${name} INTERFACE IMPORTED GLOBAL)
+  set(includes "${SNIPER_WEB_DEPS}/include")
+  foreach(dir IN LISTS arg_INCLUDES)
+    list(APPEND includes "${SNIPER_WEB_DEPS}/include/${dir}")
+  endforeach()
+  set(libs "")
+  foreach(lib IN LISTS arg_LIBS)
+    list(APPEND libs "${SNIPER_WEB_DEPS}/lib/lib${lib}.a")
+  endforeach()
+  set_target_properties(${name} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${includes}"
+    INTERFACE_LINK_LIBRARIES "${libs}" INTERFACE_COMPILE_DEFINITIONS "${arg_DEFINES}")
+endfunction()
+
+sniper_web_library(PkgConfig::SDL2 INCLUDES SDL2 LIBS SDL2)
+sniper_web_library(PkgConfig::SDL2_MIXER INCLUDES SDL2 LIBS SDL2_mixer)
+sniper_web_library(PkgConfig::PNG LIBS png z)
+sniper_web_library(PkgConfig::JPEG LIBS jpeg)
+sniper_web_library(PkgConfig::FREETYPE INCLUDES freetype2 LIBS freetype)
+sniper_web_library(PkgConfig::SQLITE LIBS sqlite3)
+sniper_web_library(PkgConfig::PUGIXML LIBS pugixml)
+# WebGL is emscripten's own GLES2; a page has no fontconfig, so fonts are files of the pack.
+sniper_web_library(PkgConfig::GLES)
+sniper_web_library(PkgConfig::EGL)
+sniper_web_library(PkgConfig::FONTCONFIG DEFINES SNIPER_NO_FONTCONFIG)
+# One thread: nothing starts one.
+add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
+
+# The phone bridge's types only; nothing on a page calls it.
+find_path(SNIPER_JNI_INCLUDE jni.h HINTS /usr/lib/jvm/default-java/include NO_CMAKE_FIND_ROOT_PATH)
+if(NOT SNIPER_JNI_INCLUDE)
+  message(FATAL_ERROR "jni.h not found (scripts/bootstrap installs default-jdk-headless)")
+endif()
+set(JNI_INCLUDE_DIRS ${SNIPER_JNI_INCLUDE} ${SNIPER_JNI_INCLUDE}/linux)
+
+add_subdirectory(engine)
+add_subdirectory(game)
+add_subdirectory(app/web)

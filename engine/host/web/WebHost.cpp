@@ -1,0 +1,400 @@
+#include "engine/host/web/WebHost.h"
+
+#include "engine/assets/AssetCaches.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Calendar.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/HostBridge.h"
+#include "engine/host/DesktopEvents.h"
+#include "engine/host/HostGraphics.h"
+#include "engine/host/ScriptPlayer.h"
+#include "engine/host/StateDump.h"
+#include "engine/host/web/PageHands.h"
+#include "engine/input/InputReceivers.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/KeyValueStore.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+namespace {
+
+constexpr Size kCanvasSize{800, 480};
+// The page mounts IndexedDB here and loads it before the module starts (shell.html).
+constexpr const char* kSavePath = "/persist/progress.db";
+// The asset pack and the font, preloaded into the module's memory file system.
+constexpr const char* kAssetDir = "/assets";
+constexpr const char* kFontDir = "/fonts";
+constexpr double kStandardGravity = 9.80665;
+// A frame callback that comes late (a tab in the background, a slow phone) counts as this long.
+constexpr double kMaxFrameSeconds = 0.1;
+// With the built-in player the run is the headless one's, in simulated time; as many frames as
+// this run in one callback while the player waits for nothing.
+constexpr int kPlayerFramesPerTick = 3;
+
+// "QuitGame" (the back key on the main menu) ends the run; the page says so and offers a restart.
+class PageBridge final : public HostBridge {
+public:
+    bool callStaticVoidInt(const std::string&, const std::string& method, const std::string&, int) override {
+        if (method != "QuitGame")
+            return false;
+        Director::instance().end();
+        return true;
+    }
+};
+
+// Fullscreen is the page's button (browsers grant it only inside a gesture); F12 shots go to
+// the page as a download.
+class PageControls final : public DesktopControls {
+public:
+    void toggleFullscreen() override {
+        EM_ASM({ Module.sniperToggleFullscreen&& Module.sniperToggleFullscreen(); });
+    }
+    void writeScreenshot() override {}
+};
+
+class WebRun;
+WebRun* g_run = nullptr;
+
+// What the built-in player asks of the host: background and foreground go to the application,
+// a shot to the page (which takes it while no frame runs), quit ends the run.
+class PageScriptHost final : public ScriptHost {
+public:
+    explicit PageScriptHost(Application& app) : app_(app) {}
+
+    void enterBackground() override {
+        if (background_)
+            return;
+        background_ = true;
+        app_.applicationDidEnterBackground();
+    }
+    void enterForeground() override {
+        if (!background_)
+            return;
+        background_ = false;
+        app_.applicationWillEnterForeground();
+    }
+    void writeShot(const std::string& file) override {
+        awaitingShot_ = true;
+        const std::string name = std::filesystem::path(file).stem().string();
+        EM_ASM({ Module.sniperShot(UTF8ToString($0)); }, name.c_str());
+    }
+    void writeDump(const std::string&) override {}
+    void quit() override { quit_ = true; }
+
+    bool inBackground() const { return background_; }
+    bool quitAsked() const { return quit_; }
+    bool awaitingShot() const { return awaitingShot_; }
+    void shotTaken() { awaitingShot_ = false; }
+
+private:
+    Application& app_;
+    bool background_ = false;
+    bool quit_ = false;
+    bool awaitingShot_ = false;
+};
+
+class WebRun {
+public:
+    WebRun(std::unique_ptr<HostGraphics> graphics, std::unique_ptr<Application> app,
+           std::unique_ptr<AutoPlayer> player)
+        : graphics_(std::move(graphics)), app_(std::move(app)), player_(std::move(player)), host_(*app_),
+          events_(*graphics_, host_, controls_) {
+        if (player_) {
+            setCurrentClock(&simulated_);
+            setPlayerHands(&hands_);
+        }
+    }
+
+    ~WebRun() {
+        setPlayerHands(nullptr);
+        if (player_)
+            setCurrentClock(nullptr);
+    }
+
+    bool launch() { return app_->applicationDidFinishLaunching(); }
+
+    void tick() {
+        pump();
+        Director& director = Director::instance();
+        if (host_.quitAsked() || director.hasEnded()) {
+            stop();
+            return;
+        }
+        if (host_.inBackground() || host_.awaitingShot())
+            return;
+        if (!player_) {
+            runFrame(realFrameSeconds());
+            return;
+        }
+        for (int i = 0; i < kPlayerFramesPerTick; ++i) {
+            if (!playerActed_) {
+                player_->beforeFrame(host_);
+                playerActed_ = true;
+                if (player_->finished() && !playerDone_) {
+                    playerDone_ = true;
+                    EM_ASM({ Module.sniperPlayerFinished&& Module.sniperPlayerFinished(); });
+                }
+            }
+            if (hands_.waiting()) {
+                hands_.waitedOneTick();
+                return;
+            }
+            if (host_.awaitingShot() || host_.quitAsked() || director.hasEnded())
+                return;
+            simulated_.advanceFrame();
+            runFrame(director.animationInterval());
+            playerActed_ = playerDone_;
+        }
+    }
+
+    void back() {
+        Director::instance().keypadDispatcher().deliverBack();
+        ++backKeys_;
+        hands_.backArrived();
+    }
+
+    void motion(const EmscriptenDeviceMotionEvent& e) {
+        // Device axes to the screen's: the page may be turned against the phone's natural
+        // orientation. Signs as on the other hosts: flat and face up reads z = -1.
+        const double angle =
+            EM_ASM_DOUBLE(
+                { return (screen.orientation && screen.orientation.angle) || window.orientation || 0; }) *
+            M_PI / 180.0;
+        const double dx = -e.accelerationIncludingGravityX / kStandardGravity;
+        const double dy = -e.accelerationIncludingGravityY / kStandardGravity;
+        const double dz = -e.accelerationIncludingGravityZ / kStandardGravity;
+        const double x = dx * std::cos(angle) + dy * std::sin(angle);
+        const double y = -dx * std::sin(angle) + dy * std::cos(angle);
+        motionSeen_ = true;
+        ++motionReadings_;
+        Director::instance().accelerometerDispatcher().deliver({x, y, dz, currentClock().nowSeconds()});
+        hands_.tiltArrived();
+    }
+
+    void shotTaken() { host_.shotTaken(); }
+    void handDropped() { hands_.dropped(); }
+
+    // The page's view of the run, for a test: frames, the player's input and the state dump.
+    std::string describe() {
+        Json j = buildStateDump();
+        Json web = Json::object();
+        web.set("frames", static_cast<double>(frames_));
+        web.set("handsPerformed", hands_.performed());
+        web.set("handsLost", hands_.lost());
+        web.set("browserTouches", browserTouches_);
+        web.set("motionReadings", motionReadings_);
+        web.set("backKeys", backKeys_);
+        // SDL_mixer plays a track only once its decoder has read it (MP3 through dr_mp3).
+        web.set("musicPlaying", Mix_PlayingMusic() != 0);
+        web.set("background", host_.inBackground());
+        web.set("playerFinished", playerDone_);
+        j.set("web", std::move(web));
+        return j.dump();
+    }
+
+private:
+    void pump() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+            case SDL_WINDOWEVENT:
+                // Only a hidden page counts as the app in the background: a desktop browser's
+                // window losing the focus still shows the game.
+                if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    host_.enterBackground();
+                else if (e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                         e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    host_.enterForeground();
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                events_.handle(e);
+                ++browserTouches_;
+                hands_.touchArrived();
+                break;
+            case SDL_KEYDOWN:
+                events_.handle(e);
+                if (!e.key.repeat &&
+                    (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE)) {
+                    ++backKeys_;
+                    hands_.backArrived();
+                }
+                break;
+            default:
+                events_.handle(e);
+                break;
+            }
+        }
+    }
+
+    double realFrameSeconds() {
+        const auto now = std::chrono::steady_clock::now();
+        const double dt = started_ ? std::chrono::duration<double>(now - last_).count() : 0.0;
+        started_ = true;
+        last_ = now;
+        return std::min(dt, kMaxFrameSeconds);
+    }
+
+    void runFrame(double dt) {
+        Director& director = Director::instance();
+        director.setFrameSize(graphics_->drawableSize());
+        // Arrow keys tip a phone that has no motion sensor (a desktop browser).
+        if (!player_ && !motionSeen_)
+            events_.reportTilt();
+        director.mainLoop(static_cast<float>(dt));
+        graphics_->present();
+        if (++frames_ == 1)
+            EM_ASM({ Module.sniperFirstFrame&& Module.sniperFirstFrame(); });
+    }
+
+    void stop();
+
+    std::unique_ptr<HostGraphics> graphics_;
+    std::unique_ptr<Application> app_;
+    std::unique_ptr<AutoPlayer> player_;
+    PageScriptHost host_;
+    PageControls controls_;
+    DesktopEvents events_;
+    PageHands hands_;
+    SimulatedClock simulated_;
+    bool playerActed_ = false;
+    bool playerDone_ = false;
+    bool motionSeen_ = false;
+    int motionReadings_ = 0;
+    int browserTouches_ = 0;
+    int backKeys_ = 0;
+    uint64_t frames_ = 0;
+    bool started_ = false;
+    std::chrono::steady_clock::time_point last_;
+};
+
+PageBridge g_bridge;
+std::unique_ptr<WebRun> g_ownedRun;
+
+void WebRun::stop() {
+    emscripten_cancel_main_loop();
+    Director::instance().reset();
+    AutoreleasePool::current().drain();
+    releaseCachedAssets();
+    Director::instance().setRenderer(nullptr);
+    AudioEngine::instance().shutdown();
+    KeyValueStore::instance().close();
+    EM_ASM({ Module.sniperQuit&& Module.sniperQuit(); });
+    // Destroyed after this callback returns, like the desktop's window after its loop.
+    emscripten_async_call(
+        [](void*) {
+            g_ownedRun.reset();
+            g_run = nullptr;
+        },
+        nullptr, 0);
+}
+
+void tickRun() {
+    if (g_run)
+        g_run->tick();
+}
+
+EM_BOOL onMotion(int, const EmscriptenDeviceMotionEvent* e, void*) {
+    if (g_run && e)
+        g_run->motion(*e);
+    return EM_FALSE;
+}
+
+} // namespace
+
+int startWebGame(const Options& options, const ApplicationFactory& makeApplication,
+                 const AutoPlayerFactory& makeAutoPlayer) {
+    if (options.autoplay && !makeAutoPlayer) {
+        std::fprintf(stderr, "sniper: this build has no built-in player for --autoplay\n");
+        return 2;
+    }
+    FileUtils::instance().setSearchPaths({kAssetDir, kFontDir});
+    if (options.date)
+        Calendar::instance().setFixedDate(*options.date);
+    seedRandom(options.seed ? static_cast<long>(*options.seed)
+                            : static_cast<long>(std::chrono::system_clock::now().time_since_epoch().count()));
+    KeyValueStore& store = KeyValueStore::instance();
+    if (!store.open(kSavePath)) {
+        std::fprintf(stderr, "sniper: cannot open the progress store %s\n", kSavePath);
+        return 1;
+    }
+    // The store's file lives in the module's memory until the page copies it to IndexedDB; a
+    // moved-aside damaged store is copied with it.
+    const auto syncStore = [] { EM_ASM({ Module.sniperSyncStore&& Module.sniperSyncStore(); }); };
+    store.setCommitHook(syncStore);
+    syncStore();
+
+    std::string error;
+    std::unique_ptr<HostGraphics> graphics = createHostGraphics(false, kCanvasSize, "狙击手", error);
+    if (!graphics) {
+        std::fprintf(stderr, "sniper: no WebGL: %s\n", error.c_str());
+        return 1;
+    }
+    Director& director = Director::instance();
+    director.setDesignResolution({800, 480});
+    director.setFrameSize(graphics->drawableSize());
+    director.setRenderer(&graphics->renderer());
+    setHostBridge(&g_bridge);
+    AudioEngine::instance().startWithDevice();
+
+    std::unique_ptr<Application> app = makeApplication();
+    std::unique_ptr<AutoPlayer> player = options.autoplay ? makeAutoPlayer(options) : nullptr;
+    g_ownedRun = std::make_unique<WebRun>(std::move(graphics), std::move(app), std::move(player));
+    g_run = g_ownedRun.get();
+    emscripten_set_devicemotion_callback(nullptr, EM_FALSE, onMotion);
+    if (!g_run->launch()) {
+        std::fprintf(stderr, "sniper: the game did not start\n");
+        return 1;
+    }
+    emscripten_set_main_loop(tickRun, 0, EM_FALSE);
+    return 0;
+}
+
+} // namespace eng
+
+// Calls from the page.
+extern "C" {
+
+// The browser's back button.
+EMSCRIPTEN_KEEPALIVE void sniper_back() {
+    if (eng::g_run)
+        eng::g_run->back();
+}
+
+// The page took the shot the built-in player asked for.
+EMSCRIPTEN_KEEPALIVE void sniper_shot_taken() {
+    if (eng::g_run)
+        eng::g_run->shotTaken();
+}
+
+// The page could not perform one of the player's inputs.
+EMSCRIPTEN_KEEPALIVE void sniper_hand_dropped() {
+    if (eng::g_run)
+        eng::g_run->handDropped();
+}
+
+// The state dump with the web host's counters, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* sniper_state() {
+    static std::string text;
+    text = eng::g_run ? eng::g_run->describe() : std::string("{}");
+    return text.c_str();
+}
+}
