@@ -663,6 +663,7 @@ TEST_F(KeyValueStoreTest, AStoreItsOwnerCannotUseIsMovedAsideWholeAndAFreshOneSt
 
     KeyValueStore closed;
     EXPECT_FALSE(closed.moveAsideAndStartFresh("not ours"));
+}
 
 // The hook runs once a commit is on disk (the file already holds the value), and only then: not
 // for a flush with nothing new to write, nor for one that failed.
