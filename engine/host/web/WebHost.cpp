@@ -11,6 +11,7 @@
 #include "engine/core/HostBridge.h"
 #include "engine/host/DesktopEvents.h"
 #include "engine/host/HostGraphics.h"
+#include "engine/host/InputBindings.h"
 #include "engine/host/ScriptPlayer.h"
 #include "engine/host/StateDump.h"
 #include "engine/host/web/PageHands.h"
@@ -115,7 +116,7 @@ public:
     WebRun(std::unique_ptr<HostGraphics> graphics, std::unique_ptr<Application> app,
            std::unique_ptr<AutoPlayer> player)
         : graphics_(std::move(graphics)), app_(std::move(app)), player_(std::move(player)), host_(*app_),
-          events_(*graphics_, host_, controls_) {
+          events_(*graphics_, host_, controls_, bindings_) {
         if (player_) {
             setCurrentClock(&simulated_);
             setPlayerHands(&hands_);
@@ -256,9 +257,9 @@ private:
     void runFrame(double dt) {
         Director& director = Director::instance();
         director.setFrameSize(graphics_->drawableSize());
-        // Arrow keys tip a phone that has no motion sensor (a desktop browser).
-        if (!player_ && !motionSeen_)
-            events_.reportTilt();
+        // Arrow keys tip a phone that has no motion sensor (a desktop browser); the focus follows
+        // the screen's buttons for a gamepad.
+        bindings_.beforeFrame(!player_ && !motionSeen_);
         director.mainLoop(static_cast<float>(dt));
         graphics_->present();
         if (++frames_ == 1)
@@ -272,6 +273,7 @@ private:
     std::unique_ptr<AutoPlayer> player_;
     PageScriptHost host_;
     PageControls controls_;
+    InputBindings bindings_;
     DesktopEvents events_;
     PageHands hands_;
     SimulatedClock simulated_;
