@@ -5,6 +5,7 @@
 #include "engine/host/AppScriptHost.h"
 #include "engine/host/AutoPlayer.h"
 #include "engine/host/DesktopEvents.h"
+#include "engine/host/FrameTimes.h"
 #include "engine/host/HostGraphics.h"
 #include "engine/host/ScriptPlayer.h"
 #include "engine/host/WindowControls.h"
@@ -22,7 +23,7 @@ constexpr double kMaxFrameSeconds = 0.1;
 } // namespace
 
 int runDesktopLoop(Application& app, HostGraphics& graphics, const std::filesystem::path& screenshotFolder,
-                   ScriptPlayer* script, AutoPlayer* autoplayer) {
+                   ScriptPlayer* script, AutoPlayer* autoplayer, FrameTimes* times) {
     using Seconds = std::chrono::duration<double>;
     Director& director = Director::instance();
     bool quit = false;
@@ -36,6 +37,8 @@ int runDesktopLoop(Application& app, HostGraphics& graphics, const std::filesyst
     auto last = std::chrono::steady_clock::now();
     while (!quit && !director.hasEnded()) {
         const auto frameStart = std::chrono::steady_clock::now();
+        if (times)
+            times->frameStarts();
         events.pump();
         if (quit)
             break;
@@ -56,6 +59,8 @@ int runDesktopLoop(Application& app, HostGraphics& graphics, const std::filesyst
             events.reportTilt();
             director.mainLoop(static_cast<float>(dt));
             graphics.present();
+            if (times)
+                times->frameEnds(director.frameCount());
         }
         if (script)
             script->afterFrame();

@@ -8,12 +8,13 @@ namespace eng {
 
 class Application;
 class AutoPlayer;
+class FrameTimes;
 class HostGraphics;
 class ScriptPlayer;
 
 // Returns the exit status once the window is closed, the script quits or the game ends. F12
 // writes its screenshots into `screenshotFolder`.
 int runDesktopLoop(Application& app, HostGraphics& graphics, const std::filesystem::path& screenshotFolder,
-                   ScriptPlayer* script, AutoPlayer* autoplayer = nullptr);
+                   ScriptPlayer* script, AutoPlayer* autoplayer = nullptr, FrameTimes* times = nullptr);
 
 } // namespace eng

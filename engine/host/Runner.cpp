@@ -11,6 +11,7 @@
 #include "engine/core/HostBridge.h"
 #include "engine/host/AppScriptHost.h"
 #include "engine/host/DesktopLoop.h"
+#include "engine/host/FrameTimes.h"
 #include "engine/host/HostGraphics.h"
 #include "engine/host/ScriptPlayer.h"
 #include "engine/host/StateDump.h"
@@ -63,7 +64,7 @@ bool readScript(const std::string& path, std::string& text) {
 }
 
 int runHeadless(const Options& options, Application& app, HostGraphics* graphics, ScriptPlayer* script,
-                AutoPlayer* autoplayer) {
+                AutoPlayer* autoplayer, FrameTimes& times) {
     SimulatedClock clock;
     setCurrentClock(&clock);
     Director& director = Director::instance();
@@ -78,6 +79,7 @@ int runHeadless(const Options& options, Application& app, HostGraphics* graphics
     while (!quit && !director.hasEnded()) {
         if (options.frames && framesRun >= *options.frames)
             break;
+        times.frameStarts();
         if (script) {
             script->beforeFrame(host);
             if (quit || director.hasEnded())
@@ -94,6 +96,7 @@ int runHeadless(const Options& options, Application& app, HostGraphics* graphics
         director.mainLoop(dt);
         if (graphics)
             graphics->present();
+        times.frameEnds(director.frameCount());
         ++framesRun;
         if (script)
             script->afterFrame();
@@ -159,6 +162,12 @@ int runGame(const Options& options, const ApplicationFactory& makeApplication,
         return 1;
     }
 
+    FrameTimes times(options.frameTimesPath);
+    if (!times.ok()) {
+        std::fprintf(stderr, "sniper: cannot write frame times to %s\n", options.frameTimesPath.c_str());
+        return 2;
+    }
+
     std::unique_ptr<HostGraphics> graphics;
     if (!options.headless || !options.noRender) {
         std::string error;
@@ -184,11 +193,11 @@ int runGame(const Options& options, const ApplicationFactory& makeApplication,
         std::unique_ptr<Application> app = makeApplication();
         std::unique_ptr<AutoPlayer> autoplayer = options.autoplay ? makeAutoPlayer(options) : nullptr;
         if (options.headless)
-            status =
-                runHeadless(options, *app, graphics.get(), script ? &*script : nullptr, autoplayer.get());
+            status = runHeadless(options, *app, graphics.get(), script ? &*script : nullptr, autoplayer.get(),
+                                 times);
         else
             status = runDesktopLoop(*app, *graphics, fs::path(savePath).parent_path(),
-                                    script ? &*script : nullptr, autoplayer.get());
+                                    script ? &*script : nullptr, autoplayer.get(), &times);
         director.reset();
         AutoreleasePool::current().drain();
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/HostBridge.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
@@ -32,6 +33,17 @@ Json describeNode(const Node* node, bool nested) {
 }
 
 } // namespace
+
+Json describeTextures() {
+    const TextureTotals totals = Texture2D::totals();
+    Json j = Json::object();
+    j.set("count", static_cast<uint64_t>(totals.count));
+    j.set("bytes", static_cast<uint64_t>(totals.bytes));
+    for (size_t f = 0; f < kTextureFormatCount; ++f)
+        j.set(textureFormatName(static_cast<TextureFormat>(f)),
+              static_cast<uint64_t>(totals.bytesByFormat[f]));
+    return j;
+}
 
 void setDumpSections(DumpSections s) {
     sections() = std::move(s);
@@ -66,6 +78,7 @@ Json buildStateDump() {
     for (const std::string& name : MissingAssets::instance().names())
         missing.push(name);
     dump.set("missing_assets", std::move(missing));
+    dump.set("textures", describeTextures());
     Json calls = Json::array();
     for (const std::string& call : hostCallLog())
         calls.push(call);
