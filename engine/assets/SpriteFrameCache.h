@@ -52,6 +52,10 @@ public:
     // Lets go of the atlases that nothing uses (their frames and their hold on the picture).
     void removeUnusedSpriteFrames();
     void releasePreloads() { preloads_.clear(); }
+    void releasePreload(std::string_view plistName) {
+        if (auto it = preloads_.find(plistName); it != preloads_.end())
+            preloads_.erase(it);
+    }
     void removeSpriteFrames();
 
 private:

@@ -127,6 +127,10 @@ bool LevelCgLayer::init() {
     addChild(spinner);
     spinner->runAction(eng::RotateBy::create(10.0f, 5000.0f));
     scheduleUpdate();
+    // The way out is the mission: what this screen does not show of the front end's atlases
+    // makes room for the mission's.
+    if (OutScene* host = outScene())
+        host->releaseAtlases();
     preloadMission();
     return true;
 }

@@ -71,6 +71,12 @@ void OutScene::preloadAtlases() {
         eng::SpriteFrameCache::instance().preloadSpriteFrames(atlas);
 }
 
+void OutScene::releaseAtlases() {
+    atlasUses_.clear();
+    for (const char* atlas : kAtlases)
+        frameCache->releasePreload(atlas);
+}
+
 void OutScene::visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld) {
     // What a covering screen hides is not drawn, so the intro does not need the money panel's
     // atlas before the menu does.

@@ -20,6 +20,9 @@ public:
 
     // Starts decoding the front end's atlases on the loader's worker, ahead of a new host.
     static void preloadAtlases();
+    // Lets go of this host's hold on its atlases once the front end is being left: they then
+    // stay only while a screen shows their frames.
+    void releaseAtlases();
 
     eng::SpriteFrameCache* frameCache = nullptr;
     eng::LabelAtlas* moneyLabel = nullptr;
