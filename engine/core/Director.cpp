@@ -89,7 +89,8 @@ void Director::mainLoop(float dt) {
     drawScene();
     AutoreleasePool::current().drain();
     // Once what left is gone, what it alone used goes too.
-    if (sceneChanged || screenLeft())
+    const bool screenGone = screenLeft();
+    if (sceneChanged || screenGone)
         releaseUnusedAssets(sceneChanged);
 }
 

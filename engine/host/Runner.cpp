@@ -144,6 +144,12 @@ int runGame(const Options& options, const ApplicationFactory& makeApplication,
         script.emplace(std::move(std::get<std::vector<ScriptCommand>>(parsed)));
     }
 
+    FrameTimes times(options.frameTimesPath);
+    if (!times.ok()) {
+        std::fprintf(stderr, "sniper: cannot write frame times to %s\n", options.frameTimesPath.c_str());
+        return 2;
+    }
+
     const fs::path assets =
         options.assetDir.empty() ? defaultAssetDir(executableDir()) : fs::path(options.assetDir);
     if (!fs::is_directory(assets)) {
@@ -160,12 +166,6 @@ int runGame(const Options& options, const ApplicationFactory& makeApplication,
     if (!KeyValueStore::instance().open(savePath)) {
         std::fprintf(stderr, "sniper: cannot open the progress store %s\n", savePath.c_str());
         return 1;
-    }
-
-    FrameTimes times(options.frameTimesPath);
-    if (!times.ok()) {
-        std::fprintf(stderr, "sniper: cannot write frame times to %s\n", options.frameTimesPath.c_str());
-        return 2;
     }
 
     std::unique_ptr<HostGraphics> graphics;
