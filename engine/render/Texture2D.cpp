@@ -209,9 +209,10 @@ void Texture2D::uploadStrip(int firstRow, int rows, const uint8_t* texels) {
 void Texture2D::endStrips(bool complete) {
     pending_ = false;
     awaitingUse_ = false;
-    if (!complete || glGetError() != GL_NO_ERROR) {
+    // Storage was checked when it was made; the strips only fill it.
+    if (!complete) {
         deleteName();
-        failed_ = !complete;
+        failed_ = true;
     }
 }
 
