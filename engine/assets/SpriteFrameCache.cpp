@@ -46,7 +46,8 @@ bool SpriteFrameCache::preloadSpriteFrames(std::string_view plistName) {
     if (!load(plistName, std::nullopt))
         return false;
     preloads_.emplace(plistName);
-    TextureCache::instance().preloadImage(atlases_.find(plistName)->second.picture);
+    // The atlas's frames keep its picture: the picture itself is not kept apart from them.
+    decodeAhead(plistName);
     return true;
 }
 

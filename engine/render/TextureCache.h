@@ -31,6 +31,9 @@ public:
     // Decoded on the loader's worker from now on, and kept through every clean-up until
     // releasePreloads.
     Texture2D* preloadImage(std::string_view nameOrPath);
+    // Decoded on the loader's worker from now on, kept only while something holds it (it must
+    // be taken into use before the next clean-up).
+    Texture2D* decodeAhead(std::string_view nameOrPath) { return add(nameOrPath, When::Soon); }
     // The cached texture, without loading; null when not loaded.
     Texture2D* textureForName(std::string_view nameOrPath) const;
     size_t size() const { return textures_.size(); }

@@ -65,7 +65,8 @@ void CGLayer::onCreatTx() {
     ++scriptTick;
     if (scriptTick == kMenuPreloadTick) {
         OutScene::preloadAtlases();
-        eng::TextureCache::instance().preloadImage("menu_bg.jpg");
+        // The menu takes it into use in the same frame the intro leaves.
+        eng::TextureCache::instance().decodeAhead("menu_bg.jpg");
     }
     if (scriptTick == 1) {
         logoSprite->setVisible(false);

@@ -141,7 +141,7 @@ TEST_F(LevelCgLayerTest, BuyingTheOfferedWeaponCarriesItIntoTheMission) {
 }
 
 TEST_F(LevelCgLayerTest, TheMissionsAtlasesComeDuringTheLoaderAndTheFrontEndsGoOnEntering) {
-    launch();
+    launchToMenu(); // the intro has loaded the menu's atlases ahead
     GameLevel_Index = 1;
     auto* check = replaceScreens<LevelCgLayer>(1);
     const eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
@@ -149,6 +149,7 @@ TEST_F(LevelCgLayerTest, TheMissionsAtlasesComeDuringTheLoaderAndTheFrontEndsGoO
     EXPECT_TRUE(frames.isLoaded("game_ui.plist"));
     EXPECT_TRUE(frames.isLoaded("outFram.plist")); // the loader and the money panel show it
     EXPECT_FALSE(frames.isLoaded("outTwo.plist"));
+    EXPECT_EQ(eng::TextureCache::instance().textureForName("outTwo.png"), nullptr);
     step(LevelCgLayer::kLoaderFrames);
     press(enterButton(check));
     step(2);
