@@ -1,0 +1,1 @@
+sniper_fuzz_target(image eng_render)
