@@ -115,9 +115,27 @@ private:
     std::vector<png_bytep> rowPointers_;
 };
 
+// libpng allocates whatever length a chunk claims before it reads the chunk, so a file of a few
+// bytes could ask for gigabytes. No chunk but a cut-off image data chunk (a truncated file, which
+// libpng reports as such) may claim more bytes than the file has left.
+bool chunkLengthsFit(std::span<const uint8_t> bytes) {
+    size_t at = 8;
+    while (at + 8 <= bytes.size()) {
+        const uint32_t length = static_cast<uint32_t>(bytes[at]) << 24 |
+                                static_cast<uint32_t>(bytes[at + 1]) << 16 |
+                                static_cast<uint32_t>(bytes[at + 2]) << 8 | bytes[at + 3];
+        if (length > bytes.size() - at - 8)
+            return std::memcmp(bytes.data() + at + 4, "IDAT", 4) == 0;
+        at += 12 + static_cast<size_t>(length);
+    }
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<ImageStripDecoder> openPngStrips(std::span<const uint8_t> bytes) {
+    if (!chunkLengthsFit(bytes))
+        return nullptr;
     auto decoder = std::make_unique<PngStripDecoder>(bytes);
     if (!decoder->start())
         return nullptr;
