@@ -68,7 +68,6 @@ public:
     bool isReady() const { return !pending_; }
     // Pending and left until it is first drawn or preloaded: nothing of it is on the GPU yet.
     bool isAwaitingUse() const { return awaitingUse_; }
-    void setAwaitingUse(bool awaiting) { awaitingUse_ = awaiting; }
     // Brings the rest of its pixels now (GL thread); true unless the picture turned out broken.
     bool waitUntilReady();
     bool hasFailed() const { return failed_; }
@@ -93,16 +92,17 @@ public:
     static TextureTotals totals();
 
     // The loader's side (GL thread): storage for the whole picture, then strips of texels in
-    // this texture's format, then the end (false: the picture was broken).
+    // this texture's format, then the end (false: the picture was broken). `streamFrom` does it
+    // all from a decoder; false when the picture turns out broken.
+    void setAwaitingUse(bool awaiting) { awaitingUse_ = awaiting; }
     bool beginStrips();
     void uploadStrip(int firstRow, int rows, const uint8_t* texels);
     void endStrips(bool complete);
+    bool streamFrom(ImageStripDecoder& decoder);
 
 private:
     Texture2D();
     ~Texture2D() override;
-    // Reads the whole picture from the decoder into the texture (GL thread).
-    bool streamFrom(ImageStripDecoder& decoder);
     bool uploadKept();
     void deleteName();
     void applyFilter();

@@ -198,28 +198,9 @@ void TextureLoader::pump(size_t byteBudget) {
 
 void TextureLoader::decodeHere(Job& job) {
     auto decoder = ImageStripDecoder::open(job.bytes);
-    bool whole = false;
-    if (decoder) {
-        job.texture->beginStrips();
-        const ImageInfo& info = decoder->info();
-        const size_t stride = static_cast<size_t>(info.width) * 4;
-        const int stripRows = static_cast<int>(std::max<size_t>(1, kStripBytes / stride));
-        std::vector<uint8_t> strip(stride * stripRows);
-        whole = true;
-        for (int y = 0; y < info.height; y += stripRows) {
-            const int rows = std::min(stripRows, info.height - y);
-            if (!decoder->readRows(strip.data(), rows)) {
-                whole = false;
-                break;
-            }
-            convertToTexels(strip.data(), static_cast<size_t>(info.width) * rows, info.premultiplied,
-                            job.format, strip.data());
-            job.texture->uploadStrip(y, rows, strip.data());
-        }
-    } else {
-        job.texture->beginStrips();
-    }
-    job.texture->endStrips(whole);
+    const bool whole = decoder && job.texture->streamFrom(*decoder);
+    if (!decoder)
+        job.texture->endStrips(false);
     if (!whole)
         MissingAssets::instance().record(job.name);
 }
