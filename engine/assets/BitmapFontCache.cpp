@@ -36,4 +36,8 @@ std::shared_ptr<const BitmapFont> BitmapFontCache::font(std::string_view fntName
     return font;
 }
 
+void BitmapFontCache::removeUnusedFonts() {
+    std::erase_if(fonts_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 } // namespace eng

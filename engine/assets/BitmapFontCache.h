@@ -1,4 +1,4 @@
-// Bitmap fonts by file name, each read once with its page pictures and kept for the run. A font
+// Bitmap fonts by file name, each read once with its page pictures and kept while used. A font
 // whose .fnt cannot be read is recorded as a missing asset, one that is damaged or cut short as
 // an unusable one, and either gives null; a page
 // picture that is missing is recorded by the texture cache and its glyphs draw nothing.
@@ -26,6 +26,9 @@ public:
     static BitmapFontCache& instance();
 
     std::shared_ptr<const BitmapFont> font(std::string_view fntName);
+    // Forgets the fonts that no label holds (their pages go with them when nothing else holds
+    // those); a font asked for again is read again.
+    void removeUnusedFonts();
     void clear() { fonts_.clear(); }
 
 private:

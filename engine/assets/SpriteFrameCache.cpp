@@ -4,6 +4,9 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/MissingAssets.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TextureLoader.h"
+
+#include <algorithm>
 
 namespace eng {
 
@@ -39,8 +42,31 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view plistName, std::
     return load(plistName, textureName);
 }
 
+bool SpriteFrameCache::preloadSpriteFrames(std::string_view plistName) {
+    if (!load(plistName, std::nullopt))
+        return false;
+    preloads_.emplace(plistName);
+    // The atlas's frames keep its picture: the picture itself is not kept apart from them.
+    decodeAhead(plistName);
+    return true;
+}
+
+void SpriteFrameCache::decodeAhead(std::string_view plistName) {
+    auto it = atlases_.find(plistName);
+    if (it == atlases_.end() || !it->second.loaded)
+        return;
+    if (Texture2D* texture = TextureCache::instance().textureForName(it->second.picture);
+        texture && !texture->isReady())
+        TextureLoader::instance().start(texture);
+}
+
+bool SpriteFrameCache::isLoaded(std::string_view plistName) const {
+    auto it = atlases_.find(plistName);
+    return it != atlases_.end() && it->second.loaded;
+}
+
 bool SpriteFrameCache::load(std::string_view plistName, std::optional<std::string_view> textureName) {
-    if (loadedFiles_.contains(plistName))
+    if (isLoaded(plistName))
         return true;
     auto text = FileUtils::instance().readText(plistName);
     if (!text) {
@@ -60,9 +86,16 @@ bool SpriteFrameCache::load(std::string_view plistName, std::optional<std::strin
         picture = folderOf(plistName) + atlas->textureFileName;
     else
         picture = pictureBeside(plistName);
-    Texture2D* texture = TextureCache::instance().addImage(picture);
+    // The frames are usable at once; the pixels follow, and a draw waits for them.
+    Texture2D* texture = TextureCache::instance().addImageWhenNeeded(picture);
     if (!texture)
         return false; // the picture is recorded as missing by the texture cache
+    auto entry = atlases_.try_emplace(std::string(plistName)).first;
+    Atlas& record = entry->second;
+    if (textureName)
+        record.textureName = std::string(*textureName);
+    record.frames.clear();
+    record.picture = picture;
     const Size pixels = texture->contentSize();
     for (const AtlasFrame& f : atlas->frames) {
         const float across = f.rotated ? f.rect.size.height : f.rect.size.width;
@@ -70,10 +103,13 @@ bool SpriteFrameCache::load(std::string_view plistName, std::optional<std::strin
         // A frame outside the real picture would sample clamped edge texels.
         if (f.rect.origin.x + across > pixels.width || f.rect.origin.y + down > pixels.height)
             continue;
-        if (!frames_.contains(f.name))
-            frames_.emplace(f.name, SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.sourceSize));
+        atlasOfFrame_.try_emplace(f.name, entry->first);
+        if (frames_.contains(f.name))
+            continue;
+        frames_.emplace(f.name, SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.sourceSize));
+        record.frames.push_back(f.name);
     }
-    loadedFiles_.emplace(plistName);
+    record.loaded = true;
     return true;
 }
 
@@ -82,18 +118,71 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, std::string_view name)
         frames_.emplace(std::string(name), frame);
 }
 
-SpriteFrame* SpriteFrameCache::spriteFrameByName(std::string_view name) const {
+SpriteFrame* SpriteFrameCache::spriteFrameByName(std::string_view name) {
     auto it = frames_.find(name);
     if (it == frames_.end()) {
-        MissingAssets::instance().record(std::string(name));
-        return nullptr;
+        // A frame of an atlas that was let go: that atlas comes back.
+        if (auto owner = atlasOfFrame_.find(name); owner != atlasOfFrame_.end() && !isLoaded(owner->second)) {
+            const Atlas& atlas = atlases_.at(owner->second);
+            const std::optional<std::string> textureName = atlas.textureName;
+            ++reloads_;
+            if (textureName ? load(owner->second, *textureName) : load(owner->second, std::nullopt))
+                it = frames_.find(name);
+        }
+        if (it == frames_.end()) {
+            MissingAssets::instance().record(std::string(name));
+            return nullptr;
+        }
     }
     return it->second.get();
 }
 
+void SpriteFrameCache::retainAtlas(std::string_view plistName) {
+    load(plistName, std::nullopt);
+    if (auto it = atlases_.find(plistName); it != atlases_.end())
+        ++it->second.uses;
+}
+
+void SpriteFrameCache::releaseAtlas(std::string_view plistName) {
+    if (auto it = atlases_.find(plistName); it != atlases_.end() && it->second.uses > 0)
+        --it->second.uses;
+}
+
+bool SpriteFrameCache::inUse(const std::string& plistName, const Atlas& atlas) const {
+    if (atlas.uses > 0 || preloads_.contains(plistName))
+        return true;
+    return std::any_of(atlas.frames.begin(), atlas.frames.end(), [&](const std::string& name) {
+        auto it = frames_.find(name);
+        return it != frames_.end() && it->second->referenceCount() > 1;
+    });
+}
+
+void SpriteFrameCache::removeUnusedSpriteFrames() {
+    for (auto& [plistName, atlas] : atlases_) {
+        if (!atlas.loaded || inUse(plistName, atlas))
+            continue;
+        for (const std::string& name : atlas.frames)
+            frames_.erase(name);
+        atlas.frames.clear();
+        atlas.loaded = false;
+    }
+}
+
 void SpriteFrameCache::removeSpriteFrames() {
     frames_.clear();
-    loadedFiles_.clear();
+    atlases_.clear();
+    atlasOfFrame_.clear();
+    preloads_.clear();
+    reloads_ = 0;
+}
+
+AtlasUse::AtlasUse(std::string plistName) : plistName_(std::move(plistName)) {
+    SpriteFrameCache::instance().retainAtlas(plistName_);
+}
+
+AtlasUse::~AtlasUse() {
+    if (!plistName_.empty())
+        SpriteFrameCache::instance().releaseAtlas(plistName_);
 }
 
 } // namespace eng

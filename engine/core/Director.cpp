@@ -1,12 +1,16 @@
 #include "engine/core/Director.h"
 
+#include "engine/assets/AssetCaches.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/InputReceivers.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureLoader.h"
 #include "engine/scene/Scene.h"
+
+#include <algorithm>
 
 namespace eng {
 
@@ -78,10 +82,29 @@ void Director::mainLoop(float dt) {
         actionManager_->tick(dt);
         scheduler_->tick(dt);
     }
-    if (next_)
+    const bool sceneChanged = next_ != nullptr;
+    if (sceneChanged)
         switchToNextScene();
+    TextureLoader::instance().pump(kUploadBytesPerFrame);
     drawScene();
     AutoreleasePool::current().drain();
+    // Once what left is gone, what it alone used goes too.
+    const bool screenGone = screenLeft();
+    if (sceneChanged || screenGone)
+        releaseUnusedAssets(sceneChanged);
+}
+
+bool Director::screenLeft() {
+    std::vector<const Node*> now;
+    if (running_)
+        for (const Node* child : running_->children())
+            now.push_back(child);
+    // Only compared, never followed: a pointer left here may name a node that is gone.
+    const bool left = std::any_of(screens_.begin(), screens_.end(), [&](const Node* before) {
+        return std::find(now.begin(), now.end(), before) == now.end();
+    });
+    screens_ = std::move(now);
+    return left;
 }
 
 void Director::reset() {
@@ -92,6 +115,7 @@ void Director::reset() {
     paused_ = false;
     animating_ = true;
     frames_ = 0;
+    screens_.clear();
     designSize_ = {800, 480};
     frameSize_ = {800, 480};
     animationInterval_ = 1.0 / 60.0;

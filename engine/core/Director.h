@@ -1,6 +1,7 @@
 // The director runs the frames: it owns the scheduler, the action manager and the input
 // dispatchers, holds the running scene, and turns one host tick into one frame: scheduler tick
-// (per-frame updates, timers, actions) -> scene switch -> draw -> drain of the autorelease pool.
+// (per-frame updates, timers, actions) -> scene switch -> texture uploads -> draw -> drain of the
+// autorelease pool -> release of the assets that a scene or screen that left alone used.
 // The design resolution is stretched to the window in both directions.
 #pragma once
 
@@ -9,12 +10,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace eng {
 
 class ActionManager;
 class AccelerometerDispatcher;
 class KeypadDispatcher;
+class Node;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -80,6 +83,12 @@ private:
     ~Director();
     void switchToNextScene();
     void drawScene();
+    // Whether a child of the running scene (a screen, a pop-up) left since the last frame.
+    bool screenLeft();
+
+    // Texture bytes uploaded a frame at most while pictures load ahead of need: well under a
+    // millisecond of a phone's frame.
+    static constexpr size_t kUploadBytesPerFrame = 1024 * 1024;
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
@@ -93,6 +102,7 @@ private:
     Size frameSize_{800, 480};
     double animationInterval_ = 1.0 / 60.0;
     uint64_t frames_ = 0;
+    std::vector<const Node*> screens_;
     bool paused_ = false;
     bool animating_ = true;
     bool ended_ = false;

@@ -5,6 +5,7 @@
 #include "engine/host/AppScriptHost.h"
 #include "engine/host/AutoPlayer.h"
 #include "engine/host/DesktopEvents.h"
+#include "engine/host/FrameTimes.h"
 #include "engine/host/HostGraphics.h"
 #include "engine/host/ScriptPlayer.h"
 #include "engine/host/WindowControls.h"
@@ -44,7 +45,8 @@ private:
 } // namespace
 
 int runDesktopLoop(Application& app, HostGraphics& graphics, const std::filesystem::path& screenshotFolder,
-                   ScriptPlayer* script, AutoPlayer* autoplayer, const std::function<bool()>& stopRequested) {
+                   ScriptPlayer* script, AutoPlayer* autoplayer, const std::function<bool()>& stopRequested,
+                   FrameTimes* times) {
     using Seconds = std::chrono::duration<double>;
     Director& director = Director::instance();
     bool quit = false;
@@ -60,6 +62,8 @@ int runDesktopLoop(Application& app, HostGraphics& graphics, const std::filesyst
     auto ending = [&] { return quit || director.hasEnded() || stopRequested(); };
     while (!ending()) {
         const auto frameStart = std::chrono::steady_clock::now();
+        if (times)
+            times->frameStarts();
         events.pump();
         if (ending())
             break;
@@ -80,6 +84,8 @@ int runDesktopLoop(Application& app, HostGraphics& graphics, const std::filesyst
             host.bindings().beforeFrame(true);
             director.mainLoop(static_cast<float>(dt));
             graphics.present();
+            if (times)
+                times->frameEnds(director.frameCount());
         }
         if (script)
             script->afterFrame();

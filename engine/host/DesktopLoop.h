@@ -9,6 +9,7 @@ namespace eng {
 
 class Application;
 class AutoPlayer;
+class FrameTimes;
 class HostGraphics;
 class ScriptPlayer;
 
@@ -16,6 +17,7 @@ class ScriptPlayer;
 // `stopRequested` says so (checked between frames). F12 writes its screenshots into
 // `screenshotFolder`.
 int runDesktopLoop(Application& app, HostGraphics& graphics, const std::filesystem::path& screenshotFolder,
-                   ScriptPlayer* script, AutoPlayer* autoplayer, const std::function<bool()>& stopRequested);
+                   ScriptPlayer* script, AutoPlayer* autoplayer, const std::function<bool()>& stopRequested,
+                   FrameTimes* times = nullptr);
 
 } // namespace eng

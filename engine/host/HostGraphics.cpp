@@ -46,8 +46,11 @@ public:
     void present() override {
         if (headless_) {
             // Nobody sees a headless frame, but the driver must still be handed each one: a
-            // software driver otherwise keeps every frame's vertex data queued, and grows.
-            glFlush();
+            // software driver otherwise keeps every frame's vertex data queued, and grows. It is
+            // waited for, as a swap waits for the frame before: a driver left to queue frames
+            // stops the loop for hundreds of milliseconds once its queue is full, and a frame's
+            // time would say nothing of that frame.
+            glFinish();
             return;
         }
         SDL_GL_SwapWindow(window_);

@@ -34,6 +34,7 @@ std::string optionsHelp() {
            "  --autoplay          a built-in player plays the game\n"
            "  --missions N        with --autoplay: end once N missions have ended\n"
            "  --shots DIR         with --autoplay: write a screenshot of every screen it passes\n"
+           "  --frame-times FILE  each frame's number and main-thread milliseconds, tab-separated\n"
            "  --help              this text\n";
 }
 
@@ -73,6 +74,11 @@ std::variant<Options, OptionError> parseOptions(const std::vector<std::string>& 
              : arg == "--screenshot" ? options.screenshotPath
              : arg == "--shots"      ? options.shotsDir
                                      : options.dumpAtExitPath) = *v;
+        } else if (arg == "--frame-times") {
+            auto v = value();
+            if (!v || v->empty())
+                return missing();
+            options.frameTimesPath = *v;
         } else if (arg == "--date") {
             auto v = value();
             if (!v)

@@ -24,7 +24,8 @@ struct Options {
     std::string dumpAtExitPath; // the state dump, written however the run ends
     bool autoplay = false;
     std::optional<int> missions;
-    std::string shotsDir; // with --autoplay: a screenshot of every screen the player passes
+    std::string shotsDir;       // with --autoplay: a screenshot of every screen the player passes
+    std::string frameTimesPath; // each frame's number and main-thread milliseconds, one a line
     bool help = false;
 };
 

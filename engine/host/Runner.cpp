@@ -11,6 +11,7 @@
 #include "engine/core/HostBridge.h"
 #include "engine/host/AppScriptHost.h"
 #include "engine/host/DesktopLoop.h"
+#include "engine/host/FrameTimes.h"
 #include "engine/host/HostGraphics.h"
 #include "engine/host/ScriptPlayer.h"
 #include "engine/host/StateDump.h"
@@ -110,7 +111,7 @@ std::optional<std::string> whyStoreCannotBeCreated(const fs::path& path) {
 }
 
 int runHeadless(const Options& options, Application& app, HostGraphics* graphics, ScriptPlayer* script,
-                AutoPlayer* autoplayer, const std::function<bool()>& stopRequested) {
+                AutoPlayer* autoplayer, const std::function<bool()>& stopRequested, FrameTimes& times) {
     SimulatedClock clock;
     setCurrentClock(&clock);
     Director& director = Director::instance();
@@ -127,6 +128,7 @@ int runHeadless(const Options& options, Application& app, HostGraphics* graphics
     while (!ending()) {
         if (options.frames && framesRun >= *options.frames)
             break;
+        times.frameStarts();
         if (script) {
             script->beforeFrame(host);
             if (ending())
@@ -144,6 +146,7 @@ int runHeadless(const Options& options, Application& app, HostGraphics* graphics
         director.mainLoop(dt);
         if (graphics)
             graphics->present();
+        times.frameEnds(director.frameCount());
         ++framesRun;
         if (script)
             script->afterFrame();
@@ -191,6 +194,12 @@ int runGame(const Options& options, const ApplicationFactory& makeApplication,
             return 2;
         }
         script.emplace(std::move(std::get<std::vector<ScriptCommand>>(parsed)));
+    }
+
+    FrameTimes times(options.frameTimesPath);
+    if (!times.ok()) {
+        std::fprintf(stderr, "sniper: cannot write frame times to %s\n", options.frameTimesPath.c_str());
+        return 2;
     }
 
     const fs::path assets =
@@ -243,10 +252,10 @@ int runGame(const Options& options, const ApplicationFactory& makeApplication,
         auto stopRequested = [&] { return bridge.quitRequested() || StopSignals::received() != 0; };
         if (options.headless)
             status = runHeadless(options, *app, graphics.get(), script ? &*script : nullptr, autoplayer.get(),
-                                 stopRequested);
+                                 stopRequested, times);
         else
             status = runDesktopLoop(*app, *graphics, fs::path(savePath).parent_path(),
-                                    script ? &*script : nullptr, autoplayer.get(), stopRequested);
+                                    script ? &*script : nullptr, autoplayer.get(), stopRequested, &times);
         if (const int signal = StopSignals::received())
             std::fprintf(stderr, "sniper: stopped by signal %d (%s)\n", signal, strsignal(signal));
         // Written before the game is torn down, so it shows the screen the run ended on.

@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/HostBridge.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
@@ -36,6 +37,17 @@ Json describeNode(const Node* node, bool nested) {
 }
 
 } // namespace
+
+Json describeTextures() {
+    const TextureTotals totals = Texture2D::totals();
+    Json j = Json::object();
+    j.set("count", static_cast<uint64_t>(totals.count));
+    j.set("bytes", static_cast<uint64_t>(totals.bytes));
+    for (size_t f = 0; f < kTextureFormatCount; ++f)
+        j.set(textureFormatName(static_cast<TextureFormat>(f)),
+              static_cast<uint64_t>(totals.bytesByFormat[f]));
+    return j;
+}
 
 void setDumpSections(DumpSections s) {
     sections() = std::move(s);
@@ -78,6 +90,7 @@ Json buildStateDump() {
         unusable.push(std::move(entry));
     }
     dump.set("unusable_assets", std::move(unusable));
+    dump.set("textures", describeTextures());
     Json calls = Json::array();
     for (const std::string& call : hostCallLog())
         calls.push(call);

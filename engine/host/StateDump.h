@@ -1,6 +1,7 @@
 // The runner's `dump`: one JSON object with the frame count, the game's progress and run-time
 // state (filled by the game through the sections it registers), the running scene's layers,
-// the sounds asked for since the last dump, the music, missing and unusable assets and host calls.
+// the sounds asked for since the last dump, the music, missing and unusable assets, host calls
+// and textures.
 #pragma once
 
 #include "engine/host/Json.h"
@@ -27,5 +28,7 @@ void writeStateDump(const std::string& file);
 void writeStateDump(const std::string& file, const Json& dump);
 // The running scene: its class and its children in draw order, one level into pop-ups.
 Json describeScene();
+// The live textures as a phone's GPU would hold them: {"count", "bytes", bytes by format}.
+Json describeTextures();
 
 } // namespace eng

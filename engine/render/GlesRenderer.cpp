@@ -129,6 +129,9 @@ ShaderProgram* GlesRenderer::programFor(const DrawState& state) const {
 
 void GlesRenderer::submit(std::span<const Quad> quads, const DrawState& state, const Mat4& toDesign) {
     current_.quads += static_cast<unsigned>(quads.size());
+    // Nothing is drawn without its picture: one still loading is brought in now.
+    if (state.texture && !state.texture->isReady())
+        state.texture->waitUntilReady();
     while (!quads.empty()) {
         if (batcher_.isFull())
             flush();

@@ -1,6 +1,6 @@
 // JPEG through libjpeg-turbo. libjpeg reports fatal errors by calling error_exit, which must not
-// return; it jumps back to decodeInto, which holds no object with a destructor across the jump.
-// Warnings (corrupt or truncated data) fail the decode too.
+// return; it jumps back to the call that armed it, which holds no object with a destructor
+// across the jump. Warnings (corrupt or truncated data) fail the decode too.
 #include "engine/render/Image.h"
 
 #include <csetjmp>
@@ -23,48 +23,76 @@ struct ErrorManager {
 
 void discardMessage(j_common_ptr) {}
 
-// Decodes into `out` (already empty); false on any error or warning.
-bool decodeInto(const unsigned char* data, unsigned long size, Image* out) {
-    jpeg_decompress_struct info;
-    ErrorManager errors;
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = onFatalError;
-    errors.base.output_message = discardMessage;
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_decompress(&info);
-        return false;
+class JpegStripDecoder final : public ImageStripDecoder {
+public:
+    JpegStripDecoder() {
+        decompress_.err = jpeg_std_error(&errors_.base);
+        errors_.base.error_exit = onFatalError;
+        errors_.base.output_message = discardMessage;
     }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, data, size);
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
-        !isAcceptedImageSize(info.image_width, info.image_height)) {
-        jpeg_destroy_decompress(&info);
-        return false;
+    ~JpegStripDecoder() override {
+        if (created_)
+            jpeg_destroy_decompress(&decompress_);
     }
-    info.out_color_space = JCS_EXT_RGBA;
-    jpeg_start_decompress(&info);
-    out->width = static_cast<int>(info.output_width);
-    out->height = static_cast<int>(info.output_height);
-    out->pixels.resize(static_cast<size_t>(out->width) * out->height * 4);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = out->pixels.data() + static_cast<size_t>(info.output_scanline) * out->width * 4;
-        jpeg_read_scanlines(&info, &row, 1);
+
+    bool start(std::span<const uint8_t> bytes) {
+        if (bytes.empty())
+            return false;
+        if (setjmp(errors_.jump))
+            return false;
+        jpeg_create_decompress(&decompress_);
+        created_ = true;
+        jpeg_mem_src(&decompress_, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        if (jpeg_read_header(&decompress_, TRUE) != JPEG_HEADER_OK ||
+            !isAcceptedImageSize(decompress_.image_width, decompress_.image_height))
+            return false;
+        decompress_.out_color_space = JCS_EXT_RGBA;
+        info_.format = ImageFormat::Jpeg;
+        info_.width = static_cast<int>(decompress_.image_width);
+        info_.height = static_cast<int>(decompress_.image_height);
+        info_.opaque = true;
+        info_.grey = decompress_.jpeg_color_space == JCS_GRAYSCALE;
+        return true;
     }
-    jpeg_finish_decompress(&info);
-    const bool clean = errors.base.num_warnings == 0;
-    jpeg_destroy_decompress(&info);
-    return clean;
-}
+
+protected:
+    bool decodeRows(uint8_t* out, int rows) override {
+        if (setjmp(errors_.jump))
+            return false;
+        if (!started_) {
+            jpeg_start_decompress(&decompress_);
+            started_ = true;
+            if (static_cast<int>(decompress_.output_width) != info_.width ||
+                static_cast<int>(decompress_.output_height) != info_.height)
+                return false;
+        }
+        const size_t stride = static_cast<size_t>(info_.width) * 4;
+        for (int y = 0; y < rows;) {
+            JSAMPROW row = out + stride * y;
+            const JDIMENSION read = jpeg_read_scanlines(&decompress_, &row, 1);
+            if (read == 0)
+                return false;
+            y += static_cast<int>(read);
+        }
+        if (rowsRead() + rows == info_.height)
+            jpeg_finish_decompress(&decompress_);
+        return errors_.base.num_warnings == 0;
+    }
+
+private:
+    jpeg_decompress_struct decompress_{};
+    ErrorManager errors_{};
+    bool created_ = false;
+    bool started_ = false;
+};
 
 } // namespace
 
-std::optional<Image> decodeJpeg(std::span<const uint8_t> bytes) {
-    if (bytes.empty())
-        return std::nullopt;
-    Image image;
-    if (!decodeInto(bytes.data(), static_cast<unsigned long>(bytes.size()), &image))
-        return std::nullopt;
-    return image;
+std::unique_ptr<ImageStripDecoder> openJpegStrips(std::span<const uint8_t> bytes) {
+    auto decoder = std::make_unique<JpegStripDecoder>();
+    if (!decoder->start(bytes))
+        return nullptr;
+    return decoder;
 }
 
 } // namespace eng

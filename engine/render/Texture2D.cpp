@@ -2,6 +2,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/TextureLoader.h"
 
 #include <GLES2/gl2.h>
 
@@ -18,7 +19,86 @@ std::vector<Texture2D*>& liveTextures() {
     return *textures;
 }
 
+struct GlFormat {
+    GLenum format;
+    GLenum type;
+};
+
+GlFormat glFormatOf(TextureFormat format) {
+    switch (format) {
+    case TextureFormat::RGB565:
+        return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+    case TextureFormat::LA88:
+        return {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE};
+    case TextureFormat::RGBA8888:
+        break;
+    }
+    return {GL_RGBA, GL_UNSIGNED_BYTE};
+}
+
+// About this many bytes of decoded RGBA per strip: small beside an atlas, large enough that
+// the per-call costs of the decoder and the GL vanish.
+constexpr size_t kStripBytes = 256 * 1024;
+
 } // namespace
+
+const char* textureFormatName(TextureFormat format) {
+    switch (format) {
+    case TextureFormat::RGB565:
+        return "rgb565";
+    case TextureFormat::LA88:
+        return "la88";
+    case TextureFormat::RGBA8888:
+        break;
+    }
+    return "rgba8888";
+}
+
+size_t bytesPerTexel(TextureFormat format) {
+    return format == TextureFormat::RGBA8888 ? 4 : 2;
+}
+
+TextureFormat textureFormatFor(const ImageInfo& info) {
+    if (info.opaque)
+        return TextureFormat::RGB565;
+    if (info.grey)
+        return TextureFormat::LA88;
+    return TextureFormat::RGBA8888;
+}
+
+void convertToTexels(const uint8_t* rgba, size_t pixelCount, bool premultiplied, TextureFormat format,
+                     uint8_t* out) {
+    for (size_t i = 0; i < pixelCount; ++i) {
+        const uint8_t* p = rgba + i * 4;
+        unsigned r = p[0], g = p[1], b = p[2];
+        const unsigned a = p[3];
+        if (!premultiplied && a != 255) {
+            r = (r * a + 127) / 255;
+            g = (g * a + 127) / 255;
+            b = (b * a + 127) / 255;
+        }
+        switch (format) {
+        case TextureFormat::RGBA8888:
+            out[i * 4] = static_cast<uint8_t>(r);
+            out[i * 4 + 1] = static_cast<uint8_t>(g);
+            out[i * 4 + 2] = static_cast<uint8_t>(b);
+            out[i * 4 + 3] = static_cast<uint8_t>(a);
+            break;
+        case TextureFormat::RGB565: {
+            // Rounded to the nearest level, so the error is half a step at most.
+            const unsigned v =
+                ((r * 31 + 127) / 255) << 11 | ((g * 63 + 127) / 255) << 5 | ((b * 31 + 127) / 255);
+            const auto texel = static_cast<uint16_t>(v);
+            std::copy_n(reinterpret_cast<const uint8_t*>(&texel), 2, out + i * 2);
+            break;
+        }
+        case TextureFormat::LA88:
+            out[i * 2] = static_cast<uint8_t>(r);
+            out[i * 2 + 1] = static_cast<uint8_t>(a);
+            break;
+        }
+    }
+}
 
 Texture2D::Texture2D() {
     liveTextures().push_back(this);
@@ -30,22 +110,53 @@ Texture2D::~Texture2D() {
     textures.erase(std::remove(textures.begin(), textures.end(), this), textures.end());
 }
 
-Texture2D* Texture2D::createFromFile(Image image, std::string path) {
+Texture2D* Texture2D::createFromFile(std::span<const uint8_t> bytes, std::string path) {
+    auto decoder = ImageStripDecoder::open(bytes);
+    if (!decoder)
+        return nullptr;
     auto* texture = new Texture2D;
     texture->path_ = std::move(path);
-    texture->upload(std::move(image));
+    texture->width_ = decoder->info().width;
+    texture->height_ = decoder->info().height;
+    texture->format_ = textureFormatFor(decoder->info());
+    // Drawing off: the size is all anyone needs, and the header gives it.
+    if (GlContext::isAvailable() && !texture->streamFrom(*decoder)) {
+        texture->release();
+        return nullptr;
+    }
+    return adoptCreated(texture);
+}
+
+Texture2D* Texture2D::createPending(std::span<const uint8_t> bytes, std::string path) {
+    const auto info = readImageInfo(bytes);
+    if (!info)
+        return nullptr;
+    auto* texture = new Texture2D;
+    texture->path_ = std::move(path);
+    texture->width_ = info->width;
+    texture->height_ = info->height;
+    texture->format_ = textureFormatFor(*info);
+    texture->pending_ = true;
     return adoptCreated(texture);
 }
 
 Texture2D* Texture2D::createFromPixels(Image image) {
     auto* texture = new Texture2D;
-    texture->keptPixels_ = image;
-    texture->upload(std::move(image));
+    texture->width_ = image.width;
+    texture->height_ = image.height;
+    texture->keptPixels_ = std::move(image);
+    texture->uploadKept();
     return adoptCreated(texture);
 }
 
+bool Texture2D::waitUntilReady() {
+    if (pending_)
+        TextureLoader::instance().finish(this);
+    return !failed_;
+}
+
 unsigned Texture2D::glName() const {
-    return GlContext::isCurrentGeneration(generation_) ? name_ : 0;
+    return !pending_ && GlContext::isCurrentGeneration(generation_) ? name_ : 0;
 }
 
 void Texture2D::deleteName() {
@@ -54,9 +165,7 @@ void Texture2D::deleteName() {
     name_ = 0;
 }
 
-bool Texture2D::upload(Image image) {
-    width_ = image.width;
-    height_ = image.height;
+bool Texture2D::beginStrips() {
     deleteName();
     if (!GlContext::isAvailable() || width_ <= 0 || height_ <= 0)
         return false;
@@ -64,7 +173,6 @@ bool Texture2D::upload(Image image) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
     if (width_ > maxSide || height_ > maxSide)
         return false;
-    premultiplyAlpha(image);
     while (glGetError() != GL_NO_ERROR) {
     }
     glGenTextures(1, &name_);
@@ -75,14 +183,72 @@ bool Texture2D::upload(Image image) {
     // Sizes that are not powers of two need clamping (and no mipmaps) in GLES2.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
-    applyFilter();
+    const GlFormat gl = glFormatOf(format_);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(gl.format), width_, height_, 0, gl.format, gl.type,
+                 nullptr);
+    const GLint mode = filter_ == Filter::Linear ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
     if (glGetError() != GL_NO_ERROR) {
         deleteName();
         return false;
     }
     return true;
+}
+
+void Texture2D::uploadStrip(int firstRow, int rows, const uint8_t* texels) {
+    if (!name_ || !GlContext::isCurrentGeneration(generation_))
+        return;
+    const GlFormat gl = glFormatOf(format_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width_, rows, gl.format, gl.type, texels);
+}
+
+void Texture2D::endStrips(bool complete) {
+    pending_ = false;
+    awaitingUse_ = false;
+    // Storage was checked when it was made; the strips only fill it.
+    if (!complete) {
+        deleteName();
+        failed_ = true;
+    }
+}
+
+bool Texture2D::streamFrom(ImageStripDecoder& decoder) {
+    // A picture the GPU cannot hold is still a picture: it draws nothing, like one without GL.
+    if (!beginStrips()) {
+        endStrips(true);
+        return true;
+    }
+    const size_t stride = static_cast<size_t>(width_) * 4;
+    const int stripRows = static_cast<int>(std::max<size_t>(1, kStripBytes / stride));
+    std::vector<uint8_t> strip(stride * stripRows);
+    const bool premultiplied = decoder.info().premultiplied;
+    for (int y = decoder.rowsRead(); y < height_; y += stripRows) {
+        const int rows = std::min(stripRows, height_ - y);
+        if (!decoder.readRows(strip.data(), rows)) {
+            endStrips(false);
+            return false;
+        }
+        convertToTexels(strip.data(), static_cast<size_t>(width_) * rows, premultiplied, format_,
+                        strip.data());
+        uploadStrip(y, rows, strip.data());
+    }
+    endStrips(true);
+    return true;
+}
+
+bool Texture2D::uploadKept() {
+    if (!keptPixels_ || !beginStrips())
+        return false;
+    std::vector<uint8_t> texels(keptPixels_->pixels.size());
+    convertToTexels(keptPixels_->pixels.data(), keptPixels_->pixels.size() / 4, keptPixels_->premultiplied,
+                    format_, texels.data());
+    uploadStrip(0, height_, texels.data());
+    endStrips(true);
+    return isUploaded();
 }
 
 void Texture2D::setFilter(Filter filter) {
@@ -101,24 +267,38 @@ void Texture2D::applyFilter() {
 
 bool Texture2D::reload() {
     if (keptPixels_)
-        return upload(*keptPixels_);
+        return uploadKept();
+    if (pending_)
+        return waitUntilReady();
     auto bytes = FileUtils::instance().readAll(path_);
     if (!bytes)
         return false;
-    auto image = decodeImage(*bytes);
-    if (!image)
+    auto decoder = ImageStripDecoder::open(*bytes);
+    if (!decoder || decoder->info().width != width_ || decoder->info().height != height_)
         return false;
-    return upload(std::move(*image));
+    return streamFrom(*decoder);
 }
 
 void Texture2D::reloadAll() {
     // Reloading makes no textures, so the list is stable while it runs.
-    for (Texture2D* texture : liveTextures())
+    for (Texture2D* texture : std::vector<Texture2D*>(liveTextures()))
         texture->reload();
 }
 
 size_t Texture2D::liveCount() {
     return liveTextures().size();
+}
+
+TextureTotals Texture2D::totals() {
+    TextureTotals totals;
+    for (const Texture2D* texture : liveTextures()) {
+        if (texture->failed_ || texture->awaitingUse_)
+            continue;
+        ++totals.count;
+        totals.bytes += texture->gpuBytes();
+        totals.bytesByFormat[static_cast<size_t>(texture->format_)] += texture->gpuBytes();
+    }
+    return totals;
 }
 
 } // namespace eng

@@ -2,6 +2,8 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/MissingAssets.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/TextureLoader.h"
 
 #include <filesystem>
 
@@ -18,30 +20,68 @@ std::string TextureCache::resolve(std::string_view nameOrPath) const {
     return FileUtils::instance().fullPathForName(nameOrPath);
 }
 
-Texture2D* TextureCache::addImage(std::string_view nameOrPath) {
+Texture2D* TextureCache::add(std::string_view nameOrPath, When when) {
     const std::string path = resolve(nameOrPath);
-    if (auto it = textures_.find(path); !path.empty() && it != textures_.end())
-        return it->second.get();
-    std::optional<std::vector<uint8_t>> bytes;
-    if (!path.empty())
-        bytes = FileUtils::instance().readAll(path);
-    std::optional<Image> image = bytes ? decodeImage(*bytes) : std::nullopt;
-    if (!image) {
-        if (bytes)
-            MissingAssets::instance().recordUnusable(
-                std::string(nameOrPath), "not a whole PNG or JPEG picture of a size the game takes");
+    if (auto it = textures_.find(path); !path.empty() && it != textures_.end()) {
+        if (!it->second->hasFailed()) {
+            if (when == When::Soon && !it->second->isReady())
+                TextureLoader::instance().start(it->second.get());
+            return it->second.get();
+        }
+        textures_.erase(it); // a broken file is tried again, and counted again
+    }
+    Texture2D* texture = nullptr;
+    bool read = false;
+    if (!path.empty()) {
+        if (auto bytes = FileUtils::instance().readAll(path)) {
+            read = true;
+            // Without GL there is nothing to bring in later: the header is read now either way.
+            if (when == When::Now || !GlContext::isAvailable()) {
+                texture = Texture2D::createFromFile(*bytes, path);
+            } else if ((texture = Texture2D::createPending(*bytes, path))) {
+                TextureLoader::instance().load(texture, std::move(*bytes), std::string(nameOrPath),
+                                               when == When::Soon);
+            }
+        }
+    }
+    if (!texture) {
+        if (read)
+            MissingAssets::instance().recordUnusable(std::string(nameOrPath), kNotAPicture);
         else
             MissingAssets::instance().record(std::string(nameOrPath));
         return nullptr;
     }
-    Texture2D* texture = Texture2D::createFromFile(std::move(*image), path);
     textures_.emplace(path, texture);
+    return texture;
+}
+
+Texture2D* TextureCache::addImage(std::string_view nameOrPath) {
+    return add(nameOrPath, When::Now);
+}
+
+Texture2D* TextureCache::addImageWhenNeeded(std::string_view nameOrPath) {
+    return add(nameOrPath, When::WhenNeeded);
+}
+
+Texture2D* TextureCache::preloadImage(std::string_view nameOrPath) {
+    Texture2D* texture = add(nameOrPath, When::Soon);
+    if (texture)
+        preloads_.insert(texture->path());
     return texture;
 }
 
 Texture2D* TextureCache::textureForName(std::string_view nameOrPath) const {
     auto it = textures_.find(resolve(nameOrPath));
     return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->referenceCount() == 1 && !preloads_.contains(it->first))
+            it = textures_.erase(it);
+        else
+            ++it;
+    }
 }
 
 void TextureCache::reloadAllTextures() {

@@ -2,6 +2,7 @@
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/EffectSprite.h"
@@ -18,13 +19,20 @@ constexpr float kScriptBeat = 0.5f;
 constexpr int kRunningFigure = 2;
 constexpr int kShot = 0;
 constexpr int kBlood = 1;
+constexpr const char* kAtlases[] = {"cgLayer.plist", "cgRoleLayer.plist"};
+// The menu's pictures start loading here, 2.5 s before the menu: the intro keeps to its own
+// pictures until then, and the menu has its own once it shows.
+constexpr int kMenuPreloadTick = 10;
 } // namespace
 
 CGLayer::CGLayer() {
     g_global()->m_pCGLayer = this;
     frameCache = &eng::SpriteFrameCache::instance();
-    frameCache->addSpriteFramesWithFile("cgLayer.plist");
-    frameCache->addSpriteFramesWithFile("cgRoleLayer.plist");
+    // Held while the intro lasts; their decoding starts now, on the loader's worker.
+    for (const char* atlas : kAtlases) {
+        atlasUses_.emplace_back(atlas);
+        frameCache->decodeAhead(atlas);
+    }
 }
 
 CGLayer::~CGLayer() {
@@ -55,6 +63,11 @@ bool CGLayer::init() {
 
 void CGLayer::onCreatTx() {
     ++scriptTick;
+    if (scriptTick == kMenuPreloadTick) {
+        OutScene::preloadAtlases();
+        // The menu takes it into use in the same frame the intro leaves.
+        eng::TextureCache::instance().decodeAhead("menu_bg.jpg");
+    }
     if (scriptTick == 1) {
         logoSprite->setVisible(false);
         if (roleSprite)

@@ -2,12 +2,14 @@
 // fire, then the main menu. It runs on a half-second script and cannot be skipped.
 #pragma once
 
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/Layer.h"
+
+#include <vector>
 
 namespace eng {
 class Node;
 class Sprite;
-class SpriteFrameCache;
 } // namespace eng
 
 class CGLayer : public eng::Layer {
@@ -27,4 +29,7 @@ public:
 
 protected:
     CGLayer();
+
+private:
+    std::vector<eng::AtlasUse> atlasUses_;
 };

@@ -2,7 +2,9 @@
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
@@ -24,6 +26,7 @@
 #include "game/shell/TouchBlocker.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 constexpr int kBestGun = 9;
@@ -37,6 +40,18 @@ constexpr int kFirstEquipText = 22;
 void pulse(eng::Node* button) {
     button->runAction(eng::RepeatForever::create(
         eng::Sequence::create({eng::ScaleTo::create(0.5f, 0.65f), eng::ScaleTo::create(0.5f, 0.75f)})));
+}
+
+// What the mission draws from its first frame, decoded on the loader's worker while the spinner
+// turns, so that entering the mission waits for no picture.
+void preloadMission() {
+    for (const char* atlas : {"inFram.plist", "game_ui.plist"})
+        eng::SpriteFrameCache::instance().preloadSpriteFrames(atlas);
+    char battlefield[32];
+    std::snprintf(battlefield, sizeof battlefield, "bg_%d.jpg", g_LevelTable[GameLevel_Index][LEVEL_MAP]);
+    for (const char* picture :
+         {static_cast<const char*>(battlefield), "futura-48.png", "arial-unicode-26.png"})
+        eng::TextureCache::instance().preloadImage(picture);
 }
 
 eng::Sprite* offerPicture(const std::string& frame, eng::Vec2 at) {
@@ -112,6 +127,11 @@ bool LevelCgLayer::init() {
     addChild(spinner);
     spinner->runAction(eng::RotateBy::create(10.0f, 5000.0f));
     scheduleUpdate();
+    // The way out is the mission: what this screen does not show of the front end's atlases
+    // makes room for the mission's.
+    if (OutScene* host = outScene())
+        host->releaseAtlases();
+    preloadMission();
     return true;
 }
 

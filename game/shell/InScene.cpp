@@ -3,8 +3,10 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "game/battle/FireLayer.h"
 #include "game/battle/GameLayer.h"
+#include "game/battle/ResultLayer.h"
 #include "game/battle/ScreenLayer.h"
 #include "game/shell/Global.h"
+#include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/StoreNotices.h"
@@ -27,7 +29,9 @@ bool InScene::init() {
     if (!Scene::init())
         return false;
     frameCache = &eng::SpriteFrameCache::instance();
-    frameCache->addSpriteFramesWithFile("inFram.plist");
+    // The mission's atlases are held while the mission lasts: its effects look frames up at any
+    // time. The gear check has had them decoded already.
+    atlasUses_.emplace_back("inFram.plist");
     ++g_firstHelp;
     // The battlefield's first soldiers are made before the HUD exists, and the endless
     // mission's hit points grow with this mission's kills: they must not start from the
@@ -42,5 +46,13 @@ bool InScene::init() {
         addChild(hud, kHudZ);
     schedule(
         "store", [this](float) { tellStoreTrouble(this); }, kStoreTroubleBeatSeconds);
+    // Loaded by the battlefield.
+    atlasUses_.emplace_back("game_ui.plist");
     return true;
+}
+
+void InScene::addChild(eng::Node* child, int zOrder, int tag) {
+    if (dynamic_cast<ResultLayer*>(child))
+        OutScene::preloadAtlases();
+    Scene::addChild(child, zOrder, tag);
 }

@@ -2,17 +2,19 @@
 // pop-ups the mission opens (aiming-mode chooser, help pages, result screens, dialogs).
 #pragma once
 
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
 
-namespace eng {
-class SpriteFrameCache;
-} // namespace eng
+#include <vector>
 
 class InScene : public eng::Scene {
 public:
     static InScene* create();
     ~InScene() override;
     bool init() override;
+    // A result screen is the mission's end: the front end's atlases start loading behind it.
+    void addChild(eng::Node* child, int zOrder, int tag) override;
+    using eng::Scene::addChild;
 
     eng::SpriteFrameCache* frameCache = nullptr;
 
@@ -23,4 +25,7 @@ public:
 
 protected:
     InScene();
+
+private:
+    std::vector<eng::AtlasUse> atlasUses_;
 };

@@ -1,7 +1,9 @@
 #include "game/shell/OutScene.h"
 
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/core/Director.h"
 #include "engine/scene/LabelAtlas.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/Global.h"
 #include "game/shell/Progress.h"
@@ -15,6 +17,28 @@ namespace {
 // The balance is redrawn on this beat, so a change shows within it without any call.
 constexpr float kMoneyRefreshSeconds = 0.3f;
 constexpr int kMenuTrack = 2;
+constexpr const char* kAtlases[] = {"outFram.plist", "outTwo.plist"};
+
+bool isIdentity(const eng::Node* node) {
+    return node->position() == eng::Vec2{0, 0} && node->scaleX() == 1 && node->scaleY() == 1 &&
+           node->rotation() == 0;
+}
+
+// A screen that paints the whole design area with an opaque colour (the intro's grey) hides
+// everything drawn before it.
+bool coversScreen(const eng::Node* screen) {
+    if (!screen->isVisible() || !isIdentity(screen))
+        return false;
+    const eng::Size design = eng::Director::instance().designSize();
+    for (const eng::Node* child : screen->children()) {
+        const auto* colour = dynamic_cast<const eng::LayerColor*>(child);
+        if (colour && colour->isVisible() && isIdentity(colour) && colour->opacity() == 255 &&
+            colour->blendFunc() == eng::BlendFunc::premultiplied() &&
+            colour->contentSize().width >= design.width && colour->contentSize().height >= design.height)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 OutScene::OutScene() {
@@ -33,14 +57,46 @@ bool OutScene::init() {
     if (!Scene::init())
         return false;
     frameCache = &eng::SpriteFrameCache::instance();
-    frameCache->addSpriteFramesWithFile("outFram.plist");
-    frameCache->addSpriteFramesWithFile("outTwo.plist");
+    // Held while this host lives. Their pictures come in when first drawn, or before, when
+    // preloaded: during the intro, and while a mission shows its result.
+    for (const char* atlas : kAtlases)
+        atlasUses_.emplace_back(atlas);
     if (MOUNT_MUSIC != 1)
         creatMusic(kMenuTrack);
     buildMoneyPanel();
     schedule(
         "store", [this](float) { tellStoreTrouble(this); }, kStoreTroubleBeatSeconds);
     return true;
+}
+
+void OutScene::preloadAtlases() {
+    for (const char* atlas : kAtlases)
+        eng::SpriteFrameCache::instance().preloadSpriteFrames(atlas);
+}
+
+void OutScene::releaseAtlases() {
+    atlasUses_.clear();
+    for (const char* atlas : kAtlases)
+        frameCache->releasePreload(atlas);
+}
+
+void OutScene::visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld) {
+    // What a covering screen hides is not drawn, so the intro does not need the money panel's
+    // atlas before the menu does.
+    const auto& screens = children();
+    size_t first = 0;
+    for (size_t i = screens.size(); i-- > 0;)
+        if (coversScreen(screens[i])) {
+            first = i;
+            break;
+        }
+    if (first == 0 || !isVisible()) {
+        Scene::visit(renderer, parentToWorld);
+        return;
+    }
+    const eng::AffineTransform toWorld = parentToWorld * nodeToParentTransform();
+    for (size_t i = first; i < screens.size(); ++i)
+        screens[i]->visit(renderer, toWorld);
 }
 
 void OutScene::buildMoneyPanel() {

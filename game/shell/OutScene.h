@@ -2,11 +2,13 @@
 // panel that shows the balance.
 #pragma once
 
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
+
+#include <vector>
 
 namespace eng {
 class LabelAtlas;
-class SpriteFrameCache;
 } // namespace eng
 
 class OutScene : public eng::Scene {
@@ -14,6 +16,13 @@ public:
     static OutScene* create();
     ~OutScene() override;
     bool init() override;
+    void visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld) override;
+
+    // Starts decoding the front end's atlases on the loader's worker, ahead of a new host.
+    static void preloadAtlases();
+    // Lets go of this host's hold on its atlases once the front end is being left: they then
+    // stay only while a screen shows their frames.
+    void releaseAtlases();
 
     eng::SpriteFrameCache* frameCache = nullptr;
     eng::LabelAtlas* moneyLabel = nullptr;
@@ -23,4 +32,6 @@ protected:
 
 private:
     void buildMoneyPanel();
+
+    std::vector<eng::AtlasUse> atlasUses_;
 };

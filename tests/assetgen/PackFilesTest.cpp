@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -81,6 +82,15 @@ TEST(AssetgenPack, AtlasFramesLieInsideTheirPagesAndMatchTheListing) {
             EXPECT_EQ(f.rect.size.height, l.height) << f.name;
         }
         EXPECT_EQ(inFile, names) << plist << " holds other frames than the listing says";
+        // Cropped to what it holds (frames and their padding), and already premultiplied.
+        float right = 0, bottom = 0;
+        for (const eng::AtlasFrame& f : atlas->frames) {
+            right = std::max(right, f.rect.origin.x + f.rect.size.width);
+            bottom = std::max(bottom, f.rect.origin.y + f.rect.size.height);
+        }
+        EXPECT_LE(page->width - right, 2) << plist;
+        EXPECT_LE(page->height - bottom, 2) << plist;
+        EXPECT_TRUE(page->premultiplied) << plist;
         // No two frames share a pixel.
         for (size_t a = 0; a < atlas->frames.size(); ++a)
             for (size_t b = a + 1; b < atlas->frames.size(); ++b) {

@@ -34,6 +34,8 @@ TEST(RunnerScenario, BadCommandLinesStopBeforeTheStoreIsTouched) {
         {{"--headless", "--script", "missing.script"}, "", "missing.script"},
         {{"--headless", "--no-render", "--script", "."}, "", "folder"},
         {{"--headless", "--no-render", "--frames", "1", "--save", "stdin.txt/progress.db"}, "", "stdin.txt"},
+        {{"--headless", "--frame-times"}, "", "--frame-times"},
+        {{"--headless", "--frame-times", "no/such/folder/t.txt"}, "", "no/such/folder/t.txt"},
     };
     for (const Case& c : cases) {
         SniperRun sniper;
@@ -67,6 +69,34 @@ TEST(RunnerScenario, HeadlessScriptRunsExactFramesAndDumps) {
         EXPECT_NE(b->find(key), nullptr) << key;
     ASSERT_NE(b->find("scene")->find("type"), nullptr);
     EXPECT_TRUE(fs::exists(sniper.savePath()));
+}
+
+TEST(RunnerScenario, FrameTimesGiveEveryFrameItsMillisecondsAndTheDumpItsTextures) {
+    SniperRun sniper;
+    const RunResult r = sniper.run(
+        {"--headless", "--date", "2026-12-22", "--seed", "1", "--frame-times", "times.txt", "--script", "-"},
+        "wait 30\ndump intro.json\nwait 3\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    std::ifstream in(sniper.dir() / "times.txt");
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lines;
+        const size_t tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        EXPECT_EQ(line.substr(0, tab), std::to_string(lines));
+        EXPECT_GE(std::stod(line.substr(tab + 1)), 0.0) << line;
+    }
+    EXPECT_EQ(lines, 33);
+    auto dump = sniper.dump("intro.json");
+    ASSERT_TRUE(dump);
+    const eng::Json* textures = dump->find("textures");
+    ASSERT_NE(textures, nullptr);
+    EXPECT_GT(*textures->find("count")->asInt(), 0);
+    int64_t byFormat = 0;
+    for (const char* format : {"rgba8888", "rgb565", "la88"})
+        byFormat += *textures->find(format)->asInt();
+    EXPECT_EQ(*textures->find("bytes")->asInt(), byFormat);
+    EXPECT_EQ(*textures->find("rgb565")->asInt(), 800 * 480 * 2); // the logo, opaque
 }
 
 TEST(RunnerScenario, FramesBoundARunWithoutScript) {

@@ -1,9 +1,13 @@
 #include "TempAssets.h"
 
+#include "engine/assets/AssetCaches.h"
 #include "engine/assets/BitmapFontCache.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +114,8 @@ TEST_F(SpriteFrameCacheTest, DamagedAtlasesFontsAndPicturesAreRecordedUnusable) 
                              "char id=50 x=8 y=0 width=8 height=16 xoffset=0 yoffset=2 xadvance=9\n";
     assets_.writeText("ui/cut.fnt", font.substr(0, font.rfind("char id=50") + 20));
     assets_.writeText("ui/cut.plist", std::string(kAtlas).substr(0, 300));
-    assets_.writeTruncated("ui/page.png", "ui/cut.png", 60);
+    // Cut inside its header: without a GL context only the header is read, and it must fail there.
+    assets_.writeTruncated("ui/page.png", "ui/cut.png", 20);
     struct Case {
         const char* name;
         bool (*load)(const char*);
@@ -148,6 +153,68 @@ TEST_F(SpriteFrameCacheTest, BitmapFontsLoadOnceWithTheirPages) {
     EXPECT_EQ(BitmapFontCache::instance().font("fonts/absent.fnt"), nullptr);
     EXPECT_EQ(MissingAssets::instance().names(), (std::vector<std::string>{"fonts/absent.fnt"}));
     BitmapFontCache::instance().clear();
+}
+
+TEST_F(SpriteFrameCacheTest, AnAtlasStaysWhileHeldPreloadedOrShownAndComesBackWhenAskedAgain) {
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    auto cleanUp = [] {
+        AutoreleasePool::current().drain();
+        releaseUnusedAssets(false);
+    };
+    {
+        AtlasUse use("ui/atlas.plist");
+        cleanUp();
+        EXPECT_TRUE(cache.isLoaded("ui/atlas.plist"));
+    }
+    RefPtr<SpriteFrame> shown = cache.spriteFrameByName("ok.png");
+    cleanUp();
+    EXPECT_TRUE(cache.isLoaded("ui/atlas.plist"));
+    shown = nullptr;
+    ASSERT_TRUE(cache.preloadSpriteFrames("ui/atlas.plist"));
+    cleanUp();
+    EXPECT_TRUE(cache.isLoaded("ui/atlas.plist"));
+    releaseUnusedAssets(true); // a scene change releases preloads
+    EXPECT_FALSE(cache.isLoaded("ui/atlas.plist"));
+    EXPECT_FALSE(cache.hasSpriteFrame("ok.png"));
+    EXPECT_EQ(TextureCache::instance().textureForName("ui/page.png"), nullptr);
+
+    SpriteFrame* back = cache.spriteFrameByName("turned.png");
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isRotated());
+    EXPECT_EQ(cache.reloads(), 1u);
+    EXPECT_TRUE(MissingAssets::instance().names().empty());
+}
+
+TEST_F(SpriteFrameCacheTest, ReplacingTheSceneOrAScreenReleasesWhatTheNewOneDoesNotUse) {
+    assets_.writePng("back.png", filledImage(8, 8, {0, 0, 255, 255}));
+    assets_.writePng("left.png", filledImage(8, 8, {0, 255, 0, 255}));
+    Director& director = Director::instance();
+    director.reset();
+    auto step = [&] { director.mainLoop(1.0f / 60.0f); };
+    Scene* first = Scene::create();
+    Node* screen = Node::create();
+    screen->addChild(Sprite::create("left.png"));
+    first->addChild(screen);
+    {
+        AtlasUse use("ui/atlas.plist");
+        first->addChild(Sprite::createWithSpriteFrameName("ok.png"));
+    }
+    director.runWithScene(first);
+    step();
+    EXPECT_NE(TextureCache::instance().textureForName("left.png"), nullptr);
+    screen->removeFromParent(true);
+    step();
+    EXPECT_EQ(TextureCache::instance().textureForName("left.png"), nullptr);
+    EXPECT_TRUE(SpriteFrameCache::instance().isLoaded("ui/atlas.plist"));
+
+    Scene* second = Scene::create();
+    second->addChild(Sprite::create("back.png"));
+    director.replaceScene(second);
+    step();
+    EXPECT_FALSE(SpriteFrameCache::instance().isLoaded("ui/atlas.plist"));
+    EXPECT_EQ(TextureCache::instance().textureForName("ui/page.png"), nullptr);
+    EXPECT_NE(TextureCache::instance().textureForName("back.png"), nullptr);
+    director.reset();
 }
 
 } // namespace

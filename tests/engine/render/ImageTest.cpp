@@ -156,6 +156,37 @@ TEST(ImageDecoding, AcceptedSizesAreBoundedPerSideAndInTotal) {
         EXPECT_EQ(isAcceptedImageSize(c.width, c.height), c.accepted) << c.width << " x " << c.height;
 }
 
+TEST(ImageDecoding, StripsDecodeLikeTheWholePictureAndTheHeaderTellsWhatItHolds) {
+    TempAssets assets;
+    Image picture = filledImage(33, 20, {10, 20, 30, 200});
+    for (int y = 0; y < 20; ++y)
+        picture.pixel(y, y)[0] = static_cast<uint8_t>(12 * y);
+    assets.writePng("a.png", picture);
+    assets.writeJpeg("a.jpg", picture);
+    struct Case {
+        const char* name;
+        bool opaque;
+    };
+    for (const Case c : {Case{"a.png", false}, Case{"a.jpg", true}}) {
+        const auto bytes = bytesOf(assets, c.name);
+        const auto info = readImageInfo(bytes);
+        ASSERT_TRUE(info) << c.name;
+        EXPECT_EQ(info->width, 33);
+        EXPECT_EQ(info->height, 20);
+        EXPECT_EQ(info->opaque, c.opaque) << c.name;
+        EXPECT_FALSE(info->grey);
+        EXPECT_FALSE(info->premultiplied);
+        const auto whole = decodeImage(bytes);
+        auto strips = ImageStripDecoder::open(bytes);
+        ASSERT_TRUE(whole && strips) << c.name;
+        std::vector<uint8_t> rows(static_cast<size_t>(33) * 20 * 4);
+        for (int y = 0; y < 20; y += 7)
+            ASSERT_TRUE(strips->readRows(rows.data() + static_cast<size_t>(y) * 33 * 4, std::min(7, 20 - y)));
+        EXPECT_EQ(rows, whole->pixels) << c.name;
+        EXPECT_FALSE(strips->readRows(rows.data(), 1)); // nothing is left
+    }
+}
+
 TEST(ImageDecoding, PremultiplyScalesColourByAlpha) {
     Image image = filledImage(1, 1, {255, 128, 0, 128});
     premultiplyAlpha(image);

@@ -1,6 +1,8 @@
 #include "FrontEndFixture.h"
 
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/render/TextureCache.h"
 #include "game/battle/EffectSprite.h"
 #include "game/frontend/CGLayer.h"
 #include "game/frontend/MenuLayer.h"
@@ -10,6 +12,32 @@
 namespace {
 
 class CGLayerTest : public FrontEndFixture {};
+
+class CGLayerDrawnTest : public FrontEndFixture {
+protected:
+    CGLayerDrawnTest() { withGraphics = true; }
+};
+
+TEST_F(CGLayerDrawnTest, TheMenusPicturesAreDecodedLateInTheIntroAndTheIntrosGoWithIt) {
+    launch();
+    eng::TextureCache& textures = eng::TextureCache::instance();
+    for (const char* menuAtlas : {"outFram.png", "outTwo.png"}) {
+        ASSERT_NE(textures.textureForName(menuAtlas), nullptr) << menuAtlas;
+        EXPECT_TRUE(textures.textureForName(menuAtlas)->isAwaitingUse()) << menuAtlas;
+    }
+    auto* intro = findOne<CGLayer>();
+    ASSERT_NE(intro, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return intro->scriptTick == 9; }, 600)); // 8.5 s in
+    EXPECT_TRUE(textures.textureForName("outFram.png")->isAwaitingUse());
+    ASSERT_TRUE(stepUntil([&] { return intro->scriptTick == 10; }, 60));
+    EXPECT_FALSE(textures.textureForName("outFram.png")->isAwaitingUse());
+    step(kIntroFrames);
+    ASSERT_NE(findOne<MenuLayer>(), nullptr);
+    EXPECT_TRUE(textures.textureForName("outFram.png")->isReady());
+    for (const char* introAtlas : {"cgLayer.plist", "cgRoleLayer.plist"})
+        EXPECT_FALSE(eng::SpriteFrameCache::instance().isLoaded(introAtlas)) << introAtlas;
+    EXPECT_EQ(textures.textureForName("cgLayer.png"), nullptr);
+}
 
 TEST_F(CGLayerTest, TheIntroCoversTheFrontEndHostAtLaunch) {
     launch();

@@ -1,7 +1,9 @@
 #include "FrontEndFixture.h"
 
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/render/TextureCache.h"
 #include "game/frontend/LevelCgLayer.h"
 #include "game/frontend/MenuHelpLayer.h"
 #include "game/shell/GameMessages.h"
@@ -136,6 +138,27 @@ TEST_F(LevelCgLayerTest, BuyingTheOfferedWeaponCarriesItIntoTheMission) {
     EXPECT_EQ(gun_openData[1], 2);
     EXPECT_FALSE(check->gunBuyButton->isVisible());
     EXPECT_EQ(findOne<LevelCgLayer>(), check);
+}
+
+TEST_F(LevelCgLayerTest, TheMissionsAtlasesComeDuringTheLoaderAndTheFrontEndsGoOnEntering) {
+    launchToMenu(); // the intro has loaded the menu's atlases ahead
+    GameLevel_Index = 1;
+    auto* check = replaceScreens<LevelCgLayer>(1);
+    const eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
+    EXPECT_TRUE(frames.isLoaded("inFram.plist"));
+    EXPECT_TRUE(frames.isLoaded("game_ui.plist"));
+    EXPECT_TRUE(frames.isLoaded("outFram.plist")); // the loader and the money panel show it
+    EXPECT_FALSE(frames.isLoaded("outTwo.plist"));
+    EXPECT_EQ(eng::TextureCache::instance().textureForName("outTwo.png"), nullptr);
+    step(LevelCgLayer::kLoaderFrames);
+    press(enterButton(check));
+    step(2);
+    ASSERT_NE(dynamic_cast<InScene*>(runningScene()), nullptr);
+    EXPECT_FALSE(frames.isLoaded("outFram.plist"));
+    EXPECT_EQ(eng::TextureCache::instance().textureForName("outFram.png"), nullptr);
+    EXPECT_TRUE(frames.isLoaded("inFram.plist"));
+    EXPECT_TRUE(frames.isLoaded("game_ui.plist"));
+    EXPECT_EQ(frames.reloads(), 0u); // no frame the mission asked for had been let go
 }
 
 TEST_F(LevelCgLayerTest, EnteringALaterMissionStartsIt) {

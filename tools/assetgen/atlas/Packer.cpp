@@ -113,16 +113,34 @@ std::optional<PackedPage> packOnto(int pageW, int pageH,
     return page;
 }
 
+// The page cut down to the frames it holds and their padding.
+PackedPage cropped(PackedPage page) {
+    int right = 0, bottom = 0;
+    for (const PackedFrame& f : page.frames) {
+        right = std::max(right, f.x + f.width + kFramePadding);
+        bottom = std::max(bottom, f.y + f.height + kFramePadding);
+    }
+    page.width = std::max(right, 1);
+    page.height = std::max(bottom, 1);
+    return page;
+}
+
 } // namespace
 
 std::optional<PackedPage> packFrames(const std::vector<std::pair<std::string, std::pair<int, int>>>& sizes) {
-    static const std::pair<int, int> kPageSizes[] = {{128, 128},   {256, 128},   {256, 256},
-                                                     {512, 256},   {512, 512},   {1024, 512},
-                                                     {1024, 1024}, {2048, 1024}, {2048, 2048}};
-    for (const auto& [w, h] : kPageSizes)
-        if (auto page = packOnto(w, h, sizes))
-            return page;
-    return std::nullopt;
+    // Every page width in steps of 32 is tried, each as tall as allowed, and the page of least
+    // area once cropped is kept (the narrower on a tie): a texture holds only what it shows.
+    std::optional<PackedPage> best;
+    for (int width = kPageStep; width <= kMaxPageSize; width += kPageStep) {
+        auto page = packOnto(width, kMaxPageSize, sizes);
+        if (!page)
+            continue;
+        PackedPage candidate = cropped(std::move(*page));
+        const long area = static_cast<long>(candidate.width) * candidate.height;
+        if (!best || area < static_cast<long>(best->width) * best->height)
+            best = std::move(candidate);
+    }
+    return best;
 }
 
 Image composePage(const PackedPage& page, const std::vector<const Image*>& pictures) {

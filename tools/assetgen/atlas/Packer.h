@@ -1,5 +1,6 @@
 // Packs named pictures onto one atlas page with a skyline (bottom-left) packer, trying page
-// sizes from small to 2048 x 2048 and keeping the first that holds everything.
+// widths up to 2048 and keeping the page of least area, cropped to what it holds (pages need not
+// be powers of two: GLES2 draws such textures with clamped edges and no mipmaps).
 #pragma once
 
 #include "tools/assetgen/core/Image.h"
@@ -21,6 +22,7 @@ struct PackedPage {
 };
 
 inline constexpr int kMaxPageSize = 2048;
+inline constexpr int kPageStep = 32;
 // Free pixels around every frame; the ring next to a frame repeats its edge pixels so that
 // linear filtering at a frame's border never picks up a neighbour.
 inline constexpr int kFramePadding = 2;

@@ -100,7 +100,8 @@ std::vector<OutFile> makeBitmapFont(const std::string& base, const BitmapFontSty
         cairo_glyph_path(cr, &glyph, 1);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         if (style.outline > 0) {
-            setColor(cr, style.gold ? Rgb::hex(0x3a1400) : Rgb::hex(0x0c1014));
+            // A grey outline keeps the white font's page grey, a luminance-alpha texture.
+            setColor(cr, style.gold ? Rgb::hex(0x3a1400) : Rgb::hex(0x101010));
             cairo_set_line_width(cr, style.outline * 2);
             cairo_stroke_preserve(cr);
         }

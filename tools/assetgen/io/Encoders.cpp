@@ -17,10 +17,32 @@ void appendPng(png_structp png, png_bytep data, png_size_t length) {
 
 void flushNothing(png_structp) {}
 
-} // namespace
+// The rows as written: premultiplied, and grey-and-alpha when every pixel is grey.
+struct PngRows {
+    int width = 0, height = 0;
+    bool grey = true;
+    std::vector<uint8_t> bytes;
+};
 
-std::vector<uint8_t> encodePng(const Image& image) {
-    std::vector<uint8_t> out;
+PngRows prepareRows(const Image& image) {
+    PngRows rows{image.width, image.height, true, {}};
+    for (size_t i = 0; i + 3 < image.rgba.size() && rows.grey; i += 4)
+        rows.grey = image.rgba[i] == image.rgba[i + 1] && image.rgba[i] == image.rgba[i + 2];
+    const int channels = rows.grey ? 2 : 4;
+    rows.bytes.resize(static_cast<size_t>(image.width) * image.height * channels);
+    for (size_t p = 0, n = static_cast<size_t>(image.width) * image.height; p < n; ++p) {
+        const uint8_t* px = &image.rgba[p * 4];
+        const unsigned a = px[3];
+        uint8_t* to = &rows.bytes[p * channels];
+        for (int c = 0; c < channels - 1; ++c)
+            to[c] = static_cast<uint8_t>((px[c] * a + 127) / 255);
+        to[channels - 1] = static_cast<uint8_t>(a);
+    }
+    return rows;
+}
+
+// Holds no object with a destructor across libpng's longjmp.
+void writeRows(const PngRows& rows, std::vector<uint8_t>& out) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
@@ -32,15 +54,29 @@ std::vector<uint8_t> encodePng(const Image& image) {
         throw std::runtime_error("assetgen: PNG encoding failed");
     }
     png_set_write_fn(png, &out, appendPng, flushNothing);
-    png_set_compression_level(png, 6);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 9);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width), static_cast<png_uint_32>(rows.height), 8,
+                 rows.grey ? PNG_COLOR_TYPE_GRAY_ALPHA : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_text text{};
+    text.compression = PNG_TEXT_COMPRESSION_NONE;
+    text.key = const_cast<png_charp>("Alpha");
+    text.text = const_cast<png_charp>("premultiplied");
+    png_set_text(png, info, &text, 1);
     png_write_info(png, info);
-    for (int y = 0; y < image.height; ++y)
-        png_write_row(png, const_cast<png_bytep>(image.pixel(0, y)));
+    const size_t stride = static_cast<size_t>(rows.width) * (rows.grey ? 2 : 4);
+    for (int y = 0; y < rows.height; ++y)
+        png_write_row(png, const_cast<png_bytep>(rows.bytes.data() + stride * y));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+}
+
+} // namespace
+
+std::vector<uint8_t> encodePng(const Image& image) {
+    std::vector<uint8_t> out;
+    writeRows(prepareRows(image), out);
     return out;
 }
 

@@ -1,0 +1,99 @@
+#include "../assets/TempAssets.h"
+#include "GlTest.h"
+
+#include "engine/render/TextureLoader.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+using namespace eng;
+using testgl::pixelAt;
+
+// Four quadrants, one of them half transparent, so that a picture drawn from a strip in the
+// wrong place or without its premultiplication shows.
+Image quadrants(int w, int h) {
+    Image image = filledImage(w, h, {200, 30, 30, 255});
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = image.pixel(x, y);
+            if (x >= w / 2 && y < h / 2)
+                p[0] = 30, p[1] = 200, p[2] = 30;
+            if (x < w / 2 && y >= h / 2)
+                p[0] = 30, p[1] = 30, p[2] = 200;
+            if (x >= w / 2 && y >= h / 2)
+                p[0] = 250, p[1] = 250, p[2] = 250, p[3] = 128;
+        }
+    return image;
+}
+
+class TextureLoaderTest : public GlSceneTest {
+protected:
+    TempAssets assets_;
+};
+
+TEST_F(TextureLoaderTest, APictureStillLoadingIsDrawnAsOneLoadedAtOnce) {
+    assets_.writePng("now.png", quadrants(200, 1000));
+    assets_.writePng("ahead.png", quadrants(200, 1000));
+    Sprite* now = Sprite::create("now.png");
+    Texture2D* pending = TextureCache::instance().addImageWhenNeeded("ahead.png");
+    ASSERT_NE(now, nullptr);
+    ASSERT_NE(pending, nullptr);
+    EXPECT_FALSE(pending->isReady());
+    EXPECT_EQ(pending->contentSize(), (Size{200, 1000})); // from the header alone
+    Sprite* ahead = Sprite::createWithTexture(pending);
+    now->setPosition({200, 240});
+    ahead->setPosition({600, 240});
+    scene_->addChild(now);
+    scene_->addChild(ahead);
+    step(1);
+    EXPECT_TRUE(pending->isReady());
+    const Image frame = testgl::readFrame();
+    for (int dy : {-200, -10, 10, 200})
+        for (int dx : {-60, 60})
+            EXPECT_EQ(pixelAt(frame, 200 + dx, 240 + dy), pixelAt(frame, 600 + dx, 240 + dy))
+                << dx << "," << dy;
+    EXPECT_TRUE(MissingAssets::instance().names().empty());
+}
+
+TEST_F(TextureLoaderTest, UploadsAFrameAreBounded) {
+    assets_.writePng("big.png", quadrants(512, 512)); // 1 MiB of texels
+    Texture2D* texture = TextureCache::instance().preloadImage("big.png");
+    ASSERT_NE(texture, nullptr);
+    // However far the worker has got, 64 KiB cannot bring 1 MiB in.
+    TextureLoader::instance().pump(64 * 1024);
+    EXPECT_FALSE(texture->isReady());
+    EXPECT_TRUE(texture->waitUntilReady());
+    EXPECT_TRUE(texture->isUploaded());
+    EXPECT_EQ(TextureLoader::instance().pendingCount(), 0u);
+}
+
+TEST_F(TextureLoaderTest, ABrokenPictureLoadedAheadCountsAsMissingAndDrawsNothing) {
+    assets_.writePng("good.png", quadrants(256, 256));
+    assets_.writeTruncated("good.png", "cut.png", 100); // the header is whole, the data is not
+    const size_t live = Texture2D::totals().count;
+    Texture2D* texture = TextureCache::instance().preloadImage("cut.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_FALSE(texture->waitUntilReady());
+    EXPECT_TRUE(texture->hasFailed());
+    EXPECT_FALSE(texture->isUploaded());
+    EXPECT_EQ(MissingAssets::instance().names(), (std::vector<std::string>{"cut.png"}));
+    EXPECT_EQ(TextureCache::instance().addImage("cut.png"), nullptr); // tried again, still broken
+    EXPECT_EQ(Texture2D::totals().count, live);                       // nothing of it is on the GPU
+}
+
+TEST_F(TextureLoaderTest, OpaquePicturesAreSixteenBitAndLookTheSame) {
+    assets_.writeJpeg("opaque.jpg", filledImage(64, 64, {200, 100, 50, 255}));
+    Sprite* sprite = Sprite::create("opaque.jpg");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture()->format(), TextureFormat::RGB565);
+    EXPECT_EQ(sprite->texture()->gpuBytes(), 64u * 64u * 2u);
+    sprite->setPosition({400, 240});
+    scene_->addChild(sprite);
+    step(1);
+    const Color4B p = pixelAt(testgl::readFrame(), 400, 240);
+    EXPECT_NEAR(p.r, 200, 6);
+    EXPECT_NEAR(p.g, 100, 6);
+    EXPECT_NEAR(p.b, 50, 6);
+}
+
+} // namespace

@@ -1,0 +1,1 @@
+sniper_fuzz_target(image_strips eng_render)
