@@ -37,6 +37,16 @@ struct TextureLoader::Job {
     bool cancelled = false;
 };
 
+namespace {
+// A browser build without threads has no worker: the GL thread decodes one queued picture a
+// frame instead, so loading ahead still spreads over the frames.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kHasWorker = false;
+#else
+constexpr bool kHasWorker = true;
+#endif
+} // namespace
+
 TextureLoader& TextureLoader::instance() {
     static TextureLoader loader;
     return loader;
@@ -58,7 +68,7 @@ void TextureLoader::load(Texture2D* texture, std::vector<uint8_t> bytes, std::st
         std::lock_guard lock(mutex_);
         stopping_ = false;
         jobs_.push_back(job);
-        if (!worker_.joinable())
+        if (kHasWorker && !worker_.joinable())
             worker_ = std::thread([this] { work(); });
     }
     workAvailable_.notify_one();
@@ -177,6 +187,17 @@ bool TextureLoader::drain(Job& job, size_t* budget) {
 }
 
 void TextureLoader::pump(size_t byteBudget) {
+    if (!kHasWorker) {
+        auto it = std::find_if(jobs_.begin(), jobs_.end(),
+                               [](const auto& job) { return job->state == Job::State::Queued; });
+        if (it != jobs_.end()) {
+            std::shared_ptr<Job> job = *it;
+            job->state = Job::State::Taken;
+            decodeHere(*job);
+            jobs_.erase(std::find(jobs_.begin(), jobs_.end(), job));
+        }
+        return;
+    }
     // In the worker's order; textures left for later are passed over.
     for (size_t i = 0; i < jobs_.size() && byteBudget > 0;) {
         Job& job = *jobs_[i];
