@@ -3,8 +3,8 @@
 #include "engine/host/StateDump.h"
 #include "game/battle/BattleControls.h"
 #include "game/battle/MissionDump.h"
+#include "game/flow/AppDelegate.h"
 #include "game/frontend/MapFocus.h"
-#include "game/shell/AppDelegate.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 

@@ -2,12 +2,12 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/TX.h"
 #include "game/frontend/CMapLayer.h"
 #include "game/frontend/LevelLayer.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/Global.h"
 #include "game/shell/OutScene.h"
+#include "game/shell/TX.h"
 
 eng::Node* makeTx(int id, eng::Vec2 at, float value) {
     return TX::creatTx(id, at, value);

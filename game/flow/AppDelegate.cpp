@@ -1,4 +1,4 @@
-#include "game/shell/AppDelegate.h"
+#include "game/flow/AppDelegate.h"
 
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"

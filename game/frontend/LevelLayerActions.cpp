@@ -3,9 +3,7 @@
 
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/EffectSprite.h"
 #include "game/frontend/CMapLayer.h"
-#include "game/frontend/FrontEndUi.h"
 #include "game/frontend/LevelCgLayer.h"
 #include "game/frontend/LevelFlyLayer.h"
 #include "game/frontend/LevelShopLayer.h"
@@ -13,6 +11,8 @@
 #include "game/rewards/EveryLayer.h"
 #include "game/rewards/PrizeLayer.h"
 #include "game/shell/DrawHelpers.h"
+#include "game/shell/EffectSprite.h"
+#include "game/shell/FrontEndUi.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Money.h"
 #include "game/shell/OutScene.h"

@@ -1,4 +1,4 @@
-#include "game/battle/TX.h"
+#include "game/shell/TX.h"
 
 #include "engine/actions/Animation.h"
 #include "engine/actions/CompositeActions.h"

@@ -1,9 +1,9 @@
 #include "FrontEndFixture.h"
 
 #include "engine/platform/AudioEngine.h"
-#include "game/battle/EffectSprite.h"
 #include "game/frontend/CGLayer.h"
 #include "game/frontend/MenuLayer.h"
+#include "game/shell/EffectSprite.h"
 
 #include <map>
 
