@@ -81,6 +81,7 @@ const Medal kMedals[] = {
 
 FireLayer::FireLayer() {
     g_global()->m_pFireLayer = this;
+    g_shellCatcher = this;
     combo = 0;
     combo_sleep = 0;
 }
@@ -88,6 +89,8 @@ FireLayer::FireLayer() {
 FireLayer::~FireLayer() {
     if (g_global()->m_pFireLayer == this)
         g_global()->m_pFireLayer = nullptr;
+    if (g_shellCatcher == this)
+        g_shellCatcher = nullptr;
 }
 
 FireLayer* FireLayer::create() {
