@@ -1,10 +1,8 @@
 #include "game/shell/InScene.h"
 
 #include "engine/assets/SpriteFrameCache.h"
-#include "game/battle/FireLayer.h"
-#include "game/battle/GameLayer.h"
-#include "game/battle/ScreenLayer.h"
 #include "game/shell/Global.h"
+#include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/StoreNotices.h"
@@ -34,11 +32,11 @@ bool InScene::init() {
     // count the previous mission left behind.
     Full_DeadNpc = 0;
     // Added in this order so that the scope view draws over the battlefield at the same z.
-    if (ScreenLayer* battlefield = ScreenLayer::create())
+    if (eng::Node* battlefield = makeScreen(Screen::Battlefield))
         addChild(battlefield, kBattlefieldZ);
-    if (FireLayer* scope = FireLayer::create())
+    if (eng::Node* scope = makeScreen(Screen::Scope))
         addChild(scope, kScopeZ);
-    if (GameLayer* hud = GameLayer::create())
+    if (eng::Node* hud = makeScreen(Screen::Hud))
         addChild(hud, kHudZ);
     schedule(
         "store", [this](float) { tellStoreTrouble(this); }, kStoreTroubleBeatSeconds);
