@@ -17,7 +17,7 @@ const char* gameTitle() {
 std::unique_ptr<eng::Application> createApplication() {
     eng::setDumpSections({progressEntries, [] {
                               eng::Json state = runtimeStateEntries();
-                              state.set("mission", missionStateEntries());
+                              state["mission"] = missionStateEntries();
                               return state;
                           }});
     // What the desktop's keys, mouse buttons and gamepads press.
