@@ -49,6 +49,15 @@ sniper_web_library(PkgConfig::PUGIXML LIBS pugixml)
 sniper_web_library(PkgConfig::GLES)
 sniper_web_library(PkgConfig::EGL)
 sniper_web_library(PkgConfig::FONTCONFIG DEFINES SNIPER_NO_FONTCONFIG)
+# nlohmann/json is headers only: Debian's, copied apart so that no other host header is seen.
+set(SNIPER_WEB_JSON_INCLUDE "${CMAKE_BINARY_DIR}/json-include")
+if(NOT EXISTS /usr/include/nlohmann/json.hpp)
+  message(FATAL_ERROR "nlohmann/json.hpp not found (scripts/bootstrap installs nlohmann-json3-dev)")
+endif()
+file(COPY /usr/include/nlohmann DESTINATION "${SNIPER_WEB_JSON_INCLUDE}")
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES
+  "${SNIPER_WEB_JSON_INCLUDE}")
 # One thread: nothing starts one.
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 

@@ -3,8 +3,8 @@
 #include "engine/host/StateDump.h"
 #include "game/battle/BattleControls.h"
 #include "game/battle/MissionDump.h"
+#include "game/flow/AppDelegate.h"
 #include "game/frontend/MapFocus.h"
-#include "game/shell/AppDelegate.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 
@@ -17,7 +17,7 @@ const char* gameTitle() {
 std::unique_ptr<eng::Application> createApplication() {
     eng::setDumpSections({progressEntries, [] {
                               eng::Json state = runtimeStateEntries();
-                              state.set("mission", missionStateEntries());
+                              state["mission"] = missionStateEntries();
                               return state;
                           }});
     // What the desktop's keys, mouse buttons and gamepads press.

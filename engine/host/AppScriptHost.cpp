@@ -26,11 +26,11 @@ Json AppScriptHost::focusEntry() {
     if (!focused)
         return Json();
     const Rect box = worldBoxOf(focused);
-    Json entry = Json::Object{};
-    entry.set("x", static_cast<double>(box.midX()));
-    entry.set("y", static_cast<double>(box.midY()));
-    entry.set("width", static_cast<double>(box.size.width));
-    entry.set("height", static_cast<double>(box.size.height));
+    Json entry = Json::object();
+    entry["x"] = static_cast<double>(box.midX());
+    entry["y"] = static_cast<double>(box.midY());
+    entry["width"] = static_cast<double>(box.size.width);
+    entry["height"] = static_cast<double>(box.size.height);
     return entry;
 }
 
@@ -60,7 +60,7 @@ void AppScriptHost::writeShot(const std::string& file) {
 
 void AppScriptHost::writeDump(const std::string& file) {
     Json dump = buildStateDump();
-    dump.set("focus", focusEntry());
+    dump["focus"] = focusEntry();
     writeStateDump(file, dump);
 }
 

@@ -23,15 +23,15 @@ DumpSections& sections() {
 
 Json describeNode(const Node* node, bool nested) {
     Json j = Json::object();
-    j.set("class", node->className());
-    j.set("z", node->zOrder());
-    j.set("visible", node->isVisible());
+    j["class"] = node->className();
+    j["z"] = node->zOrder();
+    j["visible"] = node->isVisible();
     if (nested) {
         Json kids = Json::array();
         for (const Node* child : node->children())
             if (dynamic_cast<const Layer*>(child))
-                kids.push(describeNode(child, false));
-        j.set("children", std::move(kids));
+                kids.push_back(describeNode(child, false));
+        j["children"] = std::move(kids);
     }
     return j;
 }
@@ -41,11 +41,10 @@ Json describeNode(const Node* node, bool nested) {
 Json describeTextures() {
     const TextureTotals totals = Texture2D::totals();
     Json j = Json::object();
-    j.set("count", static_cast<uint64_t>(totals.count));
-    j.set("bytes", static_cast<uint64_t>(totals.bytes));
+    j["count"] = static_cast<uint64_t>(totals.count);
+    j["bytes"] = static_cast<uint64_t>(totals.bytes);
     for (size_t f = 0; f < kTextureFormatCount; ++f)
-        j.set(textureFormatName(static_cast<TextureFormat>(f)),
-              static_cast<uint64_t>(totals.bytesByFormat[f]));
+        j[textureFormatName(static_cast<TextureFormat>(f))] = static_cast<uint64_t>(totals.bytesByFormat[f]);
     return j;
 }
 
@@ -58,43 +57,43 @@ Json describeScene() {
     if (!scene)
         return Json();
     Json j = Json::object();
-    j.set("type", scene->className());
+    j["type"] = scene->className();
     Json children = Json::array();
     for (const Node* child : scene->children())
-        children.push(describeNode(child, true));
-    j.set("children", std::move(children));
+        children.push_back(describeNode(child, true));
+    j["children"] = std::move(children);
     return j;
 }
 
 Json buildStateDump() {
     Json dump = Json::object();
-    dump.set("frame", Director::instance().frameCount());
-    dump.set("progress", sections().progress ? sections().progress() : Json::object());
-    dump.set("state", sections().state ? sections().state() : Json::object());
-    dump.set("scene", describeScene());
+    dump["frame"] = Director::instance().frameCount();
+    dump["progress"] = sections().progress ? sections().progress() : Json::object();
+    dump["state"] = sections().state ? sections().state() : Json::object();
+    dump["scene"] = describeScene();
     Json sounds = Json::array();
     for (const std::string& name : AudioEngine::instance().takeEffectLog())
-        sounds.push(name);
-    dump.set("sounds", std::move(sounds));
+        sounds.push_back(name);
+    dump["sounds"] = std::move(sounds);
     const auto& music = AudioEngine::instance().currentMusic();
-    dump.set("music", music ? Json(*music) : Json());
+    dump["music"] = music ? Json(*music) : Json();
     Json missing = Json::array();
     for (const std::string& name : MissingAssets::instance().names())
-        missing.push(name);
-    dump.set("missing_assets", std::move(missing));
+        missing.push_back(name);
+    dump["missing_assets"] = std::move(missing);
     Json unusable = Json::array();
     for (const UnusableAsset& asset : MissingAssets::instance().unusable()) {
         Json entry = Json::object();
-        entry.set("name", asset.name);
-        entry.set("reason", asset.reason);
-        unusable.push(std::move(entry));
+        entry["name"] = asset.name;
+        entry["reason"] = asset.reason;
+        unusable.push_back(std::move(entry));
     }
-    dump.set("unusable_assets", std::move(unusable));
-    dump.set("textures", describeTextures());
+    dump["unusable_assets"] = std::move(unusable);
+    dump["textures"] = describeTextures();
     Json calls = Json::array();
     for (const std::string& call : hostCallLog())
-        calls.push(call);
-    dump.set("host_calls", std::move(calls));
+        calls.push_back(call);
+    dump["host_calls"] = std::move(calls);
     return dump;
 }
 
@@ -109,7 +108,7 @@ void writeStateDump(const std::string& file, const Json& dump) {
     if (!parent.empty())
         std::filesystem::create_directories(parent, ec);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << dump.dump();
+    out << dumpJson(dump);
     if (!out)
         std::fprintf(stderr, "sniper: could not write %s\n", file.c_str());
 }

@@ -2,12 +2,11 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/TX.h"
-#include "game/frontend/CMapLayer.h"
-#include "game/frontend/LevelLayer.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/Global.h"
+#include "game/shell/Navigation.h"
 #include "game/shell/OutScene.h"
+#include "game/shell/TX.h"
 
 eng::Node* makeTx(int id, eng::Vec2 at, float value) {
     return TX::creatTx(id, at, value);
@@ -23,9 +22,9 @@ namespace {
 eng::Node* makeFrontEndScreen(FrontEndScreen screen) {
     switch (screen) {
     case FrontEndScreen::Map:
-        return CMapLayer::create();
+        return makeScreen(Screen::Map);
     case FrontEndScreen::Hub:
-        return LevelLayer::create();
+        return makeScreen(Screen::Hub);
     }
     return nullptr;
 }

@@ -9,13 +9,13 @@
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/battle/BattleLinks.h"
 #include "game/battle/BattleState.h"
-#include "game/battle/EffectSprite.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/GameLayer.h"
 #include "game/battle/KillingLight.h"
 #include "game/battle/KillingLightS.h"
 #include "game/battle/ScreenLayer.h"
 #include "game/shell/DrawHelpers.h"
+#include "game/shell/EffectSprite.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
@@ -81,6 +81,7 @@ const Medal kMedals[] = {
 
 FireLayer::FireLayer() {
     g_global()->m_pFireLayer = this;
+    g_shellCatcher = this;
     combo = 0;
     combo_sleep = 0;
 }
@@ -88,6 +89,8 @@ FireLayer::FireLayer() {
 FireLayer::~FireLayer() {
     if (g_global()->m_pFireLayer == this)
         g_global()->m_pFireLayer = nullptr;
+    if (g_shellCatcher == this)
+        g_shellCatcher = nullptr;
 }
 
 FireLayer* FireLayer::create() {

@@ -6,12 +6,13 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "game/shell/TX.h"
 
 namespace eng {
 class Sprite;
 } // namespace eng
 
-class FireLayer : public eng::Layer {
+class FireLayer : public eng::Layer, public ShellCatcher {
 public:
     static FireLayer* create();
     ~FireLayer() override;
@@ -27,6 +28,9 @@ public:
     virtual void bt_HuxiUp();
     // The medal check after a hit, then a save.
     virtual void setCJ();
+
+    void shellFlying() override { shellState = kShellFlying; }
+    void shellLanded() override { shellState = kShellLanded; }
 
     // The battlefield point under the cross-hair for a battlefield layer at `fieldPosition`
     // (scale 3.4).

@@ -8,21 +8,21 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "game/battle/BattleLinks.h"
-#include "game/battle/EffectSprite.h"
 #include "game/battle/FireLayer.h"
 #include "game/battle/GameLayer.h"
 #include "game/battle/GameOverLayer.h"
+#include "game/battle/GamePause.h"
 #include "game/battle/GameSuccessLayer.h"
 #include "game/battle/ModeLayer.h"
 #include "game/battle/ScreenLayer.h"
-#include "game/frontend/MenuHelpLayer.h"
 #include "game/shell/DrawHelpers.h"
+#include "game/shell/EffectSprite.h"
 #include "game/shell/GameMessages.h"
-#include "game/shell/GamePause.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
 #include "game/shell/Money.h"
+#include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
@@ -279,7 +279,7 @@ void GameLayer::onMont() {
 void GameLayer::onHelp() {
     gSoundCreat("button_", 0);
     if (InScene* host = g_global()->m_pInScene)
-        if (MenuHelpLayer* pages = MenuHelpLayer::create())
+        if (eng::Node* pages = makeScreen(Screen::HelpPages))
             host->addChild(pages, kHelpPagesZ);
 }
 

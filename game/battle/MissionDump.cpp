@@ -10,47 +10,47 @@
 
 eng::Json missionStateEntries() {
     eng::Json json = eng::Json::object();
-    json.set("g_enemySetAI", g_enemySetAI);
-    json.set("g_GameDunIndex", g_GameDunIndex);
-    json.set("g_creatRzNum", g_creatRzNum);
+    json["g_enemySetAI"] = g_enemySetAI;
+    json["g_GameDunIndex"] = g_GameDunIndex;
+    json["g_creatRzNum"] = g_creatRzNum;
     const Global* g = g_global();
     if (const GameLayer* hud = g->m_pGameLayer) {
-        json.set("playerHealth", static_cast<double>(hud->playerHealth));
-        json.set("missionClock", hud->missionClock);
-        json.set("helpStep", hud->helpStep);
-        json.set("revivePanel", hud->revivePanel && hud->revivePanel->isVisible());
-        json.set("pausePanel", hud->pausePanel && hud->pausePanel->isVisible());
+        json["playerHealth"] = static_cast<double>(hud->playerHealth);
+        json["missionClock"] = hud->missionClock;
+        json["helpStep"] = hud->helpStep;
+        json["revivePanel"] = hud->revivePanel && hud->revivePanel->isVisible();
+        json["pausePanel"] = hud->pausePanel && hud->pausePanel->isVisible();
     }
     if (const FireLayer* scope = g->m_pFireLayer) {
-        json.set("scopeOpen", scope->isVisible());
-        json.set("shellState", scope->shellState);
-        json.set("breathHeld", scope->breathHeld);
+        json["scopeOpen"] = scope->isVisible();
+        json["shellState"] = scope->shellState;
+        json["breathHeld"] = scope->breathHeld;
     }
     if (const ScreenLayer* field = g->m_pScreenLayer) {
-        json.set("liveEnemies", field->liveEnemies);
-        json.set("enemiesToSpawn", field->enemiesToSpawn);
+        json["liveEnemies"] = field->liveEnemies;
+        json["enemiesToSpawn"] = field->enemiesToSpawn;
         // Where the view over the battlefield stands: sliding and tilting move it.
-        json.set("fieldX", static_cast<double>(field->position().x));
-        json.set("fieldY", static_cast<double>(field->position().y));
+        json["fieldX"] = static_cast<double>(field->position().x);
+        json["fieldY"] = static_cast<double>(field->position().y);
         // The battlefield point under the cross-hair while the scope is open.
         if (field->isScopeOpen()) {
             const eng::Vec2 aim = FireLayer::aimPointOn(field->position());
-            json.set("aimX", static_cast<double>(aim.x));
-            json.set("aimY", static_cast<double>(aim.y));
+            json["aimX"] = static_cast<double>(aim.x);
+            json["aimY"] = static_cast<double>(aim.y);
         }
         eng::Json list = eng::Json::array();
         for (const eng::RefPtr<Enemy>& e : field->getArrayForEnemy()) {
             const eng::Rect head = e->sprite->GetFrameCollideFromIndex(0);
             eng::Json entry = eng::Json::object();
-            entry.set("kind", e->kind);
-            entry.set("hitPoints", e->hitPoints);
-            entry.set("action", e->action);
-            entry.set("slot", e->slot);
-            entry.set("headX", static_cast<double>(head.midX()));
-            entry.set("headY", static_cast<double>(head.midY()));
-            list.push(std::move(entry));
+            entry["kind"] = e->kind;
+            entry["hitPoints"] = e->hitPoints;
+            entry["action"] = e->action;
+            entry["slot"] = e->slot;
+            entry["headX"] = static_cast<double>(head.midX());
+            entry["headY"] = static_cast<double>(head.midY());
+            list.push_back(std::move(entry));
         }
-        json.set("enemies", std::move(list));
+        json["enemies"] = std::move(list);
     }
     return json;
 }

@@ -5,12 +5,12 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
-#include "game/frontend/FrontEndUi.h"
-#include "game/rewards/DailyTasks.h"
-#include "game/rewards/EveryLayer.h"
+#include "game/shell/DailyTasks.h"
 #include "game/shell/DrawHelpers.h"
+#include "game/shell/FrontEndUi.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
+#include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 
@@ -164,5 +164,5 @@ void LevelLayer::moneyTime(float) {
         return;
     dailyScanDone = true;
     if (firstCollectableDailyTask() >= 0)
-        showScreen(EveryLayer::create(), 1);
+        showScreen(makeScreen(Screen::DailyTasks), 1);
 }

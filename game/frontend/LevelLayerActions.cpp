@@ -3,18 +3,16 @@
 
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/EffectSprite.h"
 #include "game/frontend/CMapLayer.h"
-#include "game/frontend/FrontEndUi.h"
 #include "game/frontend/LevelCgLayer.h"
 #include "game/frontend/LevelFlyLayer.h"
 #include "game/frontend/LevelShopLayer.h"
-#include "game/rewards/CLayerTiger.h"
-#include "game/rewards/EveryLayer.h"
-#include "game/rewards/PrizeLayer.h"
 #include "game/shell/DrawHelpers.h"
+#include "game/shell/EffectSprite.h"
+#include "game/shell/FrontEndUi.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Money.h"
+#include "game/shell/Navigation.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
@@ -121,12 +119,12 @@ void LevelLayer::onStart(eng::MenuItem*) {
 
 void LevelLayer::onSm(eng::MenuItem*) {
     playButtonSound();
-    replaceScreen(this, PrizeLayer::create(), 0);
+    replaceScreen(this, makeScreen(Screen::Lottery), 0);
 }
 
 void LevelLayer::onTiger(eng::MenuItem*) {
     playButtonSound();
-    replaceScreen(this, CLayerTiger::create(), 0);
+    replaceScreen(this, makeScreen(Screen::SlotMachine), 0);
 }
 
 void LevelLayer::onBack(eng::MenuItem*) {
@@ -136,7 +134,7 @@ void LevelLayer::onBack(eng::MenuItem*) {
 
 void LevelLayer::onEvery(eng::MenuItem*) {
     playButtonSound();
-    showScreen(EveryLayer::create(), 1);
+    showScreen(makeScreen(Screen::DailyTasks), 1);
 }
 
 void LevelLayer::onFirstHelp(eng::MenuItem*) {

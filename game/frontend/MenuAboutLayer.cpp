@@ -4,8 +4,8 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
-#include "game/frontend/FrontEndUi.h"
 #include "game/frontend/MenuLayer.h"
+#include "game/shell/FrontEndUi.h"
 #include "game/shell/TouchBlocker.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/frontend/FrontEndUi.h"
+#include "game/shell/FrontEndUi.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
 #include "game/shell/RunState.h"

@@ -5,18 +5,17 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/MenuItemToggle.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/TX.h"
 #include "game/frontend/CMapLayer.h"
-#include "game/frontend/FrontEndUi.h"
 #include "game/frontend/MenuAboutLayer.h"
-#include "game/rewards/CReditLayer.h"
-#include "game/rewards/LianXuLayer.h"
+#include "game/shell/FrontEndUi.h"
 #include "game/shell/Global.h"
 #include "game/shell/HostCalls.h"
+#include "game/shell/Navigation.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
+#include "game/shell/TX.h"
 #include "game/shell/TouchBlocker.h"
 
 namespace {
@@ -78,7 +77,7 @@ void MenuLayer::onEnter() {
 void MenuLayer::openingTick() {
     --introTicks;
     if (introTicks == 1 && g_SaveLianXuFur == 0)
-        showScreen(LianXuLayer::create(), kPopupZ);
+        showScreen(makeScreen(Screen::LoginReward), kPopupZ);
     if (introTicks >= 1) {
         const eng::Vec2 at = kOpeningHoles[5 - introTicks];
         if (TX* hole = TX::creatTx(kBulletHole, at, 0))
@@ -109,7 +108,7 @@ void MenuLayer::onAbout(eng::MenuItem*) {
 
 void MenuLayer::onChouJiang(eng::MenuItem*) {
     playButtonSound();
-    showScreen(CReditLayer::create(), 1);
+    showScreen(makeScreen(Screen::Record), 1);
 }
 
 void MenuLayer::onMusic(eng::MenuItem*) {

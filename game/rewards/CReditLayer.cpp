@@ -5,8 +5,8 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
-#include "game/frontend/FrontEndUi.h"
 #include "game/rewards/PopupParts.h"
+#include "game/shell/FrontEndUi.h"
 #include "game/shell/Progress.h"
 #include "game/shell/Sound.h"
 

@@ -3,7 +3,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
-#include "game/frontend/FrontEndUi.h"
+#include "game/shell/FrontEndUi.h"
 #include "game/shell/TouchBlocker.h"
 
 namespace {

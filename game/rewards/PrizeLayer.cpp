@@ -7,14 +7,14 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/EffectSprite.h"
-#include "game/frontend/FrontEndUi.h"
-#include "game/frontend/LevelLayer.h"
 #include "game/rewards/RewardNotice.h"
 #include "game/shell/DrawHelpers.h"
+#include "game/shell/EffectSprite.h"
+#include "game/shell/FrontEndUi.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
+#include "game/shell/Navigation.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
@@ -211,5 +211,5 @@ void PrizeLayer::onBack(eng::MenuItem*) {
         openRewardNotice(g_sMessage[30]);
         return;
     }
-    replaceScreen(this, LevelLayer::create(), 0);
+    replaceScreen(this, makeScreen(Screen::Hub), 0);
 }

@@ -3,23 +3,12 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/core/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/EffectSprite.h"
-#include "game/battle/GameLayer.h"
-#include "game/frontend/CMapLayer.h"
-#include "game/frontend/LevelCgLayer.h"
-#include "game/frontend/LevelFlyLayer.h"
-#include "game/frontend/LevelShopLayer.h"
 #include "game/shell/DrawHelpers.h"
-#include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
-#include "game/shell/InScene.h"
-#include "game/shell/Money.h"
-#include "game/shell/OutScene.h"
+#include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
@@ -42,11 +31,6 @@ constexpr float kNoticeHoldSeconds = 1.8f;
 constexpr float kSideNoticeHoldSeconds = 2.8f;
 constexpr Vec2 kSideNoticeAt{550, 240};
 
-// The weapon shop's list offset that shows weapon 9.
-constexpr int kShopOffsetOfEndlessGun = 560;
-constexpr int kEndlessGun = 9;
-constexpr int kShopZ = 0;
-
 bool isBox(int id) {
     return id >= 0 && id <= 100;
 }
@@ -58,28 +42,6 @@ bool isSideNotice(int id) {
 }
 bool isFullPicture(int id) {
     return id >= 300 && id <= 399;
-}
-
-// Registry slots are never cleared, so a slot may name a screen that is gone; it is only acted on
-// while it is still a child of the host the dialog lies on (compared by identity, never touched).
-bool hostHolds(const Node* host, const void* screen) {
-    if (!host || !screen)
-        return false;
-    for (const Node* child : host->children())
-        if (child == screen)
-            return true;
-    return false;
-}
-
-OutScene* outScene() {
-    return g_global()->m_pOutScene;
-}
-
-// The not-enough-money reaction on a host, with that host's frames. The front-end slot outlives
-// its host, so a host is only used while it is the scene on show.
-template <class Host> void showNoMoney(Host* host) {
-    if (host && static_cast<Scene*>(host) == Director::instance().runningScene())
-        creatNoMoneyEffect(host, host->frameCache);
 }
 
 } // namespace
@@ -195,143 +157,15 @@ void CToastLayer::ExitYes() {
     // Whatever the confirmation buys is saved with its price in one commit.
     const SaveScope scope;
     gSoundCreat("button_", 0);
-    if (toastId_ >= kBuyGunFirst && toastId_ <= kBuyGunLast)
-        buyGun(toastId_);
-    else if (toastId_ >= kBuyEquipFirst && toastId_ <= kBuyEquipLast)
-        buyEquip(toastId_ - kBuyEquipFirst);
-    else if (toastId_ == kMissionGunOffer)
-        buyMissionGun();
-    else if (toastId_ == kRepairGun)
-        repairGun();
-    else if (toastId_ == kEndlessLocked)
-        openShopAtEndlessGun();
+    // What the confirmation does knows the screens it acts on, so the layer above them says.
+    if (Navigation* nav = navigation())
+        nav->confirmDialog(*this);
     onRemove();
     saveData();
 }
 
 void CToastLayer::onRemove() {
     removeFromParent(true);
-}
-
-// --- Confirm actions ----------------------------------------------------------------------------
-
-void CToastLayer::buyGun(int gun) {
-    const int price = g_GunTable[gun][GUN_PRICE];
-    if (!g_getAnyMoney(price)) {
-        showNoMoney(outScene());
-        return;
-    }
-    gun_openData[gun] = OWN_HAVE;
-    if (g_LevelShopCanvas == 0) {
-        rebuildShop();
-    } else if (g_LevelShopCanvas == 1) {
-        gun_openData[gun] = OWN_CARRIED;
-        GameGun_Index = gun;
-        hideGearCheckButton(true);
-    }
-    if (gun == kEndlessGun)
-        GameLevelSuf[kEndlessLevel] = 0;
-    g_subMoney(price);
-}
-
-void CToastLayer::buyEquip(int piece) {
-    const int price = g_EquipTable[piece][EQUIP_PRICE];
-    if (!g_getAnyMoney(price)) {
-        showNoMoney(outScene());
-        return;
-    }
-    fly_openData[piece] = OWN_HAVE;
-    if (g_LevelShopCanvas == 0) {
-        rebuildEquipShop();
-    } else if (g_LevelShopCanvas == 1) {
-        fly_openData[piece] = OWN_CARRIED;
-        GameEqul_Index = piece;
-        hideGearCheckButton(false);
-    }
-    g_subMoney(price);
-}
-
-void CToastLayer::buyMissionGun() {
-    const int price = static_cast<int>(g_GunTable[kEndlessGun][GUN_PRICE] * 0.8);
-    if (!g_getAnyMoney(price)) {
-        showNoMoney(g_global()->m_pInScene);
-        return;
-    }
-    gun_openData[kEndlessGun] = OWN_CARRIED;
-    GameGun_Index = kEndlessGun;
-    GameLevelSuf[kEndlessLevel] = 0;
-    gun_mosunData[kEndlessGun] = 1.0f;
-    hideMissionGunOffer();
-    g_subMoney(price);
-}
-
-void CToastLayer::repairGun() {
-    if (GameGun_Index < 0 || GameGun_Index >= kGunCount)
-        return;
-    const float condition = gun_mosunData[GameGun_Index];
-    if (condition >= 1.0f)
-        return;
-    const int price = static_cast<int>((1.0 - condition) * g_GunTable[GameGun_Index][GUN_REPAIR_COST]);
-    if (g_getAnyMoney(price)) {
-        g_subMoney(price);
-        gun_mosunData[GameGun_Index] = 1.0f;
-        saveData();
-    } else {
-        showNoMoney(g_global()->m_pInScene);
-    }
-}
-
-// The campaign map is the screen under the dialog; the registry has no slot for it, so it is
-// found among the host's children.
-void CToastLayer::openShopAtEndlessGun() {
-    Node* host = parent();
-    if (host) {
-        for (Node* child : host->children())
-            if (dynamic_cast<CMapLayer*>(child)) {
-                host->removeChild(child, true);
-                break;
-            }
-    }
-    g_LevelShopMlong = kShopOffsetOfEndlessGun;
-    addNewShop();
-}
-
-// The shop under the dialog is rebuilt so that it shows the new state.
-void CToastLayer::rebuildShop() {
-    LevelShopLayer* shop = g_global()->m_pLevelShopLayer;
-    if (hostHolds(parent(), shop))
-        parent()->removeChild(shop, true);
-    addNewShop();
-}
-
-void CToastLayer::addNewShop() {
-    if (OutScene* host = outScene())
-        if (LevelShopLayer* shop = LevelShopLayer::create())
-            host->addChild(shop, kShopZ);
-}
-
-void CToastLayer::rebuildEquipShop() {
-    LevelFlyLayer* shop = g_global()->m_pLevelFlyLayer;
-    if (hostHolds(parent(), shop))
-        parent()->removeChild(shop, true);
-    if (OutScene* host = outScene())
-        if (LevelFlyLayer* fresh = LevelFlyLayer::create())
-            host->addChild(fresh, kShopZ);
-}
-
-// The gear check equips what it sold at once, so its offer goes away.
-void CToastLayer::hideGearCheckButton(bool gunButton) {
-    LevelCgLayer* check = g_global()->m_pLevelCgLayer;
-    if (!hostHolds(parent(), check))
-        return;
-    if (MenuItem* button = gunButton ? check->gunBuyButton : check->equipBuyButton)
-        button->setVisible(false);
-}
-
-void CToastLayer::hideMissionGunOffer() {
-    GameLayer* hud = g_global()->m_pGameLayer;
-    if (hostHolds(parent(), hud) && hud->gunOffer)
-        hud->gunOffer->setVisible(false);
 }
 
 void creatToast(Node* scene, const std::string& text, int dialogId) {

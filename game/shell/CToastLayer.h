@@ -78,17 +78,6 @@ private:
                           const char* noFile, eng::Vec2 noAt);
     void popIn(eng::Sprite* picture);
 
-    void buyGun(int gun);
-    void buyEquip(int piece);
-    void buyMissionGun();
-    void repairGun();
-    void openShopAtEndlessGun();
-    void rebuildShop();
-    void rebuildEquipShop();
-    void addNewShop();
-    void hideGearCheckButton(bool gunButton);
-    void hideMissionGunOffer();
-
     int toastId_ = 0;
     std::string toastText_;
     eng::Vec2 noticeTextAt_;

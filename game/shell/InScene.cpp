@@ -1,12 +1,8 @@
 #include "game/shell/InScene.h"
 
 #include "engine/assets/SpriteFrameCache.h"
-#include "game/battle/FireLayer.h"
-#include "game/battle/GameLayer.h"
-#include "game/battle/ResultLayer.h"
-#include "game/battle/ScreenLayer.h"
 #include "game/shell/Global.h"
-#include "game/shell/OutScene.h"
+#include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/StoreNotices.h"
@@ -38,21 +34,15 @@ bool InScene::init() {
     // count the previous mission left behind.
     Full_DeadNpc = 0;
     // Added in this order so that the scope view draws over the battlefield at the same z.
-    if (ScreenLayer* battlefield = ScreenLayer::create())
+    if (eng::Node* battlefield = makeScreen(Screen::Battlefield))
         addChild(battlefield, kBattlefieldZ);
-    if (FireLayer* scope = FireLayer::create())
+    if (eng::Node* scope = makeScreen(Screen::Scope))
         addChild(scope, kScopeZ);
-    if (GameLayer* hud = GameLayer::create())
+    if (eng::Node* hud = makeScreen(Screen::Hud))
         addChild(hud, kHudZ);
     schedule(
         "store", [this](float) { tellStoreTrouble(this); }, kStoreTroubleBeatSeconds);
     // Loaded by the battlefield.
     atlasUses_.emplace_back("game_ui.plist");
     return true;
-}
-
-void InScene::addChild(eng::Node* child, int zOrder, int tag) {
-    if (dynamic_cast<ResultLayer*>(child))
-        OutScene::preloadAtlases();
-    Scene::addChild(child, zOrder, tag);
 }

@@ -12,9 +12,6 @@ public:
     static InScene* create();
     ~InScene() override;
     bool init() override;
-    // A result screen is the mission's end: the front end's atlases start loading behind it.
-    void addChild(eng::Node* child, int zOrder, int tag) override;
-    using eng::Scene::addChild;
 
     eng::SpriteFrameCache* frameCache = nullptr;
 

@@ -309,14 +309,14 @@ eng::Json progressEntries() {
     for (const SavedEntry& entry : savedEntries()) {
         switch (entry.kind) {
         case SavedEntry::Kind::Marker:
-            json.set(entry.key, true);
+            json[entry.key] = true;
             break;
         case SavedEntry::Kind::Int:
         case SavedEntry::Kind::AlwaysZero:
-            json.set(entry.key, *entry.intValue);
+            json[entry.key] = *entry.intValue;
             break;
         case SavedEntry::Kind::Float:
-            json.set(entry.key, static_cast<double>(*entry.floatValue));
+            json[entry.key] = static_cast<double>(*entry.floatValue);
             break;
         }
     }

@@ -35,19 +35,19 @@ void resetRunState() {
 
 eng::Json runtimeStateEntries() {
     eng::Json json = eng::Json::object();
-    json.set("GameLevel_Index", GameLevel_Index);
-    json.set("g_SaveStarSum", g_SaveStarSum);
-    json.set("g_OperMode", g_OperMode);
-    json.set("MOUNT_MUSIC", static_cast<int>(MOUNT_MUSIC));
-    json.set("MOUNT_SOUND", static_cast<int>(MOUNT_SOUND));
-    json.set("enterHelp", enterHelp);
-    json.set("g_LevelShopMlong", g_LevelShopMlong);
-    json.set("g_LevelShopCanvas", g_LevelShopCanvas);
-    json.set("g_onlyGodTx", g_onlyGodTx);
-    json.set("Full_DeadNpc", Full_DeadNpc);
-    json.set("Full_Score", Full_Score);
-    json.set("g_creatTostData", static_cast<int>(g_creatTostData));
-    json.set("g_nTostID", g_nTostID);
-    json.set("g_sTostStr", g_sTostStr);
+    json["GameLevel_Index"] = GameLevel_Index;
+    json["g_SaveStarSum"] = g_SaveStarSum;
+    json["g_OperMode"] = g_OperMode;
+    json["MOUNT_MUSIC"] = static_cast<int>(MOUNT_MUSIC);
+    json["MOUNT_SOUND"] = static_cast<int>(MOUNT_SOUND);
+    json["enterHelp"] = enterHelp;
+    json["g_LevelShopMlong"] = g_LevelShopMlong;
+    json["g_LevelShopCanvas"] = g_LevelShopCanvas;
+    json["g_onlyGodTx"] = g_onlyGodTx;
+    json["Full_DeadNpc"] = Full_DeadNpc;
+    json["Full_Score"] = Full_Score;
+    json["g_creatTostData"] = static_cast<int>(g_creatTostData);
+    json["g_nTostID"] = g_nTostID;
+    json["g_sTostStr"] = g_sTostStr;
     return json;
 }

@@ -2,9 +2,8 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/frontend/MenuLayer.h"
 #include "game/shell/CToastLayer.h"
-#include "game/shell/Global.h"
+#include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 
@@ -19,8 +18,8 @@ constexpr const char* kMovedAsideTail = " ，游戏从头开始";
 constexpr int kInformationBox = 50;
 
 bool menuIsOnShow(const eng::Scene* host) {
-    const MenuLayer* menu = g_global()->m_pMenuLayer;
-    return menu && menu->parent() == host && menu->introTicks < 1;
+    const Navigation* nav = navigation();
+    return nav && nav->menuSettledOn(host);
 }
 
 } // namespace

@@ -103,19 +103,19 @@ quit
 
 std::vector<std::string> childClasses(const eng::Json& dump) {
     std::vector<std::string> classes;
-    const eng::Json* scene = dump.find("scene");
-    const eng::Json* children = scene ? scene->find("children") : nullptr;
-    if (children && children->asArray())
-        for (const eng::Json& child : *children->asArray())
-            if (const eng::Json* c = child.find("class"); c && c->asString())
-                classes.push_back(*c->asString());
+    const eng::Json* scene = eng::member(dump, "scene");
+    const eng::Json* children = scene ? eng::member(*scene, "children") : nullptr;
+    if (children && children->get_ptr<const eng::Json::array_t*>())
+        for (const eng::Json& child : *children->get_ptr<const eng::Json::array_t*>())
+            if (const eng::Json* c = eng::member(child, "class"); c && c->get_ptr<const std::string*>())
+                classes.push_back(*c->get_ptr<const std::string*>());
     return classes;
 }
 
 std::string sceneType(const eng::Json& dump) {
-    const eng::Json* scene = dump.find("scene");
-    const eng::Json* type = scene ? scene->find("type") : nullptr;
-    return type && type->asString() ? *type->asString() : "";
+    const eng::Json* scene = eng::member(dump, "scene");
+    const eng::Json* type = scene ? eng::member(*scene, "type") : nullptr;
+    return type && type->get_ptr<const std::string*>() ? *type->get_ptr<const std::string*>() : "";
 }
 
 TEST(AssetgenScreens, NoScreenAsksForAMissingAsset) {
@@ -145,25 +145,25 @@ TEST(AssetgenScreens, NoScreenAsksForAMissingAsset) {
         {"mission.json", "InScene", "ScreenLayer"}, {"back_at_hub.json", "OutScene", "LevelLayer"},
     };
     for (const auto& stop : stops) {
-        const std::optional<eng::Json> dump = eng::Json::parse(readText(dir.path() / stop.dump));
+        const std::optional<eng::Json> dump = eng::parseJson(readText(dir.path() / stop.dump));
         ASSERT_TRUE(dump) << stop.dump << " was not written";
-        const eng::Json* missing = dump->find("missing_assets");
-        ASSERT_TRUE(missing && missing->asArray()) << stop.dump;
-        for (const eng::Json& name : *missing->asArray())
+        const eng::Json* missing = eng::member(*dump, "missing_assets");
+        ASSERT_TRUE(missing && missing->get_ptr<const eng::Json::array_t*>()) << stop.dump;
+        for (const eng::Json& name : *missing->get_ptr<const eng::Json::array_t*>())
             ADD_FAILURE() << "by " << stop.dump << " the game asked for a missing asset: "
-                          << (name.asString() ? *name.asString() : "?");
-        const eng::Json* sounds = dump->find("sounds");
-        if (sounds && sounds->asArray())
-            for (const eng::Json& sound : *sounds->asArray()) {
-                if (sound.asString()) {
-                    EXPECT_TRUE(listingByName().count(*sound.asString()))
-                        << "the game played " << *sound.asString();
+                          << (name.get_ptr<const std::string*>() ? *name.get_ptr<const std::string*>() : "?");
+        const eng::Json* sounds = eng::member(*dump, "sounds");
+        if (sounds && sounds->get_ptr<const eng::Json::array_t*>())
+            for (const eng::Json& sound : *sounds->get_ptr<const eng::Json::array_t*>()) {
+                if (sound.get_ptr<const std::string*>()) {
+                    EXPECT_TRUE(listingByName().count(*sound.get_ptr<const std::string*>()))
+                        << "the game played " << *sound.get_ptr<const std::string*>();
                 }
             }
-        if (const eng::Json* music = dump->find("music");
-            music && music->asString() && !music->asString()->empty()) {
-            EXPECT_TRUE(listingByName().count(*music->asString()))
-                << "the game played " << *music->asString();
+        if (const eng::Json* music = eng::member(*dump, "music");
+            music && music->get_ptr<const std::string*>() && !music->get_ptr<const std::string*>()->empty()) {
+            EXPECT_TRUE(listingByName().count(*music->get_ptr<const std::string*>()))
+                << "the game played " << *music->get_ptr<const std::string*>();
         }
         // The route itself: if the game's screens change, the taps above need updating.
         EXPECT_EQ(sceneType(*dump), stop.scene) << stop.dump;

@@ -68,9 +68,10 @@ std::map<std::string, eng::Json> loadedProgress(SniperRun& sniper, const fs::pat
     EXPECT_EQ(r.exitStatus, 0) << r.err;
     std::map<std::string, eng::Json> progress;
     const auto dump = sniper.dump("loaded.json");
-    if (!dump || !dump->find("progress") || !dump->find("progress")->asObject())
+    if (!dump || !eng::member(*dump, "progress") ||
+        !eng::member(*dump, "progress")->get_ptr<const eng::Json::object_t*>())
         return progress;
-    for (const auto& [key, value] : *dump->find("progress")->asObject())
+    for (const auto& [key, value] : *eng::member(*dump, "progress")->get_ptr<const eng::Json::object_t*>())
         progress[key] = value;
     return progress;
 }
@@ -91,11 +92,9 @@ double numberOf(const eng::KeyValueStore::Value& v) {
 }
 
 double numberOf(const eng::Json& j) {
-    if (const double* f = j.asDouble())
-        return *f;
-    if (const int64_t* i = j.asInt())
-        return static_cast<double>(*i);
-    if (const bool* b = j.asBool())
+    if (j.is_number())
+        return j.get<double>();
+    if (const bool* b = j.get_ptr<const bool*>())
         return *b ? 1 : 0;
     return -1e300;
 }

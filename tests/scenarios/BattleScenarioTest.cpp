@@ -27,31 +27,31 @@ wait 1600
 const eng::Json* member(const eng::Json& json, std::initializer_list<const char*> path) {
     const eng::Json* at = &json;
     for (const char* key : path) {
-        at = at ? at->find(key) : nullptr;
+        at = at ? eng::member(*at, key) : nullptr;
     }
     return at;
 }
 
 int64_t intAt(const eng::Json& json, std::initializer_list<const char*> path) {
     const eng::Json* v = member(json, path);
-    return v && v->asInt() ? *v->asInt() : -1;
+    return v && v->is_number_integer() ? v->get<int64_t>() : -1;
 }
 
 // A number of the dump, whether it was written as an integer or not.
 double numberAt(const eng::Json& json, const char* key) {
-    const eng::Json* v = json.find(key);
-    if (v && v->asDouble())
-        return *v->asDouble();
-    return v && v->asInt() ? static_cast<double>(*v->asInt()) : -1;
+    const eng::Json* v = eng::member(json, key);
+    if (v && v->get_ptr<const double*>())
+        return *v->get_ptr<const double*>();
+    return v && v->is_number_integer() ? v->get<double>() : -1;
 }
 
 bool showsLayer(const eng::Json& dump, const std::string& name) {
     const eng::Json* children = member(dump, {"scene", "children"});
-    if (!children || !children->asArray())
+    if (!children || !children->get_ptr<const eng::Json::array_t*>())
         return false;
-    for (const eng::Json& child : *children->asArray()) {
-        const eng::Json* cls = child.find("class");
-        if (cls && cls->asString() && *cls->asString() == name)
+    for (const eng::Json& child : *children->get_ptr<const eng::Json::array_t*>()) {
+        const eng::Json* cls = eng::member(child, "class");
+        if (cls && cls->get_ptr<const std::string*>() && *cls->get_ptr<const std::string*>() == name)
             return true;
     }
     return false;
@@ -75,7 +75,7 @@ TEST_F(FirstMission, HeadShotsThroughTheScopeWinItAndThePayoutIsSaved) {
     std::string script = kIntoTheMission + kThroughTheHelp;
     auto start = dumpAfter(script);
     ASSERT_TRUE(start);
-    ASSERT_EQ(*member(*start, {"scene", "type"})->asString(), "InScene");
+    ASSERT_EQ(*member(*start, {"scene", "type"})->get_ptr<const std::string*>(), "InScene");
     EXPECT_GE(intAt(*start, {"state", "mission", "helpStep"}), 23);
     const int64_t moneyBefore = intAt(*start, {"progress", "GameMoney"});
 
@@ -84,9 +84,9 @@ TEST_F(FirstMission, HeadShotsThroughTheScopeWinItAndThePayoutIsSaved) {
     while (!showsLayer(*state, "GameSuccessLayer") && shots < 25) {
         // The first soldier still standing, aimed at through its head's place on the overview.
         const eng::Json* enemies = member(*state, {"state", "mission", "enemies"});
-        ASSERT_TRUE(enemies && enemies->asArray());
+        ASSERT_TRUE(enemies && enemies->get_ptr<const eng::Json::array_t*>());
         const eng::Json* target = nullptr;
-        for (const eng::Json& e : *enemies->asArray())
+        for (const eng::Json& e : *enemies->get_ptr<const eng::Json::array_t*>())
             if (intAt(e, {"kind"}) != 4 && intAt(e, {"hitPoints"}) > 0)
                 target = &e;
         if (!target) { // the last one is falling: wait for the screen
@@ -113,7 +113,7 @@ TEST_F(FirstMission, HeadShotsThroughTheScopeWinItAndThePayoutIsSaved) {
     EXPECT_EQ(intAt(*state, {"progress", "hit_zd"}), shots + 1);
     EXPECT_EQ(intAt(*state, {"progress", "head_npc"}), shots);
     EXPECT_EQ(intAt(*state, {"progress", "EveryDay30"}), 1); // daily task 3: a mission won
-    EXPECT_TRUE(member(*state, {"missing_assets"})->asArray()->empty());
+    EXPECT_TRUE(member(*state, {"missing_assets"})->get_ptr<const eng::Json::array_t*>()->empty());
 
     // The store holds it too: the payout survives the end of the run.
     eng::KeyValueStore& store = eng::KeyValueStore::instance();

@@ -23,26 +23,27 @@ wait 1900
 const eng::Json* member(const eng::Json& json, std::initializer_list<const char*> path) {
     const eng::Json* at = &json;
     for (const char* key : path)
-        at = at ? at->find(key) : nullptr;
+        at = at ? eng::member(*at, key) : nullptr;
     return at;
 }
 
 double numberAt(const eng::Json& json, std::initializer_list<const char*> path) {
     const eng::Json* v = member(json, path);
-    if (v && v->asDouble())
-        return *v->asDouble();
-    return v && v->asInt() ? static_cast<double>(*v->asInt()) : NAN;
+    if (v && v->get_ptr<const double*>())
+        return *v->get_ptr<const double*>();
+    return v && v->is_number_integer() ? v->get<double>() : NAN;
 }
 
 bool flagAt(const eng::Json& json, std::initializer_list<const char*> path) {
     const eng::Json* v = member(json, path);
-    return v && v->asBool() && *v->asBool();
+    return v && v->get_ptr<const bool*>() && *v->get_ptr<const bool*>();
 }
 
 std::string layers(const eng::Json& dump) {
     std::string out;
-    for (const eng::Json& child : *member(dump, {"scene", "children"})->asArray()) {
-        const std::string* name = child.find("class")->asString();
+    for (const eng::Json& child :
+         *member(dump, {"scene", "children"})->get_ptr<const eng::Json::array_t*>()) {
+        const std::string* name = eng::member(child, "class")->get_ptr<const std::string*>();
         if (name && *name != "Sprite" && *name != "LabelAtlas" && *name != "Node")
             out += (out.empty() ? "" : " ") + *name;
     }
@@ -52,9 +53,9 @@ std::string layers(const eng::Json& dump) {
 // The first soldier still standing.
 const eng::Json* standingSoldier(const eng::Json& dump) {
     const eng::Json* enemies = member(dump, {"state", "mission", "enemies"});
-    if (!enemies || !enemies->asArray())
+    if (!enemies || !enemies->get_ptr<const eng::Json::array_t*>())
         return nullptr;
-    for (const eng::Json& e : *enemies->asArray())
+    for (const eng::Json& e : *enemies->get_ptr<const eng::Json::array_t*>())
         if (numberAt(e, {"kind"}) != 4 && numberAt(e, {"hitPoints"}) > 0)
             return &e;
     return nullptr;
@@ -153,7 +154,7 @@ TEST_F(DesktopControls, AGamepadAloneGoesThroughTheMenusAndWinsTheFirstMission) 
         script += s.moves;
         auto focused = dumpAfter(script);
         ASSERT_TRUE(focused);
-        ASSERT_FALSE(member(*focused, {"focus"})->isNull()) << s.screens;
+        ASSERT_FALSE(member(*focused, {"focus"})->is_null()) << s.screens;
         EXPECT_EQ(numberAt(*focused, {"focus", "x"}), s.x) << s.screens;
         EXPECT_EQ(numberAt(*focused, {"focus", "y"}), s.y) << s.screens;
         script += pad({"a"}) + "wait " + std::to_string(s.framesAfter) + "\n";
@@ -167,7 +168,7 @@ TEST_F(DesktopControls, AGamepadAloneGoesThroughTheMenusAndWinsTheFirstMission) 
     auto playing = dumpAfter(script);
     ASSERT_TRUE(playing);
     ASSERT_EQ(numberAt(*playing, {"state", "g_OperMode"}), 0);
-    EXPECT_TRUE(member(*playing, {"focus"})->isNull());
+    EXPECT_TRUE(member(*playing, {"focus"})->is_null());
 
     // A raises the scope on the middle of the battlefield; the stick then brings the cross-hair
     // onto the head, and with breath held (left trigger) the right trigger fires.
@@ -205,7 +206,7 @@ TEST_F(DesktopControls, AGamepadAloneGoesThroughTheMenusAndWinsTheFirstMission) 
     script += pad({"dpdown", "a"}) + "wait 5\n";
     auto after = dumpAfter(script);
     ASSERT_TRUE(after);
-    EXPECT_EQ(*member(*after, {"scene", "type"})->asString(), "OutScene");
+    EXPECT_EQ(*member(*after, {"scene", "type"})->get_ptr<const std::string*>(), "OutScene");
     EXPECT_EQ(layers(*after), "CMapLayer");
 }
 
@@ -290,7 +291,7 @@ TEST_F(DesktopControls, RealKeysAndMouseButtonsPlayInAWindow) {
         s[i] = sniper.dump(name + ".json");
         ASSERT_TRUE(s[i]) << i;
     }
-    EXPECT_EQ(*member(*s[1], {"scene", "type"})->asString(), "InScene");
+    EXPECT_EQ(*member(*s[1], {"scene", "type"})->get_ptr<const std::string*>(), "InScene");
     EXPECT_EQ(numberAt(*s[1], {"state", "g_OperMode"}), 1);
     EXPECT_EQ(numberAt(*s[2], {"state", "g_OperMode"}), 0) << "P brought up the pause panel";
     EXPECT_TRUE(flagAt(*s[3], {"state", "mission", "scopeOpen"}));

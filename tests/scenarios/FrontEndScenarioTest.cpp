@@ -13,26 +13,26 @@
 namespace {
 
 const eng::Json* progressEntry(const eng::Json& dump, const char* key) {
-    const eng::Json* progress = dump.find("progress");
-    return progress ? progress->find(key) : nullptr;
+    const eng::Json* progress = eng::member(dump, "progress");
+    return progress ? eng::member(*progress, key) : nullptr;
 }
 
 int64_t progressInt(const eng::Json& dump, const char* key) {
     const eng::Json* v = progressEntry(dump, key);
-    return v && v->asInt() ? *v->asInt() : -1;
+    return v && v->is_number_integer() ? v->get<int64_t>() : -1;
 }
 
 std::string sceneType(const eng::Json& dump) {
-    const eng::Json* type = dump.find("scene")->find("type");
-    return type && type->asString() ? *type->asString() : "";
+    const eng::Json* type = eng::member(*eng::member(dump, "scene"), "type");
+    return type && type->get_ptr<const std::string*>() ? *type->get_ptr<const std::string*>() : "";
 }
 
 // The classes of the running scene's layers, in draw order.
 std::string layers(const eng::Json& dump) {
     std::string out;
-    const eng::Json* children = dump.find("scene")->find("children");
-    for (const eng::Json& child : *children->asArray()) {
-        const std::string* name = child.find("class")->asString();
+    const eng::Json* children = eng::member(*eng::member(dump, "scene"), "children");
+    for (const eng::Json& child : *children->get_ptr<const eng::Json::array_t*>()) {
+        const std::string* name = eng::member(child, "class")->get_ptr<const std::string*>();
         if (name && *name != "Sprite" && *name != "LabelAtlas") // the money panel
             out += (out.empty() ? "" : " ") + *name;
     }
@@ -40,7 +40,7 @@ std::string layers(const eng::Json& dump) {
 }
 
 bool noMissingAssets(const eng::Json& dump) {
-    return dump.find("missing_assets")->asArray()->empty();
+    return eng::member(dump, "missing_assets")->get_ptr<const eng::Json::array_t*>()->empty();
 }
 
 RunResult play(SniperRun& sniper, const std::string& script) {

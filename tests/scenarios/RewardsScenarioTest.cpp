@@ -19,8 +19,8 @@ constexpr const char* kToTheHub = "tap 562 191\nwait 60\ntap 150 290\nwait 60\n"
 constexpr const char* kSpin = "tap 640 70\nwait 200\n";
 
 int64_t valueOf(const eng::Json& dump, const char* section, const std::string& key) {
-    const eng::Json* v = dump.find(section)->find(key);
-    return v && v->asInt() ? *v->asInt() : -1;
+    const eng::Json* v = eng::member(*eng::member(dump, section), key);
+    return v && v->is_number_integer() ? v->get<int64_t>() : -1;
 }
 int64_t progress(const eng::Json& dump, const std::string& key) {
     return valueOf(dump, "progress", key);
@@ -28,12 +28,12 @@ int64_t progress(const eng::Json& dump, const std::string& key) {
 
 std::vector<std::string> screens(const eng::Json& dump) {
     std::vector<std::string> out;
-    const eng::Json* children = dump.find("scene")->find("children");
-    if (!children || !children->asArray())
+    const eng::Json* children = eng::member(*eng::member(dump, "scene"), "children");
+    if (!children || !children->get_ptr<const eng::Json::array_t*>())
         return out;
-    for (const eng::Json& child : *children->asArray())
-        if (const eng::Json* name = child.find("class"); name && name->asString())
-            out.push_back(*name->asString());
+    for (const eng::Json& child : *children->get_ptr<const eng::Json::array_t*>())
+        if (const eng::Json* name = eng::member(child, "class"); name && name->get_ptr<const std::string*>())
+            out.push_back(*name->get_ptr<const std::string*>());
     return out;
 }
 
@@ -93,7 +93,8 @@ TEST(RewardsScenario, ThreeDaysOfLoginRewardsThenTheWheelAndTheSlotMachine) {
     EXPECT_FALSE(shows(*machines, "PrizeLayer"));
 
     // The slot machine's first machine: 5000 in, one of its amounts out, told in the notice.
-    const std::string* notice = played->find("state")->find("g_sTostStr")->asString();
+    const std::string* notice =
+        eng::member(*eng::member(*played, "state"), "g_sTostStr")->get_ptr<const std::string*>();
     ASSERT_NE(notice, nullptr);
     const std::string prefix = "恭喜获得钞票 ";
     ASSERT_EQ(notice->rfind(prefix, 0), 0u) << *notice;

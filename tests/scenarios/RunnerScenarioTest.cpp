@@ -63,11 +63,11 @@ TEST(RunnerScenario, HeadlessScriptRunsExactFramesAndDumps) {
     auto a = sniper.dump("a.json");
     auto b = sniper.dump("b.json");
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(*a->find("frame")->asInt(), 5);
-    EXPECT_EQ(*b->find("frame")->asInt(), 12);
+    EXPECT_EQ(eng::member(*a, "frame")->get<int64_t>(), 5);
+    EXPECT_EQ(eng::member(*b, "frame")->get<int64_t>(), 12);
     for (const char* key : {"progress", "state", "scene", "sounds", "music", "missing_assets", "host_calls"})
-        EXPECT_NE(b->find(key), nullptr) << key;
-    ASSERT_NE(b->find("scene")->find("type"), nullptr);
+        EXPECT_NE(eng::member(*b, key), nullptr) << key;
+    ASSERT_NE(eng::member(*eng::member(*b, "scene"), "type"), nullptr);
     EXPECT_TRUE(fs::exists(sniper.savePath()));
 }
 
@@ -89,14 +89,14 @@ TEST(RunnerScenario, FrameTimesGiveEveryFrameItsMillisecondsAndTheDumpItsTexture
     EXPECT_EQ(lines, 33);
     auto dump = sniper.dump("intro.json");
     ASSERT_TRUE(dump);
-    const eng::Json* textures = dump->find("textures");
+    const eng::Json* textures = eng::member(*dump, "textures");
     ASSERT_NE(textures, nullptr);
-    EXPECT_GT(*textures->find("count")->asInt(), 0);
+    EXPECT_GT(textures->at("count").get<int64_t>(), 0);
     int64_t byFormat = 0;
     for (const char* format : {"rgba8888", "rgb565", "la88"})
-        byFormat += *textures->find(format)->asInt();
-    EXPECT_EQ(*textures->find("bytes")->asInt(), byFormat);
-    EXPECT_EQ(*textures->find("rgb565")->asInt(), 800 * 480 * 2); // the logo, opaque
+        byFormat += textures->at(format).get<int64_t>();
+    EXPECT_EQ(textures->at("bytes").get<int64_t>(), byFormat);
+    EXPECT_EQ(textures->at("rgb565").get<int64_t>(), 800 * 480 * 2); // the logo, opaque
 }
 
 TEST(RunnerScenario, FramesBoundARunWithoutScript) {
@@ -120,8 +120,8 @@ TEST(RunnerScenario, ScreenshotIsAPng) {
 namespace {
 
 int64_t progressValue(const eng::Json& dump, const char* key) {
-    const eng::Json* v = dump.find("progress")->find(key);
-    return v && v->asInt() ? *v->asInt() : -1;
+    const eng::Json* v = eng::member(*eng::member(dump, "progress"), key);
+    return v && v->is_number_integer() ? v->get<int64_t>() : -1;
 }
 
 TEST(RunnerScenario, TheDateOptionDrivesTheDailyRollOverAcrossRuns) {
@@ -161,7 +161,7 @@ TEST(RunnerScenario, TheDesktopWindowPlaysAScript) {
     EXPECT_TRUE(fs::exists(sniper.dir() / "window.png"));
     auto dump = sniper.dump("window.json");
     ASSERT_TRUE(dump);
-    EXPECT_GE(*dump->find("frame")->asInt(), 10);
+    EXPECT_GE(eng::member(*dump, "frame")->get<int64_t>(), 10);
 }
 
 } // namespace
@@ -169,9 +169,10 @@ TEST(RunnerScenario, TheDesktopWindowPlaysAScript) {
 namespace {
 
 bool hasUnusable(const eng::Json& dump, const std::string& prefix, const std::string& suffix) {
-    for (const eng::Json& entry : *dump.find("unusable_assets")->asArray()) {
-        const std::string* name = entry.find("name")->asString();
-        const std::string* reason = entry.find("reason")->asString();
+    for (const eng::Json& entry :
+         *eng::member(dump, "unusable_assets")->get_ptr<const eng::Json::array_t*>()) {
+        const std::string* name = eng::member(entry, "name")->get_ptr<const std::string*>();
+        const std::string* reason = eng::member(entry, "reason")->get_ptr<const std::string*>();
         if (name && reason && !reason->empty() && name->starts_with(prefix) && name->ends_with(suffix))
             return true;
     }
@@ -187,7 +188,8 @@ TEST(RunnerScenario, ARelativeAssetFolderIsFoundOnce) {
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     auto dump = sniper.dump("a.json");
     ASSERT_TRUE(dump);
-    EXPECT_TRUE(dump->find("missing_assets")->asArray()->empty()) << dump->find("missing_assets")->dump();
+    EXPECT_TRUE(eng::member(*dump, "missing_assets")->get_ptr<const eng::Json::array_t*>()->empty())
+        << eng::member(*dump, "missing_assets")->dump();
 }
 
 // However the run ends, --dump-at-exit writes the dump of the moment it ended: the back key on
@@ -213,12 +215,12 @@ TEST(RunnerScenario, TheDumpAtExitIsWrittenHoweverTheRunEnds) {
         ASSERT_EQ(r.exitStatus, 0) << c.name << r.err;
         auto dump = sniper.dump("out/end.json");
         ASSERT_TRUE(dump) << c.name;
-        EXPECT_EQ(*dump->find("frame")->asInt(), c.frame) << c.name;
-        const auto& calls = *dump->find("host_calls")->asArray();
+        EXPECT_EQ(eng::member(*dump, "frame")->get<int64_t>(), c.frame) << c.name;
+        const auto& calls = *eng::member(*dump, "host_calls")->get_ptr<const eng::Json::array_t*>();
         if (std::string(c.name) == "back_on_the_main_menu") {
             ASSERT_EQ(calls.size(), 1u);
-            EXPECT_EQ(*calls[0].asString(), "QuitGame(0)");
-            EXPECT_NE(dump->find("scene")->dump().find("MenuLayer"), std::string::npos);
+            EXPECT_EQ(*calls[0].get_ptr<const std::string*>(), "QuitGame(0)");
+            EXPECT_NE(eng::member(*dump, "scene")->dump().find("MenuLayer"), std::string::npos);
         } else {
             EXPECT_TRUE(calls.empty()) << c.name;
         }
@@ -249,9 +251,10 @@ dump mission.json
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     auto dump = sniper.dump("mission.json");
     ASSERT_TRUE(dump);
-    EXPECT_EQ(*dump->find("scene")->find("type")->asString(), "InScene");
-    EXPECT_TRUE(hasUnusable(*dump, "npc", ".sprite")) << dump->find("unusable_assets")->dump();
-    EXPECT_TRUE(hasUnusable(*dump, "arial-unicode-26", ".fnt")) << dump->find("unusable_assets")->dump();
+    EXPECT_EQ(*eng::member(*eng::member(*dump, "scene"), "type")->get_ptr<const std::string*>(), "InScene");
+    EXPECT_TRUE(hasUnusable(*dump, "npc", ".sprite")) << eng::member(*dump, "unusable_assets")->dump();
+    EXPECT_TRUE(hasUnusable(*dump, "arial-unicode-26", ".fnt"))
+        << eng::member(*dump, "unusable_assets")->dump();
     EXPECT_NE(r.err.find("cannot use the asset npc"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("cannot use the asset arial-unicode-26.fnt"), std::string::npos) << r.err;
 }
@@ -396,7 +399,7 @@ TEST(RunnerScenario, StopSignalsEndEveryHostsRunCleanly) {
             << c.name;
         auto dump = sniper.dump("end.json");
         ASSERT_TRUE(dump) << c.name;
-        EXPECT_GE(*dump->find("frame")->asInt(), 20) << c.name;
+        EXPECT_GE(eng::member(*dump, "frame")->get<int64_t>(), 20) << c.name;
         eng::KeyValueStore store;
         ASSERT_TRUE(store.open(sniper.savePath())) << c.name;
         EXPECT_FALSE(store.movedAsidePath()) << c.name;

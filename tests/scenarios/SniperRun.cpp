@@ -81,5 +81,5 @@ RunResult SniperRun::runWrapped(const std::vector<std::string>& wrapper, std::ve
 }
 
 std::optional<eng::Json> SniperRun::dump(const std::string& file) const {
-    return eng::Json::parse(readFile(dir_ / file));
+    return eng::parseJson(readFile(dir_ / file));
 }

@@ -92,14 +92,14 @@ TEST(StoreScenario, AStoreTheGameCannotUseIsMovedAsideWholeAndTheMenuSaysSo) {
 
         const auto dump = sniper.dump("menu.json");
         ASSERT_TRUE(dump);
-        const eng::Json* state = dump->find("state");
+        const eng::Json* state = eng::member(*dump, "state");
         ASSERT_NE(state, nullptr);
-        const eng::Json* text = state->find("g_sTostStr");
-        ASSERT_TRUE(text && text->asString());
-        EXPECT_NE(text->asString()->find(aside[0].filename().string()), std::string::npos)
-            << *text->asString();
-        const eng::Json* open = state->find("g_creatTostData");
-        EXPECT_TRUE(open && open->asInt() && *open->asInt() == 1) << "the box is on show";
+        const eng::Json* text = eng::member(*state, "g_sTostStr");
+        ASSERT_TRUE(text && text->get_ptr<const std::string*>());
+        EXPECT_NE(text->get_ptr<const std::string*>()->find(aside[0].filename().string()), std::string::npos)
+            << *text->get_ptr<const std::string*>();
+        const eng::Json* open = eng::member(*state, "g_creatTostData");
+        EXPECT_TRUE(open && open->is_number_integer() && open->get<int64_t>() == 1) << "the box is on show";
 
         // The fresh store holds the new game; the next start finds nothing to report.
         const RunResult again = sniper.run(args, "wait 2\n");

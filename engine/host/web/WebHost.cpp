@@ -196,18 +196,18 @@ public:
     std::string describe() {
         Json j = buildStateDump();
         Json web = Json::object();
-        web.set("frames", static_cast<double>(frames_));
-        web.set("handsPerformed", hands_.performed());
-        web.set("handsLost", hands_.lost());
-        web.set("browserTouches", browserTouches_);
-        web.set("motionReadings", motionReadings_);
-        web.set("backKeys", backKeys_);
+        web["frames"] = static_cast<double>(frames_);
+        web["handsPerformed"] = hands_.performed();
+        web["handsLost"] = hands_.lost();
+        web["browserTouches"] = browserTouches_;
+        web["motionReadings"] = motionReadings_;
+        web["backKeys"] = backKeys_;
         // SDL_mixer plays a track only once its decoder has read it (MP3 through dr_mp3).
-        web.set("musicPlaying", Mix_PlayingMusic() != 0);
-        web.set("background", host_.inBackground());
-        web.set("playerFinished", playerDone_);
-        j.set("web", std::move(web));
-        return j.dump();
+        web["musicPlaying"] = Mix_PlayingMusic() != 0;
+        web["background"] = host_.inBackground();
+        web["playerFinished"] = playerDone_;
+        j["web"] = std::move(web);
+        return dumpJson(j, 0);
     }
 
 private:

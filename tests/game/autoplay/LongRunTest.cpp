@@ -69,16 +69,16 @@ TEST_F(LongRunTest, MissionsInARowKeepTheProgressSound) {
     resetRunState();
     relaunch();
     const eng::Json loaded = progressEntries();
-    ASSERT_TRUE(loaded.asObject());
-    for (const auto& [key, value] : *loaded.asObject()) {
+    ASSERT_TRUE(loaded.get_ptr<const eng::Json::object_t*>());
+    for (const auto& [key, value] : *loaded.get_ptr<const eng::Json::object_t*>()) {
         SCOPED_TRACE(key);
         const auto entry = saved.find(key);
         ASSERT_NE(entry, saved.end()) << "every saved key is in the store";
-        if (const double* f = value.asDouble()) {
+        if (const double* f = value.get_ptr<const double*>()) {
             EXPECT_EQ(static_cast<float>(std::get<double>(entry->second)), static_cast<float>(*f));
-        } else if (const int64_t* i = value.asInt()) {
-            EXPECT_EQ(std::get<int64_t>(entry->second), *i);
-        } else if (const bool* b = value.asBool()) {
+        } else if (value.is_number_integer()) {
+            EXPECT_EQ(std::get<int64_t>(entry->second), value.get<int64_t>());
+        } else if (const bool* b = value.get_ptr<const bool*>()) {
             EXPECT_EQ(std::get<int64_t>(entry->second), *b ? 1 : 0);
         }
     }

@@ -4,17 +4,17 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/MenuItem.h"
-#include "game/battle/EffectSprite.h"
 #include "game/battle/FireLayer.h"
 #include "game/battle/GameLayer.h"
-#include "game/battle/TX.h"
 #include "game/shell/CToastLayer.h"
+#include "game/shell/EffectSprite.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
+#include "game/shell/TX.h"
 
 namespace {
 

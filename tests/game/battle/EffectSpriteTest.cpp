@@ -3,7 +3,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/MotionStreak.h"
-#include "game/battle/EffectSprite.h"
+#include "game/shell/EffectSprite.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"

@@ -4,7 +4,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/scene/LayerColor.h"
-#include "game/battle/EffectSprite.h"
+#include "game/shell/EffectSprite.h"
 #include "game/shell/GameTables.h"
 
 #include <cmath>

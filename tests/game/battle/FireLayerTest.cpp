@@ -5,12 +5,12 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/MotionStreak.h"
-#include "game/battle/EffectSprite.h"
 #include "game/battle/KillingLightS.h"
-#include "game/battle/TX.h"
 #include "game/shell/CToastLayer.h"
+#include "game/shell/EffectSprite.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
+#include "game/shell/TX.h"
 
 #include <set>
 

@@ -3,13 +3,13 @@
 #include "BattleFixture.h"
 
 #include "engine/scene/Menu.h"
-#include "game/battle/EffectSprite.h"
 #include "game/battle/GameOverLayer.h"
 #include "game/battle/GameSuccessLayer.h"
 #include "game/battle/ModeLayer.h"
 #include "game/frontend/LevelLayer.h"
 #include "game/frontend/MenuHelpLayer.h"
 #include "game/shell/CToastLayer.h"
+#include "game/shell/EffectSprite.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/OutScene.h"
 

@@ -6,8 +6,8 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/SpriteBatchNode.h"
-#include "game/battle/EffectSprite.h"
-#include "game/battle/TX.h"
+#include "game/shell/EffectSprite.h"
+#include "game/shell/TX.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // slots of its screens.
 #include "BattleFixture.h"
 
-#include "game/shell/GamePause.h"
+#include "game/battle/GamePause.h"
 
 namespace {
 

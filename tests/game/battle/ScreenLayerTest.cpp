@@ -4,12 +4,12 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/scene/LayerColor.h"
-#include "game/battle/EffectSprite.h"
 #include "game/battle/GameSuccessLayer.h"
 #include "game/battle/KillingLight.h"
 #include "game/battle/KillingLightP.h"
 #include "game/battle/KillingLightS.h"
 #include "game/battle/NpcPointTable.h"
+#include "game/shell/EffectSprite.h"
 #include "game/shell/GameTables.h"
 
 namespace {

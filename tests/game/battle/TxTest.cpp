@@ -2,9 +2,9 @@
 
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/SpriteBatchNode.h"
-#include "game/battle/TX.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Progress.h"
+#include "game/shell/TX.h"
 
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/TextureCache.h"
-#include "game/battle/EffectSprite.h"
 #include "game/frontend/CGLayer.h"
 #include "game/frontend/MenuLayer.h"
+#include "game/shell/EffectSprite.h"
 
 #include <map>
 

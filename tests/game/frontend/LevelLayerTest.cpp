@@ -6,8 +6,8 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/SpriteBatchNode.h"
-#include "game/battle/EffectSprite.h"
 #include "game/frontend/LevelLayer.h"
+#include "game/shell/EffectSprite.h"
 
 namespace {
 

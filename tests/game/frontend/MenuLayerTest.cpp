@@ -3,9 +3,9 @@
 #include "engine/core/HostBridge.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/MenuItemToggle.h"
-#include "game/battle/TX.h"
 #include "game/frontend/MenuLayer.h"
 #include "game/shell/RunState.h"
+#include "game/shell/TX.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "engine/base/Random.h"
 #include "engine/platform/KeyValueStore.h"
-#include "game/battle/EffectSprite.h"
 #include "game/frontend/LevelLayer.h"
 #include "game/rewards/CLayerTiger.h"
 #include "game/shell/CToastLayer.h"
+#include "game/shell/EffectSprite.h"
 #include "game/shell/GameMessages.h"
 
 #include <string>

@@ -3,9 +3,9 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Menu.h"
 #include "game/frontend/LevelLayer.h"
-#include "game/rewards/DailyTasks.h"
 #include "game/rewards/EveryLayer.h"
 #include "game/shell/CToastLayer.h"
+#include "game/shell/DailyTasks.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 

@@ -3,10 +3,10 @@
 #include "engine/base/Random.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LabelTTF.h"
-#include "game/battle/EffectSprite.h"
 #include "game/frontend/LevelLayer.h"
 #include "game/rewards/PrizeLayer.h"
 #include "game/shell/CToastLayer.h"
+#include "game/shell/EffectSprite.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/RandRange.h"
 

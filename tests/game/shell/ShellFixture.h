@@ -60,7 +60,7 @@ protected:
     // The members of a flat JSON object, in order, values as their JSON text.
     static std::vector<std::pair<std::string, std::string>> members(const eng::Json& json) {
         std::vector<std::pair<std::string, std::string>> out;
-        const std::string text = json.dump(0);
+        const std::string text = eng::dumpJson(json, 0);
         static const std::regex member("\"([^\"]*)\":([^,}]*)");
         for (auto it = std::sregex_iterator(text.begin(), text.end(), member); it != std::sregex_iterator();
              ++it)

@@ -1,4 +1,4 @@
-#include "game/battle/EffectSprite.h"
+#include "game/shell/EffectSprite.h"
 
 #include "engine/actions/Animation.h"
 #include "engine/actions/CompositeActions.h"

@@ -11,6 +11,19 @@ namespace eng {
 class Sprite;
 }
 
+// What follows a cartridge case: the scope view, whose bolt stays open until its case has landed.
+class ShellCatcher {
+public:
+    virtual void shellFlying() = 0;
+    virtual void shellLanded() = 0;
+
+protected:
+    ~ShellCatcher() = default;
+};
+
+// The catcher told of every case that flies (the scope view while it lives), or null.
+extern ShellCatcher* g_shellCatcher;
+
 class TX : public eng::Node {
 public:
     // The ids other code names; the rest are used by number where they are made.

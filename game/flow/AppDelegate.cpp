@@ -1,10 +1,15 @@
-#include "game/shell/AppDelegate.h"
+#include "game/flow/AppDelegate.h"
 
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
+#include "game/flow/GameNavigation.h"
 #include "game/frontend/CGLayer.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
+
+AppDelegate::AppDelegate() {
+    installGameNavigation();
+}
 
 AppDelegate::~AppDelegate() {
     eng::AudioEngine::instance().shutdown();

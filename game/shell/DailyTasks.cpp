@@ -1,4 +1,4 @@
-#include "game/rewards/DailyTasks.h"
+#include "game/shell/DailyTasks.h"
 
 #include "game/shell/GameTables.h"
 #include "game/shell/Progress.h"

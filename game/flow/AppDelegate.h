@@ -6,7 +6,7 @@
 
 class AppDelegate : public eng::Application {
 public:
-    AppDelegate() = default;
+    AppDelegate();
     ~AppDelegate() override;
 
     bool applicationDidFinishLaunching() override;

@@ -1,4 +1,4 @@
-#include "game/battle/TX.h"
+#include "game/shell/TX.h"
 
 #include "engine/actions/Animation.h"
 #include "engine/actions/CompositeActions.h"
@@ -7,9 +7,7 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
-#include "game/battle/FireLayer.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
 #include "game/shell/Sound.h"
@@ -67,6 +65,8 @@ int equipmentRenewPrice() {
 }
 
 } // namespace
+
+ShellCatcher* g_shellCatcher = nullptr;
 
 TX* TX::creatTx(int id, eng::Vec2 point, float value) {
     return eng::adoptCreated(new TX, [&](TX* tx) { return tx->txInit(id, point, value); });
@@ -148,8 +148,8 @@ void TX::update(float dt) {
         gSoundCreat("shel_", static_cast<int>(randRange(0, 2)));
         unscheduleUpdate();
         // The case lies on the scope view, whose bolt may close once the case has landed.
-        if (auto* scope = dynamic_cast<FireLayer*>(parent()))
-            scope->shellState = FireLayer::kShellLanded;
+        if (auto* scope = dynamic_cast<ShellCatcher*>(parent()))
+            scope->shellLanded();
         removeFromParent(true);
     }
 }
@@ -205,7 +205,7 @@ void TX::ejectShell(Vec2 point) {
     shell = addFrame("bullet.png", point);
     shellSpeedX = kShellStartSpeedX;
     shellSpeedY = kShellStartSpeedY;
-    if (FireLayer* scope = g_global()->m_pFireLayer)
-        scope->shellState = FireLayer::kShellFlying;
+    if (g_shellCatcher)
+        g_shellCatcher->shellFlying();
     scheduleUpdate();
 }

@@ -1,4 +1,4 @@
-#include "game/shell/GamePause.h"
+#include "game/battle/GamePause.h"
 
 #include "game/battle/Enemy.h"
 #include "game/battle/FireLayer.h"

@@ -1,4 +1,4 @@
-#include "game/frontend/FrontEndUi.h"
+#include "game/shell/FrontEndUi.h"
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/LabelAtlas.h"

@@ -1,0 +1,67 @@
+#include "game/flow/GameNavigation.h"
+
+#include "engine/scene/Scene.h"
+#include "game/battle/FireLayer.h"
+#include "game/battle/GameLayer.h"
+#include "game/battle/ScreenLayer.h"
+#include "game/flow/DialogActions.h"
+#include "game/frontend/CMapLayer.h"
+#include "game/frontend/LevelLayer.h"
+#include "game/frontend/MenuHelpLayer.h"
+#include "game/frontend/MenuLayer.h"
+#include "game/rewards/CLayerTiger.h"
+#include "game/rewards/CReditLayer.h"
+#include "game/rewards/EveryLayer.h"
+#include "game/rewards/LianXuLayer.h"
+#include "game/rewards/PrizeLayer.h"
+#include "game/shell/Global.h"
+#include "game/shell/Navigation.h"
+
+namespace {
+
+class GameNavigation final : public Navigation {
+public:
+    eng::Node* makeScreen(Screen screen) override {
+        switch (screen) {
+        case Screen::Menu:
+            return MenuLayer::create();
+        case Screen::Map:
+            return CMapLayer::create();
+        case Screen::Hub:
+            return LevelLayer::create();
+        case Screen::HelpPages:
+            return MenuHelpLayer::create();
+        case Screen::LoginReward:
+            return LianXuLayer::create();
+        case Screen::Record:
+            return CReditLayer::create();
+        case Screen::DailyTasks:
+            return EveryLayer::create();
+        case Screen::Lottery:
+            return PrizeLayer::create();
+        case Screen::SlotMachine:
+            return CLayerTiger::create();
+        case Screen::Battlefield:
+            return ScreenLayer::create();
+        case Screen::Scope:
+            return FireLayer::create();
+        case Screen::Hud:
+            return GameLayer::create();
+        }
+        return nullptr;
+    }
+
+    void confirmDialog(CToastLayer& dialog) override { runDialogConfirm(dialog); }
+
+    bool menuSettledOn(const eng::Scene* host) const override {
+        const MenuLayer* menu = g_global()->m_pMenuLayer;
+        return menu && menu->parent() == host && menu->introTicks < 1;
+    }
+};
+
+} // namespace
+
+void installGameNavigation() {
+    static GameNavigation navigation;
+    setNavigation(&navigation);
+}

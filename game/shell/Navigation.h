@@ -1,0 +1,46 @@
+// The seam between the screens and the layer above them that knows every screen (game/flow). A
+// screen never names a screen of another folder: it asks for one here by kind, and the dialog
+// and the store notices ask here what only that layer knows. The top layer installs its
+// navigation at start-up; before that (or without one) no screen is made, so callers keep the
+// screen they are on.
+#pragma once
+
+namespace eng {
+class Node;
+class Scene;
+} // namespace eng
+
+class CToastLayer;
+
+enum class Screen {
+    Menu,        // the main menu
+    Map,         // the campaign map
+    Hub,         // the mission hub
+    HelpPages,   // the help pages (before the first mission, and from the HUD)
+    LoginReward, // the consecutive-login pop-up
+    Record,      // the combat record
+    DailyTasks,  // the daily tasks
+    Lottery,     // the prize wheel
+    SlotMachine, // the slot machine
+    Battlefield, // the mission's layers, in the order the mission host adds them
+    Scope,
+    Hud,
+};
+
+class Navigation {
+public:
+    virtual ~Navigation() = default;
+    // A new screen of the kind, autoreleased, or null.
+    virtual eng::Node* makeScreen(Screen screen) = 0;
+    // What the dialog's confirm button does for the dialog's id, before the dialog closes.
+    virtual void confirmDialog(CToastLayer& dialog) = 0;
+    // Whether the main menu lies on `host` with its opening played.
+    virtual bool menuSettledOn(const eng::Scene* host) const = 0;
+};
+
+// The navigation in use (not owned; it outlives every screen), or null to have none.
+void setNavigation(Navigation* navigation);
+Navigation* navigation();
+
+// navigation()->makeScreen, or null without a navigation.
+eng::Node* makeScreen(Screen screen);
