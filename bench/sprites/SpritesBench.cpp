@@ -17,10 +17,14 @@
 //
 //   bench_sprites [--assets DIR] [--size POINTS] [--rounds N] [--no-capacity] [--per-sprite]
 //                 [--curve N,N,...] [Google Benchmark flags]
+//   bench_sprites [--size POINTS] --frames-of RENDERER COUNT FRAMES
+//   bench_sprites --list
 //
 // --curve prints, instead of the search, each renderer's median frame time at the counts given;
 // --per-sprite prints only the CPU per sprite, and last a line "per sprite: OURS PEER NAME" (µs)
-// with the best peer, for bench/targets.
+// with the best peer, for bench/targets. --frames-of draws FRAMES frames of one renderer in this
+// process, inside spritebench_measured_frames, for an instruction counter to measure
+// (bench/sprites/instructions runs it under callgrind); --list names the renderers.
 #include "SpriteWorkload.h"
 
 #include <benchmark/benchmark.h>
@@ -422,9 +426,42 @@ std::vector<int> parseCounts(const char* text) {
 
 } // namespace
 
+// What bench/sprites/instructions has callgrind count: the frames only, not the set-up.
+extern "C" __attribute__((noinline)) void spritebench_measured_frames(Renderer* renderer, int firstTick,
+                                                                      int frames) {
+    for (int tick = firstTick; tick < firstTick + frames; ++tick)
+        renderer->drawFrame(tick);
+}
+
+namespace {
+
+int drawFramesOf(const std::string& name, int count, int frames) {
+    for (const RendererKind& kind : rendererKinds()) {
+        if (name != kind.name)
+            continue;
+        auto renderer = kind.make();
+        std::string why;
+        if (!renderer->build(*g_atlas, count, why)) {
+            std::fprintf(stderr, "bench_sprites: %s cannot run here: %s\n", kind.name, why.c_str());
+            return 3;
+        }
+        // Shaders are compiled and the first buffers made in the first frames.
+        for (int tick = 0; tick < 3; ++tick)
+            renderer->drawFrame(tick);
+        spritebench_measured_frames(renderer.get(), 3, frames);
+        return 0;
+    }
+    std::fprintf(stderr, "bench_sprites: no renderer %s\n", name.c_str());
+    return 2;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     bool capacity = true;
     bool perSpriteOnly = false;
+    std::string framesOf;
+    int framesOfCount = 0, framesOfFrames = 0;
     std::vector<int> curve;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
@@ -438,7 +475,15 @@ int main(int argc, char** argv) {
             capacity = false;
         else if (std::strcmp(argv[i], "--per-sprite") == 0)
             perSpriteOnly = true;
-        else if (std::strcmp(argv[i], "--curve") == 0 && i + 1 < argc)
+        else if (std::strcmp(argv[i], "--frames-of") == 0 && i + 3 < argc) {
+            framesOf = argv[++i];
+            framesOfCount = std::max(1, std::atoi(argv[++i]));
+            framesOfFrames = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--list") == 0) {
+            for (const RendererKind& kind : rendererKinds())
+                std::printf("%s\n", kind.name);
+            return 0;
+        } else if (std::strcmp(argv[i], "--curve") == 0 && i + 1 < argc)
             curve = parseCounts(argv[++i]);
         else
             rest.push_back(argv[i]);
@@ -450,6 +495,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     g_atlas = atlas.get();
+    if (!framesOf.empty())
+        return drawFramesOf(framesOf, framesOfCount, framesOfFrames);
     if (perSpriteOnly) {
         printPerSpriteTable();
         return 0;

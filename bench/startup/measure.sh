@@ -10,6 +10,7 @@ one_start() {
   local program=$sniper mark=$dir/first.json
   case $mode in
     headless) args=(--headless "${args[@]}") ;;
+    mixer-linked) args=(--headless "${args[@]}") ;;
     no-render) args=(--headless --no-render "${args[@]}") ;;
     window) ;;
     bare) program=$bare args=("$dir/first.json") ;;
@@ -18,8 +19,12 @@ one_start() {
   [ $drop -eq 1 ] && sync && echo 3 >/proc/sys/vm/drop_caches
   local t0 t1
   t0=$(date +%s%N)
+  # As the game was while it linked SDL2_mixer: the mixer and its codecs mapped before main.
+  local preload=${LD_PRELOAD:-}
+  [ "$mode" = mixer-linked ] && preload=libSDL2_mixer-2.0.so.0
+  # Through env, the same in every mode, so that only the program itself loads the preload.
   SDL_VIDEODRIVER=$([[ $mode == *window ]] && echo x11 || echo offscreen) \
-    /usr/bin/time -v -o "$dir/time.txt" "$program" "${args[@]}" >"$dir/out.txt" 2>&1 ||
+    /usr/bin/time -v -o "$dir/time.txt" env LD_PRELOAD="$preload" "$program" "${args[@]}" >"$dir/out.txt" 2>&1 ||
     { cat "$dir/out.txt" >&2; echo "startup: $mode run failed" >&2; return 1; }
   t1=$(stat -c %.9Y "$mark" | tr -d .)
   awk -v first=$(((t1 - t0) / 1000)) '
