@@ -13,10 +13,11 @@ namespace {
 // Enough for the overlapping shots, shells and voices of a busy battle.
 constexpr int kEffectChannels = 16;
 
-// The mixer is opened only with a sound device: a distribution's SDL2_mixer links every codec
-// it supports (MIDI synthesis, trackers, FLAC, Opus, Vorbis and their own dependencies, some
-// twenty libraries), which a headless run never needs and which would otherwise all be mapped
-// and relocated before main. SDL2_mixer 2.x has kept this name for its whole series.
+// The mixer is loaded only with a sound device: a distribution's SDL2_mixer links every codec
+// it supports (MIDI synthesis, trackers, FLAC, Opus, Vorbis and their own dependencies: on
+// Debian sixteen libraries beyond SDL2's), which a headless run never needs and which would
+// otherwise all be mapped and relocated before main. SDL2_mixer 2.x keeps this name for its
+// whole series.
 constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
 
 } // namespace
