@@ -10,7 +10,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-# Found at run time, not linked: the font that covers the Chinese texts and Mesa's drivers for
-# GLES where there is no GPU driver of the vendor's.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, libgl1-mesa-dri, libegl-mesa0")
+# Found at run time, not linked: the font that covers the Chinese texts, Mesa's drivers for
+# GLES where there is no GPU driver of the vendor's, and SDL2_mixer, which the game loads when
+# it opens a sound device.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, libgl1-mesa-dri, libegl-mesa0, libsdl2-mixer-2.0-0")
 include(CPack)

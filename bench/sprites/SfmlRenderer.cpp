@@ -1,7 +1,9 @@
-// SFML's graphics module, two ways: one sf::Sprite drawn per sprite (how its tutorials draw),
-// and all sprites as one sf::VertexArray of quads (how they advise drawing many). Both draw into
-// an sf::RenderTexture (a framebuffer object, nothing presented, as headless frames are), then
-// glFinish. SFML makes its contexts with GLX, so it needs an X server (Xvfb will do).
+// SFML's graphics module, three ways: one sf::Sprite drawn per sprite (how its tutorials draw),
+// all sprites as one sf::VertexArray of quads (how they advise drawing many), and the same quads
+// in an sf::VertexBuffer (a GL buffer object, streamed anew each frame). All draw into an
+// sf::RenderTexture (a framebuffer object, nothing presented, as headless frames are), then
+// glFinish. SFML draws desktop OpenGL (1.x-style client arrays, not GLES 2) through contexts it
+// makes with GLX, so it needs an X server (Xvfb will do).
 //
 // The render texture and the atlas texture are made once for the whole run: SFML 2.5 keeps an X
 // connection for every context it makes, and a server takes only so many clients.
@@ -65,16 +67,30 @@ Stage* stage(const Atlas& atlas, std::string& why) {
     return made.get();
 }
 
+enum class Batch { Sprites, VertexArray, VertexBuffer };
+
 class SfmlRenderer final : public Renderer {
 public:
-    explicit SfmlRenderer(bool oneVertexArray) : oneVertexArray_(oneVertexArray) {}
+    explicit SfmlRenderer(Batch batch) : batch_(batch) {}
 
     bool build(const Atlas& atlas, int count, std::string& why) override {
         stage_ = stage(atlas, why);
         if (!stage_)
             return false;
         atlas_ = &atlas;
-        if (oneVertexArray_) {
+        if (batch_ == Batch::VertexBuffer) {
+            if (!sf::VertexBuffer::isAvailable()) {
+                why = "no vertex buffers in this GL";
+                return false;
+            }
+            buffer_.setPrimitiveType(sf::Quads);
+            buffer_.setUsage(sf::VertexBuffer::Stream);
+            if (!buffer_.create(static_cast<size_t>(count) * 4)) {
+                why = "no sf::VertexBuffer";
+                return false;
+            }
+        }
+        if (batch_ != Batch::Sprites) {
             quads_.setPrimitiveType(sf::Quads);
             quads_.resize(static_cast<size_t>(count) * 4);
         } else {
@@ -92,7 +108,7 @@ public:
 
     void drawFrame(int tick) override {
         stage_->target.clear(sf::Color::Black);
-        if (oneVertexArray_) {
+        if (batch_ != Batch::Sprites) {
             const size_t count = quads_.getVertexCount() / 4;
             for (size_t i = 0; i < count; ++i) {
                 const Placement p = placementOf(*atlas_, static_cast<int>(i), tick);
@@ -107,7 +123,12 @@ public:
                 q[2] = sf::Vertex({p.x + hw, p.y + hh}, {u1, v1});
                 q[3] = sf::Vertex({p.x - hw, p.y + hh}, {u0, v1});
             }
-            stage_->target.draw(quads_, sf::RenderStates(&stage_->texture));
+            if (batch_ == Batch::VertexBuffer) {
+                buffer_.update(&quads_[0]);
+                stage_->target.draw(buffer_, sf::RenderStates(&stage_->texture));
+            } else {
+                stage_->target.draw(quads_, sf::RenderStates(&stage_->texture));
+            }
         } else {
             for (size_t i = 0; i < sprites_.size(); ++i) {
                 const Placement p = placementOf(*atlas_, static_cast<int>(i), tick);
@@ -119,12 +140,15 @@ public:
         stage_->finish();
     }
 
-    int drawCalls() const override { return oneVertexArray_ ? 1 : static_cast<int>(sprites_.size()); }
+    int drawCalls() const override {
+        return batch_ != Batch::Sprites ? 1 : static_cast<int>(sprites_.size());
+    }
 
-    std::string device() const override { return stage_->device; }
+    std::string device() const override { return stage_->device + " (desktop GL through GLX)"; }
 
 private:
-    bool oneVertexArray_;
+    Batch batch_;
+    sf::VertexBuffer buffer_;
     Stage* stage_ = nullptr;
     std::vector<sf::Sprite> sprites_;
     sf::VertexArray quads_;
@@ -134,10 +158,13 @@ private:
 } // namespace
 
 std::unique_ptr<Renderer> makeSfmlSprites() {
-    return std::make_unique<SfmlRenderer>(false);
+    return std::make_unique<SfmlRenderer>(Batch::Sprites);
 }
 std::unique_ptr<Renderer> makeSfmlVertexArray() {
-    return std::make_unique<SfmlRenderer>(true);
+    return std::make_unique<SfmlRenderer>(Batch::VertexArray);
+}
+std::unique_ptr<Renderer> makeSfmlVertexBuffer() {
+    return std::make_unique<SfmlRenderer>(Batch::VertexBuffer);
 }
 
 } // namespace spritebench

@@ -3,17 +3,28 @@
 // drawing the same frames of the game's mission atlas at the same places (SpriteWorkload.h).
 //
 // First Google Benchmark's table of one frame's time at fixed counts, then the table of the
-// largest count whose frame (median of 60, including glFinish) still fits in 1/60 s. The search
-// runs in rounds that take the renderers in turn, and each renderer keeps its best round, so
-// that a burst of other work on the machine does not fall on one renderer only.
+// largest count whose frame (median of 60, including glFinish) still fits in 1/60 s, then the
+// CPU each sprite costs with llvmpipe rasterising on the calling thread (LP_NUM_THREADS=0), so
+// that the driver's work is counted as well and no idle core flatters anyone: the slope of the
+// median CPU time per frame between two counts. Both run in rounds, each round taking the
+// renderers in another order (a rotation, reversed every other round), and each renderer's
+// figure is the median of its rounds, so a burst of other work on the machine falls on no
+// renderer alone and no renderer keeps a lucky round. Draw calls are counted at the driver
+// (Mesa's trace of every draw it is handed), the same way for every renderer.
 //
 // Each renderer runs in a process of its own (forked before any GL context exists): SFML's GLX
 // contexts and the EGL ones of SDL cannot take turns on one thread.
 //
-//   bench_sprites [--assets DIR] [--size POINTS] [--rounds N] [--no-capacity] [--curve N,N,...]
-//                 [Google Benchmark flags]
+//   bench_sprites [--assets DIR] [--size POINTS] [--rounds N] [--no-capacity] [--per-sprite]
+//                 [--curve N,N,...] [Google Benchmark flags]
+//   bench_sprites [--size POINTS] --frames-of RENDERER COUNT FRAMES
+//   bench_sprites --list
 //
-// --curve prints, instead of the search, each renderer's median frame time at the counts given.
+// --curve prints, instead of the search, each renderer's median frame time at the counts given;
+// --per-sprite prints only the CPU per sprite, and last a line "per sprite: OURS PEER NAME" (µs)
+// with the best peer, for bench/targets. --frames-of draws FRAMES frames of one renderer in this
+// process, inside spritebench_measured_frames, for an instruction counter to measure
+// (bench/sprites/instructions runs it under callgrind); --list names the renderers.
 #include "SpriteWorkload.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +34,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <sys/wait.h>
@@ -38,6 +52,7 @@ constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 
 std::string g_assetDir = SNIPER_ASSET_DIR;
 int g_rounds = 3;
+constexpr int kPerSpriteLow = 500, kPerSpriteHigh = 2500;
 const Atlas* g_atlas = nullptr;
 
 // Runs `work` in a forked child and gives back the text it returned; nothing if the child died.
@@ -60,6 +75,10 @@ template <class Work> std::optional<std::string> inChild(Work work) {
                 break;
             done += static_cast<size_t>(n);
         }
+        close(fds[1]);
+        // A traced driver writes the end of its trace from exit handlers.
+        if (std::getenv("GALLIUM_TRACE"))
+            std::exit(0);
         _exit(0);
     }
     close(fds[1]);
@@ -182,44 +201,189 @@ Capacity measureCapacityApart(const RendererKind& kind) {
     return decode(*text);
 }
 
+// Round `round` takes the renderers in this order: rotated by the round, reversed every other.
+std::vector<size_t> roundOrder(int round, size_t count) {
+    std::vector<size_t> order;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = (i + static_cast<size_t>(round)) % count;
+        order.push_back(round % 2 == 0 ? at : count - 1 - at);
+    }
+    return order;
+}
+
+template <class T> T median(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Draws the driver is handed per frame of `count` sprites: Mesa's trace of two runs, one frame
+// apart, in processes of their own; -1 when the driver gives no trace.
+int tracedDrawCalls(const RendererKind& kind, int count) {
+    auto drawsOver = [&](int frames) -> long {
+        char path[] = "/tmp/bench_sprites_trace_XXXXXX";
+        const int fd = mkstemp(path);
+        if (fd < 0)
+            return -1;
+        close(fd);
+        const auto ran = inChild([&] {
+            setenv("GALLIUM_TRACE", path, 1);
+            auto renderer = kind.make();
+            std::string why;
+            if (!renderer->build(*g_atlas, count, why))
+                return std::string("no");
+            for (int tick = 0; tick < frames; ++tick)
+                renderer->drawFrame(tick);
+            renderer.reset();
+            return std::string("ok");
+        });
+        std::ifstream in(path, std::ios::binary);
+        const std::string trace{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        unlink(path);
+        if (!ran || *ran != "ok")
+            return -1;
+        long draws = 0;
+        for (size_t at = 0; (at = trace.find("method='draw_vbo'", at)) != std::string::npos; ++at)
+            ++draws;
+        return draws;
+    };
+    const long one = drawsOver(2), two = drawsOver(3);
+    if (one <= 0 || two <= one)
+        return -1;
+    return static_cast<int>(two - one);
+}
+
 void printCapacityTable() {
     std::printf(
         "\nSprites per frame at 60 fps (largest count whose median frame, glFinish included, fits in "
-        "%.2f ms;\nbest of %d rounds) atlas %s, %zu frames, each sprite shown %g points large, 800 x 480 "
-        "frame\n\n",
+        "%.2f ms;\nmedian of %d interleaved rounds) atlas %s, %zu frames, each sprite shown %g points large, "
+        "800 x 480 frame\n\n",
         kFrameBudgetMs, g_rounds, kAtlas, g_atlas->frames.size(), static_cast<double>(shownSize()));
     const auto& kinds = rendererKinds();
-    std::vector<Capacity> best(kinds.size());
+    std::vector<std::vector<Capacity>> rounds(kinds.size());
     for (int round = 0; round < g_rounds; ++round)
-        for (size_t k = 0; k < kinds.size(); ++k) {
-            if (round > 0 && best[k].sprites == 0)
-                continue;
-            Capacity c = measureCapacityApart(kinds[k]);
-            if (c.sprites > best[k].sprites || (round == 0 && c.sprites == 0))
-                best[k] = c;
-            else if (c.msAt10000 > 0 && c.msAt10000 < best[k].msAt10000)
-                best[k].msAt10000 = c.msAt10000;
+        for (size_t k : roundOrder(round, kinds.size())) {
+            if (round > 0 && rounds[k].back().sprites == 0)
+                continue; // it cannot run here
+            rounds[k].push_back(measureCapacityApart(kinds[k]));
         }
-    std::printf("%-18s %14s %10s %18s  %s\n", "renderer", "sprites@60fps", "ms@10000", "draw calls@10000",
-                "device");
+    std::printf("%-20s %14s %14s %10s %18s  %s\n", "renderer", "sprites@60fps", "(min - max)", "ms@10000",
+                "draw calls@10000", "device");
+    std::vector<int> sprites(kinds.size(), 0);
     for (size_t k = 0; k < kinds.size(); ++k) {
-        const Capacity& c = best[k];
-        if (c.sprites == 0) {
-            std::printf("%-18s %14s %10s %18s  skipped: %s\n", kinds[k].name, "-", "-", "-",
-                        c.problem.c_str());
+        const Capacity& first = rounds[k].front();
+        if (first.sprites == 0) {
+            std::printf("%-20s %14s %14s %10s %18s  skipped: %s\n", kinds[k].name, "-", "-", "-", "-",
+                        first.problem.c_str());
             continue;
         }
-        const std::string calls = c.drawCalls < 0 ? std::string("?") : std::to_string(c.drawCalls);
-        std::printf("%-18s %14d %10.2f %18s  %s\n", kinds[k].name, c.sprites, c.msAt10000, calls.c_str(),
-                    c.device.c_str());
+        std::vector<int> counts;
+        std::vector<double> ms;
+        for (const Capacity& c : rounds[k]) {
+            counts.push_back(c.sprites);
+            ms.push_back(c.msAt10000);
+        }
+        sprites[k] = median(counts);
+        // The renderer's own count (marked *) only where the driver gives no trace.
+        const int traced = tracedDrawCalls(kinds[k], 10000);
+        const std::string callText = traced >= 0            ? std::to_string(traced)
+                                     : first.drawCalls >= 0 ? std::to_string(first.drawCalls) + "*"
+                                                            : std::string("?");
+        const std::string range = "(" + std::to_string(*std::min_element(counts.begin(), counts.end())) +
+                                  " - " + std::to_string(*std::max_element(counts.begin(), counts.end())) +
+                                  ")";
+        std::printf("%-20s %14d %14s %10.2f %18s  %s\n", kinds[k].name, sprites[k], range.c_str(), median(ms),
+                    callText.c_str(), first.device.c_str());
     }
     size_t bestPeer = 0;
     for (size_t k = 1; k < kinds.size(); ++k)
-        if (best[k].sprites > 0 && (bestPeer == 0 || best[k].sprites > best[bestPeer].sprites))
+        if (sprites[k] > 0 && (bestPeer == 0 || sprites[k] > sprites[bestPeer]))
             bestPeer = k;
-    if (bestPeer != 0 && best[0].sprites > 0)
+    if (bestPeer != 0 && sprites[0] > 0)
         std::printf("\nours / best peer (%s): %.2f\n", kinds[bestPeer].name,
-                    static_cast<double>(best[0].sprites) / best[bestPeer].sprites);
+                    static_cast<double>(sprites[0]) / sprites[bestPeer]);
+}
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The median CPU time of one frame of `count` sprites, glFinish included; negative when the
+// renderer cannot run here.
+double medianCpuFrameMs(const RendererKind& kind, int count, std::string& why) {
+    auto renderer = kind.make();
+    if (!renderer->build(*g_atlas, count, why))
+        return -1;
+    int tick = 0;
+    for (int i = 0; i < 5; ++i)
+        renderer->drawFrame(tick++);
+    std::vector<double> ms;
+    for (int i = 0; i < 31; ++i) {
+        const double start = cpuMs();
+        renderer->drawFrame(tick++);
+        ms.push_back(cpuMs() - start);
+    }
+    return median(ms);
+}
+
+// Microseconds of CPU per sprite with the rasteriser on this thread, "µs\n" or "-why\n".
+std::string perSpriteInChild(const RendererKind& kind) {
+    const auto text = inChild([&] {
+        setenv("LP_NUM_THREADS", "0", 1);
+        std::string why;
+        const double low = medianCpuFrameMs(kind, kPerSpriteLow, why);
+        const double high = low < 0 ? -1 : medianCpuFrameMs(kind, kPerSpriteHigh, why);
+        if (high < 0)
+            return "-" + why + "\n";
+        return std::to_string((high - low) * 1000.0 / (kPerSpriteHigh - kPerSpriteLow)) + "\n";
+    });
+    return text ? *text : std::string("-the measuring process crashed\n");
+}
+
+void printPerSpriteTable() {
+    std::printf("\nCPU per sprite with llvmpipe on the drawing thread (LP_NUM_THREADS=0): the slope of the "
+                "median\nCPU time per frame between %d and %d sprites, %g points large; median of %d "
+                "interleaved rounds\n\n",
+                kPerSpriteLow, kPerSpriteHigh, static_cast<double>(shownSize()), g_rounds);
+    const auto& kinds = rendererKinds();
+    std::vector<std::vector<double>> rounds(kinds.size());
+    std::vector<std::string> problems(kinds.size());
+    for (int round = 0; round < g_rounds; ++round)
+        for (size_t k : roundOrder(round, kinds.size())) {
+            if (!problems[k].empty())
+                continue;
+            const std::string text = perSpriteInChild(kinds[k]);
+            if (text[0] == '-')
+                problems[k] = text.substr(1, text.size() - 2);
+            else
+                rounds[k].push_back(std::atof(text.c_str()));
+        }
+    std::printf("%-20s %14s %18s %10s\n", "renderer", "µs per sprite", "(min - max)", "× ours");
+    std::vector<double> perSprite(kinds.size(), -1);
+    for (size_t k = 0; k < kinds.size(); ++k)
+        if (problems[k].empty() && !rounds[k].empty())
+            perSprite[k] = median(rounds[k]);
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        if (perSprite[k] < 0) {
+            std::printf("%-20s %14s %18s %10s  skipped: %s\n", kinds[k].name, "-", "-", "-",
+                        problems[k].c_str());
+            continue;
+        }
+        char range[64];
+        std::snprintf(range, sizeof range, "(%.3f - %.3f)",
+                      *std::min_element(rounds[k].begin(), rounds[k].end()),
+                      *std::max_element(rounds[k].begin(), rounds[k].end()));
+        std::printf("%-20s %14.3f %18s %10.2f\n", kinds[k].name, perSprite[k], range,
+                    perSprite[0] > 0 ? perSprite[k] / perSprite[0] : 0.0);
+    }
+    size_t bestPeer = 0;
+    for (size_t k = 1; k < kinds.size(); ++k)
+        if (perSprite[k] > 0 && (bestPeer == 0 || perSprite[k] < perSprite[bestPeer]))
+            bestPeer = k;
+    if (bestPeer != 0 && perSprite[0] > 0)
+        std::printf("\nper sprite: %.3f %.3f %s\n", perSprite[0], perSprite[bestPeer], kinds[bestPeer].name);
 }
 
 void printCurve(const std::vector<int>& counts) {
@@ -262,8 +426,42 @@ std::vector<int> parseCounts(const char* text) {
 
 } // namespace
 
+// What bench/sprites/instructions has callgrind count: the frames only, not the set-up.
+extern "C" __attribute__((noinline)) void spritebench_measured_frames(Renderer* renderer, int firstTick,
+                                                                      int frames) {
+    for (int tick = firstTick; tick < firstTick + frames; ++tick)
+        renderer->drawFrame(tick);
+}
+
+namespace {
+
+int drawFramesOf(const std::string& name, int count, int frames) {
+    for (const RendererKind& kind : rendererKinds()) {
+        if (name != kind.name)
+            continue;
+        auto renderer = kind.make();
+        std::string why;
+        if (!renderer->build(*g_atlas, count, why)) {
+            std::fprintf(stderr, "bench_sprites: %s cannot run here: %s\n", kind.name, why.c_str());
+            return 3;
+        }
+        // Shaders are compiled and the first buffers made in the first frames.
+        for (int tick = 0; tick < 3; ++tick)
+            renderer->drawFrame(tick);
+        spritebench_measured_frames(renderer.get(), 3, frames);
+        return 0;
+    }
+    std::fprintf(stderr, "bench_sprites: no renderer %s\n", name.c_str());
+    return 2;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     bool capacity = true;
+    bool perSpriteOnly = false;
+    std::string framesOf;
+    int framesOfCount = 0, framesOfFrames = 0;
     std::vector<int> curve;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
@@ -275,7 +473,17 @@ int main(int argc, char** argv) {
             g_rounds = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--no-capacity") == 0)
             capacity = false;
-        else if (std::strcmp(argv[i], "--curve") == 0 && i + 1 < argc)
+        else if (std::strcmp(argv[i], "--per-sprite") == 0)
+            perSpriteOnly = true;
+        else if (std::strcmp(argv[i], "--frames-of") == 0 && i + 3 < argc) {
+            framesOf = argv[++i];
+            framesOfCount = std::max(1, std::atoi(argv[++i]));
+            framesOfFrames = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--list") == 0) {
+            for (const RendererKind& kind : rendererKinds())
+                std::printf("%s\n", kind.name);
+            return 0;
+        } else if (std::strcmp(argv[i], "--curve") == 0 && i + 1 < argc)
             curve = parseCounts(argv[++i]);
         else
             rest.push_back(argv[i]);
@@ -287,6 +495,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     g_atlas = atlas.get();
+    if (!framesOf.empty())
+        return drawFramesOf(framesOf, framesOfCount, framesOfFrames);
+    if (perSpriteOnly) {
+        printPerSpriteTable();
+        return 0;
+    }
     // Google Benchmark's table, one renderer per process; each reads the same flags.
     for (const RendererKind& kind : rendererKinds()) {
         const auto ran = inChild([&] {
@@ -306,9 +520,11 @@ int main(int argc, char** argv) {
         if (ran && *ran == "bad flags")
             return 2;
     }
-    if (!curve.empty())
+    if (!curve.empty()) {
         printCurve(curve);
-    else if (capacity)
+    } else if (capacity) {
         printCapacityTable();
+        printPerSpriteTable();
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 // The SDL2_mixer side of the audio engine: the open sound device, the one music stream and
-// the sound effects, each file decoded once and kept for the rest of the run.
+// the sound effects, each file decoded once and kept for the rest of the run. SDL2_mixer is
+// loaded when a device opens, not linked, so runs without sound never map it.
 #pragma once
 
 #include <memory>
@@ -11,11 +12,16 @@ struct _Mix_Music;
 
 namespace eng {
 
+struct MixerApi;
+
 class MixerDevice {
 public:
     // Opens the default output device; null when there is none (no driver, no hardware, a
     // device that refuses the format). Nothing is left initialised after a failure.
     static std::unique_ptr<MixerDevice> open();
+    // The same with the mixer library named (its file name, as dlopen takes it); null, with
+    // SDL's error set, when that library cannot be loaded.
+    static std::unique_ptr<MixerDevice> open(const char* libraryName);
     ~MixerDevice();
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;
@@ -35,9 +41,10 @@ public:
     size_t cachedEffectCount() const { return effects_.size(); }
 
 private:
-    MixerDevice(bool decodesMp3) : decodesMp3_(decodesMp3) {}
+    MixerDevice(std::unique_ptr<const MixerApi> mix, bool decodesMp3);
     void freeMusic();
 
+    std::unique_ptr<const MixerApi> mix_;
     bool decodesMp3_ = false;
     _Mix_Music* music_ = nullptr;
     // Paths that failed to decode map to null, so a missing sound costs one attempt per run.

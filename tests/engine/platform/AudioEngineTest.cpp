@@ -2,6 +2,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/MissingAssets.h"
+#include "engine/platform/MixerDevice.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -209,6 +210,16 @@ TEST_F(AudioEngineTest, WithoutADeviceTheGameGoesOnInSilence) {
     EXPECT_TRUE(audio.isMusicPaused());
     EXPECT_EQ(audio.takeEffectLog(), std::vector<std::string>{"click.wav"});
     EXPECT_TRUE(MissingAssets::instance().names().empty());
+}
+
+TEST_F(AudioEngineTest, AMixerLibraryThatCannotBeLoadedOpensNoDevice) {
+    EXPECT_EQ(eng::MixerDevice::open("libno-such-mixer.so.0"), nullptr);
+    EXPECT_NE(std::string(SDL_GetError()).find("libno-such-mixer.so.0"), std::string::npos) << SDL_GetError();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "nothing is left open";
+    // The real library still loads afterwards, as the device a window opens would find it.
+    const auto device = eng::MixerDevice::open();
+    ASSERT_NE(device, nullptr) << SDL_GetError();
+    EXPECT_TRUE(device->playEffect((dir_ / "click.wav").string()));
 }
 
 TEST_F(AudioEngineTest, TheEffectRecordKeepsOnlyTheNewest) {
