@@ -6,7 +6,6 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/ScreenLayer.h"
-#include "game/shell/OutScene.h"
 #include "game/shell/RandRange.h"
 #include "game/shell/Sound.h"
 #include "game/shell/TouchBlocker.h"
@@ -20,8 +19,6 @@ constexpr float kTitleLandSeconds = 0.1f;
 } // namespace
 
 void ResultLayer::openScreen() {
-    // A result screen is the mission's end: the front end's atlases start loading behind it.
-    OutScene::preloadAtlases();
     addTouchBlocker(this);
     char picture[32];
     std::snprintf(picture, sizeof picture, "bg_%d.jpg", ScreenLayer::mapIndex());
