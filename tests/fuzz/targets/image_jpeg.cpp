@@ -1,23 +1,10 @@
-// JPEG files from untrusted bytes: the decoder must give a whole picture of an accepted size, with
-// exactly its pixels, or nothing. A few bytes that declare a huge size must not make it allocate
-// that size first (libFuzzer's -malloc_limit_mb catches that).
-#include "engine/render/Image.h"
+// JPEG files from untrusted bytes, through the decoder the game's pictures go through.
+#include "DecodedPicture.h"
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    auto image = eng::decodeJpeg({data, size});
-    if (!image)
-        return 0;
-    if (!eng::isAcceptedImageSize(uint64_t(image->width), uint64_t(image->height)) ||
-        image->pixels.size() != size_t(image->width) * size_t(image->height) * 4)
-        __builtin_trap();
-    // Every pixel is read, as an upload reads it.
-    static volatile unsigned sink = 0;
-    unsigned sum = 0;
-    for (uint8_t byte : image->pixels)
-        sum += byte;
-    sink = sink + sum;
+    checkDecodedPicture(eng::decodeJpeg({data, size}));
     return 0;
 }
