@@ -47,6 +47,9 @@ OutScene::OutScene() {
 
 OutScene::~OutScene() {
     removeAllChildren(true);
+    // A mission outlives the front-end host it replaced: its slot must not point at freed memory.
+    if (g_global()->m_pOutScene == this)
+        g_global()->m_pOutScene = nullptr;
 }
 
 OutScene* OutScene::create() {

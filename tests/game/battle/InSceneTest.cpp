@@ -3,6 +3,7 @@
 #include "BattleFixture.h"
 
 #include "game/battle/GamePause.h"
+#include "game/shell/OutScene.h"
 
 namespace {
 
@@ -41,6 +42,17 @@ TEST_F(InSceneTest, ScreensLeaveTheirSlotsEmptyWhenDestroyed) {
     // With no mission on show, freezing and thawing it touch nothing.
     pauseGameLayer();
     resumeGameLayer();
+}
+
+// A mission replaces the front-end host: the front end's slot must not go on naming it.
+TEST_F(InSceneTest, TheFrontEndHostAMissionReplacedLeavesItsSlot) {
+    OutScene* front = OutScene::create();
+    eng::Director::instance().replaceScene(front);
+    step(2);
+    ASSERT_EQ(g_global()->m_pOutScene, front);
+    startMission(1);
+    step(2);
+    EXPECT_EQ(g_global()->m_pOutScene, nullptr);
 }
 
 TEST_F(InSceneTest, ASlotKeepsNamingTheNewerScreen) {
