@@ -24,16 +24,8 @@ tap 500 240
 wait 1600
 )";
 
-const eng::Json* member(const eng::Json& json, std::initializer_list<const char*> path) {
-    const eng::Json* at = &json;
-    for (const char* key : path) {
-        at = at ? eng::member(*at, key) : nullptr;
-    }
-    return at;
-}
-
 int64_t intAt(const eng::Json& json, std::initializer_list<const char*> path) {
-    const eng::Json* v = member(json, path);
+    const eng::Json* v = jsonAt(json, path);
     return v && v->is_number_integer() ? v->get<int64_t>() : -1;
 }
 
@@ -46,7 +38,7 @@ double numberAt(const eng::Json& json, const char* key) {
 }
 
 bool showsLayer(const eng::Json& dump, const std::string& name) {
-    const eng::Json* children = member(dump, {"scene", "children"});
+    const eng::Json* children = jsonAt(dump, {"scene", "children"});
     if (!children || !children->get_ptr<const eng::Json::array_t*>())
         return false;
     for (const eng::Json& child : *children->get_ptr<const eng::Json::array_t*>()) {
@@ -59,14 +51,9 @@ bool showsLayer(const eng::Json& dump, const std::string& name) {
 
 class FirstMission : public ::testing::Test {
 protected:
-    // Every run starts from a new game: the previous run's save is thrown away first.
+    // Every run starts from a new game.
     std::optional<eng::Json> dumpAfter(const std::string& script) {
-        for (const auto& entry : std::filesystem::directory_iterator(sniper.dir()))
-            if (entry.path().filename().string().starts_with("progress.db"))
-                std::filesystem::remove(entry.path());
-        const RunResult r = sniper.run(kHeadlessArgs, script + "dump state.json\n");
-        EXPECT_EQ(r.exitStatus, 0) << r.err;
-        return sniper.dump("state.json");
+        return sniper.dumpAfterNewGame(kHeadlessArgs, script);
     }
     SniperRun sniper;
 };
@@ -75,7 +62,7 @@ TEST_F(FirstMission, HeadShotsThroughTheScopeWinItAndThePayoutIsSaved) {
     std::string script = kIntoTheMission + kThroughTheHelp;
     auto start = dumpAfter(script);
     ASSERT_TRUE(start);
-    ASSERT_EQ(*member(*start, {"scene", "type"})->get_ptr<const std::string*>(), "InScene");
+    ASSERT_EQ(*jsonAt(*start, {"scene", "type"})->get_ptr<const std::string*>(), "InScene");
     EXPECT_GE(intAt(*start, {"state", "mission", "helpStep"}), 23);
     const int64_t moneyBefore = intAt(*start, {"progress", "GameMoney"});
 
@@ -83,7 +70,7 @@ TEST_F(FirstMission, HeadShotsThroughTheScopeWinItAndThePayoutIsSaved) {
     std::optional<eng::Json> state = start;
     while (!showsLayer(*state, "GameSuccessLayer") && shots < 25) {
         // The first soldier still standing, aimed at through its head's place on the overview.
-        const eng::Json* enemies = member(*state, {"state", "mission", "enemies"});
+        const eng::Json* enemies = jsonAt(*state, {"state", "mission", "enemies"});
         ASSERT_TRUE(enemies && enemies->get_ptr<const eng::Json::array_t*>());
         const eng::Json* target = nullptr;
         for (const eng::Json& e : *enemies->get_ptr<const eng::Json::array_t*>())
@@ -113,7 +100,7 @@ TEST_F(FirstMission, HeadShotsThroughTheScopeWinItAndThePayoutIsSaved) {
     EXPECT_EQ(intAt(*state, {"progress", "hit_zd"}), shots + 1);
     EXPECT_EQ(intAt(*state, {"progress", "head_npc"}), shots);
     EXPECT_EQ(intAt(*state, {"progress", "EveryDay30"}), 1); // daily task 3: a mission won
-    EXPECT_TRUE(member(*state, {"missing_assets"})->get_ptr<const eng::Json::array_t*>()->empty());
+    EXPECT_TRUE(jsonAt(*state, {"missing_assets"})->get_ptr<const eng::Json::array_t*>()->empty());
 
     // The store holds it too: the payout survives the end of the run.
     eng::KeyValueStore& store = eng::KeyValueStore::instance();

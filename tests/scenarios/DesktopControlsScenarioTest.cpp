@@ -20,29 +20,22 @@ tap 300 240
 wait 1900
 )";
 
-const eng::Json* member(const eng::Json& json, std::initializer_list<const char*> path) {
-    const eng::Json* at = &json;
-    for (const char* key : path)
-        at = at ? eng::member(*at, key) : nullptr;
-    return at;
-}
-
 double numberAt(const eng::Json& json, std::initializer_list<const char*> path) {
-    const eng::Json* v = member(json, path);
+    const eng::Json* v = jsonAt(json, path);
     if (v && v->get_ptr<const double*>())
         return *v->get_ptr<const double*>();
     return v && v->is_number_integer() ? v->get<double>() : NAN;
 }
 
 bool flagAt(const eng::Json& json, std::initializer_list<const char*> path) {
-    const eng::Json* v = member(json, path);
+    const eng::Json* v = jsonAt(json, path);
     return v && v->get_ptr<const bool*>() && *v->get_ptr<const bool*>();
 }
 
 std::string layers(const eng::Json& dump) {
     std::string out;
     for (const eng::Json& child :
-         *member(dump, {"scene", "children"})->get_ptr<const eng::Json::array_t*>()) {
+         *jsonAt(dump, {"scene", "children"})->get_ptr<const eng::Json::array_t*>()) {
         const std::string* name = eng::member(child, "class")->get_ptr<const std::string*>();
         if (name && *name != "Sprite" && *name != "LabelAtlas" && *name != "Node")
             out += (out.empty() ? "" : " ") + *name;
@@ -52,7 +45,7 @@ std::string layers(const eng::Json& dump) {
 
 // The first soldier still standing.
 const eng::Json* standingSoldier(const eng::Json& dump) {
-    const eng::Json* enemies = member(dump, {"state", "mission", "enemies"});
+    const eng::Json* enemies = jsonAt(dump, {"state", "mission", "enemies"});
     if (!enemies || !enemies->get_ptr<const eng::Json::array_t*>())
         return nullptr;
     for (const eng::Json& e : *enemies->get_ptr<const eng::Json::array_t*>())
@@ -69,12 +62,7 @@ class DesktopControls : public ::testing::Test {
 protected:
     // Every run starts from a new game.
     std::optional<eng::Json> dumpAfter(const std::string& script) {
-        for (const auto& entry : std::filesystem::directory_iterator(sniper.dir()))
-            if (entry.path().filename().string().starts_with("progress.db"))
-                std::filesystem::remove(entry.path());
-        const RunResult r = sniper.run(kHeadlessArgs, script + "dump state.json\n");
-        EXPECT_EQ(r.exitStatus, 0) << r.err;
-        return sniper.dump("state.json");
+        return sniper.dumpAfterNewGame(kHeadlessArgs, script);
     }
     // The scope opened on the soldier's head, through the overview with the mouse.
     static std::string scopeOn(const eng::Json& soldier) {
@@ -154,7 +142,7 @@ TEST_F(DesktopControls, AGamepadAloneGoesThroughTheMenusAndWinsTheFirstMission) 
         script += s.moves;
         auto focused = dumpAfter(script);
         ASSERT_TRUE(focused);
-        ASSERT_FALSE(member(*focused, {"focus"})->is_null()) << s.screens;
+        ASSERT_FALSE(jsonAt(*focused, {"focus"})->is_null()) << s.screens;
         EXPECT_EQ(numberAt(*focused, {"focus", "x"}), s.x) << s.screens;
         EXPECT_EQ(numberAt(*focused, {"focus", "y"}), s.y) << s.screens;
         script += pad({"a"}) + "wait " + std::to_string(s.framesAfter) + "\n";
@@ -168,7 +156,7 @@ TEST_F(DesktopControls, AGamepadAloneGoesThroughTheMenusAndWinsTheFirstMission) 
     auto playing = dumpAfter(script);
     ASSERT_TRUE(playing);
     ASSERT_EQ(numberAt(*playing, {"state", "g_OperMode"}), 0);
-    EXPECT_TRUE(member(*playing, {"focus"})->is_null());
+    EXPECT_TRUE(jsonAt(*playing, {"focus"})->is_null());
 
     // A raises the scope on the middle of the battlefield; the stick then brings the cross-hair
     // onto the head, and with breath held (left trigger) the right trigger fires.
@@ -206,7 +194,7 @@ TEST_F(DesktopControls, AGamepadAloneGoesThroughTheMenusAndWinsTheFirstMission) 
     script += pad({"dpdown", "a"}) + "wait 5\n";
     auto after = dumpAfter(script);
     ASSERT_TRUE(after);
-    EXPECT_EQ(*member(*after, {"scene", "type"})->get_ptr<const std::string*>(), "OutScene");
+    EXPECT_EQ(*jsonAt(*after, {"scene", "type"})->get_ptr<const std::string*>(), "OutScene");
     EXPECT_EQ(layers(*after), "CMapLayer");
 }
 
@@ -291,7 +279,7 @@ TEST_F(DesktopControls, RealKeysAndMouseButtonsPlayInAWindow) {
         s[i] = sniper.dump(name + ".json");
         ASSERT_TRUE(s[i]) << i;
     }
-    EXPECT_EQ(*member(*s[1], {"scene", "type"})->get_ptr<const std::string*>(), "InScene");
+    EXPECT_EQ(*jsonAt(*s[1], {"scene", "type"})->get_ptr<const std::string*>(), "InScene");
     EXPECT_EQ(numberAt(*s[1], {"state", "g_OperMode"}), 1);
     EXPECT_EQ(numberAt(*s[2], {"state", "g_OperMode"}), 0) << "P brought up the pause panel";
     EXPECT_TRUE(flagAt(*s[3], {"state", "mission", "scopeOpen"}));

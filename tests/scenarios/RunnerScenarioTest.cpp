@@ -8,14 +8,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -265,25 +262,7 @@ public:
     BackgroundRun(SniperRun& sniper, const std::vector<std::string>& wrapper, std::vector<std::string> args,
                   const std::string& script)
         : sniper_(sniper), wrapped_(!wrapper.empty()) {
-        const fs::path in = sniper.dir() / "stdin.txt", err = sniper.dir() / "stderr.txt";
-        std::ofstream(in, std::ios::binary) << script;
-        args.insert(args.end(), {"--save", sniper.savePath().string(), "--assets", SNIPER_ASSET_DIR});
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addchdir_np(&actions, sniper.dir().c_str());
-        std::vector<std::string> argv = wrapper;
-        argv.push_back(SNIPER_EXE);
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> cargv;
-        for (std::string& a : argv)
-            cargv.push_back(a.data());
-        cargv.push_back(nullptr);
-        if (posix_spawnp(&pid_, argv[0].c_str(), &actions, nullptr, cargv.data(), environ) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        pid_ = sniper.start(wrapper, std::move(args), script);
     }
     // A run that did not end is killed; behind a wrapper the game goes first, so that the wrapper
     // can clean up after it (a display server, say).

@@ -44,8 +44,8 @@ RunResult SniperRun::run(std::vector<std::string> args, const std::string& stdin
     return runWrapped({}, std::move(args), stdinText);
 }
 
-RunResult SniperRun::runWrapped(const std::vector<std::string>& wrapper, std::vector<std::string> args,
-                                const std::string& stdinText) {
+pid_t SniperRun::start(const std::vector<std::string>& wrapper, std::vector<std::string> args,
+                       const std::string& stdinText) {
     if (!hasOption(args, "--save"))
         args.insert(args.end(), {"--save", savePath().string()});
     if (!hasOption(args, "--assets"))
@@ -66,20 +66,43 @@ RunResult SniperRun::runWrapped(const std::vector<std::string>& wrapper, std::ve
     for (std::string& a : argv)
         cargv.push_back(a.data());
     cargv.push_back(nullptr);
-
-    RunResult result;
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, cargv.data(), environ) == 0) {
+    if (posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, cargv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+RunResult SniperRun::runWrapped(const std::vector<std::string>& wrapper, std::vector<std::string> args,
+                                const std::string& stdinText) {
+    RunResult result;
+    if (const pid_t pid = start(wrapper, std::move(args), stdinText); pid > 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    posix_spawn_file_actions_destroy(&actions);
-    result.out = readFile(out);
-    result.err = readFile(err);
+    result.out = readFile(dir_ / "stdout.txt");
+    result.err = readFile(dir_ / "stderr.txt");
     return result;
+}
+
+std::optional<eng::Json> SniperRun::dumpAfterNewGame(const std::vector<std::string>& args,
+                                                     const std::string& script) {
+    for (const auto& entry : fs::directory_iterator(dir_))
+        if (entry.path().filename().string().starts_with("progress.db"))
+            fs::remove(entry.path());
+    const RunResult r = run(args, script + "dump state.json\n");
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    return dump("state.json");
 }
 
 std::optional<eng::Json> SniperRun::dump(const std::string& file) const {
     return eng::parseJson(readFile(dir_ / file));
+}
+
+const eng::Json* jsonAt(const eng::Json& json, std::initializer_list<const char*> path) {
+    const eng::Json* at = &json;
+    for (const char* key : path)
+        at = at ? eng::member(*at, key) : nullptr;
+    return at;
 }

@@ -4,8 +4,10 @@
 #include "engine/host/Json.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // A headless run without drawing, on a fixed date and seed, reading its script from standard input.
@@ -51,6 +53,14 @@ public:
     // The same, started through a wrapper command (for example a virtual display).
     RunResult runWrapped(const std::vector<std::string>& wrapper, std::vector<std::string> args,
                          const std::string& stdinText = "");
+    // Starts the same without waiting: the process id, or -1. Standard output and error go to
+    // stdout.txt and stderr.txt in dir().
+    pid_t start(const std::vector<std::string>& wrapper, std::vector<std::string> args,
+                const std::string& stdinText);
+    // Runs the script from a new game (the previous run's store thrown away) and returns the
+    // dump it ends with.
+    std::optional<eng::Json> dumpAfterNewGame(const std::vector<std::string>& args,
+                                              const std::string& script);
 
     const std::filesystem::path& dir() const { return dir_; }
     std::filesystem::path savePath() const { return dir_ / "progress.db"; }
@@ -60,3 +70,6 @@ public:
 private:
     std::filesystem::path dir_;
 };
+
+// The member at the end of a path of keys, or null where one is missing.
+const eng::Json* jsonAt(const eng::Json& json, std::initializer_list<const char*> path);
