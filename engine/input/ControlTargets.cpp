@@ -2,7 +2,6 @@
 
 #include "engine/scene/Node.h"
 
-#include <algorithm>
 #include <map>
 
 namespace eng {
@@ -65,17 +64,7 @@ bool isOnShow(const Node* node) {
 
 Rect worldBoxOf(const Node* node) {
     const Size size = node->contentSize();
-    const Vec2 corners[] = {node->convertToWorldSpace({0, 0}), node->convertToWorldSpace({size.width, 0}),
-                            node->convertToWorldSpace({0, size.height}),
-                            node->convertToWorldSpace({size.width, size.height})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return node->nodeToWorldTransform().apply(Rect{0, 0, size.width, size.height});
 }
 
 Vec2 worldCentreOf(const Node* node) {
