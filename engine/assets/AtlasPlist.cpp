@@ -67,9 +67,24 @@ std::optional<Size> parseSize(std::string_view text) {
     return Size{p->x, p->y};
 }
 
+enum class PageName { None, Safe, Outside };
+
+PageName pageName(const PlistValue& dict, std::string* name) {
+    const std::string* file = dict.findString("textureFileName");
+    if (!file || file->empty())
+        return PageName::None;
+    if (!FileUtils::isSafeRelativeName(*file))
+        return PageName::Outside;
+    *name = *file;
+    return PageName::Safe;
+}
+
 std::optional<AtlasFrame> readFrame(const std::string& name, const PlistValue& entry, Size textureSize) {
     if (!entry.isDict() || name.empty())
         return std::nullopt;
+    std::string page;
+    if (pageName(entry, &page) == PageName::Safe)
+        textureSize = {}; // checked against its own page when loaded
     const std::string* frameText = entry.findString("frame");
     if (!frameText)
         return std::nullopt;
@@ -94,6 +109,7 @@ std::optional<AtlasFrame> readFrame(const std::string& name, const PlistValue& e
             return std::nullopt;
         frame.offset = *value;
     }
+    frame.textureFileName = std::move(page);
     frame.sourceSize = rect->size;
     if (const std::string* source = entry.findString("sourceSize")) {
         auto value = parseSize(*source);
@@ -146,11 +162,8 @@ std::optional<AtlasDescription> parseAtlasPlist(std::string_view xml, std::strin
                 return fail("the format is not a number");
             atlas.format = static_cast<int>(format->integer);
         }
-        if (const std::string* file = metadata->findString("textureFileName")) {
-            if (!file->empty() && !FileUtils::isSafeRelativeName(*file))
-                return fail("its picture is named outside the pack");
-            atlas.textureFileName = *file;
-        }
+        if (pageName(*metadata, &atlas.textureFileName) == PageName::Outside)
+            return fail("its picture is named outside the pack");
         if (const std::string* size = metadata->findString("size")) {
             auto value = parseSize(*size);
             if (!value)
@@ -160,6 +173,10 @@ std::optional<AtlasDescription> parseAtlasPlist(std::string_view xml, std::strin
     }
     if (atlas.format != 1 && atlas.format != 2)
         return fail("a format other than 1 or 2");
+    std::string ignored;
+    for (const PlistValue& entry : frames->children)
+        if (entry.isDict() && pageName(entry, &ignored) == PageName::Outside)
+            return fail("a frame's picture is named outside the pack");
     for (size_t i = 0; i < frames->keys.size(); ++i)
         if (auto frame = readFrame(frames->keys[i], frames->children[i], atlas.textureSize))
             atlas.frames.push_back(std::move(*frame));

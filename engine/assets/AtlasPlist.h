@@ -11,14 +11,19 @@
 //       "sourceColorRect" string "{{x,y},{w,h}}": the trimmed rectangle within the original
 //                         picture (read for completeness, not needed to draw)
 //       "sourceSize"      string "{w,h}": the original picture's size
+//       "textureFileName" string, optional: the frame lies on a picture of its own instead of the
+//                         atlas's, named as the metadata's is. An atlas may so span several
+//                         pictures (pages), and a page nothing shows is never decoded.
 //   "metadata" dict with
 //       "format"          integer 2 (1 is accepted too: the same keys without "rotated")
 //       "textureFileName" string: the picture, relative to the plist's folder; an absolute
 //                         name or one that climbs out with ".." makes the file no atlas, so
 //                         that a pack file never points the game outside the pack
 //       "size"            string "{W,H}": the picture's size in pixels
-// Frames with a malformed or empty rectangle, or one outside the picture, are left out; a file
-// without a "frames" dict, or of another format, is not an atlas.
+// Frames with a malformed or empty rectangle, or one outside the picture, are left out (a frame
+// on a page of its own is checked against that page when it is loaded); a file without a
+// "frames" dict, or of another format, or with any picture named outside the pack, is not an
+// atlas.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -36,6 +41,7 @@ struct AtlasFrame {
     bool rotated = false;
     Vec2 offset;
     Size sourceSize;
+    std::string textureFileName; // empty: on the atlas's own picture
 };
 
 struct AtlasDescription {

@@ -46,7 +46,7 @@ bool SpriteFrameCache::preloadSpriteFrames(std::string_view plistName) {
     if (!load(plistName, std::nullopt))
         return false;
     preloads_.emplace(plistName);
-    // The atlas's frames keep its picture: the picture itself is not kept apart from them.
+    // The atlas's frames keep its pictures: the pictures themselves are not kept apart from them.
     decodeAhead(plistName);
     return true;
 }
@@ -55,9 +55,20 @@ void SpriteFrameCache::decodeAhead(std::string_view plistName) {
     auto it = atlases_.find(plistName);
     if (it == atlases_.end() || !it->second.loaded)
         return;
-    if (Texture2D* texture = TextureCache::instance().textureForName(it->second.picture);
-        texture && !texture->isReady())
-        TextureLoader::instance().start(texture);
+    for (const std::string& picture : it->second.pictures)
+        if (Texture2D* texture = TextureCache::instance().textureForName(picture);
+            texture && !texture->isReady())
+            TextureLoader::instance().start(texture);
+}
+
+void SpriteFrameCache::decodeFramesAhead(std::initializer_list<std::string_view> frameNames) {
+    for (std::string_view name : frameNames) {
+        auto it = frames_.find(name);
+        if (it == frames_.end())
+            continue; // recorded as missing when it is asked for
+        if (Texture2D* texture = it->second->texture(); texture && !texture->isReady())
+            TextureLoader::instance().start(texture);
+    }
 }
 
 bool SpriteFrameCache::isLoaded(std::string_view plistName) const {
@@ -86,18 +97,28 @@ bool SpriteFrameCache::load(std::string_view plistName, std::optional<std::strin
         picture = folderOf(plistName) + atlas->textureFileName;
     else
         picture = pictureBeside(plistName);
-    // The frames are usable at once; the pixels follow, and a draw waits for them.
-    Texture2D* texture = TextureCache::instance().addImageWhenNeeded(picture);
-    if (!texture)
-        return false; // the picture is recorded as missing by the texture cache
+    // The frames are usable at once; the pixels follow, and a draw waits for them. A page that
+    // no frame in use is on is never decoded.
+    std::map<std::string, Texture2D*, std::less<>> pages;
+    auto pageTexture = [&](const std::string& name) -> Texture2D* {
+        auto [page, added] = pages.try_emplace(name, nullptr);
+        if (added) // a missing picture is recorded by the texture cache
+            page->second = TextureCache::instance().addImageWhenNeeded(name);
+        return page->second;
+    };
+    if (!pageTexture(picture))
+        return false;
     auto entry = atlases_.try_emplace(std::string(plistName)).first;
     Atlas& record = entry->second;
     if (textureName)
         record.textureName = std::string(*textureName);
     record.frames.clear();
-    record.picture = picture;
-    const Size pixels = texture->contentSize();
     for (const AtlasFrame& f : atlas->frames) {
+        Texture2D* texture =
+            pageTexture(f.textureFileName.empty() ? picture : folderOf(plistName) + f.textureFileName);
+        if (!texture)
+            continue;
+        const Size pixels = texture->contentSize();
         const float across = f.rotated ? f.rect.size.height : f.rect.size.width;
         const float down = f.rotated ? f.rect.size.width : f.rect.size.height;
         // A frame outside the real picture would sample clamped edge texels.
@@ -109,6 +130,10 @@ bool SpriteFrameCache::load(std::string_view plistName, std::optional<std::strin
         frames_.emplace(f.name, SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.sourceSize));
         record.frames.push_back(f.name);
     }
+    record.pictures.clear();
+    for (const auto& [name, texture] : pages)
+        if (texture)
+            record.pictures.push_back(name);
     record.loaded = true;
     return true;
 }

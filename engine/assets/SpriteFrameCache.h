@@ -1,6 +1,7 @@
 // The one shared cache of atlas frames, by frame name. Loading an atlas (its .plist and the
-// picture it names) adds its frames at once; the picture's pixels are decoded when first drawn,
-// or ahead of need on the texture loader's worker once the atlas is preloaded. Loading the same
+// pictures it names: one, or a page per group of frames) adds its frames at once; a picture's
+// pixels are decoded when a frame on it is first drawn, or ahead of need on the texture loader's
+// worker once the atlas or the frame is decoded ahead. Loading the same
 // atlas again does nothing, and a frame name already in the cache keeps its first frame. A name
 // that is not in any atlas gives null and is recorded as a missing asset, as is an atlas whose
 // plist or picture cannot be loaded; a plist that is there but is no atlas is recorded as
@@ -15,6 +16,7 @@
 #include "engine/assets/SpriteFrame.h"
 #include "engine/base/RefPtr.h"
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -35,8 +37,10 @@ public:
     // Loads the atlas, has the loader's worker decode its picture from now on, and keeps it
     // through every clean-up until releasePreloads.
     bool preloadSpriteFrames(std::string_view plistName);
-    // Has the loader's worker decode a loaded atlas's picture from now on, without keeping it.
+    // Has the loader's worker decode a loaded atlas's pictures from now on, without keeping them.
     void decodeAhead(std::string_view plistName);
+    // The same for just the pictures these frames lie on (names not in the cache are passed over).
+    void decodeFramesAhead(std::initializer_list<std::string_view> frameNames);
     void addSpriteFrame(SpriteFrame* frame, std::string_view name);
 
     SpriteFrame* spriteFrameByName(std::string_view name);
@@ -63,7 +67,7 @@ public:
 private:
     struct Atlas {
         std::optional<std::string> textureName; // as given; none: from the plist
-        std::string picture;                    // the name the picture was loaded by
+        std::vector<std::string> pictures;      // the names its pictures were loaded by
         std::vector<std::string> frames;        // the names this atlas put in the cache
         int uses = 0;
         bool loaded = false;

@@ -2,7 +2,6 @@
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/assets/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "game/frontend/MenuLayer.h"
@@ -21,7 +20,8 @@ constexpr int kShot = 0;
 constexpr int kBlood = 1;
 constexpr const char* kAtlases[] = {"cgLayer.plist", "cgRoleLayer.plist"};
 // The menu's pictures start loading here, 2.5 s before the menu: the intro keeps to its own
-// pictures until then, and the menu has its own once it shows.
+// pictures until then, and the menu has its own once it shows (the rest of the front end
+// follows behind the menu).
 constexpr int kMenuPreloadTick = 10;
 } // namespace
 
@@ -63,11 +63,9 @@ bool CGLayer::init() {
 
 void CGLayer::onCreatTx() {
     ++scriptTick;
-    if (scriptTick == kMenuPreloadTick) {
-        OutScene::preloadAtlases();
-        // The menu takes it into use in the same frame the intro leaves.
-        eng::TextureCache::instance().decodeAhead("menu_bg.jpg");
-    }
+    // The menu takes them into use in the same frame the intro leaves.
+    if (scriptTick == kMenuPreloadTick)
+        MenuLayer::decodeOpeningAhead();
     if (scriptTick == 1) {
         logoSprite->setVisible(false);
         if (roleSprite)

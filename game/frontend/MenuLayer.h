@@ -17,6 +17,10 @@ public:
     ~MenuLayer() override;
     bool init() override;
     void onEnter() override;
+    // Has the loader's worker decode what the menu shows as it opens (its background, buttons,
+    // the host's money panel, the bullet holes, the login pop-up), and nothing else of the
+    // front end: the intro calls it ahead of the menu.
+    static void decodeOpeningAhead();
 
     void keyBackClicked() override;
     virtual void onPlay(eng::MenuItem* sender);

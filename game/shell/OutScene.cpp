@@ -61,7 +61,7 @@ bool OutScene::init() {
         return false;
     frameCache = &eng::SpriteFrameCache::instance();
     // Held while this host lives. Their pictures come in when first drawn, or before, when
-    // preloaded: during the intro, and while a mission shows its result.
+    // decoded ahead: the menu's own during the intro, the rest once the menu shows.
     for (const char* atlas : kAtlases)
         atlasUses_.emplace_back(atlas);
     if (MOUNT_MUSIC != 1)
@@ -72,9 +72,9 @@ bool OutScene::init() {
     return true;
 }
 
-void OutScene::preloadAtlases() {
+void OutScene::decodeAtlasesAhead() {
     for (const char* atlas : kAtlases)
-        eng::SpriteFrameCache::instance().preloadSpriteFrames(atlas);
+        eng::SpriteFrameCache::instance().decodeAhead(atlas);
 }
 
 void OutScene::releaseAtlases() {

@@ -18,8 +18,8 @@ public:
     bool init() override;
     void visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld) override;
 
-    // Starts decoding the front end's atlases on the loader's worker, ahead of a new host.
-    static void preloadAtlases();
+    // Starts decoding all of the front end's atlases on the loader's worker.
+    static void decodeAtlasesAhead();
     // Lets go of this host's hold on its atlases once the front end is being left: they then
     // stay only while a screen shows their frames.
     void releaseAtlases();

@@ -20,12 +20,13 @@ std::optional<eng::Image> frameImage(const std::string& name) {
     const auto atlas = eng::parseAtlasPlist(readText(packDir() / listed->second.where));
     if (!atlas)
         return std::nullopt;
-    const auto page = eng::decodeImage(readBytes(packDir() / atlas->textureFileName));
-    if (!page)
-        return std::nullopt;
     for (const eng::AtlasFrame& f : atlas->frames) {
         if (f.name != name)
             continue;
+        const std::string& picture = f.textureFileName.empty() ? atlas->textureFileName : f.textureFileName;
+        const auto page = eng::decodeImage(readBytes(packDir() / picture));
+        if (!page)
+            return std::nullopt;
         const int x0 = int(f.rect.origin.x), y0 = int(f.rect.origin.y);
         const int w = int(f.rect.size.width), h = int(f.rect.size.height);
         eng::Image out{w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4)};

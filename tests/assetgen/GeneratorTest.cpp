@@ -74,8 +74,9 @@ TEST(AssetgenGenerator, APartialRunMakesOnlyWhatWasAsked) {
     ASSERT_EQ(runGenerator("--out '" + dir.path().string() + "' --only lin.png --only button_0.mp3", &output),
               0)
         << output;
-    // A frame brings its whole atlas.
-    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"outFram.plist", "outFram.png", "button_0.mp3"}));
+    // A frame brings its whole atlas, every page of it.
+    EXPECT_EQ(filesIn(dir.path()),
+              (std::set<std::string>{"outFram.plist", "outFram.png", "outFram_menu.png", "button_0.mp3"}));
 }
 
 TEST(AssetgenGenerator, RejectsBadArguments) {

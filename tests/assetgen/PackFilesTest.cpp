@@ -51,6 +51,11 @@ TEST(AssetgenPack, PicturesDecodeAtTheirListedSizes) {
     EXPECT_GT(pictures, 40);
 }
 
+// The picture an atlas frame lies on: its own page, or the atlas's first.
+const std::string& pictureOf(const eng::AtlasDescription& atlas, const eng::AtlasFrame& frame) {
+    return frame.textureFileName.empty() ? atlas.textureFileName : frame.textureFileName;
+}
+
 TEST(AssetgenPack, AtlasFramesLieInsideTheirPagesAndMatchTheListing) {
     std::map<std::string, std::set<std::string>> listedFrames;
     for (const Listed& l : listing())
@@ -58,50 +63,60 @@ TEST(AssetgenPack, AtlasFramesLieInsideTheirPagesAndMatchTheListing) {
             listedFrames[l.where].insert(l.name);
     ASSERT_EQ(listedFrames.size(), 6u);
     std::set<std::string> allFrames;
+    int pages = 0;
     for (const auto& [plist, names] : listedFrames) {
         const std::optional<eng::AtlasDescription> atlas = eng::parseAtlasPlist(readText(packDir() / plist));
         ASSERT_TRUE(atlas) << plist;
         EXPECT_EQ(atlas->format, 2);
-        const std::optional<eng::Image> page = decode(atlas->textureFileName);
-        ASSERT_TRUE(page) << atlas->textureFileName;
-        EXPECT_EQ(atlas->textureSize.width, page->width) << plist;
-        EXPECT_EQ(atlas->textureSize.height, page->height) << plist;
-        EXPECT_LE(page->width, 2048);
-        EXPECT_LE(page->height, 2048);
+        std::map<std::string, std::vector<const eng::AtlasFrame*>> framesByPage;
         std::set<std::string> inFile;
         for (const eng::AtlasFrame& f : atlas->frames) {
+            framesByPage[pictureOf(*atlas, f)].push_back(&f);
             EXPECT_TRUE(inFile.insert(f.name).second) << plist << " repeats " << f.name;
             EXPECT_TRUE(allFrames.insert(f.name).second) << f.name << " is in two atlases";
             EXPECT_FALSE(f.rotated) << f.name;
-            EXPECT_GE(f.rect.origin.x, 0) << f.name;
-            EXPECT_GE(f.rect.origin.y, 0) << f.name;
-            EXPECT_LE(f.rect.origin.x + f.rect.size.width, page->width) << f.name;
-            EXPECT_LE(f.rect.origin.y + f.rect.size.height, page->height) << f.name;
             const Listed& l = listingByName().at(f.name);
             EXPECT_EQ(f.rect.size.width, l.width) << f.name;
             EXPECT_EQ(f.rect.size.height, l.height) << f.name;
         }
         EXPECT_EQ(inFile, names) << plist << " holds other frames than the listing says";
-        // Cropped to what it holds (frames and their padding), and already premultiplied.
-        float right = 0, bottom = 0;
-        for (const eng::AtlasFrame& f : atlas->frames) {
-            right = std::max(right, f.rect.origin.x + f.rect.size.width);
-            bottom = std::max(bottom, f.rect.origin.y + f.rect.size.height);
-        }
-        EXPECT_LE(page->width - right, 2) << plist;
-        EXPECT_LE(page->height - bottom, 2) << plist;
-        EXPECT_TRUE(page->premultiplied) << plist;
-        // No two frames share a pixel.
-        for (size_t a = 0; a < atlas->frames.size(); ++a)
-            for (size_t b = a + 1; b < atlas->frames.size(); ++b) {
-                const eng::Rect& r = atlas->frames[a].rect;
-                const eng::Rect& s = atlas->frames[b].rect;
-                const bool apart =
-                    r.origin.x + r.size.width <= s.origin.x || s.origin.x + s.size.width <= r.origin.x ||
-                    r.origin.y + r.size.height <= s.origin.y || s.origin.y + s.size.height <= r.origin.y;
-                EXPECT_TRUE(apart) << atlas->frames[a].name << " overlaps " << atlas->frames[b].name;
+        ASSERT_TRUE(framesByPage.contains(atlas->textureFileName)) << plist << ": nothing on its first page";
+        for (const auto& [picture, frames] : framesByPage) {
+            ++pages;
+            const std::optional<eng::Image> page = decode(picture);
+            ASSERT_TRUE(page) << picture;
+            if (picture == atlas->textureFileName) {
+                EXPECT_EQ(atlas->textureSize.width, page->width) << plist;
+                EXPECT_EQ(atlas->textureSize.height, page->height) << plist;
             }
+            EXPECT_LE(page->width, 2048);
+            EXPECT_LE(page->height, 2048);
+            // Cropped to what it holds (frames and their padding), and already premultiplied.
+            float right = 0, bottom = 0;
+            for (const eng::AtlasFrame* f : frames) {
+                EXPECT_GE(f->rect.origin.x, 0) << f->name;
+                EXPECT_GE(f->rect.origin.y, 0) << f->name;
+                EXPECT_LE(f->rect.origin.x + f->rect.size.width, page->width) << f->name;
+                EXPECT_LE(f->rect.origin.y + f->rect.size.height, page->height) << f->name;
+                right = std::max(right, f->rect.origin.x + f->rect.size.width);
+                bottom = std::max(bottom, f->rect.origin.y + f->rect.size.height);
+            }
+            EXPECT_LE(page->width - right, 2) << picture;
+            EXPECT_LE(page->height - bottom, 2) << picture;
+            EXPECT_TRUE(page->premultiplied) << picture;
+            // No two frames share a pixel.
+            for (size_t a = 0; a < frames.size(); ++a)
+                for (size_t b = a + 1; b < frames.size(); ++b) {
+                    const eng::Rect& r = frames[a]->rect;
+                    const eng::Rect& s = frames[b]->rect;
+                    const bool apart =
+                        r.origin.x + r.size.width <= s.origin.x || s.origin.x + s.size.width <= r.origin.x ||
+                        r.origin.y + r.size.height <= s.origin.y || s.origin.y + s.size.height <= r.origin.y;
+                    EXPECT_TRUE(apart) << frames[a]->name << " overlaps " << frames[b]->name;
+                }
+        }
     }
+    EXPECT_GT(pages, 6) << "the front end's atlases have a page for what the menu shows";
 }
 
 TEST(AssetgenPack, BitmapFontsCoverAsciiAndTheMessageTexts) {
@@ -176,9 +191,9 @@ TEST(AssetgenPack, DigitStripsHoldOneDigitPerCell) {
 
 eng::Image frameImage(const std::string& plist, const std::string& frame) {
     const std::optional<eng::AtlasDescription> atlas = eng::parseAtlasPlist(readText(packDir() / plist));
-    const std::optional<eng::Image> page = decode(atlas->textureFileName);
     for (const eng::AtlasFrame& f : atlas->frames)
         if (f.name == frame) {
+            const std::optional<eng::Image> page = decode(pictureOf(*atlas, f));
             eng::Image out{static_cast<int>(f.rect.size.width), static_cast<int>(f.rect.size.height), {}};
             out.pixels.resize(static_cast<size_t>(out.width) * out.height * 4);
             for (int y = 0; y < out.height; ++y)

@@ -124,19 +124,40 @@ int mp3Kbps(const Pcm& pcm) {
     return pcm.rate >= 44100 ? 96 : 48;
 }
 
+struct AtlasPage {
+    std::string page;           // the manifest's page: empty for the atlas's first picture
+    std::vector<size_t> frames; // indices into the asset list
+};
+
 struct AtlasPlan {
     Target target;
-    std::vector<size_t> frames; // indices into the asset list
+    std::vector<AtlasPage> pages; // the first picture first
+    std::vector<size_t> frames() const {
+        std::vector<size_t> all;
+        for (const AtlasPage& p : pages)
+            all.insert(all.end(), p.frames.begin(), p.frames.end());
+        return all;
+    }
 };
 
 std::vector<AtlasPlan> planAtlases(const std::vector<Asset>& assets) {
     std::vector<AtlasPlan> plans;
     for (Target t : atlasTargets()) {
-        AtlasPlan plan{t, {}};
-        for (size_t i = 0; i < assets.size(); ++i)
-            if (assets[i].entry->target == t)
-                plan.frames.push_back(i);
-        if (!plan.frames.empty())
+        AtlasPlan plan{t, {AtlasPage{}}};
+        for (size_t i = 0; i < assets.size(); ++i) {
+            if (assets[i].entry->target != t)
+                continue;
+            const std::string& page = assets[i].entry->page;
+            auto it = std::find_if(plan.pages.begin(), plan.pages.end(),
+                                   [&](const AtlasPage& p) { return p.page == page; });
+            if (it == plan.pages.end())
+                it = plan.pages.insert(plan.pages.end(), AtlasPage{page, {}});
+            it->frames.push_back(i);
+        }
+        if (plan.pages.front().frames.empty() && plan.pages.size() > 1)
+            throw std::logic_error(std::string("assetgen: ") + atlasName(t) +
+                                   " has no frame on its first page");
+        if (!plan.pages.front().frames.empty())
             plans.push_back(std::move(plan));
     }
     return plans;
@@ -145,18 +166,24 @@ std::vector<AtlasPlan> planAtlases(const std::vector<Asset>& assets) {
 std::string plistName(Target t) {
     return std::string(atlasName(t)) + ".plist";
 }
-std::string pageName(Target t) {
-    return std::string(atlasName(t)) + ".png";
+std::string pictureName(Target t, const std::string& page) {
+    return std::string(atlasName(t)) + (page.empty() ? "" : "_" + page) + ".png";
+}
+
+std::vector<std::string> atlasOutputs(const AtlasPlan& plan) {
+    std::vector<std::string> names{plistName(plan.target)};
+    for (const AtlasPage& p : plan.pages)
+        names.push_back(pictureName(plan.target, p.page));
+    return names;
 }
 
 std::vector<std::string> allOutputs(const std::vector<Asset>& assets) {
     std::vector<std::string> names;
     for (const Asset& a : assets)
         names.insert(names.end(), a.outputs.begin(), a.outputs.end());
-    for (const AtlasPlan& plan : planAtlases(assets)) {
-        names.push_back(plistName(plan.target));
-        names.push_back(pageName(plan.target));
-    }
+    for (const AtlasPlan& plan : planAtlases(assets))
+        for (const std::string& name : atlasOutputs(plan))
+            names.push_back(name);
     return names;
 }
 
@@ -175,10 +202,9 @@ std::vector<std::string> listManifest() {
         for (const std::string& out : a.outputs)
             lines.push_back(out + " file " + (out == a.name ? size : "-"));
     }
-    for (const AtlasPlan& plan : planAtlases(assets)) {
-        lines.push_back(plistName(plan.target) + " file -");
-        lines.push_back(pageName(plan.target) + " file -");
-    }
+    for (const AtlasPlan& plan : planAtlases(assets))
+        for (const std::string& name : atlasOutputs(plan))
+            lines.push_back(name + " file -");
     return lines;
 }
 
@@ -214,12 +240,15 @@ GenerateReport generate(const GenerateOptions& options) {
                 wanted[i] = wanted[i] || only.count(out) > 0;
         }
         for (size_t k = 0; k < atlases.size(); ++k) {
-            bool want = only.count(plistName(atlases[k].target)) || only.count(pageName(atlases[k].target));
-            for (size_t i : atlases[k].frames)
+            bool want = false;
+            for (const std::string& name : atlasOutputs(atlases[k]))
+                want = want || only.count(name);
+            const std::vector<size_t> frames = atlases[k].frames();
+            for (size_t i : frames)
                 want = want || wanted[i];
             atlasWanted[k] = want;
-            if (want) // a page needs all of its frames
-                for (size_t i : atlases[k].frames)
+            if (want) // an atlas needs all of its frames
+                for (size_t i : frames)
                     wanted[i] = true;
         }
         // A name that means nothing is a mistake worth stopping for, not an empty run.
@@ -228,10 +257,9 @@ GenerateReport generate(const GenerateOptions& options) {
             known.insert(a.name);
             known.insert(a.outputs.begin(), a.outputs.end());
         }
-        for (const AtlasPlan& plan : atlases) {
-            known.insert(plistName(plan.target));
-            known.insert(pageName(plan.target));
-        }
+        for (const AtlasPlan& plan : atlases)
+            for (const std::string& name : atlasOutputs(plan))
+                known.insert(name);
         for (const std::string& name : only)
             if (!known.count(name))
                 throw std::runtime_error("assetgen: --only " + name + ": no such asset");
@@ -280,18 +308,26 @@ GenerateReport generate(const GenerateOptions& options) {
         if (!atlasWanted[k])
             return;
         const AtlasPlan& plan = atlases[k];
-        std::vector<std::pair<std::string, std::pair<int, int>>> sizes;
-        std::vector<const Image*> pictures;
-        for (size_t i : plan.frames) {
-            sizes.push_back({assets[i].name, {assets[i].entry->width, assets[i].entry->height}});
-            pictures.push_back(&frameImages[i]);
+        std::vector<PackedPage> packed;
+        for (const AtlasPage& p : plan.pages) {
+            std::vector<std::pair<std::string, std::pair<int, int>>> sizes;
+            std::vector<const Image*> pictures;
+            for (size_t i : p.frames) {
+                sizes.push_back({assets[i].name, {assets[i].entry->width, assets[i].entry->height}});
+                pictures.push_back(&frameImages[i]);
+            }
+            const std::string picture = pictureName(plan.target, p.page);
+            std::optional<PackedPage> page = packFrames(sizes);
+            if (!page)
+                throw std::runtime_error("assetgen: the frames of " + picture + " do not fit one " +
+                                         std::to_string(kMaxPageSize) + " page");
+            writer.write(picture, encodePng(composePage(*page, pictures)));
+            packed.push_back(std::move(*page));
         }
-        const std::optional<PackedPage> page = packFrames(sizes);
-        if (!page)
-            throw std::runtime_error("assetgen: the frames of " + plistName(plan.target) +
-                                     " do not fit one " + std::to_string(kMaxPageSize) + " page");
-        writer.write(pageName(plan.target), encodePng(composePage(*page, pictures)));
-        writer.write(plistName(plan.target), writePlist(*page, pageName(plan.target)));
+        std::vector<NamedPage> named;
+        for (size_t p = 0; p < packed.size(); ++p)
+            named.push_back({&packed[p], pictureName(plan.target, plan.pages[p].page)});
+        writer.write(plistName(plan.target), writePlist(named));
     });
 
     if (!partial) {

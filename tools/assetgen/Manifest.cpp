@@ -32,6 +32,10 @@ constexpr Target IN = Target::InFram;
 constexpr Target UI = Target::GameUi;
 constexpr Target CG = Target::CgLayer;
 constexpr Target ROLE = Target::CgRoleLayer;
+// What the title menu shows as it opens (its buttons, the money panel, the bullet holes and the
+// login pop-up): a page of each front-end atlas that the intro decodes ahead of the menu, apart
+// from the rest of the front end.
+constexpr const char* kMenuPage = "menu";
 
 IconDraw ico(void (*draw)(cairo_t*, double, double, double)) {
     return draw;
@@ -85,19 +89,21 @@ const std::vector<Entry>& manifest() {
         frame("ct_full.png", OUT, 520, 340, paintEndlessBox),
 
         // ---- Front-end host and title menu ----
-        frame("ui_money_bg.png", OUT, 220, 46, paintMoneyPanel),
+        onPage(kMenuPage, frame("ui_money_bg.png", OUT, 220, 46, paintMoneyPanel)),
         file("menu_bg.jpg", 800, 480, paintMenuBackground),
-        frame("m_play.png", OUT, 250, 80, button("开始游戏", Look::Green)),
-        frame("m_play_1.png", OUT, 250, 80, button("开始游戏", Look::Green, true)),
-        frame("m_kf.png", OUT, 200, 64, iconButton(ico(icon::calendar), "客服中心", Look::Blue)),
-        frame("m_kf_1.png", OUT, 200, 64, iconButton(ico(icon::calendar), "客服中心", Look::Blue, true)),
+        onPage(kMenuPage, frame("m_play.png", OUT, 250, 80, button("开始游戏", Look::Green))),
+        onPage(kMenuPage, frame("m_play_1.png", OUT, 250, 80, button("开始游戏", Look::Green, true))),
+        onPage(kMenuPage,
+               frame("m_kf.png", OUT, 200, 64, iconButton(ico(icon::calendar), "客服中心", Look::Blue))),
+        onPage(kMenuPage, frame("m_kf_1.png", OUT, 200, 64,
+                                iconButton(ico(icon::calendar), "客服中心", Look::Blue, true))),
         // The record button (drawn at 0.7) and the sound switch sit low enough at their
         // places that a larger picture would hang off the bottom of the screen.
-        frame("lev_x_0.png", OUT, 112, 112, recordsButton(false)),
-        frame("lev_x_1.png", OUT, 112, 112, recordsButton(true)),
-        frame("m_mount.png", OUT, 58, 58, soundButton(false)),
-        frame("m_mount_1.png", OUT, 58, 58, soundButton(true)),
-        frame("kong.png", OUT, 64, 64, paintBulletHole),
+        onPage(kMenuPage, frame("lev_x_0.png", OUT, 112, 112, recordsButton(false))),
+        onPage(kMenuPage, frame("lev_x_1.png", OUT, 112, 112, recordsButton(true))),
+        onPage(kMenuPage, frame("m_mount.png", OUT, 58, 58, soundButton(false))),
+        onPage(kMenuPage, frame("m_mount_1.png", OUT, 58, 58, soundButton(true))),
+        onPage(kMenuPage, frame("kong.png", OUT, 64, 64, paintBulletHole)),
         file("opallogo.jpg", 800, 480, paintLogo),
         files("menu_help_%d.jpg", range(0, 3), 800, 480, paintHelpPage),
         file("help_back.png", 100, 60, iconButton(nextIcon(), "继续", Look::Green)),
@@ -174,12 +180,12 @@ const std::vector<Entry>& manifest() {
         frame("every_ok.png", TWO, 96, 34, button("领取", Look::Gold)),
         frame("every_ok_1.png", TWO, 96, 34, button("未完成", Look::Grey, true)),
         frame("every_exit.png", TWO, 44, 44, roundButton(closeIcon(), "", Look::Red)),
-        frame("lx_bg.png", TWO, 700, 420, paintStreakPanel),
-        frame("lx_sml_top.png", TWO, 110, 120, streakTile(true)),
-        frame("lx_sml_down.png", TWO, 110, 120, streakTile(false)),
-        frames("lx_u_%d.png", range(0, 6), TWO, 110, 120, paintStreakDay),
-        frame("lx_u_ok.png", TWO, 110, 120, paintStreakTick),
-        frame("lx_double_lq.png", TWO, 240, 76, button("双倍领取", Look::Gold)),
+        onPage(kMenuPage, frame("lx_bg.png", TWO, 700, 420, paintStreakPanel)),
+        onPage(kMenuPage, frame("lx_sml_top.png", TWO, 110, 120, streakTile(true))),
+        onPage(kMenuPage, frame("lx_sml_down.png", TWO, 110, 120, streakTile(false))),
+        onPage(kMenuPage, frames("lx_u_%d.png", range(0, 6), TWO, 110, 120, paintStreakDay)),
+        onPage(kMenuPage, frame("lx_u_ok.png", TWO, 110, 120, paintStreakTick)),
+        onPage(kMenuPage, frame("lx_double_lq.png", TWO, 240, 76, button("双倍领取", Look::Gold))),
         frame("prize_up.png", TWO, 800, 72, paintPrizeTitle),
         frame("p_temp.png", TWO, 280, 90, paintPrizeSign),
         frame("prize_bg_1.png", TWO, 280, 185, paintPrizeLog),

@@ -54,6 +54,10 @@ struct Entry {
     FileMaker files;                       // fonts and sprite files: several outputs at once
     std::vector<std::string> extraOutputs; // the outputs of `files` besides the name itself
     bool voice = false;                    // `sound` speaks (espeak-ng), which must run alone
+    // Atlas frames: the page of the atlas the frame goes on. Empty: the atlas's first picture
+    // ("<atlas>.png"); otherwise a picture of its own, "<atlas>_<page>.png", for frames shown
+    // together, so that what one screen shows can be decoded without the rest.
+    std::string page;
 };
 
 // One asset after expansion.

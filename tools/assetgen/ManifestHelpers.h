@@ -27,6 +27,11 @@ inline Entry frames2(std::string pattern, std::vector<int> first, std::vector<in
     e.second = std::move(second);
     return e;
 }
+// Atlas frames on the named page of their atlas.
+inline Entry onPage(std::string page, Entry e) {
+    e.page = std::move(page);
+    return e;
+}
 // A picture file of its own (.png or .jpg by the name).
 inline Entry file(std::string name, int w, int h, ImagePainter paint) {
     return frame(std::move(name), Target::File, w, h, std::move(paint));

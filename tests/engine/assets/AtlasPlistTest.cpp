@@ -52,6 +52,18 @@ TEST(AtlasPlist, ReadsFramesAndMetadata) {
     EXPECT_EQ(result->frames[1].sourceSize, (Size{14, 34}));
 }
 
+// A frame on a page of its own names that page; the metadata's size bounds only the first page.
+TEST(AtlasPlist, AFrameMayLieOnAPageOfItsOwn) {
+    const std::string onPage = "<key>textureFileName</key><string>page_menu.png</string>";
+    auto result = parseAtlasPlist(
+        atlas(frameEntry("a.png", "{{0,0},{16,8}}") + frameEntry("b.png", "{{100,40},{16,8}}", onPage)));
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->frames.size(), 2u);
+    EXPECT_EQ(result->frames[0].textureFileName, "");
+    EXPECT_EQ(result->frames[1].textureFileName, "page_menu.png");
+    EXPECT_EQ(result->frames[1].rect, (Rect{100, 40, 16, 8}));
+}
+
 struct BadFrameCase {
     const char* name;
     std::string frame;
@@ -121,7 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"absolute_picture", atlas(frameEntry("a.png", "{{0,0},{4,4}}"), "{64,32}",
                                                             "2", "/tmp/page.png")},
                       BadFileCase{"picture_climbs_out", atlas(frameEntry("a.png", "{{0,0},{4,4}}"), "{64,32}",
-                                                              "2", "ui/../../page.png")}),
+                                                              "2", "ui/../../page.png")},
+                      BadFileCase{"frame_page_outside",
+                                  atlas(frameEntry("a.png", "{{0,0},{4,4}}") +
+                                        frameEntry("b.png", "{{0,0},{4,4}}",
+                                                   "<key>textureFileName</key><string>../x.png</string>"))}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Plist, ReadsScalarsArraysAndNestedDicts) {

@@ -61,6 +61,31 @@ TEST_F(SpriteFrameCacheTest, LoadsFramesWithThePictureBesideThePlist) {
     EXPECT_TRUE(MissingAssets::instance().names().empty());
 }
 
+// An atlas of two pages: each frame draws from its own page, a frame past its page's edge is
+// left out, and decoding one frame ahead starts its page alone.
+TEST_F(SpriteFrameCacheTest, AnAtlasOfSeveralPagesDecodesOnlyThePagesAskedFor) {
+    assets_.writePng("ui/page_menu.png", filledImage(4, 4, {255, 0, 0, 255}));
+    std::string text = kAtlas;
+    const std::string onPage = "<key>textureFileName</key><string>page_menu.png</string>";
+    text.insert(text.find("<key>ok.png</key>"),
+                "<key>menu.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string>" + onPage +
+                    "</dict><key>wide.png</key><dict><key>frame</key><string>{{0,0},{8,4}}</string>" +
+                    onPage + "</dict>");
+    assets_.writeText("ui/paged.plist", text);
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("ui/paged.plist"));
+    EXPECT_EQ(cache.size(), 3u); // wide.png is wider than its page
+    EXPECT_FALSE(cache.hasSpriteFrame("wide.png"));
+    Texture2D* menuPage = TextureCache::instance().textureForName("ui/page_menu.png");
+    Texture2D* firstPage = TextureCache::instance().textureForName("ui/page.png");
+    ASSERT_NE(menuPage, nullptr);
+    ASSERT_NE(firstPage, nullptr);
+    EXPECT_EQ(cache.spriteFrameByName("menu.png")->texture(), menuPage);
+    EXPECT_EQ(cache.spriteFrameByName("ok.png")->texture(), firstPage);
+    EXPECT_EQ(TextureCache::instance().size(), 2u);
+    EXPECT_TRUE(MissingAssets::instance().names().empty());
+}
+
 TEST_F(SpriteFrameCacheTest, LoadingTwiceIsHarmless) {
     SpriteFrameCache& cache = SpriteFrameCache::instance();
     ASSERT_TRUE(cache.addSpriteFramesWithFile("ui/atlas.plist"));

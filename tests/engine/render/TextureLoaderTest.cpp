@@ -1,6 +1,7 @@
 #include "../assets/TempAssets.h"
 #include "GlTest.h"
 
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/render/TextureLoader.h"
 #include "engine/scene/Sprite.h"
 
@@ -94,6 +95,44 @@ TEST_F(TextureLoaderTest, OpaquePicturesAreSixteenBitAndLookTheSame) {
     EXPECT_NEAR(p.r, 200, 6);
     EXPECT_NEAR(p.g, 100, 6);
     EXPECT_NEAR(p.b, 50, 6);
+}
+
+// An atlas spread over two pages: decoding the frames one screen shows ahead starts their page
+// alone; a frame of the other page still draws, its page brought in when first drawn.
+TEST_F(TextureLoaderTest, FramesDecodedAheadBringOnlyTheirOwnPage) {
+    assets_.writePng("paged.png", filledImage(16, 16, {30, 200, 30, 255}));
+    assets_.writePng("paged_menu.png", filledImage(16, 16, {200, 30, 30, 255}));
+    auto entry = [](const char* name, const char* page) {
+        return std::string("<key>") + name + "</key><dict><key>frame</key><string>{{0,0},{16,16}}</string>" +
+               (page ? std::string("<key>textureFileName</key><string>") + page + "</string>" : "") +
+               "</dict>";
+    };
+    assets_.writeText("paged.plist",
+                      "<plist><dict><key>frames</key><dict>" + entry("rest.png", nullptr) +
+                          entry("menu.png", "paged_menu.png") +
+                          "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+                          "<key>textureFileName</key><string>paged.png</string></dict></dict></plist>");
+    SpriteFrameCache& frames = SpriteFrameCache::instance();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile("paged.plist"));
+    Texture2D* menuPage = TextureCache::instance().textureForName("paged_menu.png");
+    Texture2D* restPage = TextureCache::instance().textureForName("paged.png");
+    ASSERT_TRUE(menuPage && restPage);
+    EXPECT_TRUE(menuPage->isAwaitingUse());
+    frames.decodeFramesAhead({"menu.png", "not_in_any_atlas.png"});
+    EXPECT_FALSE(menuPage->isAwaitingUse());
+    EXPECT_TRUE(restPage->isAwaitingUse());
+    EXPECT_TRUE(menuPage->waitUntilReady());
+    EXPECT_FALSE(restPage->isReady());
+
+    Sprite* rest = Sprite::createWithSpriteFrameName("rest.png");
+    ASSERT_NE(rest, nullptr);
+    rest->setPosition({400, 240});
+    scene_->addChild(rest);
+    step(1);
+    EXPECT_TRUE(restPage->isReady());
+    const Color4B p = pixelAt(testgl::readFrame(), 400, 240);
+    EXPECT_EQ(p.g, 200);
+    EXPECT_TRUE(MissingAssets::instance().names().empty()); // a name passed over is not asked for
 }
 
 } // namespace

@@ -21,19 +21,33 @@ protected:
 TEST_F(CGLayerDrawnTest, TheMenusPicturesAreDecodedLateInTheIntroAndTheIntrosGoWithIt) {
     launch();
     eng::TextureCache& textures = eng::TextureCache::instance();
-    for (const char* menuAtlas : {"outFram.png", "outTwo.png"}) {
-        ASSERT_NE(textures.textureForName(menuAtlas), nullptr) << menuAtlas;
-        EXPECT_TRUE(textures.textureForName(menuAtlas)->isAwaitingUse()) << menuAtlas;
-    }
+    // What the menu shows as it opens, and the rest of the front end, which follows the menu.
+    const char* menuPictures[] = {"outFram_menu.png", "outTwo_menu.png", "menu_bg.jpg"};
+    const char* restOfTheFrontEnd[] = {"outFram.png", "outTwo.png"};
+    auto awaiting = [&](const char* picture) {
+        const eng::Texture2D* texture = textures.textureForName(picture);
+        return texture && texture->isAwaitingUse();
+    };
+    for (const char* picture : restOfTheFrontEnd)
+        EXPECT_TRUE(awaiting(picture)) << picture;
     auto* intro = findOne<CGLayer>();
     ASSERT_NE(intro, nullptr);
     ASSERT_TRUE(stepUntil([&] { return intro->scriptTick == 9; }, 600)); // 8.5 s in
-    EXPECT_TRUE(textures.textureForName("outFram.png")->isAwaitingUse());
+    for (const char* picture : {"outFram_menu.png", "outTwo_menu.png"})
+        EXPECT_TRUE(awaiting(picture)) << picture;
     ASSERT_TRUE(stepUntil([&] { return intro->scriptTick == 10; }, 60));
-    EXPECT_FALSE(textures.textureForName("outFram.png")->isAwaitingUse());
+    for (const char* picture : menuPictures) {
+        ASSERT_NE(textures.textureForName(picture), nullptr) << picture;
+        EXPECT_FALSE(awaiting(picture)) << picture;
+    }
+    for (const char* picture : restOfTheFrontEnd)
+        EXPECT_TRUE(awaiting(picture)) << picture;
     step(kIntroFrames);
     ASSERT_NE(findOne<MenuLayer>(), nullptr);
-    EXPECT_TRUE(textures.textureForName("outFram.png")->isReady());
+    for (const char* picture : menuPictures)
+        EXPECT_TRUE(textures.textureForName(picture)->isReady()) << picture;
+    for (const char* picture : restOfTheFrontEnd)
+        EXPECT_FALSE(awaiting(picture)) << picture;
     for (const char* introAtlas : {"cgLayer.plist", "cgRoleLayer.plist"})
         EXPECT_FALSE(eng::SpriteFrameCache::instance().isLoaded(introAtlas)) << introAtlas;
     EXPECT_EQ(textures.textureForName("cgLayer.png"), nullptr);

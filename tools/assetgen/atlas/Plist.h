@@ -2,7 +2,8 @@
 // an Apple XML plist of format 2 with a "frames" dict (name -> frame, offset, rotated,
 // sourceColorRect, sourceSize) and a "metadata" dict (format, textureFileName, size). Frame
 // rectangles have their origin at the top-left corner of the page. Frames are never rotated
-// or trimmed.
+// or trimmed. An atlas of several pages names its first page in the metadata; a frame on any
+// other page names its page with a "textureFileName" of its own.
 #pragma once
 
 #include "tools/assetgen/atlas/Packer.h"
@@ -11,6 +12,11 @@
 
 namespace ag {
 
-std::string writePlist(const PackedPage& page, const std::string& textureFileName);
+struct NamedPage {
+    const PackedPage* page = nullptr;
+    std::string textureFileName;
+};
+
+std::string writePlist(const std::vector<NamedPage>& pages);
 
 } // namespace ag
