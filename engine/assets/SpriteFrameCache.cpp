@@ -42,31 +42,25 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view plistName, std::
     return load(plistName, textureName);
 }
 
-bool SpriteFrameCache::preloadSpriteFrames(std::string_view plistName) {
+bool SpriteFrameCache::preloadSpriteFrames(std::string_view plistName, std::optional<std::string_view> page) {
     if (!load(plistName, std::nullopt))
         return false;
     preloads_.emplace(plistName);
     // The atlas's frames keep its pictures: the pictures themselves are not kept apart from them.
-    decodeAhead(plistName);
+    decodeAhead(plistName, page);
     return true;
 }
 
-void SpriteFrameCache::decodeAhead(std::string_view plistName) {
+void SpriteFrameCache::decodeAhead(std::string_view plistName, std::optional<std::string_view> page) {
     auto it = atlases_.find(plistName);
     if (it == atlases_.end() || !it->second.loaded)
         return;
-    for (const std::string& picture : it->second.pictures)
+    const std::string pagePath = page ? folderOf(plistName) + std::string(*page) : std::string();
+    for (const std::string& picture : it->second.pictures) {
+        if (page && picture != pagePath)
+            continue;
         if (Texture2D* texture = TextureCache::instance().textureForName(picture);
             texture && !texture->isReady())
-            TextureLoader::instance().start(texture);
-}
-
-void SpriteFrameCache::decodeFramesAhead(std::initializer_list<std::string_view> frameNames) {
-    for (std::string_view name : frameNames) {
-        auto it = frames_.find(name);
-        if (it == frames_.end())
-            continue; // recorded as missing when it is asked for
-        if (Texture2D* texture = it->second->texture(); texture && !texture->isReady())
             TextureLoader::instance().start(texture);
     }
 }

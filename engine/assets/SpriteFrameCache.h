@@ -1,7 +1,7 @@
 // The one shared cache of atlas frames, by frame name. Loading an atlas (its .plist and the
 // pictures it names: one, or a page per group of frames) adds its frames at once; a picture's
 // pixels are decoded when a frame on it is first drawn, or ahead of need on the texture loader's
-// worker once the atlas or the frame is decoded ahead. Loading the same
+// worker once the atlas or that page is decoded ahead. Loading the same
 // atlas again does nothing, and a frame name already in the cache keeps its first frame. A name
 // that is not in any atlas gives null and is recorded as a missing asset, as is an atlas whose
 // plist or picture cannot be loaded; a plist that is there but is no atlas is recorded as
@@ -16,7 +16,6 @@
 #include "engine/assets/SpriteFrame.h"
 #include "engine/base/RefPtr.h"
 
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -34,13 +33,13 @@ public:
     bool addSpriteFramesWithFile(std::string_view plistName);
     // With the picture given (by asset name) instead of the plist's own.
     bool addSpriteFramesWithFile(std::string_view plistName, std::string_view textureName);
-    // Loads the atlas, has the loader's worker decode its picture from now on, and keeps it
-    // through every clean-up until releasePreloads.
-    bool preloadSpriteFrames(std::string_view plistName);
-    // Has the loader's worker decode a loaded atlas's pictures from now on, without keeping them.
-    void decodeAhead(std::string_view plistName);
-    // The same for just the pictures these frames lie on (names not in the cache are passed over).
-    void decodeFramesAhead(std::initializer_list<std::string_view> frameNames);
+    // Loads the atlas, has the loader's worker decode its pictures from now on, and keeps it
+    // through every clean-up until releasePreloads. With a page given (one of its pictures, named
+    // as the plist names it) only that page is decoded ahead.
+    bool preloadSpriteFrames(std::string_view plistName, std::optional<std::string_view> page = std::nullopt);
+    // Has the loader's worker decode a loaded atlas's pictures (or the one page) from now on,
+    // without keeping them.
+    void decodeAhead(std::string_view plistName, std::optional<std::string_view> page = std::nullopt);
     void addSpriteFrame(SpriteFrame* frame, std::string_view name);
 
     SpriteFrame* spriteFrameByName(std::string_view name);

@@ -230,6 +230,7 @@ void TextureLoader::finish(Texture2D* texture) {
     std::shared_ptr<Job> job = jobOf(texture);
     if (!job)
         return;
+    ++broughtInAtOnce_;
     bool takeOver = false;
     {
         std::lock_guard lock(mutex_);

@@ -37,6 +37,9 @@ public:
     void finish(Texture2D* texture);
     // Textures queued and not yet in.
     size_t pendingCount() const { return jobs_.size(); }
+    // Textures `finish` had to bring in because they were needed before they were in: each is
+    // a frame that waited for a picture.
+    unsigned broughtInAtOnce() const { return broughtInAtOnce_; }
     // Forgets what is queued and stops the worker (before the GL context goes, and at exit).
     void shutdown();
 
@@ -56,6 +59,7 @@ private:
     std::deque<std::shared_ptr<Job>> jobs_; // the list is the GL thread's; job states are guarded
     std::thread worker_;
     bool stopping_ = false;
+    unsigned broughtInAtOnce_ = 0;
 };
 
 } // namespace eng

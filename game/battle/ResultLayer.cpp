@@ -6,6 +6,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/ScreenLayer.h"
+#include "game/shell/OutScene.h"
 #include "game/shell/RandRange.h"
 #include "game/shell/Sound.h"
 #include "game/shell/TouchBlocker.h"
@@ -19,6 +20,8 @@ constexpr float kTitleLandSeconds = 0.1f;
 } // namespace
 
 void ResultLayer::openScreen() {
+    // Both ways out lead to the front end: what it shows first loads behind this screen.
+    OutScene::preloadReturnFromMission();
     addTouchBlocker(this);
     char picture[32];
     std::snprintf(picture, sizeof picture, "bg_%d.jpg", ScreenLayer::mapIndex());

@@ -1,6 +1,5 @@
 #include "game/frontend/MenuLayer.h"
 
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
@@ -44,13 +43,7 @@ MenuLayer::~MenuLayer() {
 void MenuLayer::decodeOpeningAhead() {
     eng::TextureCache::instance().decodeAhead("menu_bg.jpg");
     eng::TextureCache::instance().decodeAhead("fps_images.png");
-    // The login pop-up's pictures as well: it opens on the menu's fourth beat.
-    eng::SpriteFrameCache::instance().decodeFramesAhead(
-        {"m_play.png",  "m_play_1.png",    "m_kf.png",        "m_kf_1.png", "lev_x_0.png",
-         "lev_x_1.png", "m_mount.png",     "m_mount_1.png",   "kong.png",   "ui_money_bg.png",
-         "lx_bg.png",   "lx_sml_top.png",  "lx_sml_down.png", "lx_u_0.png", "lx_u_1.png",
-         "lx_u_2.png",  "lx_u_3.png",      "lx_u_4.png",      "lx_u_5.png", "lx_u_6.png",
-         "lx_u_ok.png", "lx_double_lq.png"});
+    OutScene::decodePageAhead(OutScene::kMenuPage);
 }
 
 MenuLayer* MenuLayer::create() {

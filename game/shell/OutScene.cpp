@@ -2,6 +2,7 @@
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -72,9 +73,43 @@ bool OutScene::init() {
     return true;
 }
 
+void OutScene::onEnter() {
+    Scene::onEnter();
+    // Back from a mission: the map or the hub draws its own page of the atlases first, and
+    // the rest of the front end comes in behind it, ready before a button leads there. At
+    // launch the menu does this when the intro gives way to it.
+    if (!g_global()->m_pCGLayer)
+        decodeAtlasesAhead();
+}
+
 void OutScene::decodeAtlasesAhead() {
     for (const char* atlas : kAtlases)
         eng::SpriteFrameCache::instance().decodeAhead(atlas);
+}
+
+namespace {
+// "outFram.plist" and "menu" -> "outFram_menu.png", as the pack names an atlas's pages.
+std::string pagePicture(std::string_view atlas, const char* page) {
+    return std::string(atlas.substr(0, atlas.rfind('.'))) + "_" + page + ".png";
+}
+} // namespace
+
+void OutScene::decodePageAhead(const char* page) {
+    for (const char* atlas : kAtlases)
+        eng::SpriteFrameCache::instance().decodeAhead(atlas, pagePicture(atlas, page));
+}
+
+void OutScene::preloadPage(const char* page) {
+    for (const char* atlas : kAtlases)
+        eng::SpriteFrameCache::instance().preloadSpriteFrames(atlas, pagePicture(atlas, page));
+}
+
+void OutScene::preloadReturnFromMission() {
+    preloadPage(kHubPage);
+    // The money panel's picture, on the main atlas's menu page (the rest of that page is small).
+    eng::SpriteFrameCache::instance().preloadSpriteFrames(kAtlases[0], pagePicture(kAtlases[0], kMenuPage));
+    for (const char* picture : {"map_bg.jpg", "select_bg.jpg", "fps_images.png"})
+        eng::TextureCache::instance().preloadImage(picture);
 }
 
 void OutScene::releaseAtlases() {

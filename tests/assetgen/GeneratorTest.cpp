@@ -75,8 +75,8 @@ TEST(AssetgenGenerator, APartialRunMakesOnlyWhatWasAsked) {
               0)
         << output;
     // A frame brings its whole atlas, every page of it.
-    EXPECT_EQ(filesIn(dir.path()),
-              (std::set<std::string>{"outFram.plist", "outFram.png", "outFram_menu.png", "button_0.mp3"}));
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"outFram.plist", "outFram.png", "outFram_hub.png",
+                                                          "outFram_menu.png", "button_0.mp3"}));
 }
 
 TEST(AssetgenGenerator, RejectsBadArguments) {

@@ -36,6 +36,10 @@ constexpr Target ROLE = Target::CgRoleLayer;
 // login pop-up): a page of each front-end atlas that the intro decodes ahead of the menu, apart
 // from the rest of the front end.
 constexpr const char* kMenuPage = "menu";
+// What the campaign map and the mission hub show, where a mission returns to: the return decodes
+// this page and not the rest of the front end (shops, gear check, service and help pages), which
+// follows behind the map or the hub.
+constexpr const char* kHubPage = "hub";
 
 IconDraw ico(void (*draw)(cairo_t*, double, double, double)) {
     return draw;
@@ -113,45 +117,47 @@ const std::vector<Entry>& manifest() {
         frame("about_down.png", OUT, 800, 380, paintAboutDown),
         // The hub centres this button 5 points from the left edge: the button is the right
         // half, so nothing of it is lost off the screen there.
-        frame("shop_back.png", OUT, 220, 52,
-              padded(iconButton(backIcon(), "返回", Look::Red), 110, 0, 110, 52)),
+        onPage(kHubPage, frame("shop_back.png", OUT, 220, 52,
+                               padded(iconButton(backIcon(), "返回", Look::Red), 110, 0, 110, 52))),
 
         // ---- Campaign map ----
         file("map_bg.jpg", 800, 480, paintMapBackground),
-        frames("u_level_%d.png", range(0, 1), OUT, 170, 140, paintMissionIcon),
-        frames("u_star_%d.png", range(0, 1), OUT, 26, 26,
-               [](Canvas& c, const Args& a) { icon::star(c.cr(), 13, 13, 25, a.i != 0); }),
-        frame("level_full.png", OUT, 200, 170, endlessCover(false)),
-        frame("level_full_1.png", OUT, 200, 170, endlessCover(true)),
-        frame("u_level_luck.png", OUT, 170, 140, paintComingSoon),
+        onPage(kHubPage, frames("u_level_%d.png", range(0, 1), OUT, 170, 140, paintMissionIcon)),
+        onPage(kHubPage, frames("u_star_%d.png", range(0, 1), OUT, 26, 26,
+                                [](Canvas& c, const Args& a) { icon::star(c.cr(), 13, 13, 25, a.i != 0); })),
+        onPage(kHubPage, frame("level_full.png", OUT, 200, 170, endlessCover(false))),
+        onPage(kHubPage, frame("level_full_1.png", OUT, 200, 170, endlessCover(true))),
+        onPage(kHubPage, frame("u_level_luck.png", OUT, 170, 140, paintComingSoon)),
         // Three tabs 298 points apart: the last one ends inside the screen.
-        frames("lev_z_%d.png", range(0, 2), OUT, 200, 58, paintPageTab),
-        frame("lev_z_xz.png", OUT, 200, 58, paintPageMarker),
+        onPage(kHubPage, frames("lev_z_%d.png", range(0, 2), OUT, 200, 58, paintPageTab)),
+        onPage(kHubPage, frame("lev_z_xz.png", OUT, 200, 58, paintPageMarker)),
 
         // ---- Mission hub ----
         file("select_bg.jpg", 800, 480, paintHubBackground),
-        frames("u_gun_%d.png", range(0, 9), OUT, 380, 150, paintWeaponCard),
+        onPage(kHubPage, frames("u_gun_%d.png", range(0, 9), OUT, 380, 150, paintWeaponCard)),
         file("level_meg.png", 116, 12, barFill(Rgb::hex(0xe0c030), Rgb::hex(0x50d040))),
-        frame("level_meg_1.png", OUT, 116, 12, paintBarTrough),
-        frames("fly_%d.png", range(-1, 3), OUT, 380, 175, paintEquipmentCard),
+        onPage(kHubPage, frame("level_meg_1.png", OUT, 116, 12, paintBarTrough)),
+        onPage(kHubPage, frames("fly_%d.png", range(-1, 3), OUT, 380, 175, paintEquipmentCard)),
         // Low enough to leave the repair cost above it whole.
-        frame("lev_xf.png", OUT, 88, 21, button("修理", Look::Orange, false, 14)),
-        frame("lev_xf_1.png", OUT, 88, 21, button("修理", Look::Orange, true, 14)),
-        frame("lev_tx.png", OUT, 88, 30, button("卸下", Look::Grey)),
-        frame("lev_tx_1.png", OUT, 88, 30, button("卸下", Look::Grey, true)),
-        frame("lev_gai.png", OUT, 88, 30, button("更换", Look::Blue)),
-        frame("lev_gai_1.png", OUT, 88, 30, button("更换", Look::Blue, true)),
-        frame("every_boot.png", OUT, 110, 110, dailyButton()),
+        onPage(kHubPage, frame("lev_xf.png", OUT, 88, 21, button("修理", Look::Orange, false, 14))),
+        onPage(kHubPage, frame("lev_xf_1.png", OUT, 88, 21, button("修理", Look::Orange, true, 14))),
+        onPage(kHubPage, frame("lev_tx.png", OUT, 88, 30, button("卸下", Look::Grey))),
+        onPage(kHubPage, frame("lev_tx_1.png", OUT, 88, 30, button("卸下", Look::Grey, true))),
+        onPage(kHubPage, frame("lev_gai.png", OUT, 88, 30, button("更换", Look::Blue))),
+        onPage(kHubPage, frame("lev_gai_1.png", OUT, 88, 30, button("更换", Look::Blue, true))),
+        onPage(kHubPage, frame("every_boot.png", OUT, 110, 110, dailyButton())),
         // Centred 20 points above the bottom edge, under the equipment card's buttons: the button
         // fills the picture's upper 64 rows (y 4..68 of the screen), the rest is padding.
-        frame("level_start.png", OUT, 240, 96, padded(button("开始任务", Look::Green), 0, 0, 240, 64)),
-        frame("lve_ad.png", OUT, 56, 40, iconButton(plusIcon(), "", Look::Green)),
-        frame("lve_ad_1.png", OUT, 56, 40, iconButton(plusIcon(), "", Look::Green, true)),
-        frame("lev_yj.png", OUT, 120, 96, sideGameButton(false, false)),
-        frame("lev_yj_1.png", OUT, 120, 96, sideGameButton(false, true)),
-        frame("lev_m_0.png", OUT, 120, 96, sideGameButton(true, false)),
-        frame("lev_m_1.png", OUT, 120, 96, sideGameButton(true, true)),
-        frame("lev_help_top.png", OUT, 800, 480, paintHubHelp),
+        onPage(kHubPage, frame("level_start.png", OUT, 240, 96,
+                               padded(button("开始任务", Look::Green), 0, 0, 240, 64))),
+        onPage(kHubPage, frame("lve_ad.png", OUT, 56, 40, iconButton(plusIcon(), "", Look::Green))),
+        onPage(kHubPage, frame("lve_ad_1.png", OUT, 56, 40, iconButton(plusIcon(), "", Look::Green, true))),
+        onPage(kHubPage, frame("lev_yj.png", OUT, 120, 96, sideGameButton(false, false))),
+        onPage(kHubPage, frame("lev_yj_1.png", OUT, 120, 96, sideGameButton(false, true))),
+        onPage(kHubPage, frame("lev_m_0.png", OUT, 120, 96, sideGameButton(true, false))),
+        onPage(kHubPage, frame("lev_m_1.png", OUT, 120, 96, sideGameButton(true, true))),
+        // Shown over the hub on its first visits, the first one after a mission included.
+        onPage(kHubPage, frame("lev_help_top.png", OUT, 800, 480, paintHubHelp)),
 
         // ---- Weapon and equipment shops ----
         file("equl_bg_down.jpg", 800, 480, paintListBackground),

@@ -97,9 +97,9 @@ TEST_F(TextureLoaderTest, OpaquePicturesAreSixteenBitAndLookTheSame) {
     EXPECT_NEAR(p.b, 50, 6);
 }
 
-// An atlas spread over two pages: decoding the frames one screen shows ahead starts their page
-// alone; a frame of the other page still draws, its page brought in when first drawn.
-TEST_F(TextureLoaderTest, FramesDecodedAheadBringOnlyTheirOwnPage) {
+// An atlas spread over two pages: decoding one page ahead starts it alone; a frame of the other
+// page still draws, its page brought in when first drawn.
+TEST_F(TextureLoaderTest, APageDecodedAheadComesAlone) {
     assets_.writePng("paged.png", filledImage(16, 16, {30, 200, 30, 255}));
     assets_.writePng("paged_menu.png", filledImage(16, 16, {200, 30, 30, 255}));
     auto entry = [](const char* name, const char* page) {
@@ -118,21 +118,30 @@ TEST_F(TextureLoaderTest, FramesDecodedAheadBringOnlyTheirOwnPage) {
     Texture2D* restPage = TextureCache::instance().textureForName("paged.png");
     ASSERT_TRUE(menuPage && restPage);
     EXPECT_TRUE(menuPage->isAwaitingUse());
-    frames.decodeFramesAhead({"menu.png", "not_in_any_atlas.png"});
+    frames.decodeAhead("paged.plist", "no_such_page.png");
+    EXPECT_TRUE(menuPage->isAwaitingUse());
+    frames.decodeAhead("paged.plist", "paged_menu.png");
     EXPECT_FALSE(menuPage->isAwaitingUse());
     EXPECT_TRUE(restPage->isAwaitingUse());
     EXPECT_TRUE(menuPage->waitUntilReady());
     EXPECT_FALSE(restPage->isReady());
 
+    const unsigned waitsBefore = TextureLoader::instance().broughtInAtOnce();
+    Sprite* menu = Sprite::createWithSpriteFrameName("menu.png");
+    ASSERT_NE(menu, nullptr);
+    scene_->addChild(menu);
+    step(1);
+    EXPECT_EQ(TextureLoader::instance().broughtInAtOnce(), waitsBefore); // it was in
     Sprite* rest = Sprite::createWithSpriteFrameName("rest.png");
     ASSERT_NE(rest, nullptr);
     rest->setPosition({400, 240});
     scene_->addChild(rest);
     step(1);
     EXPECT_TRUE(restPage->isReady());
+    EXPECT_EQ(TextureLoader::instance().broughtInAtOnce(), waitsBefore + 1); // that frame waited
     const Color4B p = pixelAt(testgl::readFrame(), 400, 240);
     EXPECT_EQ(p.g, 200);
-    EXPECT_TRUE(MissingAssets::instance().names().empty()); // a name passed over is not asked for
+    EXPECT_TRUE(MissingAssets::instance().names().empty());
 }
 
 } // namespace

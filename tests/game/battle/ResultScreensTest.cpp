@@ -4,6 +4,8 @@
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/TextureLoader.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "game/battle/GameOverLayer.h"
@@ -155,6 +157,38 @@ TEST_F(ResultScreensTest, BackLeadsToTheMapInANewFrontEndHost) {
     ASSERT_NE(findOne<CMapLayer>(), nullptr);
     EXPECT_EQ(findOne<CMapLayer>()->parent(), front);
     EXPECT_EQ(g_global()->m_pInScene, nullptr);
+}
+
+class ResultScreensDrawnTest : public ResultScreensTest {
+protected:
+    ResultScreensDrawnTest() { withGraphics = true; }
+};
+
+// What the map and the hub show comes in behind the result screen: going back to either waits
+// for no picture, though the front end's atlases went when the mission began.
+TEST_F(ResultScreensDrawnTest, TheWayBackToTheFrontEndWaitsForNoPicture) {
+    for (bool toHub : {true, false}) {
+        startMission(3, 1);
+        EXPECT_FALSE(eng::SpriteFrameCache::instance().isLoaded("outFram.plist"));
+        auto* screen = showResult<GameSuccessLayer>(20);
+        // The pages and pictures the two screens show first (the money panel's among them).
+        const auto allIn = [] {
+            for (const char* picture :
+                 {"outFram_hub.png", "outFram_menu.png", "map_bg.jpg", "select_bg.jpg", "fps_images.png"}) {
+                const eng::Texture2D* texture = eng::TextureCache::instance().textureForName(picture);
+                if (!texture || !texture->isReady())
+                    return false;
+            }
+            return true;
+        };
+        ASSERT_TRUE(stepUntil(allIn, 3000)) << toHub;
+        step(2);
+        const unsigned waits = eng::TextureLoader::instance().broughtInAtOnce();
+        toHub ? screen->onNext() : screen->onBack();
+        step(2);
+        ASSERT_NE(toHub ? static_cast<eng::Node*>(findOne<LevelLayer>()) : findOne<CMapLayer>(), nullptr);
+        EXPECT_EQ(eng::TextureLoader::instance().broughtInAtOnce(), waits) << (toHub ? "hub" : "map");
+    }
 }
 
 TEST_F(ResultScreensTest, TheShakeStaysWithinSixPointsAndEndsAtTheOrigin) {
