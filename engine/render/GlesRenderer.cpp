@@ -1,5 +1,8 @@
 #include "engine/render/GlesRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/GlContext.h"
 #include "engine/render/Texture2D.h"
 
@@ -108,6 +111,7 @@ void GlesRenderer::beginFrame(Size designSize) {
     startCounting();
     batcher_.clear();
     projection_ = Mat4::orthographic(0, designSize.width, 0, designSize.height);
+    designSize_ = designSize;
     if (!GlContext::isCurrentGeneration(generation_))
         return;
     glViewport(0, 0, static_cast<GLsizei>(viewport_.width), static_cast<GLsizei>(viewport_.height));
@@ -129,15 +133,36 @@ ShaderProgram* GlesRenderer::programFor(const DrawState& state) const {
 
 void GlesRenderer::submit(std::span<const Quad> quads, const DrawState& state, const Mat4& toDesign) {
     current_.quads += static_cast<unsigned>(quads.size());
-    // Nothing is drawn without its picture: one still loading is brought in now.
-    if (state.texture && !state.texture->isReady())
+    // Nothing is drawn without its picture: one still loading is brought in now, unless every
+    // quad lies wholly off the screen (the intro's figure waiting at the edge), where there is
+    // nothing to draw and the loader may go on with it.
+    if (state.texture && !state.texture->isReady()) {
+        if (!anyOnScreen(quads, toDesign))
+            return;
         state.texture->waitUntilReady();
+    }
     while (!quads.empty()) {
         if (batcher_.isFull())
             flush();
         const size_t taken = batcher_.add(quads, state, toDesign);
         quads = quads.subspan(taken);
     }
+}
+
+bool GlesRenderer::anyOnScreen(std::span<const Quad> quads, const Mat4& toDesign) const {
+    for (const Quad& quad : quads) {
+        float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+        for (const Vertex& corner : quad.corners) {
+            const Vec2 p = toDesign.apply(corner.position);
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            bottom = std::min(bottom, p.y);
+            top = std::max(top, p.y);
+        }
+        if (right > 0 && left < designSize_.width && top > 0 && bottom < designSize_.height)
+            return true;
+    }
+    return false;
 }
 
 void GlesRenderer::flush() {

@@ -49,6 +49,8 @@ protected:
     void submit(std::span<const Quad> quads, const DrawState& state, const Mat4& toDesign) override;
 
 private:
+    // Whether any of the quads, placed by `toDesign`, reaches into the design area.
+    bool anyOnScreen(std::span<const Quad> quads, const Mat4& toDesign) const;
     void createBuffers();
     void applyDefaultState();
     ShaderProgram* programFor(const DrawState& state) const;
@@ -61,6 +63,7 @@ private:
     uint64_t generation_ = 0;
     Size viewport_{800, 480};
     Mat4 projection_;
+    Size designSize_;
     Color4B clearColor_{0, 0, 0, 255};
 };
 

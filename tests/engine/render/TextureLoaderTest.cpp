@@ -56,6 +56,28 @@ TEST_F(TextureLoaderTest, APictureStillLoadingIsDrawnAsOneLoadedAtOnce) {
     EXPECT_TRUE(MissingAssets::instance().names().empty());
 }
 
+// A sprite wholly off the screen shows nothing: its picture is not waited for until it comes
+// into view, even by a pixel.
+TEST_F(TextureLoaderTest, NoFrameWaitsForAPictureOnlyOffTheScreenShows) {
+    assets_.writePng("figure.png", quadrants(100, 100));
+    Texture2D* pending = TextureCache::instance().addImageWhenNeeded("figure.png");
+    ASSERT_NE(pending, nullptr);
+    Sprite* figure = Sprite::createWithTexture(pending);
+    figure->setPosition({-51, 240}); // its right edge one point left of the screen
+    scene_->addChild(figure);
+    const unsigned waits = TextureLoader::instance().broughtInAtOnce();
+    step(3);
+    EXPECT_FALSE(pending->isReady());
+    EXPECT_EQ(TextureLoader::instance().broughtInAtOnce(), waits);
+    figure->setPosition({-49, 240});
+    step(1);
+    EXPECT_TRUE(pending->isReady());
+    EXPECT_EQ(TextureLoader::instance().broughtInAtOnce(), waits + 1);
+    const Color4B edge = pixelAt(testgl::readFrame(), 0, 260); // the picture's upper right quarter
+    EXPECT_NEAR(edge.g, 200, 8);
+    EXPECT_NEAR(edge.r, 30, 8);
+}
+
 TEST_F(TextureLoaderTest, UploadsAFrameAreBounded) {
     assets_.writePng("big.png", quadrants(512, 512)); // 1 MiB of texels
     Texture2D* texture = TextureCache::instance().preloadImage("big.png");
