@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/GlContext.h"
+#include "engine/render/QuadClip.h"
 #include "engine/render/Texture2D.h"
 
 #include <GLES2/gl2.h>
@@ -133,18 +134,37 @@ ShaderProgram* GlesRenderer::programFor(const DrawState& state) const {
 
 void GlesRenderer::submit(std::span<const Quad> quads, const DrawState& state, const Mat4& toDesign) {
     current_.quads += static_cast<unsigned>(quads.size());
+    // Under a clip the quads are cut on the CPU, in design points, so that a clip costs no draw
+    // call and no GL state.
+    std::vector<Quad> cut;
+    const Mat4* placement = &toDesign;
+    if (const Rect* area = clip()) {
+        static const Mat4 kInDesign = Mat4::identity();
+        cut.reserve(quads.size());
+        for (const Quad& quad : quads) {
+            Quad placed = quad;
+            for (Vertex& corner : placed.corners)
+                corner.position = toDesign.apply(corner.position);
+            if (std::optional<Quad> inside = clipQuad(placed, *area))
+                cut.push_back(*inside);
+        }
+        if (cut.empty())
+            return;
+        quads = cut;
+        placement = &kInDesign;
+    }
     // Nothing is drawn without its picture: one still loading is brought in now, unless every
     // quad lies wholly off the screen (the intro's figure waiting at the edge), where there is
     // nothing to draw and the loader may go on with it.
     if (state.texture && !state.texture->isReady()) {
-        if (!anyOnScreen(quads, toDesign))
+        if (!anyOnScreen(quads, *placement))
             return;
         state.texture->waitUntilReady();
     }
     while (!quads.empty()) {
         if (batcher_.isFull())
             flush();
-        const size_t taken = batcher_.add(quads, state, toDesign);
+        const size_t taken = batcher_.add(quads, state, *placement);
         quads = quads.subspan(taken);
     }
 }

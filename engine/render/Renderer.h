@@ -13,7 +13,9 @@
 #include "engine/render/MatrixStack.h"
 #include "engine/render/Quad.h"
 
+#include <algorithm>
 #include <span>
+#include <vector>
 
 namespace eng {
 
@@ -66,6 +68,28 @@ public:
 
     MatrixStack& modelView() { return modelView_; }
 
+    // Drawing between the two keeps inside the rectangle (design points), within any outer one.
+    // A quad is cut at its edges when it is upright; a turned quad that reaches out is drawn
+    // whole, one wholly outside not at all. A frame starts with no clip.
+    void pushClip(const Rect& designRect) {
+        Rect clip = designRect;
+        if (!clips_.empty()) {
+            const Rect& outer = clips_.back();
+            const float left = std::max(clip.minX(), outer.minX()),
+                        right = std::min(clip.maxX(), outer.maxX());
+            const float bottom = std::max(clip.minY(), outer.minY()),
+                        top = std::min(clip.maxY(), outer.maxY());
+            clip = {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+        }
+        clips_.push_back(clip);
+    }
+    void popClip() {
+        if (!clips_.empty())
+            clips_.pop_back();
+    }
+    // The clip in force, or null.
+    const Rect* clip() const { return clips_.empty() ? nullptr : &clips_.back(); }
+
     // What the last finished frame drew, and what the current one has drawn so far.
     const FrameStats& lastFrameStats() const { return lastFrame_; }
     const FrameStats& currentFrameStats() const { return current_; }
@@ -80,6 +104,7 @@ protected:
     void startCounting() {
         current_ = {};
         modelView_.reset();
+        clips_.clear();
     }
     void finishCounting() { lastFrame_ = current_; }
 
@@ -87,6 +112,7 @@ protected:
 
 private:
     MatrixStack modelView_;
+    std::vector<Rect> clips_;
     FrameStats lastFrame_;
 };
 

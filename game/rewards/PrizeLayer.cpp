@@ -3,6 +3,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -33,6 +34,10 @@ constexpr float kLogX = 700, kLogTopY = 330, kLogLine = 20;
 constexpr int kLogLinesInView = 5;
 constexpr float kLogScrollSeconds = 0.5f;
 constexpr int kLogFontSize = 16, kLogWidth = 320;
+// The panel's window (prize_bg_1.png at (510, 203), 280 x 185): from the lower edge of the last
+// line in view to the panel's top.
+constexpr float kLogWindowBottom = kLogTopY - kLogLine * kLogLinesInView - kLogLine / 2;
+constexpr eng::Rect kLogWindow{510, kLogWindowBottom, 280, 388 - kLogWindowBottom};
 
 constexpr int kMedKitsWon = 3;
 
@@ -83,7 +88,9 @@ bool PrizeLayer::init() {
     addChild(placed(pictureFile("shop_bg_0.jpg"), {0, 0}, kCorner), -3);
     for (const Picture& picture : kFrames)
         addChild(placed(outFrame(picture.frame), picture.position, picture.anchor), picture.z);
-    resultLog = eng::Node::create();
+    // The log shows through its panel's window only: a line scrolling in from under the last one
+    // does not pass over the panel's heading below it.
+    resultLog = eng::ClippingNode::create(kLogWindow);
     resultLog->setPosition({0, 0});
     addChild(resultLog, -1);
     addChild(placed(outFrame("prize_bg.png"), {0, 0}, kCorner));

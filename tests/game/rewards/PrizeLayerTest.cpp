@@ -10,6 +10,11 @@
 #include "game/shell/GameMessages.h"
 #include "game/shell/RandRange.h"
 
+#include "engine/render/Image.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -281,6 +286,49 @@ TEST_F(PrizeLayerTest, LogScrollsFromTheSixthSpin) {
         EXPECT_EQ(newest->position(), eng::Vec2(700, 330 - 20.0f * spin));
         EXPECT_EQ(layer->resultLog->position(), eng::Vec2(0, spin > 5 ? 20.0f * (spin - 5) : 0));
     }
+}
+
+class PrizeLayerDrawnTest : public PrizeLayerTest {
+protected:
+    PrizeLayerDrawnTest() { withGraphics = true; }
+    // The frame's pixels over the log panel's heading, below its last line.
+    std::vector<uint8_t> headingPixels() {
+        const std::filesystem::path file = storePath().parent_path() / "frame.png";
+        EXPECT_TRUE(screenshot(file.string()));
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+        const std::optional<eng::Image> frame = eng::decodeImage(bytes);
+        std::vector<uint8_t> out;
+        if (!frame)
+            return out;
+        for (int y = 480 - 219; y <= 480 - 203; ++y) // design y 203..219, rows counted from the top
+            for (int x = 545; x < 780; ++x)
+                out.insert(out.end(), frame->pixel(x, y), frame->pixel(x, y) + 4);
+        return out;
+    }
+};
+
+// The sixth line is written under the fifth and the log then scrolls it up into view: while it
+// scrolls, nothing of it shows over the heading.
+TEST_F(PrizeLayerDrawnTest, ALineScrollingIntoTheLogDoesNotCoverTheHeading) {
+    g_nPrizeSum = 6;
+    PrizeLayer* layer = openWheel();
+    for (int spin = 1; spin <= 5; ++spin) {
+        layer->onSetPlay();
+        ASSERT_TRUE(stepUntil([&] { return !layer->spinning; }, kSpinFrames + 5));
+    }
+    step(31);
+    layer->onSetPlay();
+    step();
+    const std::vector<uint8_t> before = headingPixels();
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(stepUntil([&] { return !layer->spinning; }, kSpinFrames + 5));
+    step(); // the sixth line drawn, the scroll under way
+    ASSERT_EQ(logLines(layer).size(), 6u);
+    EXPECT_GT(layer->resultLog->position().y, 0.0f);
+    EXPECT_LT(layer->resultLog->position().y, 5.0f);
+    EXPECT_TRUE(headingPixels() == before);
 }
 
 TEST_F(PrizeLayerTest, BackIsRefusedWhileSpinningAndLeadsToTheHubOtherwise) {
