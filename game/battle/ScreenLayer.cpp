@@ -344,8 +344,10 @@ void ScreenLayer::openCama(eng::Vec2 point) {
     } else {
         if (InScene* host = g_global()->m_pInScene)
             if (EffectSprite* hint =
-                    EffectSprite::creatEffectSprite(host->frameCache, kSlideHintEffect, {5, 5}, 1))
+                    EffectSprite::creatEffectSprite(host->frameCache, kSlideHintEffect, {5, 5}, 1)) {
                 host->addChild(hint, kSlideHintZ);
+                slideHint = hint;
+            }
         slideControl = KillingLightP::KillingLightWithBatchNode(frameCache->spriteFrameByName("huxi_0.png"));
         if (slideControl) {
             slideControl->setAnchorPoint({0, 0});
@@ -366,14 +368,17 @@ void ScreenLayer::cammBack() {
     if (scale() != kScopeScale)
         return;
     // Whichever controls are up go, even if the aiming mode changed while the scope was open.
+    // The slide hint too: it tells of a control that is gone, and would fade over the result
+    // screen when the mission ends with the scope open.
     for (eng::Node* control :
          {static_cast<eng::Node*>(breathButton.get()), static_cast<eng::Node*>(slideControl.get()),
-          static_cast<eng::Node*>(fireButton.get())})
+          static_cast<eng::Node*>(fireButton.get()), slideHint.get()})
         if (control)
             control->removeFromParent(true);
     breathButton.reset();
     slideControl.reset();
     fireButton.reset();
+    slideHint.reset();
     setScale(kOverviewScale);
     setPosition(0, 0);
     if (FireLayer* scope = g_global()->m_pFireLayer)

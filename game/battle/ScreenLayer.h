@@ -81,6 +81,8 @@ public:
     eng::RefPtr<KillingLightS> fireButton;
     eng::RefPtr<KillingLight> breathButton;
     eng::RefPtr<KillingLightP> slideControl;
+    // The slide control's hint, on the mission host while it fades; it goes with the control.
+    eng::RefPtr<eng::Node> slideHint;
 
 protected:
     ScreenLayer();

@@ -202,14 +202,19 @@ TEST_F(ScreenLayerTest, ATouchOpensTheScopeCentredOnTheTouchedPoint) {
         EXPECT_NE(childOf<KillingLightS>(scope()), nullptr);
         EXPECT_EQ(childOf<KillingLight>(scope()) != nullptr, mode == 0);
         EXPECT_EQ(childOf<KillingLightP>(scope()) != nullptr, mode == 1);
-        bool slideHint = false;
-        for (EffectSprite* e : find<EffectSprite>())
-            slideHint = slideHint || e->effectId == 16;
-        EXPECT_EQ(slideHint, mode == 1);
+        const auto slideHintShows = [&] {
+            bool shows = false;
+            for (EffectSprite* e : find<EffectSprite>())
+                shows = shows || e->effectId == 16;
+            return shows;
+        };
+        EXPECT_EQ(slideHintShows(), mode == 1);
 
-        // A touch away from the controls closes it again.
+        // A touch away from the controls closes it again, and the hint goes with the controls
+        // though its 2.5 s are not over.
         tap({400, 300});
         EXPECT_FALSE(scope()->isVisible());
+        EXPECT_FALSE(slideHintShows());
         EXPECT_FLOAT_EQ(field()->scale(), 0.8f);
         EXPECT_EQ(field()->position(), eng::Vec2(0, 0));
         EXPECT_EQ(childOf<KillingControl>(scope()), nullptr);
