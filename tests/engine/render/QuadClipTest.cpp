@@ -28,9 +28,9 @@ TEST(QuadClip, AnUprightQuadIsCutWithItsTextureAndColourWhereTheEdgesFall) {
     ASSERT_TRUE(cut);
     const Vertex& lowLeft = cornerAt(*cut, 25, 10);
     const Vertex& highRight = cornerAt(*cut, 100, 30);
-    const Vertex& original = cornerAt(sample(), 0, 0);
+    const Quad whole = sample();
     // v runs opposite to y in this quad: read it off the original's corners.
-    const float vAtBottom = original.v, vAtTop = cornerAt(sample(), 0, 50).v;
+    const float vAtBottom = cornerAt(whole, 0, 0).v, vAtTop = cornerAt(whole, 0, 50).v;
     EXPECT_FLOAT_EQ(lowLeft.u, 0.25f);
     EXPECT_FLOAT_EQ(lowLeft.v, vAtBottom + (vAtTop - vAtBottom) * 0.2f);
     EXPECT_FLOAT_EQ(highRight.u, 1.0f);
