@@ -79,21 +79,17 @@ public:
     InputBindings bindings;
 };
 
-TEST_F(ListScrollingTest, TheDpadMovesOverTheRowsOnShowWithoutScrolling) {
+TEST_F(ListScrollingTest, TheDpadScrollsTheListOnlyPastTheRowsOnShowAndTheFocusFollowsIn) {
     up(); // shows the focus on the row nearest the centre
     ASSERT_EQ(focused(), rows[1]);
+    // Rows on the screen that way: the focus moves, the list stays.
     up();
     EXPECT_EQ(focused(), rows[0]);
     down();
     down();
     EXPECT_EQ(focused(), rows[2]);
     EXPECT_EQ(offset(), 0);
-}
-
-TEST_F(ListScrollingTest, PastTheLastRowOnShowTheListScrollsAndTheFocusFollowsIn) {
-    up();
-    down();
-    ASSERT_EQ(focused(), rows[2]);
+    // Past the last row on the screen the list brings the next one in.
     down();
     EXPECT_EQ(offset(), kRow);
     EXPECT_EQ(focused(), rows[3]);
