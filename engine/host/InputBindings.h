@@ -41,8 +41,8 @@ public:
     void padAxis(int32_t pad, int axis, int value);
     // The gamepad went: what it held is let go.
     void padRemoved(int32_t pad);
-    // The mouse wheel turned `steps` notches over `at` (design points), up or right for positive
-    // steps: each scrolls the list there by a step.
+    // The mouse wheel turned over `at` (design points), by notches away from the player (or to
+    // the right) where positive: each notch scrolls the list there a step.
     void wheel(Vec2 at, int stepsUp, int stepsRight);
     // A real finger or the left mouse button touched the screen: the focus gives way to it.
     void pointerUsed();

@@ -138,7 +138,7 @@ void MenuFocus::move(Direction direction) {
     }
     // Nothing lies that way on the screen: a list holding the focus brings its next row in, and
     // the focus lands on the button that came into view nearest where it was.
-    const Vec2 was = lastCentre_;
+    const Vec2 was = worldCentreOf(focused_.get());
     if (scrollListHolding(focused_.get(), direction)) {
         const std::vector<Node*> now = candidates();
         std::vector<Node*> arrived;
