@@ -5,6 +5,7 @@
 #include "game/battle/MissionDump.h"
 #include "game/flow/AppDelegate.h"
 #include "game/frontend/MapFocus.h"
+#include "game/frontend/ShopScrolling.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 
@@ -23,6 +24,7 @@ std::unique_ptr<eng::Application> createApplication() {
     // What the desktop's keys, mouse buttons and gamepads press.
     registerBattleControls();
     registerMapFocus();
+    registerShopScrolling();
     return std::make_unique<AppDelegate>();
 }
 

@@ -97,6 +97,14 @@ void DesktopEvents::handle(const SDL_Event& e) {
         mouseDown_ = false;
         touches.touchesEnded({mousePoint(graphics_, e.button.windowID, e.button.x, e.button.y)});
         break;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID)
+            break;
+        const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+        const TouchPoint at = mousePoint(graphics_, e.wheel.windowID, e.wheel.mouseX, e.wheel.mouseY);
+        bindings_.wheel(at.location, flip * e.wheel.y, flip * e.wheel.x);
+        break;
+    }
     case SDL_FINGERDOWN:
         bindings_.pointerUsed();
         touches.touchesBegan({fingerPoint(graphics_, e.tfinger)});

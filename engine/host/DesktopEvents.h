@@ -2,10 +2,10 @@
 //
 // Left mouse button and finger: touches. Keys, the right mouse button and gamepads: the
 // bindings of InputBindings.h (fire, breath, shield, med kit, pause, tilt, the back and menu
-// keys, the gamepad's focus over the buttons). Gamepads are opened as they are plugged in.
-// Minimising the window or losing its focus: the app going to the background; restoring it or
-// getting the focus back: coming back. F11: fullscreen on and off. F12: a screenshot. Closing:
-// quit.
+// keys, the gamepad's focus over the buttons, the wheel over a list). Gamepads are opened as
+// they are plugged in. Minimising the window or losing its focus: the app going to the
+// background; restoring it or getting the focus back: coming back. F11: fullscreen on and off.
+// F12: a screenshot. Closing: quit.
 #pragma once
 
 #include <cstddef>

@@ -4,11 +4,13 @@
 #include "engine/core/Director.h"
 #include "engine/input/ControlTargets.h"
 #include "engine/input/InputReceivers.h"
+#include "engine/input/ScrollTargets.h"
 #include "engine/scene/Node.h"
 
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace eng {
 
@@ -225,6 +227,16 @@ void InputBindings::padRemoved(int32_t pad) {
         triggers_.erase(holder);
     }
     sticks_.erase(pad);
+}
+
+void InputBindings::wheel(Vec2 at, int stepsUp, int stepsRight) {
+    // A list at its limit takes no more of the turn.
+    for (int i = 0; i < std::abs(stepsUp); ++i)
+        if (!scrollListAt(at, stepsUp > 0 ? ScrollWay::Up : ScrollWay::Down))
+            break;
+    for (int i = 0; i < std::abs(stepsRight); ++i)
+        if (!scrollListAt(at, stepsRight > 0 ? ScrollWay::Right : ScrollWay::Left))
+            break;
 }
 
 void InputBindings::pointerUsed() {

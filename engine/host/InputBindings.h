@@ -2,7 +2,8 @@
 // finger of their own on the on-screen control of their action (ControlTargets.h) and lift it
 // when let go; the arrows, W A S D and a gamepad's left stick tip the virtual phone; a gamepad's
 // d-pad (and its stick, where nothing takes the tilt) moves the focus over the screen's buttons
-// (MenuFocus.h), and A presses the focused one.
+// (MenuFocus.h), and A presses the focused one. On a list that scrolls, the d-pad scrolls it where
+// no button lies further that way, and the mouse wheel over the list scrolls it.
 //
 //   Space, right mouse button          fire          (pad: right trigger, or A with no focus)
 //   either Shift                       hold breath   (pad: left trigger or left shoulder)
@@ -40,6 +41,9 @@ public:
     void padAxis(int32_t pad, int axis, int value);
     // The gamepad went: what it held is let go.
     void padRemoved(int32_t pad);
+    // The mouse wheel turned over `at` (design points), by notches away from the player (or to
+    // the right) where positive: each notch scrolls the list there a step.
+    void wheel(Vec2 at, int stepsUp, int stepsRight);
     // A real finger or the left mouse button touched the screen: the focus gives way to it.
     void pointerUsed();
 

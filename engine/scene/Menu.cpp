@@ -1,5 +1,8 @@
 #include "engine/scene/Menu.h"
 
+#include "engine/core/Director.h"
+#include "engine/input/TouchDispatcher.h"
+
 namespace eng {
 
 Menu* Menu::create() {
@@ -108,6 +111,21 @@ void Menu::onExit() {
         item->unselected();
     }
     Layer::onExit();
+}
+
+std::vector<Menu*> menusTakingTouches() {
+    std::vector<Menu*> menus;
+    for (TargetedTouchReceiver* r : Director::instance().touchDispatcher().targetedReceivers())
+        if (auto* menu = dynamic_cast<Menu*>(r); menu && menu->takesTouches())
+            menus.push_back(menu);
+    return menus;
+}
+
+MenuItem* menuItemTakingTouchAt(Vec2 world) {
+    for (Menu* menu : menusTakingTouches())
+        if (MenuItem* item = menu->itemAt(world))
+            return item;
+    return nullptr;
 }
 
 } // namespace eng

@@ -54,4 +54,9 @@ private:
     RefPtr<MenuItem> item_;
 };
 
+// The menus taking touches now, in the order touches reach them.
+std::vector<Menu*> menusTakingTouches();
+// The item a touch beginning at `world` would go to, if a menu takes it.
+MenuItem* menuItemTakingTouchAt(Vec2 world);
+
 } // namespace eng

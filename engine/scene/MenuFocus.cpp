@@ -2,7 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/input/ControlTargets.h"
-#include "engine/input/TouchDispatcher.h"
+#include "engine/input/ScrollTargets.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
@@ -17,14 +17,6 @@ namespace {
 // Over everything a screen puts up.
 constexpr int kFrameZ = 1 << 30;
 constexpr Color4B kFrameColour{255, 214, 0, 255};
-
-std::vector<Menu*> menusTakingTouches() {
-    std::vector<Menu*> menus;
-    for (TargetedTouchReceiver* r : Director::instance().touchDispatcher().targetedReceivers())
-        if (auto* menu = dynamic_cast<Menu*>(r); menu && menu->takesTouches())
-            menus.push_back(menu);
-    return menus;
-}
 
 // The item a touch beginning at `at` would go to, if a menu takes it.
 MenuItem* menuItemTaking(const std::vector<Menu*>& menus, Vec2 at) {
@@ -58,6 +50,45 @@ bool contains(const std::vector<Node*>& nodes, const Node* node) {
         if (n == node)
             return true;
     return false;
+}
+
+Node* nearestTo(const std::vector<Node*>& buttons, Vec2 point) {
+    Node* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (Node* b : buttons) {
+        const Vec2 d = worldCentreOf(b) - point;
+        const float distance = d.x * d.x + d.y * d.y;
+        if (distance < best) {
+            best = distance;
+            nearest = b;
+        }
+    }
+    return nearest;
+}
+
+// The nearest button ahead of `from`, where being off to the side counts twice as far as being
+// ahead; within 45 degrees of the direction only, or anywhere ahead.
+Node* nearestAhead(const std::vector<Node*>& buttons, const Node* from, MenuFocus::Direction direction,
+                   bool withinCone) {
+    const Vec2 at = worldCentreOf(from);
+    const Vec2 ahead = directionVector(direction);
+    Node* next = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (Node* b : buttons) {
+        if (b == from)
+            continue;
+        const Vec2 d = worldCentreOf(b) - at;
+        const float along = d.x * ahead.x + d.y * ahead.y;
+        const float aside = std::fabs(d.x * ahead.y - d.y * ahead.x);
+        if (along < 1 || (withinCone && aside > along))
+            continue;
+        const float score = along + 2 * aside;
+        if (score < best) {
+            best = score;
+            next = b;
+        }
+    }
+    return next;
 }
 
 } // namespace
@@ -98,45 +129,34 @@ void MenuFocus::move(Direction direction) {
     if (buttons.empty())
         return;
     if (!focused_ || !contains(buttons, focused_.get())) {
-        Node* nearest = nullptr;
-        float best = std::numeric_limits<float>::max();
-        for (Node* b : buttons) {
-            const Vec2 d = worldCentreOf(b) - lastCentre_;
-            const float distance = d.x * d.x + d.y * d.y;
-            if (distance < best) {
-                best = distance;
-                nearest = b;
-            }
-        }
-        focus(nearest);
+        focus(nearestTo(buttons, lastCentre_));
         return;
     }
-    // The nearest button ahead, where being off to the side counts twice as far as being ahead:
-    // first among those within 45 degrees of the direction, then among all ahead.
-    const Vec2 from = worldCentreOf(focused_.get());
-    const Vec2 ahead = directionVector(direction);
-    for (const bool withinCone : {true, false}) {
-        Node* next = nullptr;
-        float best = std::numeric_limits<float>::max();
-        for (Node* b : buttons) {
-            if (b == focused_.get())
-                continue;
-            const Vec2 d = worldCentreOf(b) - from;
-            const float along = d.x * ahead.x + d.y * ahead.y;
-            const float aside = std::fabs(d.x * ahead.y - d.y * ahead.x);
-            if (along < 1 || (withinCone && aside > along))
-                continue;
-            const float score = along + 2 * aside;
-            if (score < best) {
-                best = score;
-                next = b;
-            }
-        }
-        if (next) {
-            focus(next);
-            return;
-        }
+    if (Node* next = nearestAhead(buttons, focused_.get(), direction, true)) {
+        focus(next);
+        return;
     }
+    // Nothing lies that way on the screen: a list holding the focus brings its next row in, and
+    // the focus lands on the button that came into view nearest where it was.
+    const Vec2 was = worldCentreOf(focused_.get());
+    if (scrollListHolding(focused_.get(), direction)) {
+        const std::vector<Node*> now = candidates();
+        std::vector<Node*> arrived;
+        for (Node* b : now)
+            if (!contains(buttons, b))
+                arrived.push_back(b);
+        if (Node* next = nearestTo(arrived, was))
+            focus(next);
+        else if (contains(now, focused_.get()))
+            focus(focused_.get());
+        else if (Node* next = nearestTo(now, was))
+            focus(next);
+        else
+            hide();
+        return;
+    }
+    if (Node* next = nearestAhead(buttons, focused_.get(), direction, false))
+        focus(next);
 }
 
 void MenuFocus::focus(Node* node) {

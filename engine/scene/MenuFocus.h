@@ -2,11 +2,14 @@
 // moves to the nearest button in its direction. The buttons are the items of the menus that take
 // touches, and the nodes the game adds (ControlTargets.h), each only where a touch at its centre
 // would reach it, so a button under a pop-up's touch shield cannot be focused. The host presses
-// the focused button with a finger of its own at that centre.
+// the focused button with a finger of its own at that centre. Where no button lies that way and
+// the focused button is in a list that scrolls (ScrollTargets.h), the list scrolls instead and the
+// focus moves onto what came into view.
 #pragma once
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
+#include "engine/input/ScrollTargets.h"
 
 #include <vector>
 
@@ -16,15 +19,18 @@ class Node;
 
 class MenuFocus {
 public:
-    enum class Direction { Up, Down, Left, Right };
+    using Direction = ScrollWay;
 
     MenuFocus();
     ~MenuFocus();
     MenuFocus(const MenuFocus&) = delete;
     MenuFocus& operator=(const MenuFocus&) = delete;
 
-    // Shows the focus, or moves it to the nearest button in that direction (it stays when there
-    // is none). A focus that shows nothing yet lands on the button nearest where it last was.
+    // Shows the focus, or moves it to the nearest button within 45 degrees of that direction.
+    // With none there, a list holding the focused button scrolls a step that way and the focus
+    // lands on the button that came into view nearest where it was; a list at its limit, or no
+    // list, lets the focus go to the nearest button anywhere ahead, else it stays. A focus that
+    // shows nothing yet lands on the button nearest where it last was.
     void move(Direction direction);
     // The focused button while the focus shows, else null.
     Node* focused() const { return focused_.get(); }

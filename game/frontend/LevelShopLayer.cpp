@@ -122,6 +122,21 @@ void LevelShopLayer::touchEnded(eng::Touch&) {
     g_LevelShopMlong = static_cast<int>(snapped);
 }
 
+bool LevelShopLayer::scrollRow(eng::ScrollWay way) {
+    if (way != eng::ScrollWay::Up && way != eng::ScrollWay::Down)
+        return false;
+    // From where the list comes to rest, should a drag's snap still be under way.
+    const float rest = std::clamp(listNode->positionY(), 0.0f, kTopLimit);
+    const float to =
+        std::clamp(rest + (way == eng::ScrollWay::Down ? kRowHeight : -kRowHeight), 0.0f, kTopLimit);
+    if (to == rest)
+        return false;
+    listNode->stopAllActions();
+    listNode->setPositionY(to);
+    g_LevelShopMlong = static_cast<int>(to);
+    return true;
+}
+
 void LevelShopLayer::onBeat(eng::MenuItem* sender) {
     int gun = -1;
     for (int i = 0; i < kGuns; ++i)

@@ -3,6 +3,7 @@
 // is kept between visits.
 #pragma once
 
+#include "engine/input/ScrollTargets.h"
 #include "engine/scene/Layer.h"
 
 namespace eng {
@@ -24,11 +25,17 @@ public:
     bool touchBegan(eng::Touch& touch) override;
     void touchMoved(eng::Touch& touch) override;
     void touchEnded(eng::Touch& touch) override;
+    // The list's step without a finger (the gamepad's focus, the mouse wheel): a row that way,
+    // coming to rest within the limits a drag snaps back to, the offset kept as a drag keeps it.
+    // False, and nothing moved, at the end of the list.
+    bool scrollRow(eng::ScrollWay way);
 
     static constexpr int kGuns = 10;
     // The list's offset at which its last row (weapons 8 and 9) sits near the bottom.
     static constexpr int kLastRowOffset = 560;
     static constexpr float kTopLimit = 480;
+    // From one row of pictures to the next.
+    static constexpr float kRowHeight = 160;
     static constexpr int kMenuTag = 10;
 
     // Where weapon i's picture sits in the list.

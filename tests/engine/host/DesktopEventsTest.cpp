@@ -6,8 +6,10 @@
 #include "engine/host/ScriptPlayer.h"
 #include "engine/input/ControlTargets.h"
 #include "engine/input/InputReceivers.h"
+#include "engine/input/ScrollTargets.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
 #include <SDL.h>
@@ -167,6 +169,49 @@ TEST_F(DesktopEventsTest, EachEventAsksForWhatItMeans) {
         log.entries.clear();
         EXPECT_EQ(feed(c.events), c.expected) << c.name;
     }
+}
+
+SDL_Event wheel(int x, int y, int stepsUp, bool flipped = false) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = stepsUp;
+    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
+    return e;
+}
+
+TEST_F(DesktopEventsTest, TheWheelScrollsTheListUnderThePointer) {
+    // A list over the left half of the screen that logs its steps.
+    Director& d = Director::instance();
+    Scene* scene = Scene::create();
+    Layer* list = Layer::create();
+    list->setContentSize({400, 480});
+    scene->addChild(list);
+    d.runWithScene(scene);
+    d.mainLoop(1.0f / 60);
+    setScrollFinder("logged", [&] {
+        return std::vector<ScrollTarget>{{list, [&](ScrollWay way) {
+                                              log.entries.push_back(way == ScrollWay::Up ? "up" : "down");
+                                              return true;
+                                          }}};
+    });
+    struct Case {
+        const char* name;
+        std::vector<SDL_Event> events;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"towards the player", {wheel(100, 80, -1)}, {"down"}},
+        {"away, two notches", {wheel(100, 80, 2)}, {"up", "up"}},
+        {"flipped", {wheel(100, 80, -1, true)}, {"up"}},
+        {"beside the list", {wheel(600, 80, -1)}, {}},
+    };
+    for (const Case& c : cases) {
+        log.entries.clear();
+        EXPECT_EQ(feed(c.events), c.expected) << c.name;
+    }
+    setScrollFinder("logged", {});
 }
 
 } // namespace

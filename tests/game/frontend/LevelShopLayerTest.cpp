@@ -161,6 +161,38 @@ TEST_F(LevelShopLayerTest, TheListFollowsTheFingerAndSnapsBackOutsideItsRange) {
     }
 }
 
+TEST_F(LevelShopLayerTest, AStepWithoutAFingerGoesARowFromWhereTheListRestsAndIsKeptAsADragKeepsIt) {
+    using Way = eng::ScrollWay;
+    const struct {
+        const char* name;
+        float drag; // the finger lifts straight after it, the snap then under way
+        Way way;
+        bool moved;
+        float rest;
+    } cases[] = {
+        {"down from a drag", 300, Way::Down, true, 460},
+        {"up from a drag", 300, Way::Up, true, 140},
+        {"up while snapping back from past the end", 600, Way::Up, true, 320},
+        {"down while snapping back from past the start", -100, Way::Down, true, 160},
+        {"down at the end", 600, Way::Down, false, 480},
+        {"up at the start", 0, Way::Up, false, 0},
+        {"sideways", 300, Way::Left, false, 300},
+    };
+    launch();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelShopLayer* shop = openShop();
+        drag({150, 100}, {150, 100 + c.drag});
+        touchUp({150, 100 + c.drag});
+        step();
+        EXPECT_EQ(shop->scrollRow(c.way), c.moved);
+        step(kSnapFrames);
+        EXPECT_FLOAT_EQ(shop->listNode->positionY(), c.rest);
+        EXPECT_EQ(g_LevelShopMlong, static_cast<int>(c.rest));
+        EXPECT_FLOAT_EQ(replaceScreens<LevelShopLayer>()->listNode->positionY(), c.rest);
+    }
+}
+
 TEST_F(LevelShopLayerTest, TheShopOpensAtTheKeptOffset) {
     launch();
     g_LevelShopMlong = 300;

@@ -1,0 +1,21 @@
+#include "game/frontend/ShopScrolling.h"
+
+#include "engine/core/Director.h"
+#include "engine/input/ScrollTargets.h"
+#include "engine/scene/Scene.h"
+#include "game/frontend/LevelShopLayer.h"
+
+void registerShopScrolling() {
+    eng::setScrollFinder("weapon shop", [] {
+        // The running scene, as the map's focus finder does: the registry's slot may outlive it.
+        std::vector<eng::ScrollTarget> lists;
+        eng::Scene* scene = eng::Director::instance().runningScene();
+        if (!scene)
+            return lists;
+        for (eng::Node* screen : scene->children())
+            if (auto* shop = dynamic_cast<LevelShopLayer*>(screen))
+                // Any drag on the shop scrolls its list, so the whole layer is the list's frame.
+                lists.push_back({shop, [shop](eng::ScrollWay way) { return shop->scrollRow(way); }});
+        return lists;
+    });
+}
