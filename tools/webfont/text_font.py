@@ -19,7 +19,7 @@ SOURCE_SUFFIXES = {".cpp", ".h", ".hpp", ".cc"}
 PRINTABLE_ASCII = range(0x20, 0x7F)
 PREFIXES = {"L", "u", "U", "u8"}
 SIMPLE_ESCAPES = {"n": 0x0A, "t": 0x09, "r": 0x0D, "a": 0x07, "b": 0x08, "f": 0x0C, "v": 0x0B,
-                  "0": 0x00, "\\": 0x5C, "'": 0x27, '"': 0x22, "?": 0x3F}
+                  "\\": 0x5C, "'": 0x27, '"': 0x22, "?": 0x3F}
 
 
 def unescape(body):
@@ -83,9 +83,8 @@ def literals(text):
                 close = text.index(")" + delimiter + '"', open_end)
                 yield text[open_end + 1:close]
                 i = close + len(delimiter) + 2
-            elif j < n and text[j] in "\"'" and word in PREFIXES:
-                i = j
             else:
+                # An encoding prefix (u8"...") leaves the literal itself to the next step.
                 i = j
         elif c in "\"'":
             j = i + 1
