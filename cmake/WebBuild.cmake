@@ -8,7 +8,14 @@
 set(SNIPER_WEB_DEPS "" CACHE PATH "Prefix of the libraries scripts/web-deps built with emcc")
 set(SNIPER_WEB_ASSETS "${CMAKE_SOURCE_DIR}/build/release/assets" CACHE PATH "The asset pack to ship")
 set(SNIPER_WEB_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH
-  "The font the page draws its texts with (the desktop's fontconfig choice)")
+  "The font the page's texts are cut from (the desktop's fontconfig choice, its first face)")
+# Debian's python, whose fontTools bootstrap installs; another python on the PATH may lack it.
+find_program(SNIPER_WEB_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+execute_process(COMMAND ${SNIPER_WEB_PYTHON} -c "import fontTools.subset" RESULT_VARIABLE no_fonttools
+  OUTPUT_QUIET ERROR_QUIET)
+if(no_fonttools)
+  message(FATAL_ERROR "fontTools not found for ${SNIPER_WEB_PYTHON} (scripts/bootstrap installs python3-fonttools)")
+endif()
 if(NOT EXISTS "${SNIPER_WEB_DEPS}/.complete")
   message(FATAL_ERROR "SNIPER_WEB_DEPS must name the prefix scripts/web-deps built (got '${SNIPER_WEB_DEPS}')")
 endif()

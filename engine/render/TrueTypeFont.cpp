@@ -35,12 +35,12 @@ bool endsWith(std::string_view s, std::string_view suffix) {
 }
 
 #ifdef SNIPER_NO_FONTCONFIG
-// Where there is no fontconfig (a web page), the host ships one font that covers Chinese and
-// every name resolves to it.
+// Where there is no fontconfig (a web page), the host ships one font, cut down to the characters
+// of the game's texts, and every name resolves to it.
 std::string matchFont(const std::string&, bool, int* faceIndex) {
     if (faceIndex)
         *faceIndex = 0;
-    return FileUtils::instance().fullPathForName("wqy-microhei.ttc");
+    return FileUtils::instance().fullPathForName("wqy-microhei-texts.ttf");
 }
 #else
 // A character every font the game draws with must have: the first of its title.

@@ -8,7 +8,7 @@
 // reach the map and the hub; a mission is played to its result screen (slide aiming), and a
 // second one with tilt aiming, where device motion moves the view; pictures of the menu, the hub
 // and the scope match the desktop's; progress survives a reload; a damaged store is moved aside
-// and the game starts fresh, as on the desktop.
+// and the game starts fresh, as on the desktop; the sounds load through SDL_mixer.
 //
 // Usage: node tests/web/browser-test.mjs --web build/web --sniper build/release/sniper --out DIR
 // (DIR, emptied first, receives both sides' pictures, the console log and the state dumps)
@@ -278,6 +278,10 @@ async function run() {
 
   fs.writeFileSync(path.join(outDir, 'console.log'), log.join('\n') + '\n');
   check(consoleErrors.length === 0, `no console error (${consoleErrors.slice(0, 5).join(' | ')})`);
+  // Only emscripten's JavaScript stand-in for the mixer looks for sounds the browser decoded;
+  // SDL_mixer reads the files itself.
+  const standIn = log.filter(line => line.includes('Cannot find preloaded audio'));
+  check(standIn.length === 0, `the sounds load through SDL_mixer, not emscripten's stand-in (${standIn.slice(0, 3).join(' | ')})`);
 }
 
 function comparePictures(fileA, fileB) {

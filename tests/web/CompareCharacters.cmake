@@ -1,0 +1,10 @@
+# Gathers the characters of the sources under SOURCES into OUT and compares them with EXPECTED.
+execute_process(COMMAND ${PYTHON} ${SCRIPT} characters --out ${OUT} ${SOURCES} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the gatherer failed (${status})")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT} ${EXPECTED} RESULT_VARIABLE differs)
+if(differs)
+  file(READ ${OUT} got)
+  message(FATAL_ERROR "the characters gathered from ${SOURCES} differ from ${EXPECTED}:\n${got}")
+endif()
