@@ -99,15 +99,12 @@ void OutScene::decodePageAhead(const char* page) {
         eng::SpriteFrameCache::instance().decodeAhead(atlas, pagePicture(atlas, page));
 }
 
-void OutScene::preloadPage(const char* page) {
-    for (const char* atlas : kAtlases)
-        eng::SpriteFrameCache::instance().preloadSpriteFrames(atlas, pagePicture(atlas, page));
-}
-
 void OutScene::preloadReturnFromMission() {
-    preloadPage(kHubPage);
-    // The money panel's picture, on the main atlas's menu page (the rest of that page is small).
-    eng::SpriteFrameCache::instance().preloadSpriteFrames(kAtlases[0], pagePicture(kAtlases[0], kMenuPage));
+    // Both from the main atlas: its hub page, and its menu page for the money panel (the rest of
+    // that page is small). The other atlas shows nothing on either screen.
+    eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
+    for (const char* page : {kHubPage, kMenuPage})
+        frames.preloadSpriteFrames(kAtlases[0], pagePicture(kAtlases[0], page));
     for (const char* picture : {"map_bg.jpg", "select_bg.jpg", "fps_images.png"})
         eng::TextureCache::instance().preloadImage(picture);
 }

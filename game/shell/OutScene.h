@@ -22,15 +22,14 @@ public:
     // Starts decoding all of the front end's atlases on the loader's worker. A host decodes
     // them behind its first screen, once the intro (which keeps to its own pictures) is over.
     static void decodeAtlasesAhead();
-    // The front end's atlases are in pages: kMenuPage, what the menu shows as it opens (with the
-    // login pop-up); kHubPage, what the map and the hub show; and the rest. These start decoding
-    // one page of each atlas that has it; preloadPage also loads the atlases (from a mission)
-    // and keeps them until the next scene change.
+    // The front end's atlases are in pages: kMenuPage (of both), what the menu shows as it opens
+    // with the login pop-up; kHubPage (of the main one), what the map and the hub show; and the
+    // rest. This starts decoding the page of each atlas that has it.
     static constexpr const char* kMenuPage = "menu";
     static constexpr const char* kHubPage = "hub";
     static void decodePageAhead(const char* page);
-    static void preloadPage(const char* page);
-    // Behind a mission's result: what the map or the hub, the two ways back, shows first.
+    // Behind a mission's result, with the front end's atlases gone: loads what the map or the
+    // hub, the two ways back, shows first, and keeps it until the next scene change.
     static void preloadReturnFromMission();
     // Lets go of this host's hold on its atlases once the front end is being left: they then
     // stay only while a screen shows their frames.
