@@ -61,9 +61,9 @@ TEST_F(SpriteFrameCacheTest, LoadsFramesWithThePictureBesideThePlist) {
     EXPECT_TRUE(MissingAssets::instance().names().empty());
 }
 
-// An atlas of two pages: each frame draws from its own page, a frame past its page's edge is
-// left out, and decoding one frame ahead starts its page alone.
-TEST_F(SpriteFrameCacheTest, AnAtlasOfSeveralPagesDecodesOnlyThePagesAskedFor) {
+// An atlas of two pages: each frame draws from its own page and a frame past its page's edge is
+// left out (decoding a page alone is TextureLoaderTest's, which has a GL context).
+TEST_F(SpriteFrameCacheTest, AnAtlasOfSeveralPagesGivesEachFrameItsOwnPage) {
     assets_.writePng("ui/page_menu.png", filledImage(4, 4, {255, 0, 0, 255}));
     std::string text = kAtlas;
     const std::string onPage = "<key>textureFileName</key><string>page_menu.png</string>";
