@@ -1,7 +1,6 @@
 #include "engine/render/GlesRenderer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/render/GlContext.h"
 #include "engine/render/QuadClip.h"
@@ -33,6 +32,14 @@ GLenum glFactor(BlendFactor factor) {
         return GL_ONE_MINUS_DST_COLOR;
     }
     return GL_ONE;
+}
+
+// The quad with its corners moved into design points.
+Quad inDesign(const Quad& quad, const Mat4& toDesign) {
+    Quad placed = quad;
+    for (Vertex& corner : placed.corners)
+        corner.position = toDesign.apply(corner.position);
+    return placed;
 }
 
 } // namespace
@@ -142,10 +149,7 @@ void GlesRenderer::submit(std::span<const Quad> quads, const DrawState& state, c
         static const Mat4 kInDesign = Mat4::identity();
         cut.reserve(quads.size());
         for (const Quad& quad : quads) {
-            Quad placed = quad;
-            for (Vertex& corner : placed.corners)
-                corner.position = toDesign.apply(corner.position);
-            if (std::optional<Quad> inside = clipQuad(placed, *area))
+            if (std::optional<Quad> inside = clipQuad(inDesign(quad, toDesign), *area))
                 cut.push_back(*inside);
         }
         if (cut.empty())
@@ -170,16 +174,9 @@ void GlesRenderer::submit(std::span<const Quad> quads, const DrawState& state, c
 }
 
 bool GlesRenderer::anyOnScreen(std::span<const Quad> quads, const Mat4& toDesign) const {
+    const Rect screen{{0, 0}, designSize_};
     for (const Quad& quad : quads) {
-        float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
-        for (const Vertex& corner : quad.corners) {
-            const Vec2 p = toDesign.apply(corner.position);
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            bottom = std::min(bottom, p.y);
-            top = std::max(top, p.y);
-        }
-        if (right > 0 && left < designSize_.width && top > 0 && bottom < designSize_.height)
+        if (clipQuad(inDesign(quad, toDesign), screen))
             return true;
     }
     return false;
