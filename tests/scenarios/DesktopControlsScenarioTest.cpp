@@ -32,17 +32,6 @@ bool flagAt(const eng::Json& json, std::initializer_list<const char*> path) {
     return v && v->get_ptr<const bool*>() && *v->get_ptr<const bool*>();
 }
 
-std::string layers(const eng::Json& dump) {
-    std::string out;
-    for (const eng::Json& child :
-         *jsonAt(dump, {"scene", "children"})->get_ptr<const eng::Json::array_t*>()) {
-        const std::string* name = eng::member(child, "class")->get_ptr<const std::string*>();
-        if (name && *name != "Sprite" && *name != "LabelAtlas" && *name != "Node")
-            out += (out.empty() ? "" : " ") + *name;
-    }
-    return out;
-}
-
 // The first soldier still standing.
 const eng::Json* standingSoldier(const eng::Json& dump) {
     const eng::Json* enemies = jsonAt(dump, {"state", "mission", "enemies"});
@@ -106,17 +95,9 @@ TEST_F(DesktopControls, BreathHeldWhileFiringHitsWhereTheUnsteadiedAimMissesAndW
         dumpAfter(aimed + "key down Left Shift\nkey down Left\nwait 6\nkey down Space\nwait 1\nkey up Space\n"
                           "key up Left\nkey up Left Shift\nwait 150\n");
     ASSERT_TRUE(won);
-    EXPECT_EQ(layers(*won), "ScreenLayer FireLayer GameLayer GameSuccessLayer");
+    EXPECT_EQ(screenLayers(*won), "ScreenLayer FireLayer GameLayer GameSuccessLayer");
     EXPECT_EQ(numberAt(*won, {"progress", "g_GameLevelStar0"}), 1);
     EXPECT_EQ(numberAt(*won, {"progress", "head_npc"}), 1);
-}
-
-// Presses of the gamepad's buttons, one frame apart.
-std::string pad(std::initializer_list<const char*> buttons) {
-    std::string out;
-    for (const char* b : buttons)
-        out += std::string("pad down ") + b + "\nwait 1\npad up " + b + "\nwait 1\n";
-    return out;
 }
 
 TEST_F(DesktopControls, AGamepadAloneGoesThroughTheMenusAndWinsTheFirstMission) {
@@ -138,7 +119,7 @@ TEST_F(DesktopControls, AGamepadAloneGoesThroughTheMenusAndWinsTheFirstMission) 
     for (const Step& s : road) {
         auto before = dumpAfter(script);
         ASSERT_TRUE(before);
-        EXPECT_EQ(layers(*before), s.screens);
+        EXPECT_EQ(screenLayers(*before), s.screens);
         script += s.moves;
         auto focused = dumpAfter(script);
         ASSERT_TRUE(focused);
@@ -151,7 +132,7 @@ TEST_F(DesktopControls, AGamepadAloneGoesThroughTheMenusAndWinsTheFirstMission) 
     script += pad({"a", "a", "a"}) + "wait 72\n";
     auto chooser = dumpAfter(script);
     ASSERT_TRUE(chooser);
-    EXPECT_EQ(layers(*chooser), "ScreenLayer FireLayer GameLayer ModeLayer");
+    EXPECT_EQ(screenLayers(*chooser), "ScreenLayer FireLayer GameLayer ModeLayer");
     script += pad({"dpdown", "dpleft", "a"}) + "wait 1900\n"; // tilt aiming
     auto playing = dumpAfter(script);
     ASSERT_TRUE(playing);
@@ -187,7 +168,7 @@ TEST_F(DesktopControls, AGamepadAloneGoesThroughTheMenusAndWinsTheFirstMission) 
     script += "wait 150\n";
     auto won = dumpAfter(script);
     ASSERT_TRUE(won);
-    EXPECT_EQ(layers(*won), "ScreenLayer FireLayer GameLayer GameSuccessLayer");
+    EXPECT_EQ(screenLayers(*won), "ScreenLayer FireLayer GameLayer GameSuccessLayer");
     EXPECT_EQ(numberAt(*won, {"progress", "g_GameLevelStar0"}), 1);
 
     // And on from the result with the gamepad too: back to the map.
@@ -195,7 +176,7 @@ TEST_F(DesktopControls, AGamepadAloneGoesThroughTheMenusAndWinsTheFirstMission) 
     auto after = dumpAfter(script);
     ASSERT_TRUE(after);
     EXPECT_EQ(*jsonAt(*after, {"scene", "type"})->get_ptr<const std::string*>(), "OutScene");
-    EXPECT_EQ(layers(*after), "CMapLayer");
+    EXPECT_EQ(screenLayers(*after), "CMapLayer");
 }
 
 // The desktop window on a virtual display, played with real X key and button events: a small

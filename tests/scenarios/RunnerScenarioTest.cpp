@@ -13,7 +13,6 @@
 #include <thread>
 #include <unistd.h>
 
-
 namespace fs = std::filesystem;
 
 namespace {

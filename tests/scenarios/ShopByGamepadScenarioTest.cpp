@@ -12,28 +12,9 @@
 
 namespace {
 
-// Presses of the gamepad's buttons, one frame apart.
-std::string pad(std::initializer_list<const char*> buttons) {
-    std::string out;
-    for (const char* b : buttons)
-        out += std::string("pad down ") + b + "\nwait 1\npad up " + b + "\nwait 1\n";
-    return out;
-}
-
 double numberAt(const eng::Json& json, std::initializer_list<const char*> path) {
     const eng::Json* v = jsonAt(json, path);
     return v && v->is_number() ? v->get<double>() : -1;
-}
-
-std::string layers(const eng::Json& dump) {
-    std::string out;
-    for (const eng::Json& child :
-         *jsonAt(dump, {"scene", "children"})->get_ptr<const eng::Json::array_t*>()) {
-        const std::string* name = eng::member(child, "class")->get_ptr<const std::string*>();
-        if (name && *name != "Sprite" && *name != "LabelAtlas" && *name != "Node")
-            out += (out.empty() ? "" : " ") + *name;
-    }
-    return out;
 }
 
 TEST(ShopByGamepad, TheLastWeaponIsBoughtAndCarriedWithTheDpadAndA) {
@@ -82,7 +63,7 @@ TEST(ShopByGamepad, TheLastWeaponIsBoughtAndCarriedWithTheDpadAndA) {
     for (const Step& s : steps) {
         auto dump = sniper.dump(s.dump);
         ASSERT_TRUE(dump) << s.dump;
-        EXPECT_EQ(layers(*dump), s.screens) << s.dump;
+        EXPECT_EQ(screenLayers(*dump), s.screens) << s.dump;
         EXPECT_EQ(numberAt(*dump, {"focus", "x"}), s.focusX) << s.dump;
         EXPECT_EQ(numberAt(*dump, {"focus", "y"}), s.focusY) << s.dump;
         EXPECT_EQ(numberAt(*dump, {"state", "g_LevelShopMlong"}), s.offset) << s.dump;

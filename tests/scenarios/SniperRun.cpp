@@ -106,3 +106,21 @@ const eng::Json* jsonAt(const eng::Json& json, std::initializer_list<const char*
         at = at ? eng::member(*at, key) : nullptr;
     return at;
 }
+
+std::string screenLayers(const eng::Json& dump) {
+    std::string out;
+    for (const eng::Json& child :
+         *jsonAt(dump, {"scene", "children"})->get_ptr<const eng::Json::array_t*>()) {
+        const std::string* name = eng::member(child, "class")->get_ptr<const std::string*>();
+        if (name && *name != "Sprite" && *name != "LabelAtlas" && *name != "Node")
+            out += (out.empty() ? "" : " ") + *name;
+    }
+    return out;
+}
+
+std::string pad(std::initializer_list<const char*> buttons) {
+    std::string out;
+    for (const char* b : buttons)
+        out += std::string("pad down ") + b + "\nwait 1\npad up " + b + "\nwait 1\n";
+    return out;
+}

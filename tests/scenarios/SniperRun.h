@@ -73,3 +73,8 @@ private:
 
 // The member at the end of a path of keys, or null where one is missing.
 const eng::Json* jsonAt(const eng::Json& json, std::initializer_list<const char*> path);
+// The classes of the running scene's screens, in draw order, without the money panel's sprite
+// and label and plain nodes.
+std::string screenLayers(const eng::Json& dump);
+// Script lines that press each of the gamepad's buttons in turn, one frame down and one up.
+std::string pad(std::initializer_list<const char*> buttons);

@@ -6,6 +6,8 @@
 // Usage: web_font_check --font SHIPPED --reference FONT [--face N] --characters FILE
 // (FILE: one code point a line, in hexadecimal, as tools/webfont/text_font.py writes them)
 // Exits 0 when all holds, 1 with each fault listed, 77 when there is no shipped font to check.
+#include "engine/base/Utf8.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -68,30 +70,12 @@ Face openFace(FT_Library library, const std::string& path, int index) {
     return Face(face);
 }
 
-std::string utf8(char32_t cp) {
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
-
 std::string named(char32_t cp) {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
-    return std::string(code) + " '" + utf8(cp) + "'";
+    std::string name = std::string(code) + " '";
+    eng::appendUtf8(name, cp);
+    return name + "'";
 }
 
 class Faults {
