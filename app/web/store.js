@@ -27,6 +27,7 @@
   // Path to the bytes last written whole; what a write compares against.
   let written = new Map();
   let writing = false, writeAgain = false;
+  let releaseLock = function () {};
 
   function problemOf(error) {
     if (!error) return 'unknown error';
@@ -116,7 +117,7 @@
       } else if (FS.isFile(entry.mode) && entry.contents) {
         const bytes = new Uint8Array(entry.contents);
         FS.writeFile(path, bytes);
-        if (entry.timestamp) FS.utime(path, entry.timestamp.getTime(), entry.timestamp.getTime());
+        if (entry.timestamp instanceof Date) FS.utime(path, entry.timestamp.getTime(), entry.timestamp.getTime());
         written.set(path, bytes.slice());
       }
     }
@@ -141,7 +142,8 @@
     }
   }
 
-  // Holds the origin's store lock for the page's life; false when another page holds it.
+  // Holds the origin's store lock for the page's life (until releaseLock); false when another
+  // page holds it.
   async function takeLock() {
     if (!navigator.locks) {
       console.warn('sniper: this browser has no Web Locks; another tab of the game could write over this one');
@@ -154,7 +156,7 @@
         navigator.locks.request(LOCK_NAME, {signal: waited.signal}, function () {
           clearTimeout(timer);
           resolve(true);
-          return new Promise(function () {});
+          return new Promise(function (release) { releaseLock = release; });
         }).catch(function (error) {
           if (error && error.name === 'AbortError') resolve(false);
           else reject(error);
@@ -170,8 +172,10 @@
     const locked = await takeLock();
     const read = await readWithRetries();
     standing = !read ? NOT_READ : locked ? LOADED : HELD_ELSEWHERE;
-    if (standing === HELD_ELSEWHERE && db) {
-      db.close();
+    // A page that may not write holds nothing: another tab that reads the store may write it.
+    if (standing !== LOADED) {
+      releaseLock();
+      if (db) db.close();
       db = null;
     }
   }

@@ -167,6 +167,9 @@ async function aFailedRead() {
     check(await dialogShows(refused, NOT_READ, MENU_TIMEOUT), 'the game says on the menu that the saved progress could not be read');
     await picture(refused, 'not-read-box');
     check((await storeOf(refused)).lastingCopy === 'notRead', 'the page knows it may not write');
+    const beside = await openGame(browser, DAYS[2], {label: 'beside-refusals'});
+    check((await storeOf(beside)).lastingCopy === 'kept', 'a tab beside it that reads the store may write it');
+    await beside.close();
     await refused.close();
 
     const kept = await keptDays(browser, DAYS[2], 'after-refusals');
