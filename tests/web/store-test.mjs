@@ -1,6 +1,6 @@
 // The progress store of the web build against the faults a browser brings: an IndexedDB that
-// cannot be opened, a write the quota refuses, a second tab of the game, and a browser killed in
-// the middle of a write. Each fault is made to happen in Debian's chromium (puppeteer-core, a
+// cannot be opened, a write the quota refuses, a second tab of the game, and a page closed or a
+// browser killed in the middle of a write. Each fault is made to happen in Debian's chromium (puppeteer-core, a
 // fresh profile each), and each ends with a reload that shows what the player had kept.
 //
 // Progress changes without any click: every launch on a new date saves the day it was played in
@@ -273,7 +273,9 @@ function holdWrites() {
   };
 }
 
-async function aKillDuringAWrite() {
+// The page goes in the middle of a write, closed or with the whole browser killed; the store
+// the next page reads is the one from before the write, whole.
+async function anEndDuringAWrite(how) {
   const profile = newProfile();
   let browser = await launch(profile);
   try {
@@ -282,27 +284,30 @@ async function aKillDuringAWrite() {
     await page.evaluateOnNewDocument(holdWrites);
     await page.goto(`${origin}/sniper.html?seed=5&date=${DAYS[1]}`);
     await page.waitForFunction(() => window.sniperWritesHeld > 0, {timeout: 60000});
-    browser.process().kill('SIGKILL');
-    await new Promise(resolve => browser.process().once('exit', resolve)).catch(() => {});
-  } finally {
-    await browser.close().catch(() => {});
-  }
+    if (how === 'close') {
+      await page.close();
+    } else {
+      const process = browser.process();
+      const exited = new Promise(resolve => process.once('exit', resolve));
+      process.kill('SIGKILL');
+      if (process.exitCode === null && process.signalCode === null) await exited;
+      await browser.close().catch(() => {});
+      browser = await launch(profile);
+    }
 
-  browser = await launch(profile);
-  try {
     // On the day of the store from before the write nothing changes: what shows is what it held.
-    const page = await openGame(browser, DAYS[0], {label: 'after-kill'});
-    const files = await page.evaluate(() => FS.readdir('/persist'));
-    const days = (await daysOf(page)).join(',');
-    check(!files.some(f => f.includes('broken')), `after the kill the store opens as it is (${files.join(', ')})`);
+    const after = await openGame(browser, DAYS[0], {label: `after-${how}`});
+    const files = await after.evaluate(() => FS.readdir('/persist'));
+    const days = (await daysOf(after)).join(',');
+    check(!files.some(f => f.includes('broken')), `after the ${how} the store opens as it is (${files.join(', ')})`);
     check(days === codes(DAYS[0]), `it is the store from before the write, whole (days ${days})`);
-    page.sniperLabel = 'after-kill-new-day';
-    await reload(page, DAYS[1]);
-    await page.close();
-    const kept = await keptDays(browser, DAYS[1], 'after-kill-reload');
+    after.sniperLabel = `after-${how}-new-day`;
+    await reload(after, DAYS[1]);
+    await after.close();
+    const kept = await keptDays(browser, DAYS[1], `after-${how}-reload`);
     check(kept.days === codes(DAYS[0], DAYS[1]), `a reload keeps the progress saved since (days ${kept.days})`);
   } finally {
-    await browser.close();
+    await browser.close().catch(() => {});
   }
 }
 
@@ -317,7 +322,8 @@ const scenarios = {
   'a failed read': aFailedRead,
   'a refused write': aRefusedWrite,
   'two tabs': twoTabs,
-  'a kill during a write': aKillDuringAWrite,
+  'a page closed during a write': () => anEndDuringAWrite('close'),
+  'a browser killed during a write': () => anEndDuringAWrite('kill'),
 };
 let exitCode = 1;
 try {
