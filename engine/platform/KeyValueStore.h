@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 
 struct sqlite3;
@@ -96,6 +97,24 @@ public:
     // Every committed and buffered entry, in key order (for state dumps and tests).
     std::map<std::string, Value> entries() const;
 
+    // A host whose file system lives in memory (a browser page) copies the file to lasting
+    // storage from the commit hook, and says here how that copy stands, for the game to tell the
+    // player. NotRead: the lasting copy could not be read; HeldElsewhere: another running game
+    // owns it. In both the store plays on in memory and nothing is copied over what is kept.
+    enum class LastingCopy { Kept, NotRead, HeldElsewhere };
+    void setLastingCopy(LastingCopy state) { lastingCopy_ = state; }
+    LastingCopy lastingCopy() const { return lastingCopy_; }
+    // The outcome of the latest copy: empty when it was written whole, else why not (what is kept
+    // is then the last copy written whole, and the host copies again after the next commit).
+    void noteCopyOutcome(std::string problem) {
+        if (!problem.empty() && copyProblem_.empty())
+            ++copyFailures_;
+        copyProblem_ = std::move(problem);
+    }
+    const std::string& copyProblem() const { return copyProblem_; }
+    // How often copying went from working to failing; each such turn is one trouble to tell.
+    uint64_t copyFailures() const { return copyFailures_; }
+
 private:
     enum class OpenResult { Ready, NotAStore, Failed };
 
@@ -122,6 +141,9 @@ private:
     bool flushDue_ = false;
     uint64_t openSerial_ = 0;
     std::function<void()> commitHook_;
+    LastingCopy lastingCopy_ = LastingCopy::Kept;
+    std::string copyProblem_;
+    uint64_t copyFailures_ = 0;
 };
 
 } // namespace eng

@@ -14,11 +14,11 @@
 // (DIR, emptied first, receives both sides' pictures, the console log and the state dumps)
 // Exits 0 when all holds, 1 with the failures listed, 77 when the web build is missing.
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {spawnSync} from 'node:child_process';
 import {fileURLToPath} from 'node:url';
+import {chromiumArguments, serveWebBuild} from './page-host.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const options = parseArguments(process.argv.slice(2));
@@ -55,37 +55,9 @@ const desktop = spawnSync(sniper, ['--headless', '--autoplay', '--missions', Str
 check(desktop.status === 0, `the desktop's headless run of the same game ends well (${desktop.stderr.trim()})`);
 const desktopShots = fs.existsSync(refDir) ? fs.readdirSync(refDir).filter(f => f.endsWith('.png')).sort() : [];
 
-// --- A static server on the loopback ------------------------------------------------------------
-const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream'};
-const server = http.createServer((request, response) => {
-  const name = path.normalize(decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
-  const file = path.join(webDir, name);
-  if (!file.startsWith(webDir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    response.writeHead(404);
-    response.end();
-    return;
-  }
-  response.writeHead(200, {'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
-    'Cache-Control': 'no-store'});
-  fs.createReadStream(file).pipe(response);
-});
-await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
-
-const args = [
-  '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-  // Nothing but the page's own server: no background traffic, no other host resolves.
-  '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-default-apps',
-  '--disable-extensions', '--disable-domain-reliability', '--disable-client-side-phishing-detection',
-  '--metrics-recording-only', '--no-first-run', '--no-default-browser-check', '--no-pings',
-  '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
-  // A hidden headless page must still get its frames.
-  '--disable-background-timer-throttling', '--disable-renderer-backgrounding', '--disable-backgrounding-occluded-windows',
-  '--autoplay-policy=no-user-gesture-required',
-];
-// The sandbox cannot start as root; anyone else keeps it.
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+// --- The page on the loopback ---------------------------------------------------------------------
+const {server, origin} = await serveWebBuild(webDir);
+const args = chromiumArguments();
 const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'sniper-chromium-'));
 const browser = await puppeteer.launch({executablePath: chromium, headless: true, args, userDataDir,
   protocolTimeout: 120000});
@@ -264,10 +236,11 @@ async function run() {
   check((await state()).web.backKeys === backsBefore + 1, "the browser's back button reaches the game as the back key");
 
   // --- A damaged store is moved aside and the game starts afresh --------------------------------
-  await page.evaluate(() => new Promise((resolve, reject) => {
+  await page.evaluate(() => {
     FS.writeFile('/persist/progress.db', 'this is not a progress store, only damaged bytes '.repeat(200));
-    FS.syncfs(false, error => (error ? reject(error) : resolve()));
-  }));
+    Module.sniperStoreCommitted();
+  });
+  await page.waitForFunction(() => Module.sniperStoreIdle(), {timeout: 30000});
   await page.goto(`${origin}/sniper.html?seed=${SEED}&date=${DATE}`);
   await page.waitForFunction('window.sniperFirstFrameAt', {timeout: 60000});
   const fresh = await state();

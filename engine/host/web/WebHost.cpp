@@ -37,7 +37,8 @@ namespace eng {
 namespace {
 
 constexpr Size kCanvasSize{800, 480};
-// The page mounts IndexedDB here and loads it before the module starts (shell.html).
+// The page loads this folder from IndexedDB before the module starts and writes it back after
+// each commit (store.js).
 constexpr const char* kSavePath = "/persist/progress.db";
 // The asset pack and the font, preloaded into the module's memory file system.
 constexpr const char* kAssetDir = "/assets";
@@ -206,11 +207,31 @@ public:
         web["musicPlaying"] = Mix_PlayingMusic() != 0;
         web["background"] = host_.inBackground();
         web["playerFinished"] = playerDone_;
+        web["store"] = describeLastingCopy();
         j["web"] = std::move(web);
         return dumpJson(j, 0);
     }
 
 private:
+    static Json describeLastingCopy() {
+        const KeyValueStore& store = KeyValueStore::instance();
+        Json json = Json::object();
+        switch (store.lastingCopy()) {
+        case KeyValueStore::LastingCopy::Kept:
+            json["lastingCopy"] = "kept";
+            break;
+        case KeyValueStore::LastingCopy::NotRead:
+            json["lastingCopy"] = "notRead";
+            break;
+        case KeyValueStore::LastingCopy::HeldElsewhere:
+            json["lastingCopy"] = "heldElsewhere";
+            break;
+        }
+        json["copyProblem"] = store.copyProblem();
+        json["copyFailures"] = static_cast<double>(store.copyFailures());
+        return json;
+    }
+
     void pump() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -314,6 +335,21 @@ void tickRun() {
         g_run->tick();
 }
 
+// What the page found when it loaded the store (store.js: 0 loaded or shown empty, 1 unreadable,
+// 2 another tab holds it).
+KeyValueStore::LastingCopy lastingCopyOfThePage() {
+    switch (EM_ASM_INT({ return Module.sniperStoreStanding ? Module.sniperStoreStanding() : 1; })) {
+    case 0:
+        return KeyValueStore::LastingCopy::Kept;
+    case 2:
+        std::fprintf(stderr, "sniper: the game is open in another tab; this one keeps no progress\n");
+        return KeyValueStore::LastingCopy::HeldElsewhere;
+    default:
+        std::fprintf(stderr, "sniper: the saved progress could not be read; this tab keeps no progress\n");
+        return KeyValueStore::LastingCopy::NotRead;
+    }
+}
+
 EM_BOOL onMotion(int, const EmscriptenDeviceMotionEvent* e, void*) {
     if (g_run && e)
         g_run->motion(*e);
@@ -338,11 +374,13 @@ int startWebGame(const Options& options, const ApplicationFactory& makeApplicati
         std::fprintf(stderr, "sniper: cannot open the progress store %s\n", kSavePath);
         return 1;
     }
-    // The store's file lives in the module's memory until the page copies it to IndexedDB; a
-    // moved-aside damaged store is copied with it.
-    const auto syncStore = [] { EM_ASM({ Module.sniperSyncStore&& Module.sniperSyncStore(); }); };
-    store.setCommitHook(syncStore);
-    syncStore();
+    // The store's file lives in the module's memory; the page copies the folder to IndexedDB
+    // after each commit (a moved-aside damaged store with it) when it may, and reports each
+    // copy's outcome through sniper_store_copied.
+    store.setLastingCopy(lastingCopyOfThePage());
+    const auto copyStore = [] { EM_ASM({ Module.sniperStoreCommitted&& Module.sniperStoreCommitted(); }); };
+    store.setCommitHook(copyStore);
+    copyStore();
 
     std::string error;
     std::unique_ptr<HostGraphics> graphics = createHostGraphics(false, kCanvasSize, "狙击手", error);
@@ -391,6 +429,18 @@ EMSCRIPTEN_KEEPALIVE void sniper_shot_taken() {
 EMSCRIPTEN_KEEPALIVE void sniper_hand_dropped() {
     if (eng::g_run)
         eng::g_run->handDropped();
+}
+
+// The page's copy of the store to IndexedDB ended: written whole (empty), or why not.
+EMSCRIPTEN_KEEPALIVE void sniper_store_copied(const char* problem) {
+    const std::string why = problem ? problem : "";
+    eng::KeyValueStore& store = eng::KeyValueStore::instance();
+    if (!why.empty() && store.copyProblem().empty())
+        std::fprintf(stderr,
+                     "sniper: the progress could not be written to the browser storage: %s; the next "
+                     "save tries again\n",
+                     why.c_str());
+    store.noteCopyOutcome(why);
 }
 
 // The state dump with the web host's counters, as JSON.

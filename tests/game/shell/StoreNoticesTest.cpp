@@ -39,6 +39,17 @@ protected:
     void waitForTheDialogToGo() {
         ASSERT_TRUE(stepUntil([] { return openDialog() == nullptr; }, 300));
     }
+    // The copy a browser page keeps is the page's business: each test leaves the store as a
+    // desktop's, where the file is all there is.
+    void TearDown() override {
+        eng::KeyValueStore::instance().setLastingCopy(eng::KeyValueStore::LastingCopy::Kept);
+        eng::KeyValueStore::instance().noteCopyOutcome("");
+    }
+    void playTheIntroAndTheMenusOpening() {
+        step(kIntroFrames);
+        ASSERT_NE(g_global()->m_pMenuLayer, nullptr);
+        ASSERT_TRUE(stepUntil([] { return g_global()->m_pMenuLayer->introTicks < 1; }, 60));
+    }
 };
 
 TEST_F(StoreNoticesTest, AFailedSaveIsToldOnceWithTheNoticeOnTheHostOnShow) {
@@ -103,6 +114,58 @@ TEST_F(StoreNoticesTest, AStoreMovedAsideIsToldAtTheMenuOnceItsOpeningHasPlayed)
     EXPECT_FALSE(eng::KeyValueStore::instance().movedAsidePath());
     step(kIntroFrames + kMenuOpeningFrames + 30);
     EXPECT_EQ(openDialog(), nullptr) << "a readable store is not reported";
+}
+
+TEST_F(StoreNoticesTest, AFailedCopyOfTheStoreIsToldAsAFailedSaveOncePerFailingTurn) {
+    launch();
+    eng::KeyValueStore& store = eng::KeyValueStore::instance();
+    store.noteCopyOutcome("QuotaExceededError");
+    ASSERT_TRUE(stepUntil([] { return openDialog() != nullptr; }, 30));
+    EXPECT_EQ(openDialog()->toastId(), CToastLayer::kNotice);
+    EXPECT_EQ(openDialog()->toastText(), "进度未能保存，下次保存时会再试");
+    waitForTheDialogToGo();
+
+    store.noteCopyOutcome("QuotaExceededError");
+    step(60);
+    EXPECT_EQ(openDialog(), nullptr) << "the copy failing again is the same trouble";
+
+    store.noteCopyOutcome("");
+    step(60);
+    EXPECT_EQ(openDialog(), nullptr) << "a copy written whole is not told";
+    store.noteCopyOutcome("AbortError");
+    EXPECT_TRUE(stepUntil([] { return openDialog() != nullptr; }, 30)) << "a new failure after a success is";
+}
+
+TEST_F(StoreNoticesTest, ACopyThePageMayNotWriteIsToldWithABoxAtTheMenu) {
+    using LastingCopy = eng::KeyValueStore::LastingCopy;
+    const struct {
+        LastingCopy state;
+        const char* words;
+    } cases[] = {
+        {LastingCopy::NotRead, "无法读取"},
+        {LastingCopy::HeldElsewhere, "另一个窗口"},
+    };
+    launch();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        relaunch();
+        eng::KeyValueStore::instance().setLastingCopy(c.state);
+        playTheIntroAndTheMenusOpening();
+        ASSERT_TRUE(stepUntil([] { return openDialog() != nullptr; }, kMenuOpeningFrames));
+        CToastLayer* box = openDialog();
+        EXPECT_LE(box->toastId(), 100) << "the box look";
+        EXPECT_NE(box->toastText().find(c.words), std::string::npos) << box->toastText();
+        EXPECT_NE(box->toastText().find("不会保存"), std::string::npos) << box->toastText();
+        step(30);
+        box->ExitYes();
+        step(120);
+        EXPECT_EQ(openDialog(), nullptr) << "told once";
+    }
+    eng::KeyValueStore::instance().setLastingCopy(LastingCopy::Kept);
+    relaunch();
+    playTheIntroAndTheMenusOpening();
+    step(kMenuOpeningFrames + 30);
+    EXPECT_EQ(openDialog(), nullptr) << "a copy that is kept is not reported";
 }
 
 } // namespace
