@@ -124,6 +124,12 @@ std::vector<Node*> MenuFocus::candidates() {
     return out;
 }
 
+Rect MenuFocus::frameBoxOf(const Node* button) {
+    if (auto* item = dynamic_cast<const MenuItem*>(button))
+        return item->worldTouchBox();
+    return worldBoxOf(button);
+}
+
 void MenuFocus::move(Direction direction) {
     const std::vector<Node*> buttons = candidates();
     if (buttons.empty())
@@ -200,7 +206,7 @@ void MenuFocus::placeFrame() {
         frame_->removeFromParent(false);
         scene->addChild(frame_.get(), kFrameZ);
     }
-    const Rect box = worldBoxOf(focused_.get());
+    const Rect box = frameBoxOf(focused_.get());
     const float m = kFrameMargin, w = kFrameWidth;
     const float left = box.minX() - m - w, bottom = box.minY() - m - w;
     const float width = box.size.width + 2 * (m + w), height = box.size.height + 2 * (m + w);

@@ -27,6 +27,7 @@
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/TextConvert.h"
+#include "game/shell/ThumbSize.h"
 #include "game/shell/TouchBlocker.h"
 
 #include <functional>
@@ -390,8 +391,8 @@ struct PanelButton {
 eng::Menu* addButtons(eng::Node* parent, const std::vector<PanelButton>& buttons, int z = 0) {
     std::vector<eng::MenuItem*> items;
     for (const PanelButton& b : buttons) {
-        eng::MenuItemImage* item = eng::MenuItemImage::createWithFrameNames(
-            b.normal, b.selected, [action = b.action](eng::MenuItem*) { action(); });
+        eng::MenuItemImage* item = thumbSized(eng::MenuItemImage::createWithFrameNames(
+            b.normal, b.selected, [action = b.action](eng::MenuItem*) { action(); }));
         item->setAnchorPoint(b.anchor);
         item->setPosition(b.at);
         items.push_back(item);

@@ -18,6 +18,7 @@
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
+#include "game/shell/ThumbSize.h"
 
 #include <cstdio>
 #include <string>
@@ -46,7 +47,8 @@ constexpr int kPriceZ = 600;
 constexpr int kDailyMedKits = 6;
 
 eng::MenuItemImage* frameItem(const char* normal, const char* selected, std::function<void()> action) {
-    return eng::MenuItemImage::createWithFrameNames(normal, selected, [action](eng::MenuItem*) { action(); });
+    return thumbSized(
+        eng::MenuItemImage::createWithFrameNames(normal, selected, [action](eng::MenuItem*) { action(); }));
 }
 
 void placeFrame(eng::Node* parent, const char* frame, eng::Vec2 anchor, eng::Vec2 at, float scale = 1) {
@@ -116,10 +118,10 @@ void GameLayer::buildHud() {
         placeFrame(this, p.frame, {0, 1}, p.at);
     buildBars();
 
-    shieldToggle = eng::MenuItemToggle::create(
+    shieldToggle = thumbSized(eng::MenuItemToggle::create(
         {eng::MenuItemImage::createWithFrameNames("ui_dun_1.png", "ui_dun_1.png"),
          eng::MenuItemImage::createWithFrameNames("ui_dun_0.png", "ui_dun_0.png")},
-        [this](eng::MenuItem*) { onDun(); });
+        [this](eng::MenuItem*) { onDun(); }));
     shieldToggle->setAnchorPoint({0.5f, 0});
     shieldToggle->setPosition({400, 5});
 

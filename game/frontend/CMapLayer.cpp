@@ -27,8 +27,10 @@ constexpr int kTapTravel = 9;
 constexpr int kLockedNotice = 110;
 constexpr int kEndlessOffer = 310;
 
+// The tabs stand a few points lower than the stripe's top so that the back button above them keeps
+// a box a thumb can hit all to itself.
 eng::Vec2 markerPosition(int page) {
-    return {298.0f * page, 375};
+    return {298.0f * page, 371};
 }
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
+#include "game/shell/ThumbSize.h"
 #include "game/shell/TouchBlocker.h"
 
 using namespace eng;
@@ -119,8 +120,9 @@ void CToastLayer::buildNotice(Vec2 picture, float holdSeconds) {
 
 Menu* CToastLayer::addButtons(Sprite* box, const char* yesFile, const char* yesPressedFile, Vec2 yesAt,
                               const char* noFile, Vec2 noAt) {
-    MenuItemImage* yes = MenuItemImage::create(yesFile, yesPressedFile, [this](MenuItem*) { ExitYes(); });
-    MenuItemImage* no = MenuItemImage::create(noFile, noFile, [this](MenuItem*) { ExitNo(); });
+    MenuItemImage* yes =
+        thumbSized(MenuItemImage::create(yesFile, yesPressedFile, [this](MenuItem*) { ExitYes(); }));
+    MenuItemImage* no = thumbSized(MenuItemImage::create(noFile, noFile, [this](MenuItem*) { ExitNo(); }));
     yes->setPosition(yesAt);
     no->setPosition(noAt);
     yesButton = yes;

@@ -87,6 +87,20 @@ eng::Rect inkRect(const eng::LabelBMFont& label, const eng::Rect& line) {
     return {line.minX(), line.maxY() - bottom * perPixel, line.size.width, (bottom - top) * perPixel};
 }
 
+// The size of a label's font on the screen: a TrueType label's font size, a bitmap font's line
+// or a character map's cell, times the scale the label is drawn at.
+float textHeightOf(const eng::Node* node, const eng::Rect& onScreen) {
+    const eng::Size size = node->contentSize();
+    if (size.height <= 0)
+        return 0;
+    const float scale = onScreen.size.height / size.height;
+    if (auto* l = dynamic_cast<const eng::LabelTTF*>(node))
+        return l->fontSize() * scale;
+    if (auto* l = dynamic_cast<const eng::LabelBMFont*>(node))
+        return size.height / float(std::max<size_t>(l->lineCount(), 1)) * scale;
+    return size.height * scale; // a character map is one row of cells
+}
+
 bool isWithin(const eng::Node* node, const eng::Node* ancestor) {
     for (const eng::Node* n = node; n; n = n->parent())
         if (n == ancestor)
@@ -128,7 +142,7 @@ private:
         if (!isOnScreen(rect))
             return;
         if (item && dynamic_cast<eng::Menu*>(item->parent()) && item->hasCallback()) {
-            boxes.push_back({Box::Button, rect, node, "button" + where(node)});
+            boxes.push_back({Box::Button, rect, item->worldTouchBox(), 0, node, "button" + where(node)});
             return;
         }
         if (node->displayedOpacity() == 0)
@@ -136,12 +150,16 @@ private:
         if (const std::string* text = labelText(node)) {
             const auto* bitmapText = dynamic_cast<const eng::LabelBMFont*>(node);
             if (!text->empty())
-                boxes.push_back({Box::Label, bitmapText ? inkRect(*bitmapText, rect) : rect, node,
+                boxes.push_back({Box::Label,
+                                 bitmapText ? inkRect(*bitmapText, rect) : rect,
+                                 {},
+                                 textHeightOf(node, rect),
+                                 node,
                                  "label \"" + *text + "\"" + where(node)});
             return;
         }
         if (isSign(node, rect))
-            boxes.push_back({Box::Sign, rect, node, "sign" + where(node)});
+            boxes.push_back({Box::Sign, rect, {}, 0, node, "sign" + where(node)});
     }
 
     static bool isSign(const eng::Node* node, const eng::Rect& rect) {
@@ -166,12 +184,23 @@ std::vector<Box> visibleBoxes(eng::Node* root) {
 }
 
 std::string Fault::text() const {
-    return second.empty() ? first + " lies partly off the screen" : first + " overlaps " + second;
+    switch (kind) {
+    case OffScreen:
+        return first + " lies partly off the screen";
+    case SmallButton:
+        return first + " takes touches over less than a thumb";
+    case TouchBoxesMeet:
+        return first + " takes touches where " + second + " does";
+    case SmallText:
+        return first + " is drawn too small to read";
+    case Overlap:
+        break;
+    }
+    return first + " overlaps " + second;
 }
 
 std::string Fault::detail() const {
-    return second.empty() ? text() + extent(firstRect)
-                          : first + extent(firstRect) + " overlaps " + second + extent(secondRect);
+    return second.empty() ? text() + extent(firstRect) : text() + extent(firstRect) + extent(secondRect);
 }
 
 std::vector<Fault> layoutFaults(const std::vector<Box>& boxes) {
@@ -179,9 +208,16 @@ std::vector<Fault> layoutFaults(const std::vector<Box>& boxes) {
     for (size_t i = 0; i < boxes.size(); ++i) {
         const Box& a = boxes[i];
         if (a.kind == Box::Button && isPartlyOff(a.rect))
-            faults.push_back({a.name, {}, a.rect, {}});
+            faults.push_back({Fault::OffScreen, a.name, {}, a.rect, {}});
+        if (a.kind == Box::Button &&
+            (a.touch.size.width < kThumbPoints - kSlack || a.touch.size.height < kThumbPoints - kSlack))
+            faults.push_back({Fault::SmallButton, a.name, {}, a.touch, {}});
+        if (a.kind == Box::Label && a.textHeight < kSmallestText - kSlack / 2)
+            faults.push_back({Fault::SmallText, a.name, {}, a.rect, {}});
         for (size_t j = i + 1; j < boxes.size(); ++j) {
             const Box& b = boxes[j];
+            if (a.kind == Box::Button && b.kind == Box::Button && overlaps(a.touch, b.touch))
+                faults.push_back({Fault::TouchBoxesMeet, a.name, b.name, a.touch, b.touch});
             // Only what has a label in it can hide something the player must read.
             if (a.kind != Box::Label && b.kind != Box::Label)
                 continue;
@@ -191,7 +227,7 @@ std::vector<Fault> layoutFaults(const std::vector<Box>& boxes) {
             if ((a.kind == Box::Button && isWithin(b.node, a.node)) ||
                 (b.kind == Box::Button && isWithin(a.node, b.node)))
                 continue;
-            faults.push_back({a.name, b.name, a.rect, b.rect});
+            faults.push_back({Fault::Overlap, a.name, b.name, a.rect, b.rect});
         }
     }
     return faults;

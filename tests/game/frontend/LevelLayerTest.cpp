@@ -156,6 +156,45 @@ TEST_F(LevelLayerTest, MoneyActionsAtTheirExactPrices) {
     }
 }
 
+TEST_F(LevelLayerTest, AThumbJustOffASmallButtonsPicturePressesIt) {
+    // Each touch lands a few points beyond the picture's edge, inside the 44-point box.
+    enum Action { GunRepair, EquipRepair, Bullets, TakeOff };
+    const struct {
+        Action action;
+        eng::Vec2 touch;
+    } cases[] = {
+        {GunRepair, {410, 175}},  // the picture reaches down to 183.5
+        {EquipRepair, {410, 42}}, // up to 33.5
+        {Bullets, {743, 262.5f}}, // down to 264
+        {TakeOff, {410, 136}},    // up to 131
+    };
+    launch();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        gun_mosunData[0] = 0.5f;
+        gun_zd[0] = 20;
+        wear(1, 0.5f);
+        setMoney(100000);
+        replaceScreens<LevelLayer>();
+        tap(c.touch);
+        step(2);
+        switch (c.action) {
+        case GunRepair:
+            EXPECT_FLOAT_EQ(gun_mosunData[0], 1.0f);
+            break;
+        case EquipRepair:
+            EXPECT_FLOAT_EQ(fay_mosunData[1], 1.0f);
+            break;
+        case Bullets:
+            EXPECT_EQ(gun_zd[0], 40);
+            break;
+        case TakeOff:
+            EXPECT_EQ(GameEqul_Index, -1);
+            break;
+        }
+    }
+}
+
 TEST_F(LevelLayerTest, WithoutEnoughMoneyNothingChangesAndOneNoticeShowsWhileItPlays) {
     const eng::Vec2 buttons[] = {kGunRepair, kEquipRepair, kBullets, kMedKit};
     launch();
