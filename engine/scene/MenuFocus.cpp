@@ -14,8 +14,6 @@ namespace eng {
 
 namespace {
 
-// Over everything a screen puts up.
-constexpr int kFrameZ = 1 << 30;
 constexpr Color4B kFrameColour{255, 214, 0, 255};
 
 // The item a touch beginning at `at` would go to, if a menu takes it.

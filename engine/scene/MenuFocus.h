@@ -45,6 +45,9 @@ public:
     // else the node's own box.
     static Rect frameBoxOf(const Node* button);
 
+    // The frame's z in the running scene: over everything a screen puts up, so nothing the game
+    // adds may reach it.
+    static constexpr int kFrameZ = 1 << 30;
     // Space between a button and its frame, and the frame's width, in design points.
     static constexpr float kFrameMargin = 3;
     static constexpr float kFrameWidth = 3;

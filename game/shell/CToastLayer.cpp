@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/Navigation.h"
+#include "game/shell/OverEverything.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
@@ -176,5 +177,5 @@ void creatToast(Node* scene, const std::string& text, int dialogId) {
     g_nTostID = dialogId;
     g_sTostStr = text;
     if (CToastLayer* dialog = CToastLayer::CreateToastLayer())
-        scene->addChild(dialog, kDialogZ);
+        scene->addChild(dialog, zOverEverything(scene, kDialogZ));
 }
