@@ -82,7 +82,7 @@ void GameLayer::tickClock() {
         if (missionClock < 1)
             missionClock = 0;
     }
-    setNumTag(this, missionClock, kClockTag);
+    setClockTag(this, missionClock, kClockTag);
     int left = Full_DeadNpc;
     if (GameLevel_Index != kEndlessLevel) {
         const ScreenLayer* battlefield = g_global()->m_pScreenLayer;

@@ -181,6 +181,7 @@ void GameLayer::buildBars() {
 
 void GameLayer::buildNumbers() {
     drawNum(this, missionClock, 0.8f, {360, 470}, kClockTag);
+    setClockTag(this, missionClock, kClockTag);
     drawNum(this, gun_zd[GameGun_Index], 0.8f, {640, 470}, kBulletsTag);
     drawNum(this, GameHpNum, 0.6f, {770, 450}, kMedKitsTag);
     drawNum(this, 0, 0.8f, {525, 470}, kEnemiesTag);

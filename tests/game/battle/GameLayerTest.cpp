@@ -32,12 +32,13 @@ protected:
 TEST_F(GameLayerTest, TheClockStartsByLevel) {
     struct Case {
         int level, stars, seconds;
+        const char* shown; // as minutes and seconds
     };
-    for (const Case& c : {Case{0, 1, 300}, Case{1, 0, 55}, Case{5, 2, 6 * 35 + 25}, Case{15, 3, 6 * 220 + 25},
-                          Case{kEndlessLevel, 0, 1}}) {
+    for (const Case& c : {Case{0, 1, 300, "5:00"}, Case{1, 0, 55, "0:55"}, Case{5, 2, 6 * 35 + 25, "3:55"},
+                          Case{15, 3, 6 * 220 + 25, "22:25"}, Case{kEndlessLevel, 0, 1, "0:01"}}) {
         startMission(c.level, c.stars);
         EXPECT_EQ(hud()->missionClock, c.seconds) << c.level;
-        EXPECT_EQ(display(GameLayer::kClockTag), std::to_string(c.seconds));
+        EXPECT_EQ(display(GameLayer::kClockTag), c.shown);
         EXPECT_FLOAT_EQ(hud()->playerHealth, 1.0f);
     }
 }
@@ -51,7 +52,7 @@ TEST_F(GameLayerTest, TheNumberDisplaysStartWithBulletsMedKitsAndNoEnemiesCounte
     EXPECT_EQ(display(GameLayer::kEnemiesTag), "0");
     step(60);
     EXPECT_EQ(display(GameLayer::kEnemiesTag), "5"); // 2 to spawn + 3 alive
-    EXPECT_EQ(display(GameLayer::kClockTag), "54");
+    EXPECT_EQ(display(GameLayer::kClockTag), "0:54");
 }
 
 TEST_F(GameLayerTest, OutOfHealthAMedKitIsUsedAtOnceAndCounted) {
