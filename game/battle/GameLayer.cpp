@@ -14,6 +14,7 @@
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
+#include "game/shell/MissionName.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
@@ -117,6 +118,7 @@ void GameLayer::buildHud() {
          {Plate{"ui_hp.png", {90, 479}}, Plate{"ui_time.png", {270, 475}}, Plate{"ui_score.png", {435, 475}}})
         placeFrame(this, p.frame, {0, 1}, p.at);
     buildBars();
+    addMissionName(this, GameLevel_Index, {230, 435}, 16);
 
     shieldToggle = thumbSized(eng::MenuItemToggle::create(
         {eng::MenuItemImage::createWithFrameNames("ui_dun_1.png", "ui_dun_1.png"),

@@ -5,6 +5,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LabelBMFont.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/TX.h"
@@ -40,6 +41,16 @@ TEST_F(GameLayerTest, TheClockStartsByLevel) {
         EXPECT_EQ(hud()->missionClock, c.seconds) << c.level;
         EXPECT_EQ(display(GameLayer::kClockTag), c.shown);
         EXPECT_FLOAT_EQ(hud()->playerHealth, 1.0f);
+    }
+}
+
+TEST_F(GameLayerTest, TheHudNamesTheMission) {
+    for (auto [level, name] : {std::pair{0, "第1关"}, {5, "第6关"}, {kEndlessLevel, "无尽模式"}}) {
+        startMission(level, 0);
+        int named = 0;
+        for (eng::LabelTTF* label : find<eng::LabelTTF>())
+            named += label->string() == name && label->parent() == hud();
+        EXPECT_EQ(named, 1) << name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LabelBMFont.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/frontend/LevelLayer.h"
@@ -54,6 +55,18 @@ TEST_F(LevelLayerTest, BarsAndRepairCostsFollowTheCondition) {
         EXPECT_FLOAT_EQ(hub->gunBar->contentSize().width, 116 * c.condition);
         EXPECT_FLOAT_EQ(hub->gunBar->contentSize().height, 12);
         EXPECT_TRUE(showsFrame(spriteAt(hub, {160, 198}), "u_gun_" + std::to_string(c.gun) + ".png"));
+    }
+}
+
+TEST_F(LevelLayerTest, TheHubNamesItsMission) {
+    launch();
+    for (auto [level, name] : {std::pair{3, "第4关"}, {15, "第16关"}, {kEndlessLevel, "无尽模式"}}) {
+        GameLevel_Index = level;
+        replaceScreens<LevelLayer>();
+        int named = 0;
+        for (eng::LabelTTF* label : find<eng::LabelTTF>())
+            named += label->string() == name;
+        EXPECT_EQ(named, 1) << name;
     }
 }
 
