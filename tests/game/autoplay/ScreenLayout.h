@@ -19,11 +19,12 @@ class Node;
 namespace layout {
 
 struct Box {
-    enum Kind { Label, Button, Sign };
+    // Words: a picture with words painted in (a caption, a plate's title); only their size counts.
+    enum Kind { Label, Button, Sign, Words };
     Kind kind = Label;
     eng::Rect rect;       // on the screen, design points
     eng::Rect touch;      // a button's box that takes touches, on the screen
-    float textHeight = 0; // a label's font size on the screen, design points
+    float textHeight = 0; // a label's font size, or a picture's smallest words, on the screen
     const eng::Node* node = nullptr;
     std::string name; // how a layout table names it: "label "1000" at (680, 335)"
 };

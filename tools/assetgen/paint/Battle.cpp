@@ -58,7 +58,7 @@ void paintHealthPlate(Canvas& c, const Args&) {
     cairo_t* cr = c.cr();
     hudPlate(cr, c.width(), c.height());
     icon::heart(cr, 26, 17, 26);
-    drawText(cr, "生命", 84, 7.5, {10, Rgb::hex(0xcfe8f5)});
+    drawText(cr, "生命", 84, 7.5, {12, Rgb::hex(0xcfe8f5)});
     barTrough(cr);
 }
 
@@ -68,7 +68,7 @@ void paintEquipPlate(Canvas& c, const Args&) {
     circle(cr, 20, 18, 14); // the socket under the equipment icon
     setColor(cr, Rgb::hex(0x000000, 0.6));
     cairo_fill(cr);
-    drawText(cr, "防具", 84, 7.5, {10, Rgb::hex(0xcfe8f5)});
+    drawText(cr, "防具", 84, 7.5, {12, Rgb::hex(0xcfe8f5)});
     barTrough(cr);
 }
 
@@ -231,7 +231,7 @@ void paintScope(Canvas& c, const Args& a) {
         for (int k = 1; k <= 5; ++k) {
             const double y = cy + 30 + k * 14, half = 18 - k * 2.5;
             reticleLine(cr, cx - half, y, cx + half, y, 1.4, ink);
-            drawText(cr, std::to_string(k + 2), cx + half + 10, y, {10, ink});
+            drawText(cr, std::to_string(k + 2), cx + half + 10, y, {12, ink});
         }
         for (double ang = 0; ang < 2 * kPi; ang += kPi / 18) {
             reticleLine(cr, cx + std::cos(ang) * (r - 22), cy + std::sin(ang) * (r - 22),
