@@ -286,7 +286,7 @@ void paintWeaponCard(Canvas& canvas, const Args& args) {
     // so that the gear check, which shows the card at 0.7, still draws them 12 points tall.
     const double power = g_GunTable[i][GUN_BODY_DAMAGE] / 20.0;
     const double steady = 1.0 - (g_GunTable[i][GUN_BREATH] - 5) / 50.0;
-    const double bx = 160, bw = 88;
+    const double bx = 168, bw = 80;
     const struct {
         const char* label;
         double value;
