@@ -64,7 +64,7 @@ TEST_F(CMapLayerTest, DragsOfFiftyPointsTurnThePageAndShorterOnesSnapBack) {
         drag({400, 200}, {400 + c.distance, 200});
         EXPECT_EQ(map->currentPage, c.expectedPage);
         EXPECT_EQ(map->dragDistance, static_cast<int>(c.distance));
-        EXPECT_TRUE(near(map->pageMarker->position(), {298.0f * c.expectedPage, 375}));
+        EXPECT_TRUE(near(map->pageMarker->position(), {298.0f * c.expectedPage, 371}));
         step(kSnapFrames);
         EXPECT_FLOAT_EQ(map->scrollNode->positionX(), -800.0f * c.expectedPage);
         EXPECT_FLOAT_EQ(map->scrollNode->positionY(), 0);
@@ -192,7 +192,7 @@ TEST_F(CMapLayerTest, PageButtonsScrollToTheirPage) {
     for (int page : {2, 1, 0, 2}) {
         press(map->pageButtons[page]);
         EXPECT_EQ(map->currentPage, page);
-        EXPECT_TRUE(near(map->pageMarker->position(), {298.0f * page, 375}));
+        EXPECT_TRUE(near(map->pageMarker->position(), {298.0f * page, 371}));
         step(kSnapFrames);
         EXPECT_FLOAT_EQ(map->scrollNode->positionX(), -800.0f * page);
     }
