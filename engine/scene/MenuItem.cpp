@@ -29,6 +29,9 @@ void MenuItem::activate() {
 Rect MenuItem::worldTouchBox() const {
     const Size size = contentSize();
     const Rect box = nodeToWorldTransform().apply(Rect{0, 0, size.width, size.height});
+    // An item drawn at no size (a pop-up scaling in from 0) is nothing a thumb can aim at yet.
+    if (box.size.width <= 0 || box.size.height <= 0)
+        return box;
     const float width = std::max(box.size.width, minTouchSize_.width);
     const float height = std::max(box.size.height, minTouchSize_.height);
     return {box.midX() - width / 2, box.midY() - height / 2, width, height};

@@ -32,7 +32,7 @@ public:
     Rect rect() const { return boundingBox(); }
     // The box that takes touches is at least this large on the screen (world points), grown
     // evenly about the item's centre where the picture is smaller; the picture keeps its size.
-    // Zero, the default, leaves the box the item's own.
+    // Zero, the default, leaves the box the item's own; so does an item drawn at no size.
     void setMinTouchSize(Size size) { minTouchSize_ = size; }
     Size minTouchSize() const { return minTouchSize_; }
     // The upright box that takes touches, in world coordinates.

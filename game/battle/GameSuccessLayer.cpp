@@ -87,7 +87,7 @@ bool GameSuccessLayer::init() {
     addChild(panel);
     titleSprite = landTitle("s_dk.png", {661, 296});
     addChild(titleSprite);
-    // An endless run ends only when the sniper falls: it is over, not won, whatever it scored.
+    // An endless run is never won: it ends, and the screen says so, with the score it made.
     const bool newBest = endless && Full_ScoreMax < Full_Score;
     const char* captionFrame = !endless ? "o_success.png" : newBest ? "o_success_1.png" : "o_run_over.png";
     eng::Sprite* caption = eng::Sprite::createWithSpriteFrameName(captionFrame);

@@ -232,6 +232,12 @@ TEST_F(MenuTouches, AMinimumTouchSizeGrowsTheBoxAboutTheCentreButNotThePicture) 
     }
     EXPECT_EQ(thin->worldTouchBox(), (Rect{275, 378, 50, 44}));
     EXPECT_EQ(thin->contentSize(), (Size{100, 20})); // the picture keeps its size
+    thin->setScale(0);                               // scaling in from nothing: not there to hit yet
+    log_.clear();
+    down({300, 410});
+    up({300, 410});
+    EXPECT_TRUE(log_.empty());
+    thin->setScale(0.5f);
     thin->setMinTouchSize({0, 0});
     log_.clear();
     down({300, 421});
