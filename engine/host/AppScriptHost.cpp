@@ -4,6 +4,7 @@
 #include "engine/host/HostGraphics.h"
 #include "engine/host/StateDump.h"
 #include "engine/input/ControlTargets.h"
+#include "engine/scene/MenuFocus.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -25,7 +26,7 @@ Json AppScriptHost::focusEntry() {
     const Node* focused = bindings_.focus().focused();
     if (!focused)
         return Json();
-    const Rect box = worldBoxOf(focused);
+    const Rect box = MenuFocus::frameBoxOf(focused);
     Json entry = Json::object();
     entry["x"] = static_cast<double>(box.midX());
     entry["y"] = static_cast<double>(box.midY());

@@ -1,10 +1,11 @@
 // A layer of menu items that takes touches before every ordinary layer and control (a targeted
-// receiver at priority -128) and swallows the touches it claims. It claims a touch that begins on
-// a visible, enabled item (the topmost where items overlap), shows that item selected while the
-// touch is inside it, and activates it when the touch ends inside it; a touch that begins
-// elsewhere goes on to the receivers after the menu. A menu takes no touch while it or any
-// ancestor is hidden, or while it is disabled. Items with opacity 0 or without a callback still
-// take touches (a touch shield is one). A new menu sits at (0, 0), placed by its origin.
+// receiver at priority -128) and swallows the touches it claims. It claims a touch that begins in
+// the box that takes touches of a visible, enabled item (MenuItem::worldTouchBox; the topmost
+// where items overlap), shows that item selected while the touch is inside it, and activates it
+// when the touch ends inside it; a touch that begins elsewhere goes on to the receivers after the
+// menu. A menu takes no touch while it or any ancestor is hidden, or while it is disabled. Items
+// with opacity 0 or without a callback still take touches (a touch shield is one). A new menu
+// sits at (0, 0), placed by its origin.
 #pragma once
 
 #include "engine/base/RefPtr.h"

@@ -14,8 +14,6 @@ namespace eng {
 
 namespace {
 
-// Over everything a screen puts up.
-constexpr int kFrameZ = 1 << 30;
 constexpr Color4B kFrameColour{255, 214, 0, 255};
 
 // The item a touch beginning at `at` would go to, if a menu takes it.
@@ -124,6 +122,12 @@ std::vector<Node*> MenuFocus::candidates() {
     return out;
 }
 
+Rect MenuFocus::frameBoxOf(const Node* button) {
+    if (auto* item = dynamic_cast<const MenuItem*>(button))
+        return item->worldTouchBox();
+    return worldBoxOf(button);
+}
+
 void MenuFocus::move(Direction direction) {
     const std::vector<Node*> buttons = candidates();
     if (buttons.empty())
@@ -200,7 +204,7 @@ void MenuFocus::placeFrame() {
         frame_->removeFromParent(false);
         scene->addChild(frame_.get(), kFrameZ);
     }
-    const Rect box = worldBoxOf(focused_.get());
+    const Rect box = frameBoxOf(focused_.get());
     const float m = kFrameMargin, w = kFrameWidth;
     const float left = box.minX() - m - w, bottom = box.minY() - m - w;
     const float width = box.size.width + 2 * (m + w), height = box.size.height + 2 * (m + w);

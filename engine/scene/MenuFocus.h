@@ -41,7 +41,13 @@ public:
 
     // The buttons the focus may land on now, in the order touches would reach them.
     static std::vector<Node*> candidates();
+    // The box the frame goes round, in world coordinates: a menu item's box that takes touches,
+    // else the node's own box.
+    static Rect frameBoxOf(const Node* button);
 
+    // The frame's z in the running scene: over everything a screen puts up, so nothing the game
+    // adds may reach it.
+    static constexpr int kFrameZ = 1 << 30;
     // Space between a button and its frame, and the frame's width, in design points.
     static constexpr float kFrameMargin = 3;
     static constexpr float kFrameWidth = 3;

@@ -30,7 +30,14 @@ public:
 
     // The item's box in its parent's coordinates.
     Rect rect() const { return boundingBox(); }
-    // Whether a point in world coordinates lies in the item's box.
+    // The box that takes touches is at least this large on the screen (world points), grown
+    // evenly about the item's centre where the picture is smaller; the picture keeps its size.
+    // Zero, the default, leaves the box the item's own; so does an item drawn at no size.
+    void setMinTouchSize(Size size) { minTouchSize_ = size; }
+    Size minTouchSize() const { return minTouchSize_; }
+    // The upright box that takes touches, in world coordinates.
+    Rect worldTouchBox() const;
+    // Whether a point in world coordinates lies in the box that takes touches.
     bool containsWorldPoint(Vec2 world) const;
 
 protected:
@@ -40,6 +47,7 @@ private:
     Callback callback_;
     bool selected_ = false;
     bool enabled_ = true;
+    Size minTouchSize_{0, 0};
 };
 
 } // namespace eng

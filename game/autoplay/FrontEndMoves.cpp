@@ -41,7 +41,7 @@ constexpr eng::Vec2 kHubRepairEquip{410, 23};
 constexpr eng::Vec2 kHubBuyRounds{743, 284};
 constexpr eng::Vec2 kHubWeaponShop{410, 242};
 constexpr eng::Vec2 kHubBuyMedKit{743, 330};
-constexpr eng::Vec2 kHubStart{570, 20};
+constexpr eng::Vec2 kHubStart{575, 20};
 constexpr eng::Vec2 kGearCheckEnter{400, 80};
 constexpr eng::Vec2 kHelpNext{700, 0};
 

@@ -27,6 +27,7 @@
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/TextConvert.h"
+#include "game/shell/ThumbSize.h"
 #include "game/shell/TouchBlocker.h"
 
 #include <functional>
@@ -81,7 +82,7 @@ void GameLayer::tickClock() {
         if (missionClock < 1)
             missionClock = 0;
     }
-    setNumTag(this, missionClock, kClockTag);
+    setClockTag(this, missionClock, kClockTag);
     int left = Full_DeadNpc;
     if (GameLevel_Index != kEndlessLevel) {
         const ScreenLayer* battlefield = g_global()->m_pScreenLayer;
@@ -390,8 +391,8 @@ struct PanelButton {
 eng::Menu* addButtons(eng::Node* parent, const std::vector<PanelButton>& buttons, int z = 0) {
     std::vector<eng::MenuItem*> items;
     for (const PanelButton& b : buttons) {
-        eng::MenuItemImage* item = eng::MenuItemImage::createWithFrameNames(
-            b.normal, b.selected, [action = b.action](eng::MenuItem*) { action(); });
+        eng::MenuItemImage* item = thumbSized(eng::MenuItemImage::createWithFrameNames(
+            b.normal, b.selected, [action = b.action](eng::MenuItem*) { action(); }));
         item->setAnchorPoint(b.anchor);
         item->setPosition(b.at);
         items.push_back(item);

@@ -14,10 +14,12 @@
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
+#include "game/shell/MissionName.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
+#include "game/shell/ThumbSize.h"
 
 #include <cstdio>
 #include <string>
@@ -46,7 +48,8 @@ constexpr int kPriceZ = 600;
 constexpr int kDailyMedKits = 6;
 
 eng::MenuItemImage* frameItem(const char* normal, const char* selected, std::function<void()> action) {
-    return eng::MenuItemImage::createWithFrameNames(normal, selected, [action](eng::MenuItem*) { action(); });
+    return thumbSized(
+        eng::MenuItemImage::createWithFrameNames(normal, selected, [action](eng::MenuItem*) { action(); }));
 }
 
 void placeFrame(eng::Node* parent, const char* frame, eng::Vec2 anchor, eng::Vec2 at, float scale = 1) {
@@ -115,11 +118,12 @@ void GameLayer::buildHud() {
          {Plate{"ui_hp.png", {90, 479}}, Plate{"ui_time.png", {270, 475}}, Plate{"ui_score.png", {435, 475}}})
         placeFrame(this, p.frame, {0, 1}, p.at);
     buildBars();
+    addMissionName(this, GameLevel_Index, {230, 435}, 16);
 
-    shieldToggle = eng::MenuItemToggle::create(
+    shieldToggle = thumbSized(eng::MenuItemToggle::create(
         {eng::MenuItemImage::createWithFrameNames("ui_dun_1.png", "ui_dun_1.png"),
          eng::MenuItemImage::createWithFrameNames("ui_dun_0.png", "ui_dun_0.png")},
-        [this](eng::MenuItem*) { onDun(); });
+        [this](eng::MenuItem*) { onDun(); }));
     shieldToggle->setAnchorPoint({0.5f, 0});
     shieldToggle->setPosition({400, 5});
 
@@ -179,6 +183,7 @@ void GameLayer::buildBars() {
 
 void GameLayer::buildNumbers() {
     drawNum(this, missionClock, 0.8f, {360, 470}, kClockTag);
+    setClockTag(this, missionClock, kClockTag);
     drawNum(this, gun_zd[GameGun_Index], 0.8f, {640, 470}, kBulletsTag);
     drawNum(this, GameHpNum, 0.6f, {770, 450}, kMedKitsTag);
     drawNum(this, 0, 0.8f, {525, 470}, kEnemiesTag);

@@ -1,10 +1,12 @@
 #include "game/battle/GameSuccessLayer.h"
 
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/BattleLinks.h"
 #include "game/battle/GameLayer.h"
 #include "game/shell/DrawHelpers.h"
+#include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
@@ -13,6 +15,7 @@
 #include "game/shell/Sound.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 constexpr int kMaxStars = 3;
@@ -20,6 +23,25 @@ constexpr int kLastCampaignLevel = 15;
 constexpr int kDailyWins = 3;
 constexpr float kNumberScale = 0.6f;
 constexpr float kStarScale = 0.8f;
+constexpr int kClockTag = 90;
+
+// The emblem's three stars in its own points, the middle one larger and higher; they light from
+// the left, as many as the mission has now.
+struct EmblemStar {
+    eng::Vec2 at;
+    float size;
+};
+constexpr EmblemStar kEmblemStars[kMaxStars] = {{{104, 244}, 40}, {{150, 256}, 52}, {{196, 244}, 40}};
+constexpr float kStarFrameSize = 44;
+constexpr eng::Vec2 kRibbonAt{150, 41};
+constexpr float kRibbonTextSize = 28;
+
+// What the panel's numbers are, each named on its left, before its sign where it has one.
+constexpr float kNoteSize = 16;
+constexpr eng::Color3B kNoteColour{207, 232, 245};
+constexpr float kLeftNotesEnd = 132;  // before the clock at 150
+constexpr float kRightNotesEnd = 398; // before the reward signs at 415
+constexpr float kScoreNotesEnd = 172; // before the endless scores at 180
 } // namespace
 
 GameSuccessLayer::GameSuccessLayer() {
@@ -65,11 +87,13 @@ bool GameSuccessLayer::init() {
     addChild(panel);
     titleSprite = landTitle("s_dk.png", {661, 296});
     addChild(titleSprite);
+    // An endless run is never won: it ends, and the screen says so, with the score it made.
     const bool newBest = endless && Full_ScoreMax < Full_Score;
-    eng::Sprite* caption =
-        eng::Sprite::createWithSpriteFrameName(newBest ? "o_success_1.png" : "o_success.png");
+    const char* captionFrame = !endless ? "o_success.png" : newBest ? "o_success_1.png" : "o_run_over.png";
+    eng::Sprite* caption = eng::Sprite::createWithSpriteFrameName(captionFrame);
     caption->setPosition({150, 150});
     titleSprite->addChild(caption);
+    writeOnRibbon(endless ? "得分 " + std::to_string(Full_Score) : std::string("胜利"));
 
     if (endless)
         payEndless(level);
@@ -82,7 +106,11 @@ bool GameSuccessLayer::init() {
     const GameLayer* hud = g_global()->m_pGameLayer;
     drawNumS(this, ammunition, kNumberScale, {440, 238}, eng::kNoTag);
     drawNumS(this, money, kNumberScale, {440, 295}, eng::kNoTag);
-    drawNumS(this, hud ? hud->missionClock : 0, kNumberScale, {180, 240}, eng::kNoTag);
+    drawNumS(this, 0, kNumberScale, {180, 240}, kClockTag);
+    setClockTag(this, hud ? hud->missionClock : 0, kClockTag);
+    noteNumber(endless ? "用时" : "剩余时间", {kLeftNotesEnd, 228});
+    noteNumber("弹药", {kRightNotesEnd, 228});
+    noteNumber("钞票", {kRightNotesEnd, 285});
 
     ++EveryDay[kDailyWins][0];
     saveData();
@@ -98,6 +126,9 @@ void GameSuccessLayer::payEndless(int) {
     drawNumS(this, Full_Score, kNumberScale, {180, 295}, eng::kNoTag);
     drawNumS(this, Full_ScoreMax, kNumberScale, {180, 360}, eng::kNoTag);
     drawNumS(this, Full_DeadNpc, kNumberScale, {440, 360}, eng::kNoTag);
+    noteNumber(g_sMessage[41], {kScoreNotesEnd, 285});
+    noteNumber(g_sMessage[40], {kScoreNotesEnd, 350});
+    noteNumber("击毙", {kRightNotesEnd, 350});
     if (Full_ScoreMax < Full_Score)
         Full_ScoreMax = Full_Score;
 }
@@ -115,7 +146,35 @@ void GameSuccessLayer::payCampaign(int level, int starsBefore) {
     if (starsBefore <= 2)
         g_GameLevelStar[level] = starsBefore + 1;
     drawStars(g_GameLevelStar[level]);
+    lightEmblemStars(g_GameLevelStar[level]);
     drawNumS(this, g_LevelNpcTable[level][starsBefore][0], kNumberScale, {440, 360}, eng::kNoTag);
+    noteNumber("敌人", {kRightNotesEnd, 350});
+}
+
+void GameSuccessLayer::lightEmblemStars(int stars) {
+    for (int i = 0; i < kMaxStars; ++i) {
+        eng::Sprite* star =
+            eng::Sprite::createWithSpriteFrameName(i < stars ? "over_xing.png" : "over_xing_0.png");
+        star->setPosition(kEmblemStars[i].at);
+        star->setScale(kEmblemStars[i].size / kStarFrameSize);
+        titleSprite->addChild(star);
+    }
+}
+
+void GameSuccessLayer::writeOnRibbon(const std::string& text) {
+    if (eng::LabelTTF* words = eng::LabelTTF::create(text, "Arial", kRibbonTextSize)) {
+        words->setPosition(kRibbonAt);
+        titleSprite->addChild(words, 1);
+    }
+}
+
+void GameSuccessLayer::noteNumber(const std::string& text, eng::Vec2 end) {
+    if (eng::LabelTTF* note = eng::LabelTTF::create(text, "Arial", kNoteSize)) {
+        note->setAnchorPoint({1, 0.5f});
+        note->setPosition(end);
+        note->setColor(kNoteColour);
+        addChild(note, 1);
+    }
 }
 
 void GameSuccessLayer::drawStars(int stars) {

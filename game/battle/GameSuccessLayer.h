@@ -6,6 +6,10 @@
 
 #include "game/battle/ResultLayer.h"
 
+#include "engine/base/Geometry.h"
+
+#include <string>
+
 namespace eng {
 class Menu;
 class Sprite;
@@ -32,6 +36,11 @@ private:
     void payEndless(int level);
     void payCampaign(int level, int starsBefore);
     void drawStars(int stars);
+    // The emblem's stars: gold as many as earned, the rest grey.
+    void lightEmblemStars(int stars);
+    void writeOnRibbon(const std::string& text);
+    // Names a number of the panel, the words ending at `end`.
+    void noteNumber(const std::string& text, eng::Vec2 end);
 
     int money = 0;
     int ammunition = 0;

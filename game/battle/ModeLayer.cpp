@@ -9,6 +9,7 @@
 #include "game/shell/Global.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
+#include "game/shell/ThumbSize.h"
 #include "game/shell/TouchBlocker.h"
 
 namespace {
@@ -44,10 +45,10 @@ bool ModeLayer::init() {
         modeBack->setPosition({400, 240});
         addChild(modeBack);
     }
-    tiltItem = eng::MenuItemImage::createWithFrameNames("mode_0.png", "mode_0.png",
-                                                        [this](eng::MenuItem*) { setZhong(); });
-    slideItem = eng::MenuItemImage::createWithFrameNames("mode_1.png", "mode_1.png",
-                                                         [this](eng::MenuItem*) { setHua(); });
+    tiltItem = thumbSized(eng::MenuItemImage::createWithFrameNames("mode_0.png", "mode_0.png",
+                                                                   [this](eng::MenuItem*) { setZhong(); }));
+    slideItem = thumbSized(eng::MenuItemImage::createWithFrameNames("mode_1.png", "mode_1.png",
+                                                                    [this](eng::MenuItem*) { setHua(); }));
     if (!tiltItem || !slideItem)
         return false;
     tiltItem->setPosition({300, 240});

@@ -9,6 +9,7 @@
 #include "game/shell/OutScene.h"
 #include "game/shell/RandRange.h"
 #include "game/shell/Sound.h"
+#include "game/shell/ThumbSize.h"
 #include "game/shell/TouchBlocker.h"
 
 #include <algorithm>
@@ -44,8 +45,8 @@ eng::Sprite* ResultLayer::landTitle(const char* frame, eng::Vec2 at) {
 
 eng::MenuItem* ResultLayer::bottomButton(const char* normal, const char* selected,
                                          std::function<void()> action, eng::Vec2 at) {
-    eng::MenuItemImage* item = eng::MenuItemImage::createWithFrameNames(
-        normal, selected, [action = std::move(action)](eng::MenuItem*) { action(); });
+    eng::MenuItemImage* item = thumbSized(eng::MenuItemImage::createWithFrameNames(
+        normal, selected, [action = std::move(action)](eng::MenuItem*) { action(); }));
     item->setAnchorPoint({0.5f, 0});
     item->setPosition(at);
     return item;

@@ -11,6 +11,7 @@
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
+#include "game/shell/MissionName.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
@@ -26,9 +27,14 @@ constexpr int kTurnDistance = 50;
 constexpr int kTapTravel = 9;
 constexpr int kLockedNotice = 110;
 constexpr int kEndlessOffer = 310;
+// Each icon carries its mission's name just above the circle.
+constexpr float kNameAboveIcon = 68;
+constexpr float kNameSize = 16;
 
+// The tabs stand a few points lower than the stripe's top so that the back button above them keeps
+// a box a thumb can hit all to itself.
 eng::Vec2 markerPosition(int page) {
-    return {298.0f * page, 375};
+    return {298.0f * page, 371};
 }
 } // namespace
 
@@ -87,6 +93,7 @@ void CMapLayer::buildSlot(int s) {
     const eng::Vec2 at = slotPosition(s);
     levelIcons[s] = placed(outFrame(indexedName("u_level_%d.png", GameLevelSuf[level])), at);
     scrollNode->addChild(levelIcons[s]);
+    addMissionName(scrollNode, level, {at.x, at.y + kNameAboveIcon}, kNameSize);
     if (endless) {
         eng::Node* score = eng::Node::create();
         score->setPosition({at.x + 65, at.y - 90});

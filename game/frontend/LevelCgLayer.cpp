@@ -18,6 +18,7 @@
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
+#include "game/shell/MissionName.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
@@ -121,6 +122,7 @@ bool LevelCgLayer::init() {
     top->setScale(0.8f);
     addChild(top);
     addChild(placed(outFrame("loading_str.png"), {400, 400}));
+    addMissionName(this, GameLevel_Index, {400, 452}, 22);
     buildOffers();
 
     spinner = placed(outFrame("loading.png"), {400, 70});

@@ -10,6 +10,7 @@
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
+#include "game/shell/MissionName.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
@@ -32,15 +33,17 @@ constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 constexpr eng::Vec2 kCorner{0, 0};
 
 // The hub's buttons as they lie on screen; the equipment ones exist only while a piece is worn.
+// Both shop buttons stand centred in the right edge of their panels, and the start button a few
+// points right of the lottery's middle, so that every button's thumb-sized box is its own.
 const ButtonRow kButtons[] = {
     {"lev_xf.png", "lev_xf_1.png", {410, 194}, kCentre, &LevelLayer::onGunXF, false},
     {"lev_xf.png", "lev_xf_1.png", {410, 23}, kCentre, &LevelLayer::onZbXF, true},
     {"lev_tx.png", "lev_tx_1.png", {410, 116}, kCentre, &LevelLayer::onZbTx, true},
     {"shop_back.png", "shop_back.png", {5, 430}, kCentre, &LevelLayer::onBack, false},
     {"lev_gai.png", "lev_gai_1.png", {410, 242}, kCentre, &LevelLayer::onShop, false},
-    {"lev_gai.png", "lev_gai_1.png", {410, 70}, kCorner, &LevelLayer::onEqul, false},
+    {"lev_gai.png", "lev_gai_1.png", {410, 70}, kCentre, &LevelLayer::onEqul, false},
     {"every_boot.png", "every_boot.png", {0, 10}, kCorner, &LevelLayer::onEvery, false},
-    {"level_start.png", "level_start.png", {570, 20}, kCentre, &LevelLayer::onStart, false},
+    {"level_start.png", "level_start.png", {575, 20}, kCentre, &LevelLayer::onStart, false},
     {"lve_ad.png", "lve_ad_1.png", {743, 330}, kCentre, &LevelLayer::onHp, false},
     {"lve_ad.png", "lve_ad_1.png", {743, 284}, kCentre, &LevelLayer::onBuyZD, false},
     {"lev_yj.png", "lev_yj_1.png", {515, 150}, kCentre, &LevelLayer::onSm, false},
@@ -81,6 +84,7 @@ bool LevelLayer::init() {
     for (int stars : g_GameLevelStar)
         g_SaveStarSum += stars;
     addChild(placed(pictureFile("select_bg.jpg"), {0, 0}, {0, 0}));
+    addMissionName(this, GameLevel_Index, {470, 452}, 22);
     buildStock();
     buildButtons();
     if (g_firstHelp == 1) {

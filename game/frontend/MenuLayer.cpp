@@ -17,6 +17,7 @@
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/TX.h"
+#include "game/shell/ThumbSize.h"
 #include "game/shell/TouchBlocker.h"
 
 namespace {
@@ -63,8 +64,9 @@ bool MenuLayer::init() {
     auto* records = placed(
         frameButton("lev_x_0.png", "lev_x_1.png", [this](eng::MenuItem* s) { onChouJiang(s); }), {60, 40});
     records->setScale(0.7f);
-    soundToggle = eng::MenuItemToggle::create({toggleState("m_mount.png"), toggleState("m_mount_1.png")},
-                                              [this](eng::MenuItem* s) { onMusic(s); });
+    soundToggle =
+        thumbSized(eng::MenuItemToggle::create({toggleState("m_mount.png"), toggleState("m_mount_1.png")},
+                                               [this](eng::MenuItem* s) { onMusic(s); }));
     placed(soundToggle, {750, 30});
     if (MOUNT_MUSIC != 0)
         soundToggle->setSelectedIndex(1);

@@ -17,6 +17,7 @@
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
+#include "game/shell/ThumbSize.h"
 
 #include <cstdio>
 #include <string>
@@ -114,9 +115,10 @@ bool CLayerTiger::init() {
     for (int m = 0; m < kMachines; ++m) {
         machineSprites[m] = placed(outFrame(showName(m)), kMachineAt[m]);
         addChild(machineSprites[m], 5);
-        machineButtons[m] = placed(eng::MenuItemSprite::create(outFrame(showName(m)), nullptr,
-                                                               [this](eng::MenuItem* s) { OnMenuButton(s); }),
-                                   kMachineAt[m]);
+        machineButtons[m] =
+            placed(thumbSized(eng::MenuItemSprite::create(outFrame(showName(m)), nullptr,
+                                                          [this](eng::MenuItem* s) { OnMenuButton(s); })),
+                   kMachineAt[m]);
     }
     addChild(eng::Menu::create({machineButtons[0], machineButtons[1], machineButtons[2]}), 4);
     auto* back =

@@ -9,9 +9,11 @@
 #include "engine/scene/Sprite.h"
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/Navigation.h"
+#include "game/shell/OverEverything.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
+#include "game/shell/ThumbSize.h"
 #include "game/shell/TouchBlocker.h"
 
 using namespace eng;
@@ -119,8 +121,9 @@ void CToastLayer::buildNotice(Vec2 picture, float holdSeconds) {
 
 Menu* CToastLayer::addButtons(Sprite* box, const char* yesFile, const char* yesPressedFile, Vec2 yesAt,
                               const char* noFile, Vec2 noAt) {
-    MenuItemImage* yes = MenuItemImage::create(yesFile, yesPressedFile, [this](MenuItem*) { ExitYes(); });
-    MenuItemImage* no = MenuItemImage::create(noFile, noFile, [this](MenuItem*) { ExitNo(); });
+    MenuItemImage* yes =
+        thumbSized(MenuItemImage::create(yesFile, yesPressedFile, [this](MenuItem*) { ExitYes(); }));
+    MenuItemImage* no = thumbSized(MenuItemImage::create(noFile, noFile, [this](MenuItem*) { ExitNo(); }));
     yes->setPosition(yesAt);
     no->setPosition(noAt);
     yesButton = yes;
@@ -174,5 +177,5 @@ void creatToast(Node* scene, const std::string& text, int dialogId) {
     g_nTostID = dialogId;
     g_sTostStr = text;
     if (CToastLayer* dialog = CToastLayer::CreateToastLayer())
-        scene->addChild(dialog, kDialogZ);
+        scene->addChild(dialog, zOverEverything(scene, kDialogZ));
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/Layer.h"
 #include "game/shell/TextConvert.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -51,6 +52,18 @@ eng::LabelBMFont* drawNum(eng::Layer* layer, int value, float scale, eng::Vec2 p
 
 eng::LabelBMFont* drawNumS(eng::Layer* layer, int value, float scale, eng::Vec2 position, int tag) {
     return numberLabel(layer, "futura-48.fnt", 10, value, scale, position, tag);
+}
+
+std::string minutesAndSeconds(int seconds) {
+    const int s = std::max(seconds, 0);
+    char text[24];
+    std::snprintf(text, sizeof text, "%d:%02d", s / 60, s % 60);
+    return text;
+}
+
+void setClockTag(eng::Layer* layer, int seconds, int tag) {
+    if (auto* label = dynamic_cast<eng::LabelBMFont*>(layer->getChildByTag(tag)))
+        label->setString(minutesAndSeconds(seconds));
 }
 
 void setNumTag(eng::Layer* layer, int value, int tag) {

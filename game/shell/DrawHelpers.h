@@ -25,6 +25,11 @@ eng::LabelTTF* drawString(eng::Node* parent, const std::string& text, eng::Vec2 
 eng::LabelBMFont* drawNum(eng::Layer* layer, int value, float scale, eng::Vec2 position, int tag);
 // As drawNum, in "futura-48.fnt" and at z 10.
 eng::LabelBMFont* drawNumS(eng::Layer* layer, int value, float scale, eng::Vec2 position, int tag);
+// A clock's seconds as minutes and seconds: 593 reads "9:53", 7 "0:07"; below 0 reads "0:00".
+std::string minutesAndSeconds(int seconds);
+// Shows `seconds` as minutes and seconds on the number label with `tag` on `layer`, if any.
+void setClockTag(eng::Layer* layer, int seconds, int tag);
+
 // Shows `value` on the number label with `tag` that drawNum or drawNumS put on `layer`; does
 // nothing when the layer has no such label.
 void setNumTag(eng::Layer* layer, int value, int tag);

@@ -8,6 +8,7 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/MotionStreak.h"
 #include "game/shell/Money.h"
+#include "game/shell/OverEverything.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
 #include "game/shell/RunState.h"
@@ -242,6 +243,6 @@ EffectSprite* creatNoMoneyEffect(eng::Node* host, eng::SpriteFrameCache* cache) 
     EffectSprite* notice =
         EffectSprite::creatEffectSprite(cache, EffectSprite::kNoMoney, kNoMoneyPosition, 0);
     if (notice)
-        host->addChild(notice, kNoMoneyZ);
+        host->addChild(notice, zOverEverything(host, kNoMoneyZ));
     return notice;
 }

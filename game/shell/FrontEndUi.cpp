@@ -7,6 +7,7 @@
 #include "game/shell/Global.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Sound.h"
+#include "game/shell/ThumbSize.h"
 
 #include <cstdio>
 
@@ -33,12 +34,13 @@ eng::Sprite* pictureFile(std::string_view fileName) {
 
 eng::MenuItemSprite* frameButton(std::string_view normal, std::string_view pressed,
                                  eng::MenuItem::Callback onPress) {
-    return eng::MenuItemSprite::create(outFrame(normal), outFrame(pressed), std::move(onPress));
+    return thumbSized(eng::MenuItemSprite::create(outFrame(normal), outFrame(pressed), std::move(onPress)));
 }
 
 eng::MenuItemSprite* fileButton(std::string_view normal, std::string_view pressed,
                                 eng::MenuItem::Callback onPress) {
-    return eng::MenuItemSprite::create(pictureFile(normal), pictureFile(pressed), std::move(onPress));
+    return thumbSized(
+        eng::MenuItemSprite::create(pictureFile(normal), pictureFile(pressed), std::move(onPress)));
 }
 
 eng::LabelAtlas* moneyDigits(int value, float scale) {

@@ -108,10 +108,10 @@ TEST_F(DesktopControls, AGamepadAloneGoesThroughTheMenusAndWinsTheFirstMission) 
         double x, y; // the focused button's centre
         int framesAfter;
     } road[] = {
-        {"MenuLayer LianXuLayer", pad({"dpdown"}), 400, 80, 130},                // today's login reward
-        {"MenuLayer", pad({"dpdown"}), 562, 191, 2},                             // start
-        {"CMapLayer", pad({"dpdown", "dpup", "dpleft", "dpleft"}), 150, 290, 2}, // the first mission
-        {"LevelLayer", pad({"dpdown", "dpright", "dpright", "dpdown", "dpright"}), 570, 20, 175}, // go
+        {"MenuLayer LianXuLayer", pad({"dpdown"}), 400, 80, 130},                      // today's login reward
+        {"MenuLayer", pad({"dpdown"}), 562, 191, 2},                                   // start
+        {"CMapLayer", pad({"dpdown", "dpup", "dpleft", "dpleft"}), 150, 290, 2},       // the first mission
+        {"LevelLayer", pad({"dpdown", "dpright", "dpright", "dpdown"}), 575, 20, 175}, // go
         {"LevelCgLayer", pad({"dpdown"}), 400, 80, 2},  // no better gear, thanks
         {"MenuHelpLayer", pad({"dpdown"}), 750, 30, 0}, // the help pages
     };

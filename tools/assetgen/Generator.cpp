@@ -1,5 +1,7 @@
 #include "tools/assetgen/Generator.h"
 
+#include "tools/assetgen/core/Draw.h"
+
 #include "tools/assetgen/Manifest.h"
 #include "tools/assetgen/atlas/Packer.h"
 #include "tools/assetgen/atlas/Plist.h"
@@ -27,6 +29,9 @@ namespace fs = std::filesystem;
 
 constexpr char kStampFile[] = ".assetgen-stamp";
 constexpr char kFileList[] = ".assetgen-files";
+// Beside the stamp: each picture with words in it and the height of its smallest text, in the
+// picture's pixels, so a test can tell how tall a screen shows them.
+constexpr char kTextSizes[] = ".assetgen-text-sizes";
 
 bool endsWith(const std::string& s, const char* suffix) {
     const std::string tail(suffix);
@@ -113,10 +118,12 @@ template <class Job> void runParallel(size_t count, int threads, Job&& job) {
         std::rethrow_exception(failure);
 }
 
-Image paint(const Asset& asset) {
+Image paint(const Asset& asset, double& smallestText) {
     const Entry& e = *asset.entry;
     Canvas canvas(e.width, e.height);
+    takeSmallestText();
     e.paint(canvas, asset.args);
+    smallestText = takeSmallestText();
     return canvas.image();
 }
 
@@ -275,6 +282,7 @@ GenerateReport generate(const GenerateOptions& options) {
             speech[i] = assets[i].entry->sound(assets[i].args);
 
     std::vector<Image> frameImages(assets.size());
+    std::vector<double> smallestTexts(assets.size(), 0);
     std::vector<size_t> jobs;
     for (size_t i = 0; i < assets.size(); ++i)
         if (wanted[i])
@@ -289,7 +297,7 @@ GenerateReport generate(const GenerateOptions& options) {
         if (options.verbose)
             std::fprintf(stderr, "assetgen: %s\n", asset.name.c_str());
         if (e.target != Target::File) {
-            frameImages[index] = paint(asset);
+            frameImages[index] = paint(asset, smallestTexts[index]);
         } else if (e.files) {
             for (const OutFile& f : e.files(asset.args))
                 writer.write(f.name, f.bytes);
@@ -298,9 +306,9 @@ GenerateReport generate(const GenerateOptions& options) {
             const Pcm pcm = spoken != speech.end() ? spoken->second : e.sound(asset.args);
             writer.write(asset.name, encodeMp3(pcm, mp3Kbps(pcm)));
         } else if (endsWith(asset.name, ".jpg")) {
-            writer.write(asset.name, encodeJpeg(paint(asset)));
+            writer.write(asset.name, encodeJpeg(paint(asset, smallestTexts[index])));
         } else {
-            writer.write(asset.name, encodePng(paint(asset)));
+            writer.write(asset.name, encodePng(paint(asset, smallestTexts[index])));
         }
     });
 
@@ -345,6 +353,14 @@ GenerateReport generate(const GenerateOptions& options) {
         for (const std::string& name : outputs)
             list += name + "\n";
         writer.write(kFileList, list);
+        std::string sizes;
+        for (size_t i = 0; i < assets.size(); ++i)
+            if (smallestTexts[i] > 0) {
+                char line[160];
+                std::snprintf(line, sizeof line, "%s %.1f\n", assets[i].name.c_str(), smallestTexts[i]);
+                sizes += line;
+            }
+        writer.write(kTextSizes, sizes);
         writer.write(kStampFile, stamp);
     }
 

@@ -282,6 +282,8 @@ const std::vector<Entry>& manifest() {
         frame("o_success.png", UI, 220, 70, successTitle(false)),
         frame("o_success_1.png", UI, 220, 70, successTitle(true)),
         frame("over_xing.png", UI, 44, 44, paintResultStar),
+        frame("over_xing_0.png", UI, 44, 44, paintUnearnedStar),
+        frame("o_run_over.png", UI, 220, 70, paintRunOverTitle),
 
         // ---- Story intro ----
         frames("tx_t_%d.png", range(0, 20), CG, 220, 70, paintTracer),

@@ -5,11 +5,13 @@
 #include "engine/input/ControlTargets.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/MenuFocus.h"
 #include "engine/scene/Scene.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -185,6 +187,26 @@ TEST_F(InputBindingsTest, TheDpadFocusesButtonsAndAPressesTheFocusedOne) {
     // A real touch takes over from the focus.
     bindings.pointerUsed();
     EXPECT_EQ(bindings.focus().focused(), nullptr);
+}
+
+TEST_F(InputBindingsTest, TheFocusFramesTheBoxThatTakesTouches) {
+    MenuItem* thin = button(&log, "thin", {400, 240});
+    thin->setContentSize({100, 20});
+    thin->setMinTouchSize({44, 44});
+    scene->addChild(Menu::create({thin}));
+    padPress(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    ASSERT_EQ(bindings.focus().focused(), thin);
+    // The frame's four bars lie just outside the 100 x 44 box, not the 100 x 20 picture.
+    const float out = MenuFocus::kFrameMargin + MenuFocus::kFrameWidth;
+    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+    for (Node* bar : scene->children().back()->children()) {
+        left = std::min(left, bar->position().x);
+        bottom = std::min(bottom, bar->position().y);
+        right = std::max(right, bar->position().x + bar->contentSize().width);
+        top = std::max(top, bar->position().y + bar->contentSize().height);
+    }
+    EXPECT_EQ((Rect{left, bottom, right - left, top - bottom}),
+              (Rect{350 - out, 218 - out, 100 + 2 * out, 44 + 2 * out}));
 }
 
 TEST_F(InputBindingsTest, AButtonUnderATouchShieldCannotBeFocused) {

@@ -204,3 +204,43 @@ TEST_F(MenuTouches, MenusGoBeforeLayersOfAnyOrdinaryPriority) {
 }
 
 } // namespace
+
+TEST_F(MenuTouches, AMinimumTouchSizeGrowsTheBoxAboutTheCentreButNotThePicture) {
+    // A 100 x 20 item that takes touches over 100 x 44 (and 44 wide where it is narrower).
+    MenuItem* thin = boxItem({300, 400}, log_, "thin");
+    thin->setContentSize({100, 20});
+    thin->setScale(0.5f); // 50 x 10 on the screen
+    menu_->addChild(thin);
+    step(1);
+    const struct {
+        Vec2 at;
+        bool presses;
+    } cases[] = {
+        {{300, 400}, true},  {{300, 404}, true},  // on the picture
+        {{300, 421}, true},  {{300, 379}, true},  // between the picture's edge and the box's
+        {{277, 400}, true},  {{323, 400}, true},  // 50 wide already: the width stays
+        {{300, 423}, false}, {{300, 377}, false}, // beyond the box
+        {{270, 400}, false}, {{330, 400}, false},
+    };
+    thin->setMinTouchSize({44, 44});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
+        log_.clear();
+        down(c.at);
+        up(c.at);
+        EXPECT_EQ(log_.size(), c.presses ? 1u : 0u);
+    }
+    EXPECT_EQ(thin->worldTouchBox(), (Rect{275, 378, 50, 44}));
+    EXPECT_EQ(thin->contentSize(), (Size{100, 20})); // the picture keeps its size
+    thin->setScale(0);                               // scaling in from nothing: not there to hit yet
+    log_.clear();
+    down({300, 410});
+    up({300, 410});
+    EXPECT_TRUE(log_.empty());
+    thin->setScale(0.5f);
+    thin->setMinTouchSize({0, 0});
+    log_.clear();
+    down({300, 421});
+    up({300, 421});
+    EXPECT_TRUE(log_.empty()) << "without a minimum the box is the picture's";
+}

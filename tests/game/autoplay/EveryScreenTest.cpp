@@ -50,7 +50,7 @@ const IntendedCase kIntended[] = {
     {ScreenKind::Hub, "button at (5, 430)", "",
      "centred 5 points from the left edge; its picture is the button's right half and transparent "
      "padding, so only padding lies off the screen"},
-    {ScreenKind::Hub, "button at (570, 20)", "",
+    {ScreenKind::Hub, "button at (575, 20)", "",
      "centred 20 points above the bottom edge; the start button fills its picture's upper two thirds and "
      "only padding lies off the screen"},
     {ScreenKind::Mission, "button at (600, 475)", "at (640, 470)",
@@ -153,6 +153,8 @@ private:
         const auto names = [](const std::string& text, const char* part) {
             return text.find(part) != std::string::npos;
         };
+        if (f.kind != layout::Fault::Overlap && f.kind != layout::Fault::OffScreen)
+            return false;
         for (const IntendedCase& c : kIntended) {
             if (c.screen != kind)
                 continue;
@@ -350,7 +352,7 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     tapNode(top<CMapLayer>()->levelIcons[kEndlessSlot]);
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Hub);
     ASSERT_EQ(GameLevel_Index, kEndlessLevel);
-    tapButton({570, 20});
+    tapButton({575, 20});
     step(LevelCgLayer::kLoaderFrames);
     tapButton({400, 80});
     ASSERT_TRUE(waitFor(ScreenKind::Mission));

@@ -1,7 +1,9 @@
 #include "ScreenLayout.h"
 
 #include "engine/assets/BitmapFontCache.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Utf8.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/LabelTTF.h"
@@ -14,6 +16,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace layout {
 
@@ -87,6 +93,61 @@ eng::Rect inkRect(const eng::LabelBMFont& label, const eng::Rect& line) {
     return {line.minX(), line.maxY() - bottom * perPixel, line.size.width, (bottom - top) * perPixel};
 }
 
+// The size of a label's font on the screen: a TrueType label's font size, a bitmap font's line
+// or a character map's cell, times the scale the label is drawn at.
+float textHeightOf(const eng::Node* node, const eng::Rect& onScreen) {
+    const eng::Size size = node->contentSize();
+    if (size.height <= 0)
+        return 0;
+    const float scale = onScreen.size.height / size.height;
+    if (auto* l = dynamic_cast<const eng::LabelTTF*>(node))
+        return l->fontSize() * scale;
+    if (auto* l = dynamic_cast<const eng::LabelBMFont*>(node))
+        return size.height / float(std::max<size_t>(l->lineCount(), 1)) * scale;
+    return size.height * scale; // a character map is one row of cells
+}
+
+// The pictures with words painted in them, and the height of their smallest words in the picture's
+// own pixels, as the asset generator wrote them beside the pack.
+const std::vector<std::pair<std::string, float>>& paintedWords() {
+    static const std::vector<std::pair<std::string, float>> table = [] {
+        std::vector<std::pair<std::string, float>> rows;
+        std::ifstream in(std::string(SNIPER_ASSET_DIR) + "/.assetgen-text-sizes");
+        std::string name;
+        float size = 0;
+        while (in >> name >> size)
+            rows.emplace_back(name, size);
+        return rows;
+    }();
+    return table;
+}
+
+struct WordsInPictures {
+    using Painted = std::pair<float, std::string>; // the smallest words, the picture's name
+    std::map<const eng::SpriteFrame*, Painted> frames;
+    std::map<const eng::Texture2D*, Painted> files;
+
+    // The frames and pictures loaded now: a frame's name is known only while its atlas is.
+    WordsInPictures() {
+        auto& frameCache = eng::SpriteFrameCache::instance();
+        for (const auto& [name, size] : paintedWords()) {
+            if (frameCache.hasSpriteFrame(name))
+                frames[frameCache.spriteFrameByName(name)] = {size, name};
+            else if (const eng::Texture2D* texture = eng::TextureCache::instance().textureForName(name))
+                files[texture] = {size, name};
+        }
+    }
+    // The smallest words of the picture a sprite shows, in its pixels; 0 when it has none.
+    Painted of(const eng::Sprite& sprite) const {
+        if (const eng::SpriteFrame* frame = sprite.displayFrame()) {
+            const auto it = frames.find(frame);
+            return it == frames.end() ? Painted{} : it->second;
+        }
+        const auto it = files.find(sprite.texture());
+        return it == files.end() ? Painted{} : it->second;
+    }
+};
+
 bool isWithin(const eng::Node* node, const eng::Node* ancestor) {
     for (const eng::Node* n = node; n; n = n->parent())
         if (n == ancestor)
@@ -97,6 +158,7 @@ bool isWithin(const eng::Node* node, const eng::Node* ancestor) {
 class Collector {
 public:
     std::vector<Box> boxes;
+    WordsInPictures words;
 
     // Children with negative z draw before their parent, the rest after it.
     void visit(eng::Node* node) {
@@ -128,7 +190,7 @@ private:
         if (!isOnScreen(rect))
             return;
         if (item && dynamic_cast<eng::Menu*>(item->parent()) && item->hasCallback()) {
-            boxes.push_back({Box::Button, rect, node, "button" + where(node)});
+            boxes.push_back({Box::Button, rect, item->worldTouchBox(), 0, node, "button" + where(node)});
             return;
         }
         if (node->displayedOpacity() == 0)
@@ -136,12 +198,25 @@ private:
         if (const std::string* text = labelText(node)) {
             const auto* bitmapText = dynamic_cast<const eng::LabelBMFont*>(node);
             if (!text->empty())
-                boxes.push_back({Box::Label, bitmapText ? inkRect(*bitmapText, rect) : rect, node,
+                boxes.push_back({Box::Label,
+                                 bitmapText ? inkRect(*bitmapText, rect) : rect,
+                                 {},
+                                 textHeightOf(node, rect),
+                                 node,
                                  "label \"" + *text + "\"" + where(node)});
             return;
         }
+        if (auto* sprite = dynamic_cast<const eng::Sprite*>(node))
+            if (const auto [smallest, picture] = words.of(*sprite);
+                smallest > 0 && node->contentSize().height > 0)
+                boxes.push_back({Box::Words,
+                                 rect,
+                                 {},
+                                 smallest * rect.size.height / node->contentSize().height,
+                                 node,
+                                 "words in " + picture + where(node)});
         if (isSign(node, rect))
-            boxes.push_back({Box::Sign, rect, node, "sign" + where(node)});
+            boxes.push_back({Box::Sign, rect, {}, 0, node, "sign" + where(node)});
     }
 
     static bool isSign(const eng::Node* node, const eng::Rect& rect) {
@@ -166,12 +241,23 @@ std::vector<Box> visibleBoxes(eng::Node* root) {
 }
 
 std::string Fault::text() const {
-    return second.empty() ? first + " lies partly off the screen" : first + " overlaps " + second;
+    switch (kind) {
+    case OffScreen:
+        return first + " lies partly off the screen";
+    case SmallButton:
+        return first + " takes touches over less than a thumb";
+    case TouchBoxesMeet:
+        return first + " takes touches where " + second + " does";
+    case SmallText:
+        return first + " is drawn too small to read";
+    case Overlap:
+        break;
+    }
+    return first + " overlaps " + second;
 }
 
 std::string Fault::detail() const {
-    return second.empty() ? text() + extent(firstRect)
-                          : first + extent(firstRect) + " overlaps " + second + extent(secondRect);
+    return second.empty() ? text() + extent(firstRect) : text() + extent(firstRect) + extent(secondRect);
 }
 
 std::vector<Fault> layoutFaults(const std::vector<Box>& boxes) {
@@ -179,9 +265,21 @@ std::vector<Fault> layoutFaults(const std::vector<Box>& boxes) {
     for (size_t i = 0; i < boxes.size(); ++i) {
         const Box& a = boxes[i];
         if (a.kind == Box::Button && isPartlyOff(a.rect))
-            faults.push_back({a.name, {}, a.rect, {}});
+            faults.push_back({Fault::OffScreen, a.name, {}, a.rect, {}});
+        if (a.kind == Box::Button &&
+            (a.touch.size.width < kThumbPoints - kSlack || a.touch.size.height < kThumbPoints - kSlack))
+            faults.push_back({Fault::SmallButton, a.name, {}, a.touch, {}});
+        if ((a.kind == Box::Label || a.kind == Box::Words) && a.textHeight < kSmallestText - 0.05f)
+            faults.push_back(
+                {Fault::SmallText, a.name + " (" + std::to_string(a.textHeight) + ")", {}, a.rect, {}});
+        if (a.kind == Box::Words)
+            continue;
         for (size_t j = i + 1; j < boxes.size(); ++j) {
             const Box& b = boxes[j];
+            if (b.kind == Box::Words)
+                continue;
+            if (a.kind == Box::Button && b.kind == Box::Button && overlaps(a.touch, b.touch))
+                faults.push_back({Fault::TouchBoxesMeet, a.name, b.name, a.touch, b.touch});
             // Only what has a label in it can hide something the player must read.
             if (a.kind != Box::Label && b.kind != Box::Label)
                 continue;
@@ -191,7 +289,7 @@ std::vector<Fault> layoutFaults(const std::vector<Box>& boxes) {
             if ((a.kind == Box::Button && isWithin(b.node, a.node)) ||
                 (b.kind == Box::Button && isWithin(a.node, b.node)))
                 continue;
-            faults.push_back({a.name, b.name, a.rect, b.rect});
+            faults.push_back({Fault::Overlap, a.name, b.name, a.rect, b.rect});
         }
     }
     return faults;

@@ -85,7 +85,8 @@ TEST_F(EffectMissionTest, RepairWithoutTheMoneyShowsOneNoticeOnTheMission) {
     const auto notices = noMoneyNotices();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0]->parent(), mission);
-    EXPECT_EQ(notices[0]->zOrder(), 10);
+    EXPECT_GE(notices[0]->zOrder(), 10);
+    EXPECT_EQ(mission->children().back(), notices[0]) << "over everything left on the mission";
     EXPECT_FLOAT_EQ(gun_mosunData[GameGun_Index], 0);
     // While it shows, another refusal adds none.
     open(CToastLayer::kRepairGun)->yesButton->activate();

@@ -13,7 +13,10 @@
 #include "game/shell/GameMessages.h"
 #include "game/shell/OutScene.h"
 
+#include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -133,6 +136,61 @@ TEST_F(GameFlowTest, TheWeaponNineOfferShowsOnlyToThoseWithoutIt) {
     gun_openData[9] = 1;
     startMission(4);
     EXPECT_FALSE(hud()->gunOffer->isVisible());
+}
+
+// The visible nodes of a tree in the order they are drawn: children with negative z before
+// their parent, the rest after it.
+void drawOrder(eng::Node* node, std::vector<eng::Node*>& out) {
+    if (!node->isVisible())
+        return;
+    const std::vector<eng::Node*> children = node->children();
+    auto it = children.begin();
+    for (; it != children.end() && (*it)->zOrder() < 0; ++it)
+        drawOrder(*it, out);
+    out.push_back(node);
+    for (; it != children.end(); ++it)
+        drawOrder(*it, out);
+}
+
+bool isWithin(const eng::Node* node, const eng::Node* ancestor) {
+    for (; node; node = node->parent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+TEST_F(GameFlowTest, WantOfMoneyIsShownOverTheRevivePanelAndItsWeaponOffer) {
+    for (const char* refused : {"revive", "weapon offer"}) {
+        SCOPED_TRACE(refused);
+        step(60 * 3); // the notice of the case before has gone
+        ASSERT_EQ(g_onlyGodTx, 0);
+        startMission(4);
+        setMoney(0);
+        hud()->offerRevive();
+        step();
+        if (std::string(refused) == "revive") {
+            tap(kReviveButton);
+        } else {
+            tap(kBuyGunButton);
+            step(20); // the box pops in
+            ASSERT_NE(findOne<CToastLayer>(), nullptr);
+            const eng::Node* yes = findOne<CToastLayer>()->yesButton;
+            tap(yes->convertToWorldSpace({yes->contentSize().width / 2, yes->contentSize().height / 2}));
+        }
+        step(10);
+        EffectSprite* notice = nullptr;
+        for (EffectSprite* e : find<EffectSprite>())
+            if (e->effectId == EffectSprite::kNoMoney)
+                notice = e;
+        ASSERT_NE(notice, nullptr);
+        ASSERT_TRUE(hud()->revivePanel->isVisible());
+        std::vector<eng::Node*> order;
+        drawOrder(runningScene(), order);
+        const auto at = std::find(order.begin(), order.end(), notice);
+        ASSERT_NE(at, order.end());
+        for (auto later = at; later != order.end(); ++later)
+            EXPECT_FALSE(isWithin(*later, hud()->revivePanel)) << "the panel draws over the notice";
+    }
 }
 
 TEST_F(GameFlowTest, ThePauseButtonClosesTheScopeAndPausesTheDirector) {

@@ -5,6 +5,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LabelBMFont.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/TX.h"
@@ -32,13 +33,24 @@ protected:
 TEST_F(GameLayerTest, TheClockStartsByLevel) {
     struct Case {
         int level, stars, seconds;
+        const char* shown; // as minutes and seconds
     };
-    for (const Case& c : {Case{0, 1, 300}, Case{1, 0, 55}, Case{5, 2, 6 * 35 + 25}, Case{15, 3, 6 * 220 + 25},
-                          Case{kEndlessLevel, 0, 1}}) {
+    for (const Case& c : {Case{0, 1, 300, "5:00"}, Case{1, 0, 55, "0:55"}, Case{5, 2, 6 * 35 + 25, "3:55"},
+                          Case{15, 3, 6 * 220 + 25, "22:25"}, Case{kEndlessLevel, 0, 1, "0:01"}}) {
         startMission(c.level, c.stars);
         EXPECT_EQ(hud()->missionClock, c.seconds) << c.level;
-        EXPECT_EQ(display(GameLayer::kClockTag), std::to_string(c.seconds));
+        EXPECT_EQ(display(GameLayer::kClockTag), c.shown);
         EXPECT_FLOAT_EQ(hud()->playerHealth, 1.0f);
+    }
+}
+
+TEST_F(GameLayerTest, TheHudNamesTheMission) {
+    for (auto [level, name] : {std::pair{0, "第1关"}, {5, "第6关"}, {kEndlessLevel, "无尽模式"}}) {
+        startMission(level, 0);
+        int named = 0;
+        for (eng::LabelTTF* label : find<eng::LabelTTF>())
+            named += label->string() == name && label->parent() == hud();
+        EXPECT_EQ(named, 1) << name;
     }
 }
 
@@ -51,7 +63,7 @@ TEST_F(GameLayerTest, TheNumberDisplaysStartWithBulletsMedKitsAndNoEnemiesCounte
     EXPECT_EQ(display(GameLayer::kEnemiesTag), "0");
     step(60);
     EXPECT_EQ(display(GameLayer::kEnemiesTag), "5"); // 2 to spawn + 3 alive
-    EXPECT_EQ(display(GameLayer::kClockTag), "54");
+    EXPECT_EQ(display(GameLayer::kClockTag), "0:54");
 }
 
 TEST_F(GameLayerTest, OutOfHealthAMedKitIsUsedAtOnceAndCounted) {

@@ -7,12 +7,18 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/TextureLoader.h"
 #include "engine/scene/LabelBMFont.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
 #include "game/battle/GameOverLayer.h"
 #include "game/battle/GameSuccessLayer.h"
 #include "game/frontend/CMapLayer.h"
 #include "game/frontend/LevelLayer.h"
 #include "game/shell/OutScene.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,6 +46,36 @@ protected:
                     xs.push_back(sprite->positionX());
         return xs;
     }
+    // The emblem's stars as the player sees them: 'g' gold, '-' grey, left to right.
+    static std::string emblemStars(GameSuccessLayer* screen) {
+        std::vector<std::pair<float, char>> stars;
+        auto& frames = eng::SpriteFrameCache::instance();
+        for (eng::Node* child : screen->titleSprite->children())
+            if (auto* sprite = dynamic_cast<eng::Sprite*>(child)) {
+                if (sprite->isFrameDisplayed(frames.spriteFrameByName("over_xing.png")))
+                    stars.emplace_back(sprite->positionX(), 'g');
+                else if (sprite->isFrameDisplayed(frames.spriteFrameByName("over_xing_0.png")))
+                    stars.emplace_back(sprite->positionX(), '-');
+            }
+        std::sort(stars.begin(), stars.end());
+        std::string out;
+        for (const auto& star : stars)
+            out += star.second;
+        return out;
+    }
+    // Every text on the screen and its emblem.
+    static std::vector<std::string> words(GameSuccessLayer* screen) {
+        std::vector<std::string> out;
+        for (eng::Node* parent :
+             {static_cast<eng::Node*>(screen), static_cast<eng::Node*>(screen->titleSprite)})
+            for (eng::Node* child : parent->children())
+                if (auto* label = dynamic_cast<eng::LabelTTF*>(child))
+                    out.push_back(label->string());
+        return out;
+    }
+    static bool has(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
     static size_t buttons(GameSuccessLayer* screen) { return screen->buttonMenu->childCount(); }
     static bool captionIs(GameSuccessLayer* screen, const char* frame) {
         auto* caption = dynamic_cast<eng::Sprite*>(screen->titleSprite->children().front());
@@ -63,9 +99,13 @@ TEST_F(ResultScreensTest, TheFirstWinOfMissionZeroPaysUnlocksAndSaves) {
     EXPECT_EQ(numberAt(screen, {440, 360}), "2");
     EXPECT_EQ(numberAt(screen, {440, 295}), "300");
     EXPECT_EQ(numberAt(screen, {440, 238}), "4");
-    EXPECT_EQ(numberAt(screen, {180, 240}), "247");
+    EXPECT_EQ(numberAt(screen, {180, 240}), "4:07");
     EXPECT_EQ(buttons(screen), 2u);
     EXPECT_TRUE(captionIs(screen, "o_success.png"));
+    EXPECT_EQ(emblemStars(screen), "g--") << "a one-star win lights one star";
+    const auto texts = words(screen);
+    for (const char* note : {"胜利", "剩余时间", "弹药", "钞票", "敌人"})
+        EXPECT_TRUE(has(texts, note)) << note;
     EXPECT_EQ(saved("GameMoney"), 300);
     EXPECT_EQ(saved("g_GameLevelStar0"), 1);
     EXPECT_EQ(saved("GameLevelSuf1"), 0);
@@ -86,6 +126,7 @@ TEST_F(ResultScreensTest, AWinAtThreeStarsPaysAmmunitionOnly) {
     EXPECT_EQ(g_GameLevelStar[15], 3);
     EXPECT_EQ(starRows(screen, 255).size(), 3u);
     EXPECT_EQ(starRows(screen, 320).size(), 2u);
+    EXPECT_EQ(emblemStars(screen), "ggg");
     EXPECT_EQ(buttons(screen), 1u); // the last mission at full stars leads nowhere further
     EXPECT_EQ(GameLevelSuf[16], 0);
 }
@@ -106,6 +147,7 @@ TEST_F(ResultScreensTest, TheStarStepAndTheMoneyFollowTheStarRowPlayed) {
         EXPECT_EQ(g_GameLevelStar[c.level], c.starsAfter) << c.level;
         EXPECT_EQ(GameLevelSuf[c.level + 1], 0) << c.level;
         EXPECT_EQ(buttons(screen), 2u) << c.level;
+        EXPECT_EQ(emblemStars(screen), std::string(c.starsAfter, 'g') + std::string(3 - c.starsAfter, '-'));
     }
 }
 
@@ -126,7 +168,15 @@ TEST_F(ResultScreensTest, TheEndlessRunPaysPerKillAndKeepsTheBestScore) {
         EXPECT_EQ(gun_zd[0], bullets + 20);
         EXPECT_EQ(Full_ScoreMax, c.newBest ? c.score : c.best);
         EXPECT_EQ(saved("Full_ScoreMax"), Full_ScoreMax);
-        EXPECT_TRUE(captionIs(screen, c.newBest ? "o_success_1.png" : "o_success.png"));
+        // The run is over, not won: a new best says so, any other end says the run ended.
+        EXPECT_TRUE(captionIs(screen, c.newBest ? "o_success_1.png" : "o_run_over.png"));
+        EXPECT_FALSE(captionIs(screen, "o_success.png"));
+        const auto texts = words(screen);
+        EXPECT_FALSE(has(texts, "胜利"));
+        EXPECT_TRUE(has(texts, "得分 " + std::to_string(c.score)));
+        for (const char* note : {"当前得分:", "历史最高:", "击毙", "用时", "弹药", "钞票"})
+            EXPECT_TRUE(has(texts, note)) << note;
+        EXPECT_EQ(emblemStars(screen), "") << "an endless run earns no stars";
         EXPECT_EQ(numberAt(screen, {180, 295}), std::to_string(c.score));
         EXPECT_EQ(numberAt(screen, {180, 360}), std::to_string(c.best)); // the best before this run
         EXPECT_EQ(numberAt(screen, {440, 360}), "10");

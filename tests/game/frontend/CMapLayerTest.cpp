@@ -64,7 +64,7 @@ TEST_F(CMapLayerTest, DragsOfFiftyPointsTurnThePageAndShorterOnesSnapBack) {
         drag({400, 200}, {400 + c.distance, 200});
         EXPECT_EQ(map->currentPage, c.expectedPage);
         EXPECT_EQ(map->dragDistance, static_cast<int>(c.distance));
-        EXPECT_TRUE(near(map->pageMarker->position(), {298.0f * c.expectedPage, 375}));
+        EXPECT_TRUE(near(map->pageMarker->position(), {298.0f * c.expectedPage, 371}));
         step(kSnapFrames);
         EXPECT_FLOAT_EQ(map->scrollNode->positionX(), -800.0f * c.expectedPage);
         EXPECT_FLOAT_EQ(map->scrollNode->positionY(), 0);
@@ -132,6 +132,27 @@ TEST_F(CMapLayerTest, IconsShowLocksAndStarsFromTheProgress) {
     EXPECT_EQ(star(map, 6, 0), nullptr);
 }
 
+TEST_F(CMapLayerTest, EachIconCarriesItsMissionsNameAbove) {
+    launch();
+    CMapLayer* map = replaceScreens<CMapLayer>();
+    const struct {
+        int slot;
+        const char* name;
+    } cases[] = {{0, "第1关"}, {2, "第3关"}, {6, "无尽模式"}, {7, "第7关"}, {12, "第12关"}, {16, "第16关"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        const eng::Vec2 icon = map->levelIcons[c.slot]->position();
+        int named = 0;
+        for (eng::Node* child : map->scrollNode->children())
+            if (auto* label = dynamic_cast<eng::LabelTTF*>(child); label && label->string() == c.name) {
+                ++named;
+                EXPECT_EQ(label->positionX(), icon.x);
+                EXPECT_GT(label->positionY(), icon.y + map->levelIcons[c.slot]->contentSize().height / 2 - 5);
+            }
+        EXPECT_EQ(named, 1);
+    }
+}
+
 TEST_F(CMapLayerTest, TheEndlessSlotShowsTheBestScoreAndItsCover) {
     launch();
     Full_ScoreMax = 4321;
@@ -171,7 +192,7 @@ TEST_F(CMapLayerTest, PageButtonsScrollToTheirPage) {
     for (int page : {2, 1, 0, 2}) {
         press(map->pageButtons[page]);
         EXPECT_EQ(map->currentPage, page);
-        EXPECT_TRUE(near(map->pageMarker->position(), {298.0f * page, 375}));
+        EXPECT_TRUE(near(map->pageMarker->position(), {298.0f * page, 371}));
         step(kSnapFrames);
         EXPECT_FLOAT_EQ(map->scrollNode->positionX(), -800.0f * page);
     }

@@ -4,10 +4,12 @@
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/LabelTTF.h"
 #include "game/frontend/LevelCgLayer.h"
 #include "game/frontend/MenuHelpLayer.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/InScene.h"
+#include <utility>
 
 #include <initializer_list>
 
@@ -92,6 +94,18 @@ TEST_F(LevelCgLayerTest, OwnedOffersHideTheirBuyButtons) {
     EXPECT_FALSE(check->equipBuyButton->isVisible());
     EXPECT_EQ(g_LevelShopCanvas, 1);
     EXPECT_EQ(g_global()->m_pLevelCgLayer, check);
+}
+
+TEST_F(LevelCgLayerTest, TheMissionAboutToStartIsNamed) {
+    launch();
+    for (auto [level, name] : {std::pair{0, "第1关"}, {9, "第10关"}, {kEndlessLevel, "无尽模式"}}) {
+        GameLevel_Index = level;
+        replaceScreens<LevelCgLayer>(1);
+        int named = 0;
+        for (eng::LabelTTF* label : find<eng::LabelTTF>())
+            named += label->string() == name;
+        EXPECT_EQ(named, 1) << name;
+    }
 }
 
 TEST_F(LevelCgLayerTest, TheLoaderRunsOneHundredSeventyFramesBeforeTheEnterButton) {

@@ -4,6 +4,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LabelBMFont.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/frontend/LevelLayer.h"
@@ -54,6 +55,18 @@ TEST_F(LevelLayerTest, BarsAndRepairCostsFollowTheCondition) {
         EXPECT_FLOAT_EQ(hub->gunBar->contentSize().width, 116 * c.condition);
         EXPECT_FLOAT_EQ(hub->gunBar->contentSize().height, 12);
         EXPECT_TRUE(showsFrame(spriteAt(hub, {160, 198}), "u_gun_" + std::to_string(c.gun) + ".png"));
+    }
+}
+
+TEST_F(LevelLayerTest, TheHubNamesItsMission) {
+    launch();
+    for (auto [level, name] : {std::pair{3, "第4关"}, {15, "第16关"}, {kEndlessLevel, "无尽模式"}}) {
+        GameLevel_Index = level;
+        replaceScreens<LevelLayer>();
+        int named = 0;
+        for (eng::LabelTTF* label : find<eng::LabelTTF>())
+            named += label->string() == name;
+        EXPECT_EQ(named, 1) << name;
     }
 }
 
@@ -151,6 +164,45 @@ TEST_F(LevelLayerTest, MoneyActionsAtTheirExactPrices) {
             EXPECT_EQ(GameHpNum, 1);
             step(18);
             EXPECT_EQ(hub->hpLabel->string(), "1");
+            break;
+        }
+    }
+}
+
+TEST_F(LevelLayerTest, AThumbJustOffASmallButtonsPicturePressesIt) {
+    // Each touch lands a few points beyond the picture's edge, inside the 44-point box.
+    enum Action { GunRepair, EquipRepair, Bullets, TakeOff };
+    const struct {
+        Action action;
+        eng::Vec2 touch;
+    } cases[] = {
+        {GunRepair, {410, 175}},  // the picture reaches down to 183.5
+        {EquipRepair, {410, 42}}, // up to 33.5
+        {Bullets, {743, 262.5f}}, // down to 264
+        {TakeOff, {410, 136}},    // up to 131
+    };
+    launch();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        gun_mosunData[0] = 0.5f;
+        gun_zd[0] = 20;
+        wear(1, 0.5f);
+        setMoney(100000);
+        replaceScreens<LevelLayer>();
+        tap(c.touch);
+        step(2);
+        switch (c.action) {
+        case GunRepair:
+            EXPECT_FLOAT_EQ(gun_mosunData[0], 1.0f);
+            break;
+        case EquipRepair:
+            EXPECT_FLOAT_EQ(fay_mosunData[1], 1.0f);
+            break;
+        case Bullets:
+            EXPECT_EQ(gun_zd[0], 40);
+            break;
+        case TakeOff:
+            EXPECT_EQ(GameEqul_Index, -1);
             break;
         }
     }

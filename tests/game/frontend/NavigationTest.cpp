@@ -32,7 +32,7 @@ const Route kRoutes[] = {
     {From::Hub, {515, 150}, "PrizeLayer", 0, false},
     {From::Hub, {645, 150}, "CLayerTiger", 0, false},
     {From::Hub, {0, 10}, "EveryLayer", 1, true},
-    {From::Hub, {570, 20}, "LevelCgLayer", 1, false},
+    {From::Hub, {575, 20}, "LevelCgLayer", 1, false},
     {From::Hub, {5, 430}, "CMapLayer", 0, false},
     {From::WeaponShop, {10, 480}, "LevelLayer", 0, false},
     {From::EquipmentShop, {10, 475}, "LevelLayer", 0, false},

@@ -119,7 +119,7 @@ TEST_F(EveryLayerTest, ShieldKeepsTheHubBeneathUntouchableAndCloseUncoversIt) {
     EXPECT_EQ(panel->panel->position(), eng::Vec2(250, 240));
 
     // The hub's start button lies beside the panel; the shield takes the touch.
-    tap({570, 20});
+    tap({575, 20});
     step(5);
     EXPECT_TRUE(holds(outScene(), hub));
     EXPECT_TRUE(holds(outScene(), panel));

@@ -261,7 +261,8 @@ TEST_F(ToastTest, WithoutEnoughMoneyNothingIsBoughtAndTheNoticePlays) {
         ASSERT_NE(notice, nullptr) << id;
         EXPECT_EQ(notice->effectId, EffectSprite::kNoMoney);
         EXPECT_EQ(notice->parent(), host());
-        EXPECT_EQ(notice->zOrder(), 10);
+        EXPECT_GE(notice->zOrder(), 10);
+        EXPECT_EQ(host()->children().back(), notice) << "over everything left on the host";
         EXPECT_EQ(notice->position(), (eng::Vec2{400, 180}));
         step(70);
         EXPECT_EQ(findOne<EffectSprite>(), nullptr);

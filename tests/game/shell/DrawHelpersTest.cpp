@@ -143,4 +143,13 @@ TEST_F(DrawHelpers, TouchBlockerStopsTouchesFromReachingScreensBeneath) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(MinutesAndSeconds, AClockReadsAsMinutesAndTwoDigitSeconds) {
+    const struct {
+        int seconds;
+        const char* text;
+    } cases[] = {{593, "9:53"}, {7, "0:07"}, {60, "1:00"}, {0, "0:00"}, {-3, "0:00"}, {3600, "60:00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(minutesAndSeconds(c.seconds), c.text) << c.seconds;
+}
+
 } // namespace

@@ -114,9 +114,35 @@ double textWidth(cairo_t* cr, std::string_view text, double size) {
     return extents.x_advance;
 }
 
+namespace {
+// Pictures are painted one to a thread at a time, so each thread keeps its own.
+thread_local double t_smallestText = 0;
+
+void noteTextSize(cairo_t* cr, double size) {
+    double dx = 0, dy = size;
+    cairo_user_to_device_distance(cr, &dx, &dy);
+    const double drawn = std::hypot(dx, dy);
+    if (drawn > 0 && (t_smallestText == 0 || drawn < t_smallestText))
+        t_smallestText = drawn;
+}
+} // namespace
+
+SymbolNotWords::SymbolNotWords() : smallest_(takeSmallestText()) {}
+
+SymbolNotWords::~SymbolNotWords() {
+    t_smallestText = smallest_;
+}
+
+double takeSmallestText() {
+    const double smallest = t_smallestText;
+    t_smallestText = 0;
+    return smallest;
+}
+
 void drawText(cairo_t* cr, std::string_view text, double x, double y, const TextStyle& style, Align align) {
     if (text.empty())
         return;
+    noteTextSize(cr, style.size);
     Saved saved(cr);
     useFont(cr, style.size);
     const std::string s(text);

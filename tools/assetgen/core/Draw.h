@@ -45,6 +45,21 @@ double textWidth(cairo_t* cr, std::string_view text, double size);
 // Draws one line with its vertical middle at y; x is the left edge, centre or right edge.
 void drawText(cairo_t* cr, std::string_view text, double x, double y, const TextStyle& style,
               Align align = Align::Center);
+// The smallest text drawn on this thread since the last call, as tall as it lands in the picture
+// (the font size through the current transform), or 0 when none was; the call starts afresh.
+double takeSmallestText();
+// While one lives, letters drawn are a symbol's (a coin's ¥, a reel's 7), not words to read:
+// they do not count as text.
+class SymbolNotWords {
+public:
+    SymbolNotWords();
+    ~SymbolNotWords();
+    SymbolNotWords(const SymbolNotWords&) = delete;
+    SymbolNotWords& operator=(const SymbolNotWords&) = delete;
+
+private:
+    double smallest_;
+};
 // As drawText, shrinking the size until the line fits `maxWidth`.
 void drawTextFit(cairo_t* cr, std::string_view text, double x, double y, double maxWidth, TextStyle style,
                  Align align = Align::Center);

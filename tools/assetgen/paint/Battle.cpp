@@ -58,7 +58,7 @@ void paintHealthPlate(Canvas& c, const Args&) {
     cairo_t* cr = c.cr();
     hudPlate(cr, c.width(), c.height());
     icon::heart(cr, 26, 17, 26);
-    drawText(cr, "生命", 84, 7.5, {10, Rgb::hex(0xcfe8f5)});
+    drawText(cr, "生命", 84, 7.5, {12, Rgb::hex(0xcfe8f5)});
     barTrough(cr);
 }
 
@@ -68,7 +68,7 @@ void paintEquipPlate(Canvas& c, const Args&) {
     circle(cr, 20, 18, 14); // the socket under the equipment icon
     setColor(cr, Rgb::hex(0x000000, 0.6));
     cairo_fill(cr);
-    drawText(cr, "防具", 84, 7.5, {10, Rgb::hex(0xcfe8f5)});
+    drawText(cr, "防具", 84, 7.5, {12, Rgb::hex(0xcfe8f5)});
     barTrough(cr);
 }
 
@@ -231,7 +231,7 @@ void paintScope(Canvas& c, const Args& a) {
         for (int k = 1; k <= 5; ++k) {
             const double y = cy + 30 + k * 14, half = 18 - k * 2.5;
             reticleLine(cr, cx - half, y, cx + half, y, 1.4, ink);
-            drawText(cr, std::to_string(k + 2), cx + half + 10, y, {10, ink});
+            drawText(cr, std::to_string(k + 2), cx + half + 10, y, {12, ink});
         }
         for (double ang = 0; ang < 2 * kPi; ang += kPi / 18) {
             reticleLine(cr, cx + std::cos(ang) * (r - 22), cy + std::sin(ang) * (r - 22),
@@ -470,33 +470,55 @@ void paintSuccessEmblem(Canvas& c, const Args&) {
             linearGradient(cr, lx - 17, ly, lx + 17, ly, {Rgb::hex(0xffe27a), Rgb::hex(0xb8860b)});
             cairo_fill(cr);
         }
-    for (int k = -1; k <= 1; ++k)
-        icon::star(cr, m + k * 46, 44 + std::abs(k) * 12, k == 0 ? 52 : 40, true);
+    // The stars over the laurel and the words on the ribbon are the game's: they tell what this
+    // mission earned.
     polygon(cr, {m - 110, s - 70, m + 110, s - 70, m + 95, s - 40, m + 110, s - 12, m - 110, s - 12, m - 95,
                  s - 40});
     fillStroke(cr, Rgb::hex(0xc8281e), Rgb::hex(0x3a0000), 3);
-    drawText(cr, "胜利", m, s - 41, {28, Rgb::hex(0xffffff), Rgb::hex(0x3a0000), 2});
 }
+
+namespace {
+// A result title: the words on a rounded plate with a gradient and a border.
+struct TitleLook {
+    Rgb top, bottom, border, ink, outline;
+};
+
+void paintTitlePlate(Canvas& c, const char* words, const TitleLook& look) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    roundRect(cr, 3, 3, w - 6, h - 6, 14);
+    verticalGradient(cr, 0, h, look.top, look.bottom);
+    cairo_fill_preserve(cr);
+    setColor(cr, look.border);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    TextStyle t{36, look.ink, look.outline, 3};
+    t.bold = true;
+    drawTextFit(cr, words, w / 2, h / 2, w - 24, t);
+}
+} // namespace
 
 ImagePainter successTitle(bool record) {
     return [record](Canvas& c, const Args&) {
-        cairo_t* cr = c.cr();
-        const double w = c.width(), h = c.height();
-        roundRect(cr, 3, 3, w - 6, h - 6, 14);
-        verticalGradient(cr, 0, h, record ? Rgb::hex(0xff6a3a, 0.92) : Rgb::hex(0x3a6a2a, 0.92),
-                         record ? Rgb::hex(0x8a1a0a, 0.92) : Rgb::hex(0x14280e, 0.92));
-        cairo_fill_preserve(cr);
-        setColor(cr, Rgb::hex(0xffe27a));
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-        TextStyle t{36, Rgb::hex(0xfff6c8), Rgb::hex(0x3a1a00), 3};
-        t.bold = true;
-        drawTextFit(cr, record ? "新纪录！" : "任务完成", w / 2, h / 2, w - 24, t);
+        const TitleLook look{record ? Rgb::hex(0xff6a3a, 0.92) : Rgb::hex(0x3a6a2a, 0.92),
+                             record ? Rgb::hex(0x8a1a0a, 0.92) : Rgb::hex(0x14280e, 0.92), Rgb::hex(0xffe27a),
+                             Rgb::hex(0xfff6c8), Rgb::hex(0x3a1a00)};
+        paintTitlePlate(c, record ? "新纪录！" : "任务完成", look);
     };
+}
+
+void paintRunOverTitle(Canvas& c, const Args&) {
+    paintTitlePlate(c, "行动结束",
+                    {Rgb::hex(0x4a5a6a, 0.92), Rgb::hex(0x1a222a, 0.92), Rgb::hex(0xc8d4e0),
+                     Rgb::hex(0xf0f4f8), Rgb::hex(0x101820)});
 }
 
 void paintResultStar(Canvas& c, const Args&) {
     icon::star(c.cr(), c.width() / 2.0, c.height() / 2.0, c.width() - 2.0, true);
+}
+
+void paintUnearnedStar(Canvas& c, const Args&) {
+    icon::star(c.cr(), c.width() / 2.0, c.height() / 2.0, c.width() - 2.0, false);
 }
 
 } // namespace ag

@@ -31,5 +31,7 @@ void paintSuccessPanel(Canvas& c, const Args& a);           // success_bg.png
 void paintSuccessEmblem(Canvas& c, const Args& a);          // s_dk.png
 ImagePainter successTitle(bool record);                     // o_success.png / o_success_1.png
 void paintResultStar(Canvas& c, const Args& a);             // over_xing.png
+void paintUnearnedStar(Canvas& c, const Args& a);           // over_xing_0.png
+void paintRunOverTitle(Canvas& c, const Args& a);           // o_run_over.png
 
 } // namespace ag

@@ -111,6 +111,7 @@ void slotIcon(cairo_t* cr, double cx, double cy, double s) {
         roundRect(cr, cx - s * 0.33 + k * s * 0.23, cy - s * 0.2, s * 0.2, s * 0.32, s * 0.03);
         setColor(cr, Rgb::hex(0xfffaf0));
         cairo_fill(cr);
+        const SymbolNotWords seven;
         drawText(cr, "7", cx - s * 0.23 + k * s * 0.23, cy - s * 0.04, {s * 0.26, Rgb::hex(0xd01010)});
     }
     cairo_new_path(cr);

@@ -157,18 +157,19 @@ void paintEquipmentCard(Canvas& canvas, const Args& args) {
     name.bold = true;
     if (piece < 0) {
         drawText(cr, "未装备防具", 190, 50, name, Align::Left);
-        drawParagraph(cr, "在装备商店购买防具，可减少敌人造成的伤害。", 190, 72, 170, 20,
-                      {14, Rgb::hex(0xc0c8c0)});
+        // The hub shows the card at 0.65: 19 points come out 12 on the screen.
+        drawParagraph(cr, "在装备商店购买防具，可减少敌人造成的伤害。", 190, 66, 175, 24,
+                      {19, Rgb::hex(0xc0c8c0)});
         return;
     }
     drawTextFit(cr, equipmentName(piece), 190, 30, 180, name, Align::Left);
     const int protect = 100 - g_EquipTable[piece][EQUIP_PASS_PERCENT];
     const int wear = g_EquipTable[piece][EQUIP_WEAR_PERMILLE];
     const std::string lines[2] = {"减伤 " + std::to_string(protect) + "%",
-                                  "耐久 " + std::to_string(1000 / wear) + " 次受击"};
+                                  "耐久 " + std::to_string(1000 / wear) + " 次"};
     // In the hub the take-off button covers this card from x 295, 57 to 103 from the top.
     for (int k = 0; k < 2; ++k)
-        drawTextFit(cr, lines[k], 192, 62 + k * 24, 100, {15, Rgb::hex(0xd8e6c8)}, Align::Left);
+        drawTextFit(cr, lines[k], 192, 62 + k * 24, 100, {19, Rgb::hex(0xd8e6c8)}, Align::Left);
     // Protection bar.
     roundRect(cr, 192, 110, 160, 10, 4);
     setColor(cr, Rgb::hex(0x000000, 0.6));

@@ -40,6 +40,7 @@ void coin(cairo_t* cr, double cx, double cy, double s) {
     setColor(cr, Rgb::hex(0xb8860b, 0.8));
     cairo_set_line_width(cr, std::max(1.0, s * 0.04));
     cairo_stroke(cr);
+    const SymbolNotWords sign;
     drawText(cr, "¥", cx, cy, {s * 0.5, Rgb::hex(0x8a5a00)});
 }
 

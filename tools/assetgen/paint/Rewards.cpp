@@ -41,6 +41,7 @@ constexpr const char* kShortGear[4] = {"战术背心", "通用套装", "军用�
 constexpr int kStakes[3] = {5000, 10000, 20000};
 
 void reelSymbol(cairo_t* cr, int symbol, double cx, double cy, double s) {
+    const SymbolNotWords reelPicture; // a 7 or a BAR is a picture on the reel
     switch (symbol % 4) {
     case 0:
         drawText(cr, "7", cx, cy, {s, Rgb::hex(0xe01010), Rgb::hex(0x400000), s * 0.06});

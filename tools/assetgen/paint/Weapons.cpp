@@ -264,7 +264,7 @@ void paintWeaponCard(Canvas& canvas, const Args& args) {
     roundRect(cr, w - 70, 8, 60, 24, 8);
     setColor(cr, tierColor[tier].withAlpha(0.9));
     cairo_fill(cr);
-    drawText(cr, kTiers[tier], w - 40, 20, {15, Rgb::hex(0x101010)});
+    drawText(cr, kTiers[tier], w - 40, 20, {18, Rgb::hex(0x101010)});
 
     // The rifle across the upper band, with a soft shadow.
     cairo_push_group(cr);
@@ -282,18 +282,19 @@ void paintWeaponCard(Canvas& canvas, const Args& args) {
     // Power and stability bars, between the price (bottom left) and the button (right). In the hub
     // the card is shown at 0.78 with the condition bar across its bottom 25 points and the repair
     // cost from x 256, so the bars end 30 above the bottom and 12 short of the button. Their
-    // words start right of the longest price (six digits from x 45 in the shop).
+    // words start right of the longest price (six digits from x 45 in the shop), and are 18 tall
+    // so that the gear check, which shows the card at 0.7, still draws them 12 points tall.
     const double power = g_GunTable[i][GUN_BODY_DAMAGE] / 20.0;
     const double steady = 1.0 - (g_GunTable[i][GUN_BREATH] - 5) / 50.0;
-    const double bx = 160, bw = 88;
+    const double bx = 168, bw = 80;
     const struct {
         const char* label;
         double value;
         uint32_t color;
     } bars[2] = {{"威力", power, 0xff6b3d}, {"稳定", std::max(0.08, steady), 0x5fd35f}};
     for (int b = 0; b < 2; ++b) {
-        const double by = h - 54 + b * 14;
-        drawText(cr, bars[b].label, bx - 6, by + 4, {12, Rgb::hex(0xd0d8c8)}, Align::Right);
+        const double by = h - 58 + b * 18;
+        drawText(cr, bars[b].label, bx - 6, by + 4, {18, Rgb::hex(0xd0d8c8)}, Align::Right);
         roundRect(cr, bx, by, bw, 8, 3);
         setColor(cr, Rgb::hex(0x000000, 0.6));
         cairo_fill(cr);
