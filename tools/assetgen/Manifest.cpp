@@ -272,6 +272,7 @@ const std::vector<Entry>& manifest() {
         frame("udk.png", UI, 80, 24, paintRound),
         frame("ball_0.png", UI, 230, 96, hitMarker("爆头!", true)),
         frame("ball_1.png", UI, 230, 96, hitMarker("击毙!", false)),
+        frame("hit_mark.png", UI, 72, 72, paintHitMark),
         frames("cj_%d.png", range(0, 4), UI, 300, 120, paintMedalBadge),
         frames("tx_tu_%d.png", range(0, 6), UI, 64, 64, paintSparks),
         frame("no_zd.png", UI, 300, 70, banner("弹药耗尽！", Look::Red, ico(icon::bullet))),
