@@ -63,7 +63,7 @@ bool GameSuccessLayer::init() {
     panel->setAnchorPoint({0, 0});
     panel->setPosition({0, 0});
     addChild(panel);
-    titleSprite = landTitle("s_dk.png", {661, 296});
+    titleSprite = landTitle("s_dk.png", {661, 296}, "success_");
     addChild(titleSprite);
     const bool newBest = endless && Full_ScoreMax < Full_Score;
     eng::Sprite* caption =

@@ -296,6 +296,7 @@ const std::vector<Entry>& manifest() {
         // ---- Sound effects (prefix + number + ".mp3") ----
         sound("button_%d.mp3", {0}, synthClick),
         sound("success_%d.mp3", {0}, synthFanfare),
+        sound("fail_%d.mp3", {0}, synthFailure),
         sound("weixiu_%d.mp3", {0}, synthRepair),
         voice("gogogo_%d.mp3", {0}, speakGoGoGo),
         sound("get_sm_%d.mp3", {0}, synthPopUp),

@@ -203,8 +203,9 @@ TEST_F(LevelLayerTest, ABrokePlayerGetsThePackOfTheStarterRifleFree) {
         EXPECT_EQ(gun_zd[0], c.roundsAfter);
         EXPECT_EQ(GameMoney, c.moneyAfter);
         EXPECT_EQ(noMoneyEffects(), c.notices);
-        if (c.roundsAfter != c.rounds)
+        if (c.roundsAfter != c.rounds) {
             EXPECT_EQ(eng::KeyValueStore::instance().getInt("gun_zd0"), c.roundsAfter) << "saved";
+        }
     }
 }
 
