@@ -109,6 +109,7 @@ const std::vector<Entry>& manifest() {
         onPage(kMenuPage, frame("m_mount_1.png", OUT, 58, 58, soundButton(true))),
         onPage(kMenuPage, frame("kong.png", OUT, 64, 64, paintBulletHole)),
         file("opallogo.jpg", 800, 480, paintLogo),
+        file("cg_bg.jpg", 800, 480, paintIntroScene),
         files("menu_help_%d.jpg", range(0, 3), 800, 480, paintHelpPage),
         file("help_back.png", 100, 60, iconButton(nextIcon(), "继续", Look::Green)),
         file("help_back2.png", 100, 60, iconButton(nextIcon(), "继续", Look::Green, true)),
