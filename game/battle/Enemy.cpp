@@ -44,9 +44,9 @@ constexpr int kImpactEffect = 4;
 constexpr int kDailyKills = 5;
 constexpr int kDailyHostagesFreed = 7;
 // The remaining-health bar, in battlefield points at the figure's scale 1.
-constexpr float kHealthBarWidth = 18;
-constexpr float kHealthBarHeight = 2.5f;
-constexpr float kHealthBarGap = 3;
+constexpr float kHealthBarWidth = 24;
+constexpr float kHealthBarHeight = 3.5f;
+constexpr float kHealthBarGap = 1;
 constexpr float kSmallestBarScale = 0.45f;
 
 // A random integer from a to b inclusive.
@@ -200,12 +200,14 @@ void Enemy::placeHealthBar() {
     if (!healthBar)
         return;
     healthBar->setVisible(hitPoints > 0);
-    // Over the head box of the frame on show, which moves as the figure walks and aims.
+    // Across the figure's collar, under the head box of the frame on show (which moves as the
+    // figure walks and aims): in the scope that stays in view while the player aims at the body,
+    // and it never covers the head, the next shot's best mark.
     const eng::Rect head = sprite->GetFrameCollideFromIndex(0);
     if (head.size.width <= 0 || head.size.height <= 0)
         return;
-    healthBar->setPosition(
-        {head.origin.x + head.size.width / 2, head.origin.y + head.size.height + kHealthBarGap * scale});
+    healthBar->setPosition({head.origin.x + head.size.width / 2,
+                            head.origin.y - healthBar->barHeight() - kHealthBarGap * scale});
 }
 
 // --- Shooting at the player ---------------------------------------------------------------------

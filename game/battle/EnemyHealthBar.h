@@ -1,6 +1,6 @@
-// The small bar over a figure that has taken a hit and still stands: how much of its hit points
+// The small bar on a figure that has taken a hit and still stands: how much of its hit points
 // are left, so the player sees that the next shot counts. It draws what it is told and decides
-// nothing; the figure places it over its head every frame.
+// nothing; the figure places it under its head every frame.
 #pragma once
 
 #include "engine/scene/Node.h"
@@ -18,6 +18,7 @@ public:
     // through yellow to red.
     void showHitPoints(int left, int full);
     float shownShare() const { return share_; }
+    float barHeight() const { return height_; }
 
 private:
     EnemyHealthBar() = default;
