@@ -206,7 +206,8 @@ void GamePlayer::onHub(LevelLayer& hub) {
     if (purchases_ < kMaxPurchasesPerVisit) {
         const int repair = LevelLayer::gunRepairCost(gun);
         const int roundsPrice = g_GunTable[gun][GUN_AMMO_PRICE];
-        if (gun_mosunData[gun] < 1 && repair > 0 && GameMoney >= repair) {
+        // The starter rifle mends for nothing: worn at all, it is mended.
+        if (gun_mosunData[gun] < 1 && GameMoney >= repair) {
             ++purchases_;
             tapItemAt(&hub, kHubRepairGun, 5);
             return;

@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/BattleLinks.h"
 #include "game/battle/BattleState.h"
+#include "game/battle/EnemyHealthBar.h"
 #include "game/battle/GameLayer.h"
 #include "game/battle/GamePause.h"
 #include "game/battle/ScreenLayer.h"
@@ -42,6 +43,11 @@ constexpr int kEquipRenewedTx = 17;
 constexpr int kImpactEffect = 4;
 constexpr int kDailyKills = 5;
 constexpr int kDailyHostagesFreed = 7;
+// The remaining-health bar, in battlefield points at the figure's scale 1.
+constexpr float kHealthBarWidth = 24;
+constexpr float kHealthBarHeight = 3.5f;
+constexpr float kHealthBarGap = 1;
+constexpr float kSmallestBarScale = 0.45f;
 
 // A random integer from a to b inclusive.
 int randomInt(float a, float b) {
@@ -87,6 +93,7 @@ bool Enemy::EnemyInit(int kindGiven, eng::Vec2 position, float scaleGiven, int s
     } else {
         hitPoints = levelEnemyHitPoints(GameLevel_Index);
     }
+    fullHitPoints = hitPoints;
     if (!isHostage())
         if (ScreenLayer* battlefield = g_global()->m_pScreenLayer) {
             ++battlefield->liveEnemies;
@@ -103,6 +110,7 @@ void Enemy::update(float) {
         return;
     --timer;
     sprite->SetDelay(kSpriteExtraDelayMs);
+    placeHealthBar();
     if (hitPoints <= 0) {
         action = actionBase() + kDie;
         sprite->SetAction(action);
@@ -173,6 +181,33 @@ void Enemy::walk() {
         sprite->SetTransform(SPX_TRANS_NONE);
         sprite->setPositionX(sprite->positionX() + scale);
     }
+}
+
+// --- Remaining health ----------------------------------------------------------------------------
+
+void Enemy::showRemainingHealth() {
+    if (!healthBar) {
+        // About a head's width on a near figure, never too small to see on a far one.
+        const float size = std::max(scale, kSmallestBarScale);
+        healthBar = EnemyHealthBar::create(kHealthBarWidth * size, kHealthBarHeight * size);
+        addChild(healthBar);
+    }
+    healthBar->showHitPoints(hitPoints, fullHitPoints);
+    placeHealthBar();
+}
+
+void Enemy::placeHealthBar() {
+    if (!healthBar)
+        return;
+    healthBar->setVisible(hitPoints > 0);
+    // Across the figure's collar, under the head box of the frame on show (which moves as the
+    // figure walks and aims): in the scope that stays in view while the player aims at the body,
+    // and it never covers the head, the next shot's best mark.
+    const eng::Rect head = sprite->GetFrameCollideFromIndex(0);
+    if (head.size.width <= 0 || head.size.height <= 0)
+        return;
+    healthBar->setPosition({head.origin.x + head.size.width / 2,
+                            head.origin.y - healthBar->barHeight() - kHealthBarGap * scale});
 }
 
 // --- Shooting at the player ---------------------------------------------------------------------

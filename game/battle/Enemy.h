@@ -10,6 +10,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 
+class EnemyHealthBar;
 class SPX_Sprite;
 
 class Enemy : public eng::Node {
@@ -29,6 +30,8 @@ public:
 
     // The per-frame behaviour.
     void update(float dt) override;
+    // After a hit it stood through: the bar over its head shows the hit points left.
+    void showRemainingHealth();
 
     int actionBase() const { return 4 * posture; }
     bool isHostage() const { return kind == kHostageKind; }
@@ -51,6 +54,8 @@ public:
     float scale = 0;
     int walkCount = 0;
     int slot = 0;
+    int fullHitPoints = 0;               // as it was made
+    EnemyHealthBar* healthBar = nullptr; // a child, made by the first hit it stands through
 
 protected:
     Enemy() = default;
@@ -62,4 +67,5 @@ private:
     void onDeathAnimationEnd();
     void freeHostagesOfSlot();
     void takeHit();
+    void placeHealthBar();
 };

@@ -54,6 +54,11 @@ constexpr int kRepairDialog = 17;
 constexpr uint8_t kKillFlashOpacity = 150;
 constexpr eng::Vec2 kMarkerAt{690, 370};
 constexpr eng::Vec2 kBadgeAt{400, 330};
+constexpr int kHitMarkZ = kCrosshairZ + 1;
+constexpr float kHitMarkStartScale = 1.4f;
+constexpr float kHitMarkPopSeconds = 0.06f;
+constexpr float kHitMarkHoldSeconds = 0.12f;
+constexpr float kHitMarkFadeSeconds = 0.2f;
 
 std::string crosshairFrame(int tier, bool breathHeld) {
     char name[32];
@@ -286,9 +291,23 @@ void FireLayer::fire(int g) {
         return;
     const eng::Vec2 aim = aimPointOn(battlefield->position());
     testEnemies(aim);
-    if (!shotHit)
-        if (eng::Node* dust = makeTx(kMissEffect, aim, 0.2f))
-            battlefield->addChild(dust);
+    if (shotHit)
+        showHitMark();
+    else if (eng::Node* dust = makeTx(kMissEffect, aim, 0.2f))
+        battlefield->addChild(dust);
+}
+
+// Every hit, the ones a figure stands through too, flashes a mark round the cross-hair.
+void FireLayer::showHitMark() {
+    eng::Sprite* mark = eng::Sprite::createWithSpriteFrameName("hit_mark.png");
+    if (!mark)
+        return;
+    mark->setPosition({400, 240});
+    mark->setScale(kHitMarkStartScale);
+    addChild(mark, kHitMarkZ, kHitMarkTag);
+    mark->runAction(eng::Sequence::create(
+        {eng::ScaleTo::create(kHitMarkPopSeconds, 1), eng::DelayTime::create(kHitMarkHoldSeconds),
+         eng::FadeOut::create(kHitMarkFadeSeconds), eng::RemoveSelf::create()}));
 }
 
 void FireLayer::testEnemies(eng::Vec2 aim) {
@@ -307,7 +326,8 @@ void FireLayer::testEnemies(eng::Vec2 aim) {
             shotHit = true;
             const bool head = box == 0;
             enemy->hitPoints -= g_GunTable[g][head ? GUN_HEAD_DAMAGE : GUN_BODY_DAMAGE];
-            if (enemy->hitPoints < 1) {
+            // A hostage shot is a loss, never a feat: no head shot, no combo, no count.
+            if (enemy->hitPoints < 1 && !enemy->isHostage()) {
                 if (head)
                     battlefield->killFlash->setOpacity(kKillFlashOpacity);
                 const int marker = head ? EffectSprite::kHeadShot : EffectSprite::kKill;
@@ -315,6 +335,8 @@ void FireLayer::testEnemies(eng::Vec2 aim) {
                     if (EffectSprite* e =
                             EffectSprite::creatEffectSprite(host->frameCache, marker, kMarkerAt, 1))
                         hud->addChild(e);
+            } else if (enemy->hitPoints >= 1) {
+                enemy->showRemainingHealth();
             }
             setCJ();
             if (eng::Node* blood = makeTx(kBloodEffect, aim, enemy->scale))
@@ -328,7 +350,9 @@ void FireLayer::setCJ() {
     GameLayer* hud = g_global()->m_pGameLayer;
     for (size_t i = 0; i < std::size(kMedals); ++i) {
         const Medal& m = kMedals[i];
-        if (*m.counter == m.value && CJ_xunzhang != m.medal) {
+        // CJ_xunzhang is the highest medal earned: a lower milestone reached late (the 100th
+        // head shot after the 500th kill) leaves it as it is.
+        if (*m.counter == m.value && CJ_xunzhang < m.medal) {
             CJ_xunzhang = m.medal;
             if (hud)
                 if (eng::Node* badge = makeTx(kBadgeEffect, kBadgeAt, static_cast<float>(i)))

@@ -42,6 +42,7 @@ public:
     static constexpr int kRecoilFrames = 15;
     static constexpr int kMagazineSize = 5;
     static constexpr int kFirstRoundTag = 50;
+    static constexpr int kHitMarkTag = 70; // the mark a hit flashes round the cross-hair
     // Shell states.
     static constexpr int kShellReady = 0;
     static constexpr int kShellFlying = 1;
@@ -66,5 +67,6 @@ private:
     void refillMagazine();
     void fire(int gun);
     void testEnemies(eng::Vec2 aim);
+    void showHitMark();
     void openRepairDialog(int gun);
 };

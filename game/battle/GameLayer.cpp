@@ -19,6 +19,7 @@
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
+#include "game/shell/StarterRifle.h"
 #include "game/shell/ThumbSize.h"
 
 #include <cstdio>
@@ -290,7 +291,7 @@ void GameLayer::onHp() {
 
 void GameLayer::onAddZD() {
     gSoundCreat("weixiu_", 0);
-    const int price = static_cast<int>(static_cast<float>(g_GunTable[GameGun_Index][GUN_AMMO_PRICE]) * 1.5f);
+    const int price = missionPackPrice(GameGun_Index);
     InScene* host = g_global()->m_pInScene;
     if (g_getAnyMoney(price)) {
         gun_zd[GameGun_Index] += kAmmoPack;

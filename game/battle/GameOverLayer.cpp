@@ -19,7 +19,7 @@ bool GameOverLayer::init() {
         dim->setPosition({0, 0});
         addChild(dim);
     }
-    addChild(landTitle("gameover.png", {400, 250}));
+    addChild(landTitle("gameover.png", {400, 250}, "fail_"));
     eng::Menu* menu = eng::Menu::create({
         bottomButton("bank_level.png", "bank_level_1.png", [this] { onBack(); }, {250, 110}),
         bottomButton("o_fc.png", "o_fc_1.png", [this] { onReat(); }, {550, 110}),

@@ -85,7 +85,7 @@ bool GameSuccessLayer::init() {
     panel->setAnchorPoint({0, 0});
     panel->setPosition({0, 0});
     addChild(panel);
-    titleSprite = landTitle("s_dk.png", {661, 296});
+    titleSprite = landTitle("s_dk.png", {661, 296}, "success_");
     addChild(titleSprite);
     // An endless run is never won: it ends, and the screen says so, with the score it made.
     const bool newBest = endless && Full_ScoreMax < Full_Score;

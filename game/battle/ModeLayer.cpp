@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/ScreenLayer.h"
 #include "game/shell/Global.h"
+#include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/ThumbSize.h"
@@ -74,6 +75,7 @@ void ModeLayer::choose(int mode) {
         eng::Director::instance().resume();
     gSoundCreat("button_", 0);
     g_OperMode = mode;
+    saveData(); // the next launch aims the same way
     if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
         battlefield->setAccelerometerEnabled(mode == kTilt);
     removeFromParent(true);

@@ -33,13 +33,13 @@ void ResultLayer::openScreen() {
     addChild(background);
 }
 
-eng::Sprite* ResultLayer::landTitle(const char* frame, eng::Vec2 at) {
+eng::Sprite* ResultLayer::landTitle(const char* frame, eng::Vec2 at, const char* soundPrefix) {
     eng::Sprite* title = eng::Sprite::createWithSpriteFrameName(frame);
     title->setPosition(at);
     title->setScale(kTitleStartScale);
     title->runAction(eng::Sequence::create(
         {eng::ScaleTo::create(kTitleLandSeconds, 1.0f), eng::CallFunc::create([this] { zdkOver(); })}));
-    gSoundCreat("success_", 0);
+    gSoundCreat(soundPrefix, 0);
     return title;
 }
 

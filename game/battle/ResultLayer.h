@@ -24,8 +24,9 @@ protected:
     ResultLayer() = default;
     // Blocker and background; call first in init().
     void openScreen();
-    // The title picture, landing and then starting the shake; it plays the result fanfare.
-    eng::Sprite* landTitle(const char* frame, eng::Vec2 at);
+    // The title picture, landing and then starting the shake; it plays the result's sound
+    // ("<soundPrefix>0.mp3": the fanfare of a win, the sting of a loss).
+    eng::Sprite* landTitle(const char* frame, eng::Vec2 at, const char* soundPrefix);
     // A button from atlas frames, anchored at its bottom centre.
     static eng::MenuItem* bottomButton(const char* normal, const char* selected, std::function<void()> action,
                                        eng::Vec2 at);

@@ -3,12 +3,15 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "game/frontend/MenuLayer.h"
+#include "game/shell/DrawHelpers.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/Global.h"
 #include "game/shell/OutScene.h"
+#include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
 #include "game/shell/Sound.h"
 #include "game/shell/TouchBlocker.h"
@@ -23,9 +26,15 @@ constexpr const char* kAtlases[] = {"cgLayer.plist", "cgRoleLayer.plist"};
 // pictures until then, and the menu has its own once it shows (the rest of the front end
 // follows behind the menu).
 constexpr int kMenuPreloadTick = 10;
+constexpr int kBackingZ = -2;
+constexpr int kStageZ = -1;
+constexpr const char* kSkipHint = "点击屏幕跳过";
+constexpr eng::Vec2 kSkipHintAt{720, 24};
+constexpr int kSkipHintSize = 18;
+constexpr int kSkipHintWidth = 140;
 } // namespace
 
-CGLayer::CGLayer() {
+CGLayer::CGLayer() : skippable(g_IntroSeen == 1) {
     g_global()->m_pCGLayer = this;
     frameCache = &eng::SpriteFrameCache::instance();
     // Held while the intro lasts; their decoding starts now, on the loader's worker.
@@ -47,15 +56,26 @@ CGLayer* CGLayer::create() {
 bool CGLayer::init() {
     if (!Layer::init())
         return false;
-    // The intro cannot be skipped: every touch ends in the blocker.
+    // Nothing beneath the intro is ever touched; on the first launch it cannot be skipped.
     addTouchBlocker(this);
+    if (skippable) {
+        // Before the blocker and every menu, so that any touch reaches the skip.
+        setTouchMode(TouchMode::OneByOne);
+        setTouchPriority(eng::kMenuTouchPriority - 1);
+        setSwallowsTouches(true);
+        setTouchEnabled(true);
+    }
     if (eng::LayerColor* grey = eng::LayerColor::create({136, 136, 136, 255}))
-        addChild(grey);
+        addChild(grey, kBackingZ);
+    // The stage: under the figure and its effects, which are added later at the same z.
+    addChild(placed(pictureFile("cg_bg.jpg"), {0, 0}, {0, 0}), kStageZ);
     roleSprite = EffectSprite::creatEffectSprite(frameCache, kRunningFigure, {-130, 150}, 1);
     if (roleSprite)
         addChild(roleSprite);
     logoSprite = placed(pictureFile("opallogo.jpg"), {0, 0}, {0, 0});
     addChild(logoSprite);
+    if (skippable)
+        drawString(this, kSkipHint, kSkipHintAt, kSkipHintSize, kSkipHintWidth);
     schedule(
         "script", [this](float) { onCreatTx(); }, kScriptBeat);
     return true;
@@ -85,6 +105,24 @@ void CGLayer::onCreatTx() {
     } else if (scriptTick == 14) {
         gSoundCreat("cg_dao_", 1);
     } else if (scriptTick == 15) {
-        replaceScreen(this, MenuLayer::create(), 1);
+        handOver();
     }
+}
+
+bool CGLayer::touchBegan(eng::Touch&) {
+    return skippable;
+}
+
+void CGLayer::touchEnded(eng::Touch&) {
+    if (skippable)
+        handOver();
+}
+
+void CGLayer::handOver() {
+    if (!parent())
+        return;
+    // Seen to its end or skipped, it has been seen: the next launches may skip it.
+    g_IntroSeen = 1;
+    saveData();
+    replaceScreen(this, MenuLayer::create(), 1);
 }

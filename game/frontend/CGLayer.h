@@ -1,5 +1,6 @@
-// The story intro, first screen of every launch: a logo, then a figure crossing the screen under
-// fire, then the main menu. It runs on a half-second script and cannot be skipped.
+// The story intro, first screen of every launch: a logo, then a figure crossing a burning town's
+// road under fire, then the main menu. It runs on a half-second script; once it has been seen
+// (g_IntroSeen), a touch at a later launch skips straight to the menu.
 #pragma once
 
 #include "engine/assets/SpriteFrameCache.h"
@@ -20,16 +21,22 @@ public:
 
     // The script step, every 0.5 s.
     virtual void onCreatTx();
+    // A touch skips the intro when it may be skipped.
+    bool touchBegan(eng::Touch& touch) override;
+    void touchEnded(eng::Touch& touch) override;
 
     // The intro's atlases are in this cache; the running figure looks its frames up here.
     eng::SpriteFrameCache* frameCache = nullptr;
     eng::Node* roleSprite = nullptr;
     eng::Sprite* logoSprite = nullptr;
     int scriptTick = -8;
+    // Whether a touch skips it: from the launch after the one that first showed it.
+    const bool skippable;
 
 protected:
     CGLayer();
 
 private:
+    void handOver();
     std::vector<eng::AtlasUse> atlasUses_;
 };

@@ -17,6 +17,7 @@
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
+#include "game/shell/StarterRifle.h"
 
 namespace {
 constexpr int kPackRounds = 20;
@@ -71,6 +72,11 @@ void LevelLayer::onBuyZD(eng::MenuItem*) {
     playRepairSound();
     const int gun = GameGun_Index;
     const int price = g_GunTable[gun][GUN_AMMO_PRICE];
+    if (starterPackIsFree(price)) {
+        gun_zd[gun] += kPackRounds;
+        saveData();
+        return;
+    }
     if (!g_getAnyMoney(price)) {
         showNotEnoughMoney();
         return;

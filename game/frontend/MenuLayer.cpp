@@ -130,4 +130,5 @@ void MenuLayer::onMusic(eng::MenuItem*) {
         eng::AudioEngine::instance().stopBackgroundMusic();
     MOUNT_MUSIC = MOUNT_MUSIC ? 0 : 1;
     MOUNT_SOUND = MOUNT_SOUND ? 0 : 1;
+    saveData(); // a muted game stays muted at the next launch
 }

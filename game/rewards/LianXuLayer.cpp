@@ -4,6 +4,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
+#include "game/rewards/LoginDays.h"
 #include "game/rewards/PopupParts.h"
 #include "game/rewards/RewardNotice.h"
 #include "game/shell/FrontEndUi.h"
@@ -38,7 +39,7 @@ bool isStreakDay(int value) {
 LianXuLayer::LianXuLayer() {
     g_global()->m_pLianXuLayer = this;
     const eng::Date today = eng::Calendar::instance().today();
-    advanceStreak(today.month, today.day);
+    advanceStreak(today);
 }
 
 LianXuLayer::~LianXuLayer() {
@@ -50,22 +51,20 @@ LianXuLayer* LianXuLayer::create() {
     return eng::adoptCreated(new LianXuLayer, [](LianXuLayer* layer) { return layer->init(); });
 }
 
-void LianXuLayer::advanceStreak(int month, int day) {
+void LianXuLayer::advanceStreak(const eng::Date& today) {
     int& streak = g_SaveLianXuEnterDay;
+    const std::optional<eng::Date> last = lastLoginDate(today);
     // A streak day outside 1..7 can only come from a damaged store; it counts as no streak.
-    if (!isStreakDay(streak))
+    if (!isStreakDay(streak) || !last)
         streak = 1;
-    else if (month == g_SaveMonth && day == g_SaveDay) {
+    else if (*last == today) {
         // Built again on the day it was advanced (the app reopened, or the menu shown again
         // before the reward was taken): the streak the player earned stays.
-    } else if (month == g_SaveMonth)
-        streak = day - g_SaveDay == 1 ? nextStreakDay(streak) : 1;
-    else if (month - g_SaveMonth == 1)
-        streak = day == 1 ? nextStreakDay(streak) : 1;
-    else
-        streak = 1;
-    g_SaveDay = day;
-    g_SaveMonth = month;
+    } else
+        streak = daysBetween(*last, today) == 1 ? nextStreakDay(streak) : 1;
+    g_SaveYear = today.year;
+    g_SaveMonth = today.month;
+    g_SaveDay = today.day;
     saveData();
 }
 

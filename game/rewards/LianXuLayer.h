@@ -4,6 +4,7 @@
 // reward is uncollected.
 #pragma once
 
+#include "engine/base/Calendar.h"
 #include "engine/scene/Layer.h"
 
 namespace eng {
@@ -20,10 +21,10 @@ public:
     // The collect button: pays, notes today as collected and closes the pop-up.
     virtual void onTwo(eng::MenuItem* sender);
 
-    // Moves the streak (g_SaveLianXuEnterDay, g_SaveMonth, g_SaveDay) on to the date `month`,
-    // `day` and saves. The next calendar day advances it (7 goes back to 1), the same day keeps
-    // it, any other day starts it again at 1. The year is not looked at.
-    static void advanceStreak(int month, int day);
+    // Moves the streak (g_SaveLianXuEnterDay and the date of the last visit) on to `today` and
+    // saves. The next calendar day advances it (7 goes back to 1), across month and year ends;
+    // the same day keeps it; any other day starts it again at 1.
+    static void advanceStreak(const eng::Date& today);
     // What the collect button pays on streak day `streakDay` (1 to 7): twice its base reward.
     static int payoutOf(int streakDay);
 

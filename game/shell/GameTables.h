@@ -8,7 +8,7 @@ enum GunColumn : int {
     GUN_PRICE = 0,       // money to buy; 0 = opens for free at GUN_STARS_FREE total stars
     GUN_AMMO_PRICE = 1,  // one pack of 20 rounds at the hub; 1.5 times this in a mission
     GUN_BODY_DAMAGE = 2, // enemy hit points taken by a body hit
-    GUN_REPAIR_COST = 3, // a repair costs (1 - condition) x this, truncated
+    GUN_REPAIR_COST = 3, // a repair costs (1 - condition) x this, truncated; never above GUN_PRICE
     GUN_TILT = 4,        // minus 22, the accelerometer factor of tilt aiming
     GUN_BREATH = 5,      // divided by 90, breath spent per frame while held
     GUN_STARS_FREE = 6,  // total stars that open a weapon of price 0
@@ -19,11 +19,16 @@ enum GunColumn : int {
 inline constexpr int kGunCount = 10;
 
 inline constexpr int g_GunTable[kGunCount][9] = {
-    {0, 1000, 2, 8000, 70, 50, 0, 0, 8},          {20000, 1200, 4, 10000, 70, 45, 0, 0, 14},
-    {100000, 1200, 6, 50000, 70, 40, 0, 0, 14},   {130000, 1400, 8, 65000, 70, 35, 15, 1, 16},
-    {15000, 1400, 10, 75000, 70, 30, 0, 1, 20},   {180000, 1600, 12, 90000, 70, 25, 0, 1, 20},
-    {200000, 1600, 14, 100000, 60, 20, 0, 1, 26}, {250000, 1800, 16, 125000, 60, 15, 30, 2, 28},
-    {300000, 1800, 18, 150000, 50, 10, 0, 2, 26}, {400000, 2000, 20, 200000, 50, 5, 0, 2, 34},
+    {0, 1000, 2, 0, 70, 50, 0, 0, 8},
+    {20000, 1200, 4, 10000, 70, 45, 0, 0, 14},
+    {100000, 1200, 6, 50000, 70, 40, 0, 0, 14},
+    {130000, 1400, 8, 65000, 70, 35, 15, 1, 16},
+    {15000, 1400, 10, 7500, 70, 30, 0, 1, 20},
+    {180000, 1600, 12, 90000, 70, 25, 0, 1, 20},
+    {200000, 1600, 14, 100000, 60, 20, 0, 1, 26},
+    {250000, 1800, 16, 125000, 60, 15, 30, 2, 28},
+    {300000, 1800, 18, 150000, 50, 10, 0, 2, 26},
+    {400000, 2000, 20, 200000, 50, 5, 0, 2, 34},
 };
 
 // Columns of g_EquipTable.

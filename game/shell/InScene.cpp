@@ -5,6 +5,7 @@
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
+#include "game/shell/StarterRifle.h"
 #include "game/shell/StoreNotices.h"
 
 InScene::InScene() {
@@ -29,6 +30,9 @@ bool InScene::init() {
     // time. The gear check has had them decoded already.
     atlasUses_.emplace_back("inFram.plist");
     ++g_firstHelp;
+    // Before the scope and the HUD read what is carried: a broke player is never sent in
+    // with a weapon that cannot fire.
+    carryStarterRifleWhenStuck();
     // The battlefield's first soldiers are made before the HUD exists, and the endless
     // mission's hit points grow with this mission's kills: they must not start from the
     // count the previous mission left behind.

@@ -2,6 +2,7 @@
 
 #include "engine/platform/KeyValueStore.h"
 #include "game/shell/Money.h"
+#include "game/shell/RunState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,8 @@ int g_SaveMonth;
 int g_SaveDay;
 int g_SaveLianXuEnterDay;
 int g_SaveLianXuFur;
+int g_SaveYear;
+int g_IntroSeen;
 
 int GameLevelSuf[kLevelSlots];
 int g_GameLevelStar[kLevelSlots];
@@ -52,11 +55,15 @@ namespace {
 constexpr const char* kMarkerKey = "daydayjj";
 
 struct SavedEntry {
-    enum class Kind { Marker, Int, Float, AlwaysZero };
+    enum class Kind { Marker, Int, Float, AlwaysZero, Flag };
     std::string key;
     Kind kind;
     int* intValue = nullptr;
     float* floatValue = nullptr;
+    unsigned char* flagValue = nullptr;
+    // Keys added after stores were already in players' hands: a store without one keeps the
+    // program-start value instead of reading 0.
+    bool keepsValueWhenMissing = false;
 };
 
 // Key names never exceed 31 bytes; the buffer size keeps a longer format from overrunning.
@@ -99,6 +106,17 @@ const std::vector<SavedEntry>& savedEntries() {
         scalar("g_SaveDay", g_SaveDay);
         scalar("g_SaveLianXuEnterDay", g_SaveLianXuEnterDay);
         scalar("g_SaveLianXuFur", g_SaveLianXuFur);
+        auto added = [&](const char* key, int& value) {
+            list.push_back({key, Kind::Int, &value, {}, {}, true});
+        };
+        auto addedFlag = [&](const char* key, unsigned char& value) {
+            list.push_back({key, Kind::Flag, nullptr, nullptr, &value, true});
+        };
+        added("g_SaveYear", g_SaveYear);
+        added("g_IntroSeen", g_IntroSeen);
+        added("g_OperMode", g_OperMode);
+        addedFlag("MOUNT_MUSIC", MOUNT_MUSIC);
+        addedFlag("MOUNT_SOUND", MOUNT_SOUND);
 
         auto ints = [&](const char* format, int* values, int count) {
             for (int i = 0; i < count; ++i)
@@ -137,6 +155,13 @@ void keepValuesInRange() {
     for (int& stars : g_GameLevelStar)
         stars = std::clamp(stars, 0, 3);
     g_SaveLianXuEnterDay = std::clamp(g_SaveLianXuEnterDay, 0, 7);
+    if (g_SaveYear < 0)
+        g_SaveYear = 0;
+    g_IntroSeen = g_IntroSeen != 0 ? 1 : 0;
+    if (g_OperMode != 0 && g_OperMode != 1)
+        g_OperMode = 1;
+    MOUNT_MUSIC = MOUNT_MUSIC != 0 ? 1 : 0;
+    MOUNT_SOUND = MOUNT_SOUND != 0 ? 1 : 0;
     // Conditions run from 0 (broken) to 1 (new); one above 1 would make a repair pay the player.
     auto keepCondition = [](float& c) { c = std::isnan(c) ? 1.0f : std::clamp(c, 0.0f, 1.0f); };
     for (float& c : gun_mosunData)
@@ -160,6 +185,8 @@ uint32_t bitsOf(const SavedEntry& entry) {
         return 0;
     case SavedEntry::Kind::Int:
         return static_cast<uint32_t>(*entry.intValue);
+    case SavedEntry::Kind::Flag:
+        return *entry.flagValue;
     case SavedEntry::Kind::Float:
         break;
     }
@@ -218,6 +245,9 @@ void saveData() {
         case SavedEntry::Kind::AlwaysZero:
             store.setInt(entry.key, 0);
             break;
+        case SavedEntry::Kind::Flag:
+            store.setInt(entry.key, *entry.flagValue);
+            break;
         }
     }
     store.flush();
@@ -269,10 +299,13 @@ void readData() {
             break;
         case SavedEntry::Kind::Int:
         case SavedEntry::Kind::AlwaysZero:
-            *entry.intValue = store.getInt(entry.key, 0);
+            *entry.intValue = store.getInt(entry.key, entry.keepsValueWhenMissing ? *entry.intValue : 0);
             break;
         case SavedEntry::Kind::Float:
             *entry.floatValue = store.getFloat(entry.key, 0.0f);
+            break;
+        case SavedEntry::Kind::Flag:
+            *entry.flagValue = static_cast<unsigned char>(store.getInt(entry.key, *entry.flagValue) != 0);
             break;
         }
     }
@@ -286,8 +319,11 @@ void resetProgressGlobals() {
             *entry.intValue = 0;
         if (entry.floatValue)
             *entry.floatValue = 0.0f;
+        if (entry.flagValue)
+            *entry.flagValue = 0;
     }
     GameEqul_Index = -1;
+    g_OperMode = 1;
     g_nPrizeSum = 1;
     jl0 = 400;
     jl1 = 300;
@@ -317,6 +353,9 @@ eng::Json progressEntries() {
             break;
         case SavedEntry::Kind::Float:
             json[entry.key] = static_cast<double>(*entry.floatValue);
+            break;
+        case SavedEntry::Kind::Flag:
+            json[entry.key] = static_cast<int>(*entry.flagValue);
             break;
         }
     }

@@ -31,6 +31,10 @@ extern int g_SaveMonth;                                      // month of the las
 extern int g_SaveDay;                                        // day of the month of that visit
 extern int g_SaveLianXuEnterDay;                             // consecutive-login days, 1 to 7
 extern int g_SaveLianXuFur;                                  // 1 once today's login reward is collected
+// Saved after those, each kept at its program-start value when a store from before it lacks it.
+extern int g_SaveYear;  // year of the last login-reward visit; 0 = not known (a store from before it)
+extern int g_IntroSeen; // 1 once the story intro has been shown; a touch skips it from then on
+// The aiming mode and the two mute switches are saved too (declared in RunState.h).
 
 // Saved arrays, in the order saveData() writes them.
 inline constexpr int kLevelSlots = 17;
@@ -62,9 +66,9 @@ inline constexpr int kPrizeWeightLimit = 1000;
 void saveData();
 // Reads every saved key back if the store holds the "daydayjj" marker; otherwise leaves every
 // variable as it is. Keys are read by meaning (an INTEGER or a REAL, as the key needs); a
-// missing key reads as 0, a key that holds no number (NULL, text) keeps the variable's value.
-// A marker that is not a number means the store is not ours: it is moved aside whole and the
-// variables are left as they are. Values that would break the game come back in range.
+// missing key reads as 0 (one added later keeps its program-start value), a key that holds no number (NULL,
+// text) keeps the variable's value. A marker that is not a number means the store is not ours: it is moved
+// aside whole and the variables are left as they are. Values that would break the game come back in range.
 void readData();
 // The launch step of the progress: defaults, readData(), the daily roll-over, saveData().
 void GameOpenInit();

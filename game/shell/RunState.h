@@ -1,4 +1,6 @@
-// Run-time globals that carry state between screens within one run and are never saved.
+// Run-time globals that carry state between screens within one run and are never saved, and
+// the player's settings (aiming mode, mutes), which are saved with the progress (Progress.cpp)
+// so that a restart keeps them.
 #pragma once
 
 #include "engine/host/Json.h"
@@ -7,9 +9,9 @@
 
 extern int GameLevel_Index;       // the mission chosen on the map, 0 to 16
 extern int g_SaveStarSum;         // total stars, recomputed by the mission hub
-extern int g_OperMode;            // aiming: 0 = tilt the phone, 1 = slide on the touch area
-extern unsigned char MOUNT_MUSIC; // 1 = music muted
-extern unsigned char MOUNT_SOUND; // 1 = sound effects muted
+extern int g_OperMode;            // saved; aiming: 0 = tilt the phone, 1 = slide on the touch area
+extern unsigned char MOUNT_MUSIC; // saved; 1 = music muted
+extern unsigned char MOUNT_SOUND; // saved; 1 = sound effects muted
 extern int enterHelp;             // 1 while the help pages were opened on the way into the first mission
 extern int g_LevelShopMlong;      // scroll position of the weapon shop
 extern int g_LevelShopCanvas;     // who opened a buy confirmation: 0 = a shop, 1 = the gear check

@@ -11,6 +11,7 @@
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
 #include "game/shell/Sound.h"
+#include "game/shell/StarterRifle.h"
 
 #include <cstdio>
 
@@ -53,9 +54,7 @@ constexpr float kShellFloorY = -50;
 // The refill a mission charges for one pack of bullets (the hub's price and a half), and what
 // renewing the worn equipment costs. No weapon or no equipment costs nothing.
 int missionAmmoPrice() {
-    if (GameGun_Index < 0 || GameGun_Index >= kGunCount)
-        return 0;
-    return static_cast<int>(1.5 * g_GunTable[GameGun_Index][GUN_AMMO_PRICE]);
+    return missionPackPrice(GameGun_Index);
 }
 
 int equipmentRenewPrice() {

@@ -261,8 +261,9 @@ TEST_F(DesktopControls, RealKeysAndMouseButtonsPlayInAWindow) {
         ASSERT_TRUE(s[i]) << i;
     }
     EXPECT_EQ(*jsonAt(*s[1], {"scene", "type"})->get_ptr<const std::string*>(), "InScene");
-    EXPECT_EQ(numberAt(*s[1], {"state", "g_OperMode"}), 1);
-    EXPECT_EQ(numberAt(*s[2], {"state", "g_OperMode"}), 0) << "P brought up the pause panel";
+    EXPECT_EQ(numberAt(*s[1], {"state", "g_OperMode"}), 0) << "the tilt aiming chosen before is kept";
+    EXPECT_TRUE(flagAt(*s[2], {"state", "mission", "pausePanel"})) << "P brought up the pause panel";
+    EXPECT_EQ(numberAt(*s[2], {"state", "g_OperMode"}), 0);
     EXPECT_TRUE(flagAt(*s[3], {"state", "mission", "scopeOpen"}));
     EXPECT_FALSE(flagAt(*s[3], {"state", "mission", "pausePanel"}));
     EXPECT_TRUE(flagAt(*s[4], {"state", "mission", "breathHeld"}));

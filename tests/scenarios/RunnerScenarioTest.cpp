@@ -92,7 +92,7 @@ TEST(RunnerScenario, FrameTimesGiveEveryFrameItsMillisecondsAndTheDumpItsTexture
     for (const char* format : {"rgba8888", "rgb565", "la88"})
         byFormat += textures->at(format).get<int64_t>();
     EXPECT_EQ(textures->at("bytes").get<int64_t>(), byFormat);
-    EXPECT_EQ(textures->at("rgb565").get<int64_t>(), 800 * 480 * 2); // the logo, opaque
+    EXPECT_EQ(textures->at("rgb565").get<int64_t>(), 2 * 800 * 480 * 2); // the logo and the stage, opaque
 }
 
 TEST(RunnerScenario, FramesBoundARunWithoutScript) {

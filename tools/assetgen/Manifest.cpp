@@ -109,6 +109,7 @@ const std::vector<Entry>& manifest() {
         onPage(kMenuPage, frame("m_mount_1.png", OUT, 58, 58, soundButton(true))),
         onPage(kMenuPage, frame("kong.png", OUT, 64, 64, paintBulletHole)),
         file("opallogo.jpg", 800, 480, paintLogo),
+        file("cg_bg.jpg", 800, 480, paintIntroScene),
         files("menu_help_%d.jpg", range(0, 3), 800, 480, paintHelpPage),
         file("help_back.png", 100, 60, iconButton(nextIcon(), "继续", Look::Green)),
         file("help_back2.png", 100, 60, iconButton(nextIcon(), "继续", Look::Green, true)),
@@ -272,6 +273,7 @@ const std::vector<Entry>& manifest() {
         frame("udk.png", UI, 80, 24, paintRound),
         frame("ball_0.png", UI, 230, 96, hitMarker("爆头!", true)),
         frame("ball_1.png", UI, 230, 96, hitMarker("击毙!", false)),
+        frame("hit_mark.png", UI, 72, 72, paintHitMark),
         frames("cj_%d.png", range(0, 4), UI, 300, 120, paintMedalBadge),
         frames("tx_tu_%d.png", range(0, 6), UI, 64, 64, paintSparks),
         frame("no_zd.png", UI, 300, 70, banner("弹药耗尽！", Look::Red, ico(icon::bullet))),
@@ -297,6 +299,7 @@ const std::vector<Entry>& manifest() {
         // ---- Sound effects (prefix + number + ".mp3") ----
         sound("button_%d.mp3", {0}, synthClick),
         sound("success_%d.mp3", {0}, synthFanfare),
+        sound("fail_%d.mp3", {0}, synthFailure),
         sound("weixiu_%d.mp3", {0}, synthRepair),
         voice("gogogo_%d.mp3", {0}, speakGoGoGo),
         sound("get_sm_%d.mp3", {0}, synthPopUp),

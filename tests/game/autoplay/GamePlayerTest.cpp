@@ -188,14 +188,17 @@ TEST_F(GamePlayerTest, SpendsNothingItCannotPay) {
     g_SaveLianXuFur = 1;
     GameMoney = 500;
     sealMoneyBalance();
-    gun_mosunData[0] = 0.5f;
+    gun_openData[0] = OWN_HAVE;
+    gun_openData[1] = OWN_CARRIED;
+    GameGun_Index = 1; // its repair at 0.5 costs 5000 (the starter rifle's costs nothing)
+    gun_mosunData[1] = 0.5f;
     GameLevel_Index = 0;
     showAlone(LevelLayer::create());
 
     GamePlayer player(settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
     EXPECT_EQ(GameMoney, 500);
-    EXPECT_EQ(gun_mosunData[0], 0.5f);
+    EXPECT_EQ(gun_mosunData[1], 0.5f);
 }
 
 TEST_F(GamePlayerTest, BuysABetterRifleWhenItCanSpareThePrice) {

@@ -28,7 +28,7 @@ TEST_F(EffectAssetsTest, EveryFileIsInThePack) {
     const std::vector<std::string> files = {
         "combo.png",    "sys_num.png",  "ts_zd.png",     "ball.png",     "futura-48.fnt", "to_bg.png",
         "to_yes.png",   "to_yes_1.png", "t_exit.png",    "tostr_bg.png", "p_exit.png",    "huxi_h.png",
-        "get_sm_0.mp3", "button_0.mp3", "success_0.mp3", "cg_dao_0.mp3", "fire_1.mp3",
+        "get_sm_0.mp3", "button_0.mp3", "success_0.mp3", "fail_0.mp3",   "cg_dao_0.mp3",  "fire_1.mp3",
     };
     std::vector<std::string> all = files;
     for (int i = 0; i < 3; ++i) {

@@ -79,6 +79,9 @@ TEST_F(EffectMissionTest, TheComboLapses280FramesAfterTheLastKill) {
 
 TEST_F(EffectMissionTest, RepairWithoutTheMoneyShowsOneNoticeOnTheMission) {
     setMoney(0);
+    gun_openData[0] = OWN_HAVE;
+    gun_openData[1] = OWN_CARRIED;
+    GameGun_Index = 1; // the starter rifle would mend for nothing
     gun_mosunData[GameGun_Index] = 0;
     open(CToastLayer::kRepairGun)->yesButton->activate();
     step();

@@ -5,6 +5,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/MotionStreak.h"
+#include "game/battle/EnemyHealthBar.h"
 #include "game/battle/KillingLightS.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/EffectSprite.h"
@@ -232,21 +233,24 @@ TEST_F(FireLayerTest, WithNoBulletsTheShotFirstOffersAmmunitionForMoney) {
 }
 
 TEST_F(FireLayerTest, EveryShotWearsTheRifleAndTheBreakingPressOpensTheRepairDialog) {
+    gun_openData[0] = OWN_HAVE;
+    gun_openData[1] = OWN_CARRIED;
+    GameGun_Index = 1; // a full repair costs 10000
     openOnEmptyField();
     scope()->bt_FireDown();
-    EXPECT_NEAR(gun_mosunData[0], 0.998f, 1e-6);
+    EXPECT_NEAR(gun_mosunData[1], 0.998f, 1e-6);
     waitForBolt();
-    gun_mosunData[0] = 0.0015f;
-    const int bullets = gun_zd[0], shots = hit_zd;
+    gun_mosunData[1] = 0.0015f;
+    const int bullets = gun_zd[1], shots = hit_zd;
     scope()->bt_FireDown();
-    EXPECT_EQ(gun_mosunData[0], 0.0f);
-    EXPECT_EQ(gun_zd[0], bullets);
+    EXPECT_EQ(gun_mosunData[1], 0.0f);
+    EXPECT_EQ(gun_zd[1], bullets);
     EXPECT_EQ(hit_zd, shots);
     CToastLayer* dialog = findOne<CToastLayer>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->parent(), host());
     EXPECT_EQ(g_nTostID, 17);
-    EXPECT_EQ(g_sTostStr, std::string(g_sMessage[48]) + "8000");
+    EXPECT_EQ(g_sTostStr, std::string(g_sMessage[48]) + "10000");
 }
 
 TEST_F(FireLayerTest, HeadShotsTakeHeadDamageAndBodyShotsBodyDamage) {
@@ -318,12 +322,70 @@ TEST_F(FireLayerTest, KillsMakeMarkersAndAHeadShotKillFlashesWhite) {
     EXPECT_EQ(field()->killFlash->opacity(), 0);
 }
 
-TEST_F(FireLayerTest, AnyHitKillsAHostageWithAMarker) {
+// Shooting a hostage loses the mission; it is never a feat: no 爆头!, no combo and its sound,
+// no head shot for the daily task or the medals.
+TEST_F(FireLayerTest, AHostageHitIsNeverAHeadShotNorACombo) {
+    for (const std::set<int>& boxes : {std::set<int>{0}, std::set<int>{1}}) {
+        SCOPED_TRACE(boxes.contains(0) ? "head" : "body");
+        openOnEmptyField();
+        combo = 3;
+        combo_sleep = 100;
+        const int heads = CJ_baooHead, headStat = head_npc, headTask = EveryDay[4][0];
+        PlacedEnemy* hostage = PlacedEnemy::make(4, boxes);
+        audio().takeEffectLog();
+        scope()->bt_FireDown();
+        EXPECT_LE(hostage->hitPoints, 0) << "any hit kills a hostage";
+        EXPECT_TRUE(markersOnHud().empty());
+        EXPECT_EQ(CJ_baooHead, heads);
+        EXPECT_EQ(head_npc, headStat);
+        EXPECT_EQ(EveryDay[4][0], headTask);
+        EXPECT_EQ(combo, 3);
+        EXPECT_EQ(field()->killFlash->opacity(), 0);
+        for (const std::string& sound : audio().takeEffectLog())
+            EXPECT_FALSE(sound.starts_with("combo_")) << sound;
+        EXPECT_NE(scope()->getChildByTag(FireLayer::kHitMarkTag), nullptr) << "the hit itself still shows";
+    }
+}
+
+// Every hit flashes a mark round the cross-hair, a miss none; a figure that stands through a
+// hit shows what is left of its hit points over its head.
+TEST_F(FireLayerTest, EveryHitShowsAMarkAndAStandingFigureItsHealth) {
     openOnEmptyField();
-    PlacedEnemy* hostage = PlacedEnemy::make(4, {1});
+    PlacedEnemy* tough = PlacedEnemy::make(1, {1});
+    tough->hitPoints = tough->fullHitPoints = 40;
+    const int body = g_GunTable[GameGun_Index][GUN_BODY_DAMAGE];
     scope()->bt_FireDown();
-    EXPECT_LE(hostage->hitPoints, 0);
-    ASSERT_EQ(markersOnHud().size(), 1u);
+    EXPECT_EQ(tough->hitPoints, 40 - body);
+    EXPECT_NE(scope()->getChildByTag(FireLayer::kHitMarkTag), nullptr);
+    EXPECT_TRUE(markersOnHud().empty()) << "no kill marker for a hit that does not kill";
+    ASSERT_NE(tough->healthBar, nullptr);
+    EXPECT_FLOAT_EQ(tough->healthBar->shownShare(), static_cast<float>(40 - body) / 40);
+    EXPECT_TRUE(tough->healthBar->isVisible());
+    // The mark is short: gone well before the bolt is back.
+    step(30);
+    EXPECT_EQ(scope()->getChildByTag(FireLayer::kHitMarkTag), nullptr);
+
+    waitForBolt();
+    tough->boxesUnderAim.clear();
+    scope()->bt_FireDown();
+    EXPECT_EQ(scope()->getChildByTag(FireLayer::kHitMarkTag), nullptr) << "a miss shows no mark";
+
+    waitForBolt();
+    tough->boxesUnderAim = {1};
+    tough->hitPoints = 1;
+    scope()->bt_FireDown();
+    EXPECT_NE(scope()->getChildByTag(FireLayer::kHitMarkTag), nullptr) << "a kill is a hit too";
+    step();
+    EXPECT_FALSE(tough->healthBar->isVisible()) << "a falling figure shows no bar";
+}
+
+// A figure one shot kills never shows a bar.
+TEST_F(FireLayerTest, AFigureKilledAtOnceShowsNoHealthBar) {
+    openOnEmptyField();
+    PlacedEnemy* weak = PlacedEnemy::make(1, {1});
+    weak->hitPoints = 1;
+    scope()->bt_FireDown();
+    EXPECT_EQ(weak->healthBar, nullptr);
 }
 
 struct MedalCase {
@@ -350,7 +412,9 @@ INSTANTIATE_TEST_SUITE_P(Medals, MedalTest,
                          ::testing::Values(MedalCase{50, 0, 0, 1, true}, MedalCase{51, 0, 0, 0, false},
                                            MedalCase{50, 0, 1, 1, false}, MedalCase{0, 100, 1, 2, true},
                                            MedalCase{500, 0, 2, 3, true}, MedalCase{0, 1000, 3, 4, true},
-                                           MedalCase{5000, 0, 4, 5, true},
-                                           MedalCase{4999, 999, 0, 0, false}));
+                                           MedalCase{5000, 0, 4, 5, true}, MedalCase{4999, 999, 0, 0, false},
+                                           // The highest medal earned never goes down.
+                                           MedalCase{0, 100, 3, 3, false}, MedalCase{50, 0, 5, 5, false},
+                                           MedalCase{500, 1000, 4, 4, false}));
 
 } // namespace

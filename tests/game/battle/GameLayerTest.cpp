@@ -7,6 +7,7 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/SpriteBatchNode.h"
+#include "game/battle/GameSuccessLayer.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/TX.h"
 
@@ -205,6 +206,61 @@ TEST_F(GameLayerTest, WithoutTheMoneyBuyingBulletsShowsOneNoticeAndChangesNothin
     EXPECT_EQ(notices(), 1);
     EXPECT_EQ(gun_zd[0], bullets);
     EXPECT_EQ(GameMoney, 1499);
+}
+
+// A player with no money and no rounds for the weapon carried is not sent in to lose: the
+// starter rifle goes in with a free pack, and the mission pays.
+TEST_F(GameLayerTest, ABrokePlayerWithNoBulletsCanWinAPayingMission) {
+    gun_openData[0] = OWN_HAVE;
+    gun_openData[2] = OWN_CARRIED;
+    GameGun_Index = 2;
+    std::fill(std::begin(gun_zd), std::end(gun_zd), 0);
+    setMoney(0);
+    g_creatRzNum = 1;   // no hostage in the way of the shots
+    startMission(1, 0); // five soldiers, 150 each
+    EXPECT_EQ(GameGun_Index, 0);
+    EXPECT_EQ(gun_openData[0], OWN_CARRIED);
+    EXPECT_EQ(gun_openData[2], OWN_HAVE);
+    EXPECT_EQ(gun_zd[0], 20);
+    EXPECT_EQ(eng::KeyValueStore::instance().getInt("gun_zd0"), 20);
+    g_creatRzNum = 1;
+    for (int frame = 0; frame < 6000 && !findOne<GameSuccessLayer>(); ++frame) {
+        hud()->playerHealth = 1.0f; // the win is about rounds, not about dodging
+        Enemy* target = nullptr;
+        for (Enemy* e : soldiers())
+            if (!e->isDying())
+                target = e;
+        if (target && gun_zd[0] > 0)
+            shootAt(target, 0);
+        step();
+    }
+    ASSERT_NE(findOne<GameSuccessLayer>(), nullptr) << "rounds left " << gun_zd[0];
+    EXPECT_EQ(GameMoney, 5 * 150);
+    EXPECT_EQ(g_GameLevelStar[1], 1);
+}
+
+// Who can fire keeps what they carry, however little money is left.
+TEST_F(GameLayerTest, APlayerWhoCanFireKeepsTheCarriedWeapon) {
+    struct Case {
+        const char* what;
+        int rounds, money;
+        float condition;
+    } cases[] = {{"rounds left", 3, 0, 1.0f},
+                 {"money for a pack", 0, 1800, 1.0f},
+                 {"broken, with money for the repair", 5, 50000, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gun_openData[0] = OWN_HAVE;
+        gun_openData[2] = OWN_CARRIED;
+        GameGun_Index = 2;
+        gun_zd[2] = c.rounds;
+        gun_zd[0] = 0;
+        gun_mosunData[2] = c.condition;
+        setMoney(c.money);
+        startMission(1, 0);
+        EXPECT_EQ(GameGun_Index, 2);
+        EXPECT_EQ(gun_zd[0], 0);
+    }
 }
 
 TEST_F(GameLayerTest, TheEndlessScoreIsKillsSquaredPerSecondTimesAHundred) {

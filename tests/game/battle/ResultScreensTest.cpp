@@ -276,7 +276,11 @@ TEST_F(ResultScreensTest, TheFailureScreensButtonsLeadToTheMapOrTheHub) {
     startMission(4, 1);
     audio().takeEffectLog();
     auto* screen = showResult<GameOverLayer>(0);
-    EXPECT_TRUE(played(audio().takeEffectLog(), "success_0.mp3"));
+    // A loss has a sting of its own, never the winner's fanfare.
+    const std::vector<std::string> sounds = audio().takeEffectLog();
+    EXPECT_TRUE(played(sounds, "fail_0.mp3"));
+    EXPECT_FALSE(played(sounds, "success_0.mp3"));
+    EXPECT_TRUE(missingAssets().empty());
     step(10);
     tap({250, 140});
     step();

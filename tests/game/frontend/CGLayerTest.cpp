@@ -153,4 +153,43 @@ TEST_F(CGLayerTest, TouchesDuringTheIntroChangeNothing) {
     EXPECT_TRUE(missingAssets().empty()) << missingAssets().front();
 }
 
+// The intro is a scene, not a flat colour: its stage picture lies under the figure.
+TEST_F(CGLayerTest, TheIntroDrawsItsStage) {
+    launch();
+    auto* intro = findOne<CGLayer>();
+    ASSERT_NE(intro, nullptr);
+    const eng::Texture2D* stage = eng::TextureCache::instance().textureForName("cg_bg.jpg");
+    ASSERT_NE(stage, nullptr);
+    bool shown = false;
+    for (eng::Node* child : intro->children())
+        if (auto* sprite = dynamic_cast<eng::Sprite*>(child))
+            shown = shown || sprite->texture() == stage;
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(missingAssets().empty()) << missingAssets().front();
+}
+
+// The first launch shows the whole intro whatever is touched; from the launch after it was
+// seen, a touch goes straight to the menu. An intro left before its end was not seen.
+TEST_F(CGLayerTest, ATouchSkipsTheIntroFromTheSecondLaunchOn) {
+    launch();
+    step(100);
+    relaunch(); // the first intro was left halfway
+    step(100);
+    tap({20, 20});
+    step(2);
+    EXPECT_EQ(findOne<MenuLayer>(), nullptr) << "not seen to its end: not skipped";
+    step(kIntroFrames);
+    ASSERT_NE(findOne<MenuLayer>(), nullptr);
+
+    relaunch();
+    ASSERT_NE(findOne<CGLayer>(), nullptr);
+    step(30); // the logo is still up
+    tap({400, 240});
+    step();
+    EXPECT_EQ(findOne<CGLayer>(), nullptr);
+    EXPECT_NE(findOne<MenuLayer>(), nullptr);
+    EXPECT_EQ(screens().size(), 1u);
+    EXPECT_TRUE(missingAssets().empty()) << missingAssets().front();
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/frontend/LevelLayer.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameTables.h"
 
 namespace {
 
@@ -214,8 +215,11 @@ TEST_F(LevelLayerTest, WithoutEnoughMoneyNothingChangesAndOneNoticeShowsWhileItP
     for (eng::Vec2 button : buttons) {
         SCOPED_TRACE(button.y);
         step(120); // the notice of the case before has gone
-        gun_mosunData[0] = 0.5f;
-        gun_zd[0] = 20;
+        gun_openData[0] = OWN_HAVE;
+        gun_openData[1] = OWN_CARRIED;
+        GameGun_Index = 1; // a repair at 0.5 costs 5000, a pack 1200
+        gun_mosunData[1] = 0.5f;
+        gun_zd[1] = 20;
         GameHpNum = 0;
         wear(1, 0.5f);
         setMoney(999);
@@ -223,12 +227,37 @@ TEST_F(LevelLayerTest, WithoutEnoughMoneyNothingChangesAndOneNoticeShowsWhileItP
         pressAt(hub, button);
         pressAt(hub, button);
         EXPECT_EQ(GameMoney, 999);
-        EXPECT_FLOAT_EQ(gun_mosunData[0], 0.5f);
+        EXPECT_FLOAT_EQ(gun_mosunData[1], 0.5f);
         EXPECT_FLOAT_EQ(fay_mosunData[1], 0.5f);
-        EXPECT_EQ(gun_zd[0], 20);
+        EXPECT_EQ(gun_zd[1], 20);
         EXPECT_EQ(GameHpNum, 0);
         EXPECT_EQ(noMoneyEffects(), 1);
         EXPECT_EQ(g_onlyGodTx, 1);
+    }
+}
+
+// The starter rifle's pack is free to a player who has none of its rounds and no money for
+// them; with rounds left, or with the money, it is sold as ever.
+TEST_F(LevelLayerTest, ABrokePlayerGetsThePackOfTheStarterRifleFree) {
+    const struct {
+        int rounds, money;
+        int roundsAfter, moneyAfter, notices;
+    } cases[] = {{0, 0, 20, 0, 0}, {0, 999, 20, 999, 0}, {0, 1000, 20, 0, 0}, {5, 0, 5, 0, 1}};
+    launch();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rounds << " rounds, money " << c.money);
+        step(120); // the notice of the case before has gone
+        GameGun_Index = 0;
+        gun_zd[0] = c.rounds;
+        setMoney(c.money);
+        LevelLayer* hub = replaceScreens<LevelLayer>();
+        pressAt(hub, kBullets);
+        EXPECT_EQ(gun_zd[0], c.roundsAfter);
+        EXPECT_EQ(GameMoney, c.moneyAfter);
+        EXPECT_EQ(noMoneyEffects(), c.notices);
+        if (c.roundsAfter != c.rounds) {
+            EXPECT_EQ(eng::KeyValueStore::instance().getInt("gun_zd0"), c.roundsAfter) << "saved";
+        }
     }
 }
 

@@ -33,32 +33,68 @@ protected:
     }
 };
 
-TEST_F(LianXuLayerTest, StreakFollowsTheCalendar) {
-    // Streak and last visit before, today, streak after.
+TEST_F(LianXuLayerTest, StreakCountsCalendarDays) {
+    // Streak and last visit before (year 0: a store from before the year was saved), today,
+    // streak after.
     struct Case {
         const char* what;
-        int streak, month, day;
-        int todayMonth, todayDay;
+        int streak;
+        eng::Date last;
+        eng::Date today;
         int expected;
     } cases[] = {
-        {"first ever start", 0, 0, 0, 12, 22, 1},     {"the next day", 1, 3, 10, 3, 11, 2},
-        {"a day left out", 2, 3, 10, 3, 12, 1},       {"31st to the 1st", 3, 1, 31, 2, 1, 4},
-        {"15th to the 1st", 3, 1, 15, 2, 1, 4},       {"next month, not the 1st", 3, 1, 31, 2, 2, 1},
-        {"December to January", 5, 12, 31, 1, 1, 1},  {"day 7 to day 1", 7, 6, 6, 6, 7, 1},
-        {"day 6 to day 7", 6, 6, 6, 6, 7, 7},         {"two months later", 4, 3, 31, 5, 1, 1},
-        {"the same day again", 4, 3, 11, 3, 11, 4},   {"the same day of another month", 4, 3, 11, 4, 11, 1},
-        {"a damaged streak day", 9, 3, 10, 3, 11, 1},
+        {"first ever start", 0, {0, 0, 0}, {2026, 12, 22}, 1},
+        {"the next day", 1, {2026, 3, 10}, {2026, 3, 11}, 2},
+        {"a day left out", 2, {2026, 3, 10}, {2026, 3, 12}, 1},
+        {"31st to the 1st", 3, {2026, 1, 31}, {2026, 2, 1}, 4},
+        {"31 December to 1 January", 5, {2026, 12, 31}, {2027, 1, 1}, 6},
+        {"28 to 29 February, leap year", 2, {2028, 2, 28}, {2028, 2, 29}, 3},
+        {"29 February to 1 March", 3, {2028, 2, 29}, {2028, 3, 1}, 4},
+        {"28 February to 1 March", 2, {2027, 2, 28}, {2027, 3, 1}, 3},
+        {"28 February to 1 March, leap year", 2, {2028, 2, 28}, {2028, 3, 1}, 1},
+        {"15 May to 1 June", 3, {2026, 5, 15}, {2026, 6, 1}, 1},
+        {"a year later, the next day's date", 3, {2025, 6, 1}, {2026, 6, 2}, 1},
+        {"a year later, the same date", 4, {2025, 6, 1}, {2026, 6, 1}, 1},
+        {"a clock set back a day", 4, {2026, 6, 2}, {2026, 6, 1}, 1},
+        {"day 7 to day 1", 7, {2026, 6, 6}, {2026, 6, 7}, 1},
+        {"day 6 to day 7", 6, {2026, 6, 6}, {2026, 6, 7}, 7},
+        {"the same day again", 4, {2026, 3, 11}, {2026, 3, 11}, 4},
+        {"a damaged streak day", 9, {2026, 3, 10}, {2026, 3, 11}, 1},
+        {"old store: 31 December to 1 January", 5, {0, 12, 31}, {2027, 1, 1}, 6},
+        {"old store: the next day", 2, {0, 3, 10}, {2026, 3, 11}, 3},
+        {"old store: 29 February, then 1 March", 2, {0, 2, 29}, {2028, 3, 1}, 3},
+        {"old store: 29 February, then 1 March a year on", 2, {0, 2, 29}, {2029, 3, 1}, 1},
+        {"old store: the same day", 4, {0, 3, 11}, {2026, 3, 11}, 4},
+        {"old store: 15 May to 1 June", 3, {0, 5, 15}, {2026, 6, 1}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         g_SaveLianXuEnterDay = c.streak;
-        g_SaveMonth = c.month;
-        g_SaveDay = c.day;
-        LianXuLayer::advanceStreak(c.todayMonth, c.todayDay);
+        g_SaveYear = c.last.year;
+        g_SaveMonth = c.last.month;
+        g_SaveDay = c.last.day;
+        LianXuLayer::advanceStreak(c.today);
         EXPECT_EQ(g_SaveLianXuEnterDay, c.expected);
-        EXPECT_EQ(g_SaveMonth, c.todayMonth);
-        EXPECT_EQ(g_SaveDay, c.todayDay);
+        EXPECT_EQ(g_SaveYear, c.today.year);
+        EXPECT_EQ(g_SaveMonth, c.today.month);
+        EXPECT_EQ(g_SaveDay, c.today.day);
     }
+}
+
+// The year goes into the store with the day, so launches across a year's end keep counting.
+TEST_F(LianXuLayerTest, LaunchesAcrossTheYearsEndKeepTheStreak) {
+    setMoney(0);
+    const eng::Date days[] = {{2026, 12, 30}, {2026, 12, 31}, {2027, 1, 1}, {2027, 1, 2}};
+    for (const eng::Date& day : days) {
+        launchOn(day);
+        tapOn(openPopup()->collectButton);
+    }
+    EXPECT_EQ(g_SaveLianXuEnterDay, 4);
+    EXPECT_EQ(GameMoney, 6000 + 10000 + 20000 + 40000);
+    // Two weeks later the streak starts again.
+    launchOn({2027, 1, 16});
+    openPopup();
+    EXPECT_EQ(g_SaveLianXuEnterDay, 1);
 }
 
 TEST_F(LianXuLayerTest, PayoutIsTwiceTheBaseRewardOfTheDay) {

@@ -288,15 +288,16 @@ TEST_F(ToastTest, RepairPaysForTheWearOnly) {
         float condition;
         int cost;
     };
-    // Weapon 0's full repair costs 8000.
-    const Case cases[] = {{0.5f, 4000}, {0.0f, 8000}, {1.0f, 0}};
+    // Weapon 1's full repair costs 10000.
+    const Case cases[] = {{0.5f, 5000}, {0.0f, 10000}, {1.0f, 0}};
     for (const Case& c : cases) {
         setMoney(10000);
-        GameGun_Index = 0;
-        gun_mosunData[0] = c.condition;
+        gun_openData[1] = OWN_CARRIED;
+        GameGun_Index = 1;
+        gun_mosunData[1] = c.condition;
         press(open(CToastLayer::kRepairGun)->yesButton);
         EXPECT_EQ(GameMoney, 10000 - c.cost) << c.condition;
-        EXPECT_FLOAT_EQ(gun_mosunData[0], 1.0f) << c.condition;
+        EXPECT_FLOAT_EQ(gun_mosunData[1], 1.0f) << c.condition;
         EXPECT_EQ(storedInt("GameMoney"), 10000 - c.cost);
     }
     EXPECT_EQ(findOne<EffectSprite>(), nullptr);

@@ -40,4 +40,14 @@ TEST(GameTables, WeaponAndEquipmentPrices) {
     EXPECT_EQ(g_EquipTable[2][EQUIP_PASS_PERCENT], 30);
 }
 
+// A player must never pay more to mend a thing than to buy it new.
+TEST(GameTables, AFullRepairNeverCostsMoreThanBuying) {
+    for (int gun = 0; gun < kGunCount; ++gun)
+        EXPECT_LE(g_GunTable[gun][GUN_REPAIR_COST], g_GunTable[gun][GUN_PRICE]) << "weapon " << gun;
+    for (int piece = 0; piece < kEquipCount; ++piece)
+        EXPECT_LE(g_EquipTable[piece][EQUIP_REPAIR_COST], g_EquipTable[piece][EQUIP_PRICE])
+            << "equipment " << piece;
+    EXPECT_EQ(g_GunTable[4][GUN_REPAIR_COST], 7500);
+}
+
 } // namespace

@@ -43,7 +43,8 @@ std::vector<std::string> expectedKeys() {
                                      "g_ChouJiangNum", "Full_ScoreMax", "Zorv_NewStr0307"};
     for (int i = 0; i < 10; ++i)
         keys.push_back("jl" + std::to_string(i));
-    for (const char* key : {"g_SaveMonth", "g_SaveDay", "g_SaveLianXuEnterDay", "g_SaveLianXuFur"})
+    for (const char* key : {"g_SaveMonth", "g_SaveDay", "g_SaveLianXuEnterDay", "g_SaveLianXuFur",
+                            "g_SaveYear", "g_IntroSeen", "g_OperMode", "MOUNT_MUSIC", "MOUNT_SOUND"})
         keys.push_back(key);
     const std::pair<const char*, int> arrays[] = {
         {"GameLevelSuf", 17}, {"g_GameLevelStar", 17}, {"gun_openData", 10}, {"gun_mosunData", 10},
@@ -97,6 +98,11 @@ TEST_F(Progress, RoundTripThroughTheFile) {
     EveryDay[7][1] = 2;
     GameDay[0] = 2014;
     g_SaveEverySum[49] = 9;
+    g_SaveYear = 2014;
+    g_IntroSeen = 1;
+    g_OperMode = 0;
+    MOUNT_MUSIC = 1;
+    MOUNT_SOUND = 1;
     sealMoneyBalance();
     saveData();
     const std::string saved = progressEntries().dump();
@@ -104,11 +110,43 @@ TEST_F(Progress, RoundTripThroughTheFile) {
     store().close();
     ASSERT_TRUE(store().open(storePath()));
     resetProgressGlobals();
+    resetRunState();
     ASSERT_NE(progressEntries().dump(), saved);
     readData();
     EXPECT_EQ(progressEntries().dump(), saved);
     EXPECT_EQ(GameMoney, 123456);
     EXPECT_FLOAT_EQ(gun_mosunData[7], 0.25f);
+    EXPECT_EQ(g_OperMode, 0);
+    EXPECT_EQ(MOUNT_MUSIC, 1);
+    EXPECT_EQ(MOUNT_SOUND, 1);
+}
+
+// The player's settings outlive the process: a restart aims the same way and stays muted.
+TEST_F(Progress, ARestartKeepsTheAimingModeAndTheMutes) {
+    GameOpenInit();
+    g_OperMode = 0;
+    MOUNT_MUSIC = 1;
+    MOUNT_SOUND = 1;
+    saveData();
+    relaunch();
+    EXPECT_EQ(g_OperMode, 0);
+    EXPECT_EQ(MOUNT_MUSIC, 1);
+    EXPECT_EQ(MOUNT_SOUND, 1);
+}
+
+// A store written before the settings, the intro and the year were saved has none of their
+// keys: it loads with the values a new game has, not with 0.
+TEST_F(Progress, AStoreFromBeforeTheAddedKeysLoadsTheirDefaults) {
+    writeRows("INSERT INTO entries VALUES ('daydayjj', 1), ('GameMoney', 70), ('g_SaveMonth', 12), "
+              "('g_SaveDay', 31)");
+    relaunch();
+    EXPECT_EQ(GameMoney, 70);
+    EXPECT_EQ(g_OperMode, 1) << "slide aiming, as a new game has";
+    EXPECT_EQ(MOUNT_MUSIC, 0);
+    EXPECT_EQ(MOUNT_SOUND, 0);
+    EXPECT_EQ(g_IntroSeen, 0);
+    EXPECT_EQ(g_SaveYear, 0) << "not known: the login streak takes the latest 31 December";
+    EXPECT_EQ(g_SaveMonth, 12);
 }
 
 TEST_F(Progress, ReservedKeyIsAlwaysSavedAsZero) {
@@ -178,6 +216,11 @@ TEST_F(Progress, ValuesThatWouldBreakTheGameComeBackInRange) {
         {"jl3", 77, &jl3, 77},
         {"jl0", -4, &jl0, 0},
         {"jl9", 1000, &jl9, 1000},
+        {"g_OperMode", 0, &g_OperMode, 0},
+        {"g_OperMode", 2, &g_OperMode, 1},
+        {"g_OperMode", -1, &g_OperMode, 1},
+        {"g_IntroSeen", 5, &g_IntroSeen, 1},
+        {"g_SaveYear", -2026, &g_SaveYear, 0},
     };
     for (const Case& c : cases) {
         store().setBool("daydayjj", true);
@@ -330,7 +373,7 @@ TEST_F(Progress, DumpShowsInMemoryValues) {
     EXPECT_EQ(value("daydayjj"), "true");
 }
 
-TEST_F(Progress, RunStateDumpListsTheUnsavedGlobals) {
+TEST_F(Progress, RunStateDumpListsTheRunsGlobals) {
     GameLevel_Index = 16;
     MOUNT_SOUND = 1;
     std::vector<std::string> keys;
@@ -349,8 +392,12 @@ TEST_F(Progress, RunStateDumpListsTheUnsavedGlobals) {
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(level, "16");
     EXPECT_EQ(sound, "1");
+    // The player's settings are saved as well, and stay in the run's state where scripts read them.
+    std::vector<std::string> saved;
     for (const auto& [key, value] : members(progressEntries()))
-        EXPECT_EQ(std::count(expected.begin(), expected.end(), key), 0) << key << " is saved";
+        if (std::count(expected.begin(), expected.end(), key) != 0)
+            saved.push_back(key);
+    EXPECT_EQ(saved, (std::vector<std::string>{"g_OperMode", "MOUNT_MUSIC", "MOUNT_SOUND"}));
 }
 
 } // namespace

@@ -155,7 +155,7 @@ Pcm synthMusic(const Args& a) {
     Pcm loop = silence(length, rate);
     for (size_t i = 0; i < mixed.samples.size(); ++i)
         loop.samples[i % loop.samples.size()] += mixed.samples[i];
-    normalize(loop, 0.85);
+    normalize(loop, kMusicPeak);
     return loop;
 }
 

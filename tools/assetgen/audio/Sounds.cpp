@@ -80,6 +80,23 @@ Pcm synthFanfare(const Args&) {
     return finish(out, 0.25, 0.5);
 }
 
+// The failure sting: three falling notes over a minor chord that sags, the opposite of the
+// fanfare's rising run, so a lost mission never sounds like a won one.
+Pcm synthFailure(const Args&) {
+    Pcm out = silence(2.0);
+    const int notes[3] = {67, 66, 65};
+    for (int k = 0; k < 3; ++k) {
+        const double t = k * 0.32;
+        tone(out, t, 0.3, noteHz(notes[k]), noteHz(notes[k]) * 0.985, 0.32, Wave::Saw, env(0.01, 0.2));
+        tone(out, t, 0.3, noteHz(notes[k] - 12), noteHz(notes[k] - 12), 0.22, Wave::Triangle, env(0.01, 0.2));
+    }
+    // The last note holds and slides down a semitone, minor third and fifth under it.
+    for (int n : {64, 55, 52})
+        tone(out, 0.96, 0.95, noteHz(n), noteHz(n - 1), 0.2, Wave::Saw, env(0.02, 0.6, 0.3));
+    lowpass(out, 2600);
+    return finish(out, 0.25, 0.5);
+}
+
 Pcm synthRepair(const Args& a) {
     Random rng(a.name);
     Pcm out = silence(0.9);

@@ -8,6 +8,7 @@ namespace ag {
 
 Pcm synthClick(const Args& a);       // button_0
 Pcm synthFanfare(const Args& a);     // success_0
+Pcm synthFailure(const Args& a);     // fail_0
 Pcm synthRepair(const Args& a);      // weixiu_0
 Pcm synthPopUp(const Args& a);       // get_sm_0
 Pcm synthBlade(const Args& a);       // cg_dao_0 (slash), cg_dao_1 (impact)
@@ -27,5 +28,9 @@ Pcm speakGoGoGo(const Args& a);      // gogogo_0
 Pcm speakRadio(const Args& a);       // say_0..3
 Pcm speakCount(const Args& a);       // Ghost_Count_0..10
 Pcm synthMusic(const Args& a);       // music_0, music_1, music_3
+
+// The level the music tracks are made at, as a share of the effects' peak: a player's mix,
+// with the shots and hits clearly over the track.
+inline constexpr double kMusicPeak = 0.34;
 
 } // namespace ag

@@ -142,6 +142,32 @@ ImagePainter hitMarker(std::string text, bool head) {
     };
 }
 
+// Four short strokes around the cross-hair's centre, leaving the aim point itself clear: white
+// over a dark edge, so that it reads on sky and on sand alike.
+void paintHitMark(Canvas& c, const Args&) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    const double cx = w / 2, cy = h / 2;
+    const double inner = w * 0.16, outer = w * 0.44;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int q = 0; q < 4; ++q) {
+            const double dx = (q % 2 == 0) ? 1 : -1;
+            const double dy = (q < 2) ? 1 : -1;
+            cairo_move_to(cr, cx + dx * inner, cy + dy * inner);
+            cairo_line_to(cr, cx + dx * outer, cy + dy * outer);
+        }
+        if (pass == 0) {
+            setColor(cr, Rgb::hex(0x1a0000, 0.8));
+            cairo_set_line_width(cr, 9);
+        } else {
+            setColor(cr, Rgb::hex(0xffffff));
+            cairo_set_line_width(cr, 4.5);
+        }
+        cairo_stroke(cr);
+    }
+}
+
 void paintMedalBadge(Canvas& c, const Args& a) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();

@@ -14,6 +14,7 @@ void paintDustBurst(Canvas& c, const Args& a);       // bao_%d.png, 0..7
 void paintShellCase(Canvas& c, const Args& a);       // bullet.png
 void paintRound(Canvas& c, const Args& a);           // udk.png
 ImagePainter hitMarker(std::string text, bool head); // ball_0.png, ball_1.png
+void paintHitMark(Canvas& c, const Args& a);         // hit_mark.png
 void paintMedalBadge(Canvas& c, const Args& a);      // cj_%d.png, 0..4
 void paintSparks(Canvas& c, const Args& a);          // tx_tu_%d.png, 0..6
 void paintHealPulse(Canvas& c, const Args& a);       // u_addhp_%d.png, 0..9

@@ -717,6 +717,82 @@ void paintLogo(Canvas& c, const Args&) {
     drawText(cr, "出品", w / 2, 405, {22, Rgb::hex(0x9fb4d8)});
 }
 
+// The intro's stage: a burning town at dusk seen across a road, with a sniper's nest in the
+// ruins on the right. The running figure crosses the road (its feet near the bottom), the
+// tracers fly low over it and the blood strikes at the right edge, where the nest is.
+void paintIntroScene(Canvas& c, const Args& a) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    Random rng(a.name);
+    const double horizon = 300;
+    scene::sky(cr, w, horizon + 20, Rgb::hex(0x141a33), Rgb::hex(0xd8743a));
+    scene::sun(cr, 170, horizon - 40, 46, Rgb::hex(0xffb45a));
+    // Smoke rising from the town, drifting right.
+    for (int column = 0; column < 3; ++column) {
+        const double x0 = 260 + column * 190;
+        for (int puff = 0; puff < 9; ++puff) {
+            const double r = 18 + puff * 5;
+            circle(cr, x0 + puff * 12 + rng.range(-6, 6), horizon - 70 - puff * 26, r);
+            setColor(cr, Rgb::hex(0x2a2628, 0.28 - puff * 0.022));
+            cairo_fill(cr);
+        }
+    }
+    scene::hills(cr, rng, w, horizon - 60, 24, horizon + 10, Rgb::hex(0x3a2a3a));
+    scene::skyline(cr, rng, w, horizon + 6, 40, 120, Rgb::hex(0x1e1a24), 0.5);
+    // Fires in the town.
+    for (double fx : {330.0, 560.0, 700.0}) {
+        radialGradient(cr, fx, horizon, 60,
+                       {Rgb::hex(0xffb040, 0.8), Rgb::hex(0xff5a20, 0.35), Rgb::hex(0xff5a20, 0)});
+        cairo_paint(cr);
+    }
+    // Waste ground, then the road the figure runs along.
+    cairo_rectangle(cr, 0, horizon, w, h - horizon);
+    verticalGradient(cr, horizon, h, Rgb::hex(0x4a3a2c), Rgb::hex(0x2a2018));
+    cairo_fill(cr);
+    scene::speckle(cr, rng, 0, horizon, w, 110, Rgb::hex(0x2a2018), Rgb::hex(0x6a5640), 260, 2.2);
+    cairo_rectangle(cr, 0, 410, w, h - 410);
+    verticalGradient(cr, 410, h, Rgb::hex(0x3a3634), Rgb::hex(0x1c1a1a));
+    cairo_fill(cr);
+    for (double x = 20; x < w; x += 90) { // the road's broken centre line
+        cairo_rectangle(cr, x, 446, 46, 5);
+        setColor(cr, Rgb::hex(0xd8c890, 0.55));
+        cairo_fill(cr);
+    }
+    // Wreckage on the far side of the road.
+    const double wrecks[][3] = {{70, 404, 1.0}, {470, 406, 0.8}};
+    for (const auto& wr : wrecks) {
+        const double x = wr[0], y = wr[1], s = wr[2];
+        roundRect(cr, x, y - 34 * s, 120 * s, 34 * s, 6);
+        fillStroke(cr, Rgb::hex(0x3a4030), Rgb::hex(0x101208), 2);
+        roundRect(cr, x + 28 * s, y - 58 * s, 56 * s, 26 * s, 5);
+        fillStroke(cr, Rgb::hex(0x343a2a), Rgb::hex(0x101208), 2);
+        for (double wx : {x + 22 * s, x + 98 * s}) {
+            circle(cr, wx, y, 13 * s);
+            fillStroke(cr, Rgb::hex(0x141414), Rgb::hex(0x000000), 1.5);
+        }
+    }
+    // The ruined house of the sniper's nest on the right, sandbags at its window.
+    polygon(cr, {620, 410, 620, 180, 690, 150, 740, 190, 800, 170, 800, 410});
+    fillStroke(cr, Rgb::hex(0x4a3e36), Rgb::hex(0x1a1410), 3);
+    roundRect(cr, 668, 250, 90, 60, 4);
+    setColor(cr, Rgb::hex(0x0e0a0a));
+    cairo_fill(cr);
+    for (int k = 0; k < 4; ++k) {
+        roundRect(cr, 662 + k * 24, 300, 28, 16, 7);
+        fillStroke(cr, Rgb::hex(0x8a7a54), Rgb::hex(0x3a2e1a), 1.5);
+    }
+    scene::proneSniper(cr, 676, 296, 70, Rgb::hex(0x1a1e14));
+    // Sandbags in front, left, for cover.
+    for (int row = 0; row < 2; ++row)
+        for (int k = 0; k < 5 - row; ++k) {
+            roundRect(cr, 8 + k * 34 + row * 17, 392 - row * 16, 36, 18, 8);
+            fillStroke(cr, Rgb::hex(0x9a8a60), Rgb::hex(0x3a2e1a), 1.5);
+        }
+    scene::vignette(cr, w, h, 0.55);
+    // The story line, over the sky.
+    drawText(cr, "敌军攻入城镇，狙击手就位", w / 2, 52, {30, Rgb::hex(0xffe8c0), Rgb::hex(0x1a0a00, 0.9), 3});
+}
+
 void paintHelpPage(Canvas& c, const Args& a) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();

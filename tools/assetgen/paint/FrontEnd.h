@@ -40,6 +40,7 @@ void paintShopBackground(Canvas& c, const Args& a); // shop_bg_0.jpg
 void paintListBackground(Canvas& c, const Args& a); // equl_bg_down.jpg
 ImagePainter shopHeader(std::string title);         // equl_bg_top.jpg, fly_bg_top.jpg
 void paintLogo(Canvas& c, const Args& a);           // opallogo.jpg
+void paintIntroScene(Canvas& c, const Args& a);     // cg_bg.jpg
 void paintHelpPage(Canvas& c, const Args& a);       // menu_help_%d.jpg
 
 } // namespace ag
