@@ -119,6 +119,26 @@ TEST_F(TextureLoaderTest, OpaquePicturesAreSixteenBitAndLookTheSame) {
     EXPECT_NEAR(p.b, 50, 6);
 }
 
+// A start: what is wanted ahead before the first frame waits until that frame has been shown,
+// so the first frame decodes and uploads only what it draws.
+TEST_F(TextureLoaderTest, PicturesWantedAheadWaitUntilTheFirstFrameHasBeenShown) {
+    Director& director = Director::instance();
+    director.reset();
+    director.setRenderer(&testgl::renderer());
+    scene_ = Scene::create();
+    director.runWithScene(scene_);
+    assets_.writePng("ahead.png", quadrants(64, 64));
+    Texture2D* ahead = TextureCache::instance().preloadImage("ahead.png");
+    ASSERT_NE(ahead, nullptr);
+    step(1);
+    EXPECT_TRUE(TextureLoader::instance().isWorkHeld());
+    EXPECT_FALSE(ahead->isReady());
+    step(1);
+    EXPECT_FALSE(TextureLoader::instance().isWorkHeld());
+    EXPECT_TRUE(ahead->waitUntilReady());
+    EXPECT_TRUE(ahead->isUploaded());
+}
+
 // A picture whose file says its channels hold 4 bits is kept at 16 bits a texel and shows the
 // same colours; one with more bits than that keeps its 32.
 TEST_F(TextureLoaderTest, FourBitPicturesAreSixteenBitAndLookTheSame) {
