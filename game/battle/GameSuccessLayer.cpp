@@ -1,5 +1,6 @@
 #include "game/battle/GameSuccessLayer.h"
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/BattleLinks.h"
@@ -20,6 +21,8 @@ constexpr int kLastCampaignLevel = 15;
 constexpr int kDailyWins = 3;
 constexpr float kNumberScale = 0.6f;
 constexpr float kStarScale = 0.8f;
+// The picture of the numbers' font (drawNumS), which the mission itself does not draw.
+constexpr const char* kNumberFontPage = "futura-48.png";
 } // namespace
 
 GameSuccessLayer::GameSuccessLayer() {
@@ -33,6 +36,10 @@ GameSuccessLayer::~GameSuccessLayer() {
 
 GameSuccessLayer* GameSuccessLayer::create() {
     return eng::adoptCreated(new GameSuccessLayer, [](GameSuccessLayer* l) { return l->init(); });
+}
+
+void GameSuccessLayer::loadAhead() {
+    eng::TextureCache::instance().preloadImage(kNumberFontPage);
 }
 
 bool GameSuccessLayer::init() {
