@@ -6,8 +6,11 @@
 namespace ag {
 namespace {
 
-// What the screen comparisons accept: a channel 3 levels off on a half-size frame, with a
-// fifth of a percent of stray pixels. A page is held to the same, and kept at 8 bits otherwise.
+// A page goes to 4 bits when all but 1 % of its 2 x 2 blocks stay within 5 levels of the
+// original. Measured on the pack: flat art has 0.1 to 0.9 % of its blocks further off, pages of
+// fine gradients (the front end's main page and its menu page) 1.1 to 1.8 %, where the dither
+// shows. Nothing stricter passes any page: a block across an anti-aliased edge is easily 3
+// levels off (17 levels a step), so a page's figure is not a screen comparison's.
 constexpr int kTolerance = 5;
 constexpr double kStrayShare = 0.01;
 
