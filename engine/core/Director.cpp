@@ -23,7 +23,9 @@ Director::Director()
     : scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()),
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
       accelerometerDispatcher_(std::make_unique<AccelerometerDispatcher>()),
-      keypadDispatcher_(std::make_unique<KeypadDispatcher>()) {}
+      keypadDispatcher_(std::make_unique<KeypadDispatcher>()) {
+    TextureLoader::instance().holdWork(true);
+}
 
 Director::~Director() = default;
 
@@ -76,6 +78,10 @@ void Director::mainLoop(float dt) {
     if (ended_ || !animating_)
         return;
     ++frames_;
+    // Pictures wanted ahead wait until the first frame has been shown: it shows sooner for
+    // decoding only what it draws.
+    if (frames_ > 1 && TextureLoader::instance().isWorkHeld())
+        TextureLoader::instance().holdWork(false);
     if (!paused_) {
         // Actions step before the per-frame updates and timers, so a timer sees this frame's
         // positions.
@@ -115,6 +121,7 @@ void Director::reset() {
     paused_ = false;
     animating_ = true;
     frames_ = 0;
+    TextureLoader::instance().holdWork(true);
     screens_.clear();
     designSize_ = {800, 480};
     frameSize_ = {800, 480};

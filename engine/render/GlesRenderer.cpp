@@ -165,12 +165,49 @@ void GlesRenderer::submit(std::span<const Quad> quads, const DrawState& state, c
             return;
         state.texture->waitUntilReady();
     }
+    // What a picture hiding the whole screen covers is never seen: the driver is spared filling
+    // it and preparing its states (the start's logo over the intro is then the first frame's
+    // one draw).
+    if (hidesScreen(quads, state, *placement))
+        batcher_.clear();
     while (!quads.empty()) {
         if (batcher_.isFull())
             flush();
         const size_t taken = batcher_.add(quads, state, *placement);
         quads = quads.subspan(taken);
     }
+}
+
+bool GlesRenderer::hidesScreen(std::span<const Quad> quads, const DrawState& state,
+                               const Mat4& toDesign) const {
+    // An opaque picture (16-bit RGB holds no alpha) drawn over what is there, at full opacity.
+    const bool over = state.blend.destination == BlendFactor::OneMinusSrcAlpha &&
+                      (state.blend.source == BlendFactor::One || state.blend.source == BlendFactor::SrcAlpha);
+    if (state.program || !state.texture || !state.texture->isUploaded() ||
+        state.texture->format() != TextureFormat::RGB565 || state.tint.a != 255 || !over)
+        return false;
+    for (const Quad& quad : quads) {
+        const Quad placed = inDesign(quad, toDesign);
+        float left = placed.corners[0].position.x, right = left;
+        float bottom = placed.corners[0].position.y, top = bottom;
+        bool opaque = true;
+        for (const Vertex& corner : placed.corners) {
+            left = std::min(left, corner.position.x);
+            right = std::max(right, corner.position.x);
+            bottom = std::min(bottom, corner.position.y);
+            top = std::max(top, corner.position.y);
+            opaque = opaque && corner.color.a == 255;
+        }
+        // Upright: every corner on the bounding box's corners, so the quad is that box.
+        bool upright = true;
+        for (const Vertex& corner : placed.corners)
+            upright = upright && (corner.position.x == left || corner.position.x == right) &&
+                      (corner.position.y == bottom || corner.position.y == top);
+        if (opaque && upright && left <= 0 && bottom <= 0 && right >= designSize_.width &&
+            top >= designSize_.height)
+            return true;
+    }
+    return false;
 }
 
 bool GlesRenderer::anyOnScreen(std::span<const Quad> quads, const Mat4& toDesign) const {

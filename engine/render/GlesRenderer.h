@@ -51,6 +51,9 @@ protected:
 private:
     // Whether any of the quads, placed by `toDesign`, reaches into the design area.
     bool anyOnScreen(std::span<const Quad> quads, const Mat4& toDesign) const;
+    // Whether one of the quads, placed by `toDesign`, hides the whole design area under an
+    // opaque picture, so that nothing drawn before it in the frame shows.
+    bool hidesScreen(std::span<const Quad> quads, const DrawState& state, const Mat4& toDesign) const;
     void createBuffers();
     void applyDefaultState();
     ShaderProgram* programFor(const DrawState& state) const;

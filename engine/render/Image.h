@@ -47,13 +47,16 @@ enum class ImageFormat { Unknown, Png, Jpeg };
 ImageFormat detectImageFormat(std::span<const uint8_t> bytes);
 
 // What the header says. `opaque`: the file has no alpha channel (JPEG, PNG without alpha or
-// transparency). `grey`: every colour is a shade of grey (PNG grey types).
+// transparency). `grey`: every colour is a shade of grey (PNG grey types). `fourBit`: a PNG whose
+// significant-bits chunk says every channel holds no more than 4 bits (the asset pack's flat art,
+// already dithered to 16 levels), so 16 bits a texel lose nothing of it.
 struct ImageInfo {
     ImageFormat format = ImageFormat::Unknown;
     int width = 0;
     int height = 0;
     bool opaque = false;
     bool grey = false;
+    bool fourBit = false;
     bool premultiplied = false;
 };
 

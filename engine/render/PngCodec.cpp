@@ -32,6 +32,19 @@ void onPngError(png_structp png, png_const_charp) {
 
 void onPngWarning(png_structp, png_const_charp) {}
 
+bool hasFourBitChannels(png_structp png, png_infop info) {
+    png_color_8p bits = nullptr;
+    if (!png_get_sBIT(png, info, &bits) || !bits)
+        return false;
+    const int type = png_get_color_type(png, info);
+    const bool colour = type & PNG_COLOR_MASK_COLOR;
+    const bool alpha = type & PNG_COLOR_MASK_ALPHA;
+    auto fits = [](png_byte b) { return b >= 1 && b <= 4; };
+    if (colour ? !(fits(bits->red) && fits(bits->green) && fits(bits->blue)) : !fits(bits->gray))
+        return false;
+    return !alpha || fits(bits->alpha);
+}
+
 bool saysPremultiplied(png_structp png, png_infop info) {
     png_textp texts = nullptr;
     int count = 0;
@@ -71,6 +84,7 @@ public:
         info_.opaque = !(type & PNG_COLOR_MASK_ALPHA) && !transparency;
         info_.grey = !(type & PNG_COLOR_MASK_COLOR);
         info_.premultiplied = saysPremultiplied(png_, info_ptr_);
+        info_.fourBit = hasFourBitChannels(png_, info_ptr_);
         png_set_expand(png_);
         png_set_strip_16(png_);
         png_set_gray_to_rgb(png_);

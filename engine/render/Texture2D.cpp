@@ -30,6 +30,8 @@ GlFormat glFormatOf(TextureFormat format) {
         return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
     case TextureFormat::LA88:
         return {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE};
+    case TextureFormat::RGBA4444:
+        return {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
     case TextureFormat::RGBA8888:
         break;
     }
@@ -48,6 +50,8 @@ const char* textureFormatName(TextureFormat format) {
         return "rgb565";
     case TextureFormat::LA88:
         return "la88";
+    case TextureFormat::RGBA4444:
+        return "rgba4444";
     case TextureFormat::RGBA8888:
         break;
     }
@@ -63,6 +67,8 @@ TextureFormat textureFormatFor(const ImageInfo& info) {
         return TextureFormat::RGB565;
     if (info.grey)
         return TextureFormat::LA88;
+    if (info.fourBit)
+        return TextureFormat::RGBA4444;
     return TextureFormat::RGBA8888;
 }
 
@@ -96,6 +102,13 @@ void convertToTexels(const uint8_t* rgba, size_t pixelCount, bool premultiplied,
             out[i * 2] = static_cast<uint8_t>(r);
             out[i * 2 + 1] = static_cast<uint8_t>(a);
             break;
+        case TextureFormat::RGBA4444: {
+            auto level = [](unsigned v) { return (v * 15 + 127) / 255; };
+            const auto texel =
+                static_cast<uint16_t>(level(r) << 12 | level(g) << 8 | level(b) << 4 | level(a));
+            std::copy_n(reinterpret_cast<const uint8_t*>(&texel), 2, out + i * 2);
+            break;
+        }
         }
     }
 }

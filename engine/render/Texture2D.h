@@ -5,7 +5,8 @@
 //
 // A texture from a file is kept in the smallest format that shows the picture as it is: opaque
 // pictures in 16-bit RGB565, grey pictures with alpha (bitmap-font pages) as luminance-alpha,
-// the rest as RGBA. Its pixels arrive in strips, either at once (`createFromFile`) or from the
+// pictures whose channels hold 4 bits (flat art the asset pack dithered) as RGBA4444, the rest
+// as RGBA. Its pixels arrive in strips, either at once (`createFromFile`) or from the
 // texture loader over the next frames (`createPending`); until then it is not ready, and
 // drawing it waits for it.
 #pragma once
@@ -22,11 +23,12 @@
 
 namespace eng {
 
-enum class TextureFormat { RGBA8888, RGB565, LA88 };
-inline constexpr size_t kTextureFormatCount = 3;
-const char* textureFormatName(TextureFormat format); // "rgba8888", "rgb565", "la88"
+enum class TextureFormat { RGBA8888, RGB565, LA88, RGBA4444 };
+inline constexpr size_t kTextureFormatCount = 4;
+const char* textureFormatName(TextureFormat format); // "rgba8888", "rgb565", "la88", "rgba4444"
 size_t bytesPerTexel(TextureFormat format);
-// Opaque pictures -> RGB565; grey ones with alpha -> LA88; the rest RGBA8888.
+// Opaque pictures -> RGB565; grey ones with alpha -> LA88; 4-bit ones -> RGBA4444; the rest
+// RGBA8888.
 TextureFormat textureFormatFor(const ImageInfo& info);
 // Turns decoded RGBA rows into texels of `format`, premultiplying unless they already are. May
 // work in place (`out` == `rgba`): texels are never wider than the RGBA they come from.

@@ -99,9 +99,21 @@ void TextureLoader::start(Texture2D* texture) {
     workAvailable_.notify_one();
 }
 
+void TextureLoader::holdWork(bool held) {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = held;
+    }
+    workAvailable_.notify_one();
+}
+
 void TextureLoader::work() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
+        if (held_) {
+            workAvailable_.wait(lock);
+            continue;
+        }
         auto it = std::find_if(jobs_.begin(), jobs_.end(),
                                [](const auto& job) { return job->state == Job::State::Queued; });
         if (it == jobs_.end()) {
@@ -187,6 +199,8 @@ bool TextureLoader::drain(Job& job, size_t* budget) {
 }
 
 void TextureLoader::pump(size_t byteBudget) {
+    if (held_)
+        return;
     if (!kHasWorker) {
         auto it = std::find_if(jobs_.begin(), jobs_.end(),
                                [](const auto& job) { return job->state == Job::State::Queued; });

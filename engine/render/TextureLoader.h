@@ -35,6 +35,11 @@ public:
     void pump(size_t byteBudget);
     // Brings one queued texture in completely now (GL thread).
     void finish(Texture2D* texture);
+    // While held, the worker takes up no picture: nothing but what a frame draws is decoded or
+    // uploaded until the hold ends (the director holds it until its first frame is drawn, so
+    // that pictures wanted ahead do not compete with the first frame). `finish` still works.
+    void holdWork(bool held);
+    bool isWorkHeld() const { return held_; }
     // Textures queued and not yet in.
     size_t pendingCount() const { return jobs_.size(); }
     // Textures `finish` had to bring in because they were needed before they were in: each is
@@ -59,6 +64,7 @@ private:
     std::deque<std::shared_ptr<Job>> jobs_; // the list is the GL thread's; job states are guarded
     std::thread worker_;
     bool stopping_ = false;
+    bool held_ = false; // guarded by the mutex; read unguarded on the GL thread only
     unsigned broughtInAtOnce_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "game/battle/GameSuccessLayer.h"
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -42,6 +43,9 @@ constexpr eng::Color3B kNoteColour{207, 232, 245};
 constexpr float kLeftNotesEnd = 132;  // before the clock at 150
 constexpr float kRightNotesEnd = 398; // before the reward signs at 415
 constexpr float kScoreNotesEnd = 172; // before the endless scores at 180
+
+// The picture of the numbers' font (drawNumS), which the mission itself does not draw.
+constexpr const char* kNumberFontPage = "futura-48.png";
 } // namespace
 
 GameSuccessLayer::GameSuccessLayer() {
@@ -55,6 +59,10 @@ GameSuccessLayer::~GameSuccessLayer() {
 
 GameSuccessLayer* GameSuccessLayer::create() {
     return eng::adoptCreated(new GameSuccessLayer, [](GameSuccessLayer* l) { return l->init(); });
+}
+
+void GameSuccessLayer::loadAhead() {
+    eng::TextureCache::instance().preloadImage(kNumberFontPage);
 }
 
 bool GameSuccessLayer::init() {

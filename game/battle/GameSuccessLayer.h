@@ -18,6 +18,9 @@ class Sprite;
 class GameSuccessLayer : public ResultLayer {
 public:
     static GameSuccessLayer* create();
+    // Has the loader bring in what the screen draws that the mission does not hold (the page of
+    // its numbers' font), so that the frame it opens in decodes and uploads nothing.
+    static void loadAhead();
     ~GameSuccessLayer() override;
     bool init() override;
 

@@ -250,7 +250,17 @@ void ScreenLayer::update(float) {
 }
 
 void ScreenLayer::checkWin() {
-    if (enemiesToSpawn >= 1 || liveEnemies >= 1)
+    if (enemiesToSpawn >= 1)
+        return;
+    // The last soldiers are falling: the success screen follows their fall, time enough for
+    // its pictures to come in.
+    if (!successLoadedAhead && std::none_of(enemies.begin(), enemies.end(), [](const eng::RefPtr<Enemy>& e) {
+            return !e->isHostage() && e->hitPoints > 0;
+        })) {
+        successLoadedAhead = true;
+        GameSuccessLayer::loadAhead();
+    }
+    if (liveEnemies >= 1)
         return;
     // The same counter as the spawn rhythm, so once alerted it grows by two a frame here.
     if (++spawnTimer <= kWinDelay)

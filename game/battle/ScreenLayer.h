@@ -74,6 +74,7 @@ public:
     int liveEnemies = 0;
     int enemiesToSpawn = 0;
     int spawnTimer = 0;
+    bool successLoadedAhead = false; // the success screen's pictures asked for as the last soldier fell
     int voiceCount = 0;
     eng::Sprite* background = nullptr;
     float tiltX = 0, tiltY = 0;

@@ -46,8 +46,14 @@ void pulse(eng::Node* button) {
 // What the mission draws from its first frame, decoded on the loader's worker while the spinner
 // turns, so that entering the mission waits for no picture.
 void preloadMission() {
-    for (const char* atlas : {"inFram.plist", "game_ui.plist"})
-        eng::SpriteFrameCache::instance().preloadSpriteFrames(atlas);
+    eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
+    frames.preloadSpriteFrames("inFram.plist");
+    // The battlefield's atlas without the scopes of the other guns' tiers, which have pages of
+    // their own.
+    char scope[32];
+    std::snprintf(scope, sizeof scope, "game_ui_scope_%d.png", g_GunTable[GameGun_Index][GUN_TIER]);
+    for (const char* page : {"game_ui.png", static_cast<const char*>(scope)})
+        frames.preloadSpriteFrames("game_ui.plist", page);
     char battlefield[32];
     std::snprintf(battlefield, sizeof battlefield, "bg_%d.jpg", g_LevelTable[GameLevel_Index][LEVEL_MAP]);
     for (const char* picture :

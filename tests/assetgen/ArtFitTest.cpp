@@ -12,30 +12,12 @@ namespace {
 
 using namespace packtest;
 
-// An atlas frame cut out of its page.
+// An atlas frame cut out of its page, as a screen shows it.
 std::optional<eng::Image> frameImage(const std::string& name) {
     const auto listed = listingByName().find(name);
     if (listed == listingByName().end() || listed->second.where == "file")
         return std::nullopt;
-    const auto atlas = eng::parseAtlasPlist(readText(packDir() / listed->second.where));
-    if (!atlas)
-        return std::nullopt;
-    for (const eng::AtlasFrame& f : atlas->frames) {
-        if (f.name != name)
-            continue;
-        const std::string& picture = f.textureFileName.empty() ? atlas->textureFileName : f.textureFileName;
-        const auto page = eng::decodeImage(readBytes(packDir() / picture));
-        if (!page)
-            return std::nullopt;
-        const int x0 = int(f.rect.origin.x), y0 = int(f.rect.origin.y);
-        const int w = int(f.rect.size.width), h = int(f.rect.size.height);
-        eng::Image out{w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4)};
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                std::copy_n(page->pixel(x0 + x, y0 + y), 4, out.pixel(x, y));
-        return out;
-    }
-    return std::nullopt;
+    return frameAsSeen(listed->second.where, name);
 }
 
 // A picture placed with its lower-left corner at `origin` of the screen: the pixel under the

@@ -30,9 +30,19 @@ TEST(AssetgenGenerator, SameBytesOnEveryRun) {
     std::string output;
     ASSERT_EQ(runGenerator("--out '" + first.path().string() + "' --jobs 1 " + only, &output), 0) << output;
     ASSERT_EQ(runGenerator("--out '" + second.path().string() + "' --jobs 4 " + only, &output), 0) << output;
-    const std::set<std::string> expected = {"bg_3.jpg",      "npc2.sprite",  "npc2.png",      "say_1.mp3",
-                                            "fire_2.mp3",    "music_1.mp3",  "game_ui.plist", "game_ui.png",
-                                            "futura-48.fnt", "futura-48.png"};
+    const std::set<std::string> expected = {"bg_3.jpg",
+                                            "npc2.sprite",
+                                            "npc2.png",
+                                            "say_1.mp3",
+                                            "fire_2.mp3",
+                                            "music_1.mp3",
+                                            "game_ui.plist",
+                                            "game_ui.png",
+                                            "game_ui_scope_0.png",
+                                            "game_ui_scope_1.png",
+                                            "game_ui_scope_2.png",
+                                            "futura-48.fnt",
+                                            "futura-48.png"};
     EXPECT_EQ(filesIn(first.path()), expected);
     EXPECT_EQ(filesIn(second.path()), expected);
     for (const std::string& name : expected)

@@ -189,28 +189,12 @@ TEST(AssetgenPack, DigitStripsHoldOneDigitPerCell) {
     }
 }
 
-eng::Image frameImage(const std::string& plist, const std::string& frame) {
-    const std::optional<eng::AtlasDescription> atlas = eng::parseAtlasPlist(readText(packDir() / plist));
-    for (const eng::AtlasFrame& f : atlas->frames)
-        if (f.name == frame) {
-            const std::optional<eng::Image> page = decode(pictureOf(*atlas, f));
-            eng::Image out{static_cast<int>(f.rect.size.width), static_cast<int>(f.rect.size.height), {}};
-            out.pixels.resize(static_cast<size_t>(out.width) * out.height * 4);
-            for (int y = 0; y < out.height; ++y)
-                for (int x = 0; x < out.width; ++x)
-                    std::copy_n(page->pixel(static_cast<int>(f.rect.origin.x) + x,
-                                            static_cast<int>(f.rect.origin.y) + y),
-                                4, out.pixel(x, y));
-            return out;
-        }
-    return {};
-}
-
 // The wheel turns clockwise by 18 + 36 k degrees to bring prize k under the pointer at the
 // top: sector k is centred 18 + 36 k degrees anticlockwise from the top of the picture, and
 // its edges lie on multiples of 36 degrees.
 TEST(AssetgenPack, PrizeWheelSectorsCentreOnTheirAngles) {
-    const eng::Image wheel = frameImage(listingByName().at("prize_road.png").where, "prize_road.png");
+    const eng::Image wheel =
+        frameAsSeen(listingByName().at("prize_road.png").where, "prize_road.png").value_or(eng::Image{});
     ASSERT_GT(wheel.width, 0);
     const double cx = wheel.width / 2.0, cy = wheel.height / 2.0, r = wheel.width * 0.18;
     auto colourAt = [&](double anticlockwiseFromTop) {

@@ -1,5 +1,8 @@
 #include "tests/assetgen/PackFixture.h"
 
+#include "engine/assets/AtlasPlist.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -11,6 +14,38 @@
 namespace packtest {
 
 namespace fs = std::filesystem;
+
+std::optional<eng::Image> frameAsSeen(const std::string& plist, const std::string& frame) {
+    const auto atlas = eng::parseAtlasPlist(readText(packDir() / plist));
+    if (!atlas)
+        return std::nullopt;
+    for (const eng::AtlasFrame& f : atlas->frames) {
+        if (f.name != frame)
+            continue;
+        const std::string& picture = f.textureFileName.empty() ? atlas->textureFileName : f.textureFileName;
+        const std::vector<uint8_t> bytes = readBytes(packDir() / picture);
+        const auto info = eng::readImageInfo(bytes);
+        const auto page = eng::decodeImage(bytes);
+        if (!info || !page)
+            return std::nullopt;
+        const int x0 = int(f.rect.origin.x), y0 = int(f.rect.origin.y);
+        const int w = int(f.rect.size.width), h = int(f.rect.size.height);
+        const int window = info->fourBit ? 2 : 1;
+        eng::Image out{w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4)};
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int k = 0; k < 4; ++k) {
+                    int sum = 0;
+                    for (int dy = 0; dy < window; ++dy)
+                        for (int dx = 0; dx < window; ++dx)
+                            sum += page->pixel(std::min(x0 + x + dx, page->width - 1),
+                                               std::min(y0 + y + dy, page->height - 1))[k];
+                    out.pixel(x, y)[k] = uint8_t((sum + window * window / 2) / (window * window));
+                }
+        return out;
+    }
+    return std::nullopt;
+}
 
 fs::path packDir() {
     return SNIPER_ASSET_DIR;

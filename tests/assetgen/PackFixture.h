@@ -2,6 +2,8 @@
 // generator, reading its listing and reading files.
 #pragma once
 
+#include "engine/render/Image.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -29,6 +31,11 @@ const std::map<std::string, Listed>& listingByName();
 
 std::vector<uint8_t> readBytes(const std::filesystem::path& path);
 std::string readText(const std::filesystem::path& path);
+
+// An atlas frame cut out of its page as a screen shows it: a page dithered to 4 bits a channel
+// is seen with each texel averaged over its 2 x 2 window (the dither's period), as the eye and a
+// scaled draw see it. Null when the atlas or the frame is not there.
+std::optional<eng::Image> frameAsSeen(const std::string& plist, const std::string& frame);
 
 // A fresh, empty folder under the system's temporary folder, removed by the destructor.
 class TempDir {

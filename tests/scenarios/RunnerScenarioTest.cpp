@@ -89,7 +89,7 @@ TEST(RunnerScenario, FrameTimesGiveEveryFrameItsMillisecondsAndTheDumpItsTexture
     ASSERT_NE(textures, nullptr);
     EXPECT_GT(textures->at("count").get<int64_t>(), 0);
     int64_t byFormat = 0;
-    for (const char* format : {"rgba8888", "rgb565", "la88"})
+    for (const char* format : {"rgba8888", "rgb565", "la88", "rgba4444"})
         byFormat += textures->at(format).get<int64_t>();
     EXPECT_EQ(textures->at("bytes").get<int64_t>(), byFormat);
     EXPECT_EQ(textures->at("rgb565").get<int64_t>(), 2 * 800 * 480 * 2); // the logo and the stage, opaque

@@ -329,7 +329,7 @@ GenerateReport generate(const GenerateOptions& options) {
             if (!page)
                 throw std::runtime_error("assetgen: the frames of " + picture + " do not fit one " +
                                          std::to_string(kMaxPageSize) + " page");
-            writer.write(picture, encodePng(composePage(*page, pictures)));
+            writer.write(picture, encodeAtlasPage(composePage(*page, pictures)));
             packed.push_back(std::move(*page));
         }
         std::vector<NamedPage> named;

@@ -261,7 +261,10 @@ const std::vector<Entry>& manifest() {
 
         // ---- Battlefield and scope ----
         files("bg_%d.jpg", range(0, 15), 1000, 600, paintBattlefield),
-        frames2("crmar_%d_%d.png", range(0, 2), range(0, 1), UI, 800, 480, paintScope),
+        // A mission shows the scope of its gun's tier only: each tier's pair on a page of its own.
+        onPage("scope_0", frames2("crmar_%d_%d.png", range(0, 0), range(0, 1), UI, 800, 480, paintScope)),
+        onPage("scope_1", frames2("crmar_%d_%d.png", range(1, 1), range(0, 1), UI, 800, 480, paintScope)),
+        onPage("scope_2", frames2("crmar_%d_%d.png", range(2, 2), range(0, 1), UI, 800, 480, paintScope)),
         frame("huxi_0.png", UI, 140, 140, breathButton(false)),
         frame("huxi_1.png", UI, 140, 140, breathButton(true)),
         frame("hit_0.png", UI, 150, 150, fireButton(false)),

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <jpeglib.h>
+#include <png.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -67,6 +68,31 @@ public:
         }
         jpeg_finish_compress(&info);
         jpeg_destroy_compress(&info);
+        std::fclose(out);
+    }
+    // An RGBA PNG (straight alpha) whose significant-bits chunk gives `bits` for every channel.
+    void writePngWithSignificantBits(const std::string& name, const eng::Image& image, int bits) const {
+        FILE* out = std::fopen(path(name).c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        ASSERT_TRUE(png && info);
+        if (setjmp(png_jmpbuf(png))) {
+            png_destroy_write_struct(&png, &info);
+            std::fclose(out);
+            FAIL() << "libpng could not write " << name;
+        }
+        png_init_io(png, out);
+        png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8, PNG_COLOR_TYPE_RGBA,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_color_8 significant{};
+        significant.red = significant.green = significant.blue = significant.alpha = png_byte(bits);
+        png_set_sBIT(png, info, &significant);
+        png_write_info(png, info);
+        for (int y = 0; y < image.height; ++y)
+            png_write_row(png, const_cast<png_bytep>(image.pixel(0, y)));
+        png_write_end(png, nullptr);
+        png_destroy_write_struct(&png, &info);
         std::fclose(out);
     }
     // The first `keep` bytes of a file, written under another name.

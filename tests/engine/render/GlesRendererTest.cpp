@@ -3,6 +3,7 @@
 
 #include "engine/render/GlContext.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 
 #include <SDL.h>
@@ -174,3 +175,51 @@ TEST_F(Renderer_, ATextureWithNoGlNameDrawsNothing) {
 }
 
 } // namespace
+
+// An opaque picture over the whole screen hides what was drawn before it in the frame: those
+// quads are not drawn at all. Anything short of hiding all of it keeps them.
+TEST_F(Renderer_, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawn) {
+    TempAssets assets;
+    assets.writeJpeg("cover.jpg", solidImage(16, 16, {40, 160, 90, 255}));
+    assets.writePng("cover.png", solidImage(16, 16, {40, 160, 90, 255}));
+    RefPtr<Texture2D> opaque = TextureCache::instance().addImage("cover.jpg");
+    RefPtr<Texture2D> rgba = TextureCache::instance().addImage("cover.png");
+    ASSERT_TRUE(opaque && rgba);
+    ASSERT_EQ(opaque->format(), TextureFormat::RGB565);
+    RefPtr<Texture2D> a = Texture2D::createFromPixels(solidImage(4, 4, {255, 0, 0, 255}));
+    RefPtr<Texture2D> b = Texture2D::createFromPixels(solidImage(4, 4, {0, 0, 255, 255}));
+    struct Case {
+        const char* name;
+        Rect rect;
+        uint8_t cornerAlpha, tintAlpha;
+        bool rgbaPicture;
+        unsigned drawCalls;
+    };
+    const Case cases[] = {
+        {"the screen exactly", {0, 0, 800, 480}, 255, 255, false, 1},
+        {"beyond every edge", {-10, -10, 820, 500}, 255, 255, false, 1},
+        {"a point short", {0, 0, 799, 480}, 255, 255, false, 4},
+        {"corners not opaque", {0, 0, 800, 480}, 254, 255, false, 4},
+        {"tinted see-through", {0, 0, 800, 480}, 255, 200, false, 4},
+        {"a picture with alpha", {0, 0, 800, 480}, 255, 255, true, 4},
+    };
+    GlesRenderer& r = testgl::renderer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r.beginFrame({800, 480});
+        const Quad small = makeQuad({100, 100, 50, 50}, {255, 255, 255, 255});
+        r.drawQuad(small, {.texture = a.get()}, AffineTransform::identity());
+        r.drawQuad(small, {.texture = nullptr}, AffineTransform::identity());
+        r.drawQuad(small, {.texture = b.get()}, AffineTransform::identity());
+        const Color4B corner{c.cornerAlpha, c.cornerAlpha, c.cornerAlpha, c.cornerAlpha};
+        DrawState state{.texture = c.rgbaPicture ? rgba.get() : opaque.get()};
+        state.tint = {c.tintAlpha, c.tintAlpha, c.tintAlpha, c.tintAlpha};
+        r.drawQuad(makeQuad(c.rect, corner), state, AffineTransform::identity());
+        r.endFrame();
+        EXPECT_EQ(r.lastFrameStats().drawCalls, c.drawCalls);
+        EXPECT_EQ(r.lastFrameStats().quads, 4u);
+        if (c.drawCalls == 1) {
+            EXPECT_TRUE(colorNear(pixelAt(testgl::readFrame(), 120, 120), {40, 160, 90, 255}, 6));
+        }
+    }
+}

@@ -119,6 +119,64 @@ TEST_F(TextureLoaderTest, OpaquePicturesAreSixteenBitAndLookTheSame) {
     EXPECT_NEAR(p.b, 50, 6);
 }
 
+// A start: what is wanted ahead before the first frame waits until that frame has been shown,
+// so the first frame decodes and uploads only what it draws.
+TEST_F(TextureLoaderTest, PicturesWantedAheadWaitUntilTheFirstFrameHasBeenShown) {
+    Director& director = Director::instance();
+    director.reset();
+    director.setRenderer(&testgl::renderer());
+    scene_ = Scene::create();
+    director.runWithScene(scene_);
+    assets_.writePng("ahead.png", quadrants(64, 64));
+    Texture2D* ahead = TextureCache::instance().preloadImage("ahead.png");
+    ASSERT_NE(ahead, nullptr);
+    step(1);
+    EXPECT_TRUE(TextureLoader::instance().isWorkHeld());
+    EXPECT_FALSE(ahead->isReady());
+    step(1);
+    EXPECT_FALSE(TextureLoader::instance().isWorkHeld());
+    EXPECT_TRUE(ahead->waitUntilReady());
+    EXPECT_TRUE(ahead->isUploaded());
+}
+
+// A picture whose file says its channels hold 4 bits is kept at 16 bits a texel and shows the
+// same colours; one with more bits than that keeps its 32.
+TEST_F(TextureLoaderTest, FourBitPicturesAreSixteenBitAndLookTheSame) {
+    struct Case {
+        int bits;
+        TextureFormat format;
+    };
+    const Color4B colour{136, 68, 204, 255}; // levels 8, 4 and 12 of 16
+    const Color4B halfSeen{102, 34, 0, 119}; // straight alpha, 7 of 16
+    for (const Case c : {Case{4, TextureFormat::RGBA4444}, Case{2, TextureFormat::RGBA4444},
+                         Case{5, TextureFormat::RGBA8888}, Case{8, TextureFormat::RGBA8888}}) {
+        SCOPED_TRACE(c.bits);
+        Image image = filledImage(32, 32, colour);
+        for (int y = 16; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                std::copy_n(&halfSeen.r, 4, image.pixel(x, y));
+        const std::string name = "bits" + std::to_string(c.bits) + ".png";
+        assets_.writePngWithSignificantBits(name, image, c.bits);
+        Sprite* sprite = Sprite::create(name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->texture()->format(), c.format);
+        EXPECT_EQ(sprite->texture()->gpuBytes(), 32u * 32u * bytesPerTexel(c.format));
+        sprite->setPosition({400, 240});
+        scene_->addChild(sprite);
+        step(1);
+        const Image frame = testgl::readFrame();
+        const Color4B top = pixelAt(frame, 400, 248), bottom = pixelAt(frame, 400, 232);
+        sprite->removeFromParent();
+        EXPECT_NEAR(top.r, 136, 2);
+        EXPECT_NEAR(top.g, 68, 2);
+        EXPECT_NEAR(top.b, 204, 2);
+        // Over the black clear colour: the colour times its alpha.
+        EXPECT_NEAR(bottom.r, 102 * 119 / 255, 9);
+        EXPECT_NEAR(bottom.g, 34 * 119 / 255, 9);
+        EXPECT_NEAR(bottom.b, 0, 2);
+    }
+}
+
 // An atlas spread over two pages: decoding one page ahead starts it alone; a frame of the other
 // page still draws, its page brought in when first drawn.
 TEST_F(TextureLoaderTest, APageDecodedAheadComesAlone) {

@@ -65,6 +65,8 @@ const IntendedCase kIntended[] = {
 
 class EveryScreenTest : public AutoplayFixture {
 protected:
+    // Drawn when the benchmarks measure the tours' frames, so that uploads count as in a game.
+    EveryScreenTest() { withGraphics = measuringFrames(); }
     void stepAndNote(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             step();

@@ -3,6 +3,7 @@
 #include "BattleFixture.h"
 
 #include "engine/assets/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "game/battle/GameSuccessLayer.h"
 #include "game/battle/KillingLight.h"
@@ -161,6 +162,27 @@ TEST_F(WinTest, TheSuccessScreenComesWhenTheCounterPassesSixty) {
     // The counter is shared with the spawn rhythm: alerted, it grows by two a frame.
     EXPECT_EQ(framesFromLastDeathToSuccess(true), 31);
     EXPECT_EQ(framesFromLastDeathToSuccess(false), 61);
+}
+
+// The success screen's numbers are in a font the mission does not draw: its picture is asked
+// for as the last soldier falls, so the screen's first frame neither decodes nor uploads it.
+TEST_F(WinTest, TheSuccessScreensFontIsAskedForAsTheLastSoldierFalls) {
+    startMission(1, 0);
+    field()->enemiesToSpawn = 0;
+    const auto asked = [] {
+        return eng::TextureCache::instance().textureForName("futura-48.png") != nullptr;
+    };
+    step(30);
+    EXPECT_FALSE(asked()); // not while soldiers stand
+    for (Enemy* e : soldiers())
+        e->hitPoints = 0;
+    bool askedBefore = false;
+    for (int frame = 0; frame < 800 && !findOne<GameSuccessLayer>(); ++frame) {
+        askedBefore = asked();
+        step();
+    }
+    ASSERT_NE(findOne<GameSuccessLayer>(), nullptr);
+    EXPECT_TRUE(askedBefore);
 }
 
 TEST_F(WinTest, WinningClosesTheScopeAndFreezesTheMission) {

@@ -8,10 +8,14 @@
 #include "game/frontend/LevelCgLayer.h"
 #include "game/frontend/MenuHelpLayer.h"
 #include "game/shell/GameMessages.h"
+#include "game/shell/GameTables.h"
 #include "game/shell/InScene.h"
 #include <utility>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -173,6 +177,36 @@ TEST_F(LevelCgLayerTest, TheMissionsAtlasesComeDuringTheLoaderAndTheFrontEndsGoO
     EXPECT_TRUE(frames.isLoaded("inFram.plist"));
     EXPECT_TRUE(frames.isLoaded("game_ui.plist"));
     EXPECT_EQ(frames.reloads(), 0u); // no frame the mission asked for had been let go
+}
+
+class LevelCgLayerDrawnTest : public LevelCgLayerTest {
+protected:
+    LevelCgLayerDrawnTest() { withGraphics = true; }
+};
+
+// Each tier of guns has its scope on a page of the battlefield's atlas: a mission decodes the
+// page of its gun's tier and never the others.
+TEST_F(LevelCgLayerDrawnTest, TheMissionDecodesTheScopeOfItsGunsTierOnly) {
+    for (int tier = 0; tier < 3; ++tier) {
+        SCOPED_TRACE(tier);
+        tier == 0 ? launch() : relaunch();
+        const auto gun = std::find_if(std::begin(g_GunTable), std::end(g_GunTable),
+                                      [&](const auto& row) { return row[GUN_TIER] == tier; });
+        ASSERT_NE(gun, std::end(g_GunTable));
+        GameGun_Index = static_cast<int>(gun - std::begin(g_GunTable));
+        GameLevel_Index = 1;
+        auto* check = replaceScreens<LevelCgLayer>(1);
+        step(LevelCgLayer::kLoaderFrames);
+        press(enterButton(check));
+        step(30);
+        ASSERT_NE(dynamic_cast<InScene*>(runningScene()), nullptr);
+        for (int page = 0; page < 3; ++page) {
+            const eng::Texture2D* scope = eng::TextureCache::instance().textureForName(
+                "game_ui_scope_" + std::to_string(page) + ".png");
+            ASSERT_NE(scope, nullptr) << page;
+            EXPECT_EQ(scope->isAwaitingUse(), page != tier) << page;
+        }
+    }
 }
 
 TEST_F(LevelCgLayerTest, EnteringALaterMissionStartsIt) {

@@ -19,10 +19,17 @@
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 
+#include <ctime>
 #include <unistd.h>
 
 namespace {
 constexpr int kTouchId = 0;
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 } // namespace
 
 GameFixture::GameFixture() {
@@ -31,10 +38,14 @@ GameFixture::GameFixture() {
               ("game-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
+    if (const char* path = std::getenv("SNIPER_FRAME_CPU_FILE"))
+        frameCpu_ = std::fopen(path, "a");
 }
 
 GameFixture::~GameFixture() {
     shutDown();
+    if (frameCpu_)
+        std::fclose(frameCpu_);
     eng::Calendar::instance().useSystemDate();
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
@@ -68,6 +79,7 @@ void GameFixture::launch() {
     eng::AudioEngine::instance().startRecording();
     app_ = game::createApplication();
     ASSERT_TRUE(app_->applicationDidFinishLaunching());
+    framesRun_ = 0;
     step();
 }
 
@@ -93,7 +105,12 @@ void GameFixture::step(int frames) {
     eng::Director& director = eng::Director::instance();
     for (int i = 0; i < frames; ++i) {
         clock_->advanceFrame();
+        const double before = frameCpu_ ? threadCpuMs() : 0;
         director.mainLoop(static_cast<float>(director.animationInterval()));
+        // The launch's first frame is the start, not a frame of play.
+        if (frameCpu_ && framesRun_++ > 0)
+            std::fprintf(frameCpu_, "%llu\t%.3f\n", static_cast<unsigned long long>(framesRun_),
+                         threadCpuMs() - before);
     }
 }
 

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +33,10 @@ protected:
     eng::Date date{2026, 12, 22};
     long seed = 1;
     bool withGraphics = false;
+    // The benchmarks' tours set SNIPER_FRAME_CPU_FILE: every frame's number and main-thread CPU
+    // milliseconds (the director's loop only, not the test's own work between frames) are
+    // appended to that file, one tab-separated line a frame, and a test that reads this draws.
+    static bool measuringFrames() { return std::getenv("SNIPER_FRAME_CPU_FILE") != nullptr; }
 
     // Starts the application (its launch step) and runs one frame.
     void launch();
@@ -90,4 +97,6 @@ private:
     std::unique_ptr<eng::SimulatedClock> clock_;
     std::unique_ptr<eng::HostGraphics> graphics_;
     std::unique_ptr<eng::Application> app_;
+    std::FILE* frameCpu_ = nullptr; // SNIPER_FRAME_CPU_FILE: each frame's main-thread CPU
+    uint64_t framesRun_ = 0;
 };

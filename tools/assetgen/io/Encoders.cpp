@@ -1,5 +1,7 @@
 #include "tools/assetgen/io/Encoders.h"
 
+#include "tools/assetgen/io/FourBit.h"
+
 #include <png.h>
 // jpeglib.h needs FILE and size_t declared first.
 #include <cstdio>
@@ -21,11 +23,12 @@ void flushNothing(png_structp) {}
 struct PngRows {
     int width = 0, height = 0;
     bool grey = true;
+    bool fourBit = false; // every channel at one of the levels v * 17
     std::vector<uint8_t> bytes;
 };
 
 PngRows prepareRows(const Image& image) {
-    PngRows rows{image.width, image.height, true, {}};
+    PngRows rows{image.width, image.height, true, false, {}};
     for (size_t i = 0; i + 3 < image.rgba.size() && rows.grey; i += 4)
         rows.grey = image.rgba[i] == image.rgba[i + 1] && image.rgba[i] == image.rgba[i + 2];
     const int channels = rows.grey ? 2 : 4;
@@ -64,6 +67,11 @@ void writeRows(const PngRows& rows, std::vector<uint8_t>& out) {
     text.key = const_cast<png_charp>("Alpha");
     text.text = const_cast<png_charp>("premultiplied");
     png_set_text(png, info, &text, 1);
+    if (rows.fourBit) {
+        png_color_8 bits{};
+        bits.red = bits.green = bits.blue = bits.gray = bits.alpha = 4;
+        png_set_sBIT(png, info, &bits);
+    }
     png_write_info(png, info);
     const size_t stride = static_cast<size_t>(rows.width) * (rows.grey ? 2 : 4);
     for (int y = 0; y < rows.height; ++y)
@@ -77,6 +85,21 @@ void writeRows(const PngRows& rows, std::vector<uint8_t>& out) {
 std::vector<uint8_t> encodePng(const Image& image) {
     std::vector<uint8_t> out;
     writeRows(prepareRows(image), out);
+    return out;
+}
+
+std::vector<uint8_t> encodeAtlasPage(const Image& page) {
+    PngRows rows = prepareRows(page);
+    if (!rows.grey) {
+        std::vector<uint8_t> dithered = rows.bytes;
+        ditherToFourBits(dithered, rows.width, rows.height);
+        if (closeEnoughAtFourBits(rows.bytes, dithered, rows.width, rows.height)) {
+            rows.bytes = std::move(dithered);
+            rows.fourBit = true;
+        }
+    }
+    std::vector<uint8_t> out;
+    writeRows(rows, out);
     return out;
 }
 

@@ -17,6 +17,10 @@ namespace ag {
 // futura-48 16 -> 7), and the flat art packs about as small (1.05 -> 0.91 MB, 0.66 -> 0.79,
 // 0.59 -> 0.41).
 std::vector<uint8_t> encodePng(const Image& image);
+// An atlas page: as `encodePng`, but a page of colour whose look survives 16 levels a channel
+// (io/FourBit.h) is written dithered to them, with a significant-bits chunk of 4 saying so; the
+// loader keeps such a page as an RGBA4444 texture, half the memory of RGBA8888.
+std::vector<uint8_t> encodeAtlasPage(const Image& page);
 // Baseline JPEG of the colour channels (alpha is dropped; painters of .jpg names paint opaque).
 std::vector<uint8_t> encodeJpeg(const Image& image, int quality = 88);
 

@@ -1,0 +1,27 @@
+// Atlas pages at 16 bits a texel. A page of flat art keeps its look with 16 levels a channel
+// once its colours are dithered, and then takes half the memory on the GPU (RGBA4444). Whether
+// a page does is measured, not guessed: the page is dithered, both copies are averaged over
+// 2 x 2 blocks (about what a screen shows of a texel at the design size, and how the game's
+// screen comparisons look at frames), and the page goes to 4 bits only when nearly every block
+// stays within a few levels of the original.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace ag {
+
+// Dithers premultiplied RGBA rows to the levels v * 17 with a 2 x 2 ordered pattern. Alpha 0 and
+// 255 stay exact (no transparent texel gains a speck, no opaque one a hole), and no colour comes
+// out above its alpha.
+void ditherToFourBits(std::vector<uint8_t>& rgba, int width, int height);
+
+// The share of 2 x 2 blocks in which some channel's average differs by more than `tolerance`.
+double farBlockShare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int width, int height,
+                     int tolerance);
+
+// Whether dithered rows `fourBit` stand close enough for `original` (premultiplied RGBA).
+bool closeEnoughAtFourBits(const std::vector<uint8_t>& original, const std::vector<uint8_t>& fourBit,
+                           int width, int height);
+
+} // namespace ag
