@@ -19,6 +19,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {spawnSync} from 'node:child_process';
 import {fileURLToPath} from 'node:url';
+import {chromiumArgs} from './chromium.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const options = parseArguments(process.argv.slice(2));
@@ -73,19 +74,7 @@ const server = http.createServer((request, response) => {
 await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
 const origin = `http://127.0.0.1:${server.address().port}`;
 
-const args = [
-  '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-  // Nothing but the page's own server: no background traffic, no other host resolves.
-  '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-default-apps',
-  '--disable-extensions', '--disable-domain-reliability', '--disable-client-side-phishing-detection',
-  '--metrics-recording-only', '--no-first-run', '--no-default-browser-check', '--no-pings',
-  '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
-  // A hidden headless page must still get its frames.
-  '--disable-background-timer-throttling', '--disable-renderer-backgrounding', '--disable-backgrounding-occluded-windows',
-  '--autoplay-policy=no-user-gesture-required',
-];
-// The sandbox cannot start as root; anyone else keeps it.
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+const args = chromiumArgs();
 const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'sniper-chromium-'));
 const browser = await puppeteer.launch({executablePath: chromium, headless: true, args, userDataDir,
   protocolTimeout: 120000});
@@ -107,7 +96,8 @@ process.exit(exitCode);
 
 async function run() {
   const page = await browser.newPage();
-  await page.setViewport({width: 800, height: 480, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
+  // The picture at 800 x 480 in the top left corner, the fullscreen button in the strip beside it.
+  await page.setViewport({width: 852, height: 480, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
   const cdp = await page.createCDPSession();
   const consoleErrors = [];
   const log = [];
