@@ -34,10 +34,11 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 # Every player downloads the code before the first frame: it is built for size, and the linker's
 # wasm-opt shrinks it further.
+set(SNIPER_WEB_OPTIMIZE "-Oz" CACHE STRING "The web build's optimisation level (compile and link)")
 foreach(lang C CXX)
-  string(REGEX REPLACE "-O[0-9s]" "-Oz" CMAKE_${lang}_FLAGS_RELEASE "${CMAKE_${lang}_FLAGS_RELEASE}")
+  string(REGEX REPLACE "-O[0-9sz]" "${SNIPER_WEB_OPTIMIZE}" CMAKE_${lang}_FLAGS_RELEASE "${CMAKE_${lang}_FLAGS_RELEASE}")
 endforeach()
-add_link_options(-Oz)
+add_link_options(${SNIPER_WEB_OPTIMIZE})
 
 # wasm-ld finds symbols in archives whatever their order, so a group needs no rescanning.
 set(CMAKE_LINK_GROUP_USING_RESCAN "LINKER:--start-group" "LINKER:--end-group")

@@ -1,6 +1,7 @@
 // How the page gets the game: the module and the first piece of the asset pack (the intro and the
 // menu) together, before the first frame, with the loading panel's progress bar; then, once the
-// game runs, the other pieces one after the other behind the intro and the menu. Until the last is in, the game holds the player's
+// game asks (after its first frame), the other pieces one after the other behind the intro and
+// the menu. Until the last is in, the game holds the player's
 // input (the host does) and the page shows a small progress bar while it does. Each piece is a
 // run of files whose places the pieces' table (written into the page at build time) names.
 // The service worker keeps them all for the next visit, offline too.
@@ -66,18 +67,20 @@ window.sniperLoading = (function () {
         Module.removeRunDependency('sniper-first-piece');
       });
     });
-    // The rest once the game runs: the built-in player starts only when the pack is whole.
-    Module.postRun = Module.postRun || [];
-    Module.postRun.push(function () { fetchRest(Module); });
   }
 
-  // Behind the first frame: the rest, one piece at a time, so each is whole as soon as it can be.
+  // Behind the first frame (the game asks): the rest, one piece at a time, so each is whole as
+  // soon as it can be.
+  let restStarted = false;
   async function fetchRest(Module) {
+    if (restStarted) return;
+    restStarted = true;
     for (const piece of pieces.slice(1)) writePiece(piece, await fetchPiece(piece));
     onWhole();
     Module._sniper_pack_complete();
-    if (navigator.serviceWorker && navigator.serviceWorker.controller)
-      navigator.serviceWorker.controller.postMessage('complete');
+    // The offline copy gets what came before the worker ran.
+    if ('serviceWorker' in navigator && window.isSecureContext)
+      navigator.serviceWorker.ready.then(function (registration) { registration.active.postMessage('complete'); });
   }
 
   // The service worker for the next visit. A newer build's worker that waits takes over now,
@@ -101,5 +104,5 @@ window.sniperLoading = (function () {
     });
   }
 
-  return {start, keepOffline, share: () => (total ? received / total : 0)};
+  return {start, fetchRest, keepOffline, share: () => (total ? received / total : 0)};
 })();

@@ -8,21 +8,19 @@
 const VERSION = "@VERSION@";
 const FILES = ["@FILES@"];
 const CACHE = 'sniper-' + VERSION;
-// What the page needs before the game starts, fetched when the worker installs; the pieces of the
-// pack are kept as the page fetches them (a first visit downloads nothing twice), and the page
-// asks for the rest once its game has all it needs ("complete").
-const SHELL = FILES.filter(name => !name.endsWith('.data') && name !== 'sniper.wasm');
+// On a first visit the files are kept as the page fetches them once the worker runs, and the page
+// asks for what came before that once its game has the whole pack ("complete"): nothing competes
+// with the first frame for the network.
 
 function url(name) { return new URL(name, self.registration.scope).href; }
 
 self.addEventListener('install', event => {
   event.waitUntil((async () => {
-    const cache = await caches.open(CACHE);
     // An update caches the whole build now: the player still has the old one to play meanwhile.
     const update = (await caches.keys()).some(key => key.startsWith('sniper-') && key !== CACHE);
-    await cache.addAll((update ? FILES : SHELL).map(name => new Request(url(name), {cache: 'reload'})));
+    if (update) await (await caches.open(CACHE)).addAll(FILES.map(name => new Request(url(name), {cache: 'reload'})));
     // The first build of a browser takes the page at once: there is no older one to mix with.
-    if (!update) await self.skipWaiting();
+    else await self.skipWaiting();
   })());
 });
 
@@ -39,11 +37,12 @@ self.addEventListener('message', event => {
   else if (event.data === 'complete') event.waitUntil(complete());
 });
 
-// Fetches what of this build's files the cache does not hold yet.
+// Fetches what of this build's files the cache does not hold yet: what the page fetched before the
+// worker ran, which the browser's own cache may still hold (it is asked to check with the server).
 async function complete() {
   const cache = await caches.open(CACHE);
   for (const name of FILES)
-    if (!(await cache.match(url(name)))) await cache.add(new Request(url(name), {cache: 'reload'}));
+    if (!(await cache.match(url(name)))) await cache.add(new Request(url(name), {cache: 'no-cache'}));
 }
 
 const KEPT = new Set(FILES.map(url));

@@ -146,8 +146,10 @@ public:
             return;
         // The built-in player plays the whole game in simulated time: it starts once the pack
         // is whole, as its every move would have to wait for it anyway.
-        if (player_ && !packWhole_)
+        if (player_ && !packWhole_) {
+            askForTheRest();
             return;
+        }
         if (!player_) {
             runFrame(realFrameSeconds());
             return;
@@ -336,8 +338,19 @@ private:
         bindings_.beforeFrame(!player_ && !motionSeen_);
         director.mainLoop(static_cast<float>(dt));
         graphics_->present();
-        if (++frames_ == 1)
+        if (++frames_ == 1) {
             EM_ASM({ Module.sniperFirstFrame&& Module.sniperFirstFrame(); });
+            askForTheRest();
+        }
+    }
+
+    // The rest of the pack comes behind the first frame, so nothing the first frame needs
+    // shares the network with it; the built-in player, which waits for the whole pack, asks at once.
+    void askForTheRest() {
+        if (restAsked_)
+            return;
+        restAsked_ = true;
+        EM_ASM({ Module.sniperFetchRest&& Module.sniperFetchRest(); });
     }
 
     void stop();
@@ -352,6 +365,7 @@ private:
     PageHands hands_;
     SimulatedClock simulated_;
     bool packWhole_ = false;
+    bool restAsked_ = false;
     std::vector<SDL_Event> held_;
     int heldBacks_ = 0;
     bool playerActed_ = false;
