@@ -1,10 +1,10 @@
 // How the page gets the game: the module and the first piece of the asset pack (the intro and the
 // menu) together, before the first frame, with the loading panel's progress bar; then, once the
 // game asks (after its first frame), the other pieces one after the other behind the intro and
-// the menu. Until the last is in, the game holds the player's
-// input (the host does) and the page shows a small progress bar while it does. Each piece is a
-// run of files whose places the pieces' table (written into the page at build time) names.
-// The service worker keeps them all for the next visit, offline too.
+// the menu. Until the last is in, the game holds the player's input (the host does) and the page
+// shows a small progress bar while it does. Each piece is a run of files whose places the pieces'
+// table (written into the page at build time) names. The service worker keeps them all for the
+// next visit, offline too.
 'use strict';
 window.sniperLoading = (function () {
   const RETRY_FIRST_MS = 1000, RETRY_MOST_MS = 8000;
@@ -13,29 +13,47 @@ window.sniperLoading = (function () {
   let onTrouble = function () {};
   let onWhole = function () {};
 
-  // A piece's bytes, fetched again after a pause while the network fails.
+  // A piece's bytes, fetched again after a pause while the network fails. (XMLHttpRequest, for
+  // its progress events: a fetch read as a stream may be reported cancelled after its last byte.)
+  function download(piece) {
+    return new Promise(function (resolve, reject) {
+      const request = new XMLHttpRequest();
+      let got = 0;
+      request.open('GET', piece.data);
+      request.responseType = 'arraybuffer';
+      request.onprogress = function (event) {
+        // In the piece's own bytes: what comes over the network may be compressed.
+        const now = event.lengthComputable ? Math.round(event.loaded / event.total * piece.bytes)
+                                           : Math.min(event.loaded, piece.bytes);
+        received += now - got;
+        got = now;
+        onProgress(received / total);
+      };
+      request.onload = function () {
+        received += piece.bytes - got;
+        got = piece.bytes;
+        if (request.status !== 200) reject(new Error(piece.data + ': HTTP ' + request.status));
+        else if (request.response.byteLength !== piece.bytes)
+          reject(new Error(piece.data + ': ' + request.response.byteLength + ' of ' + piece.bytes + ' bytes'));
+        else resolve(new Uint8Array(request.response));
+        onProgress(received / total);
+      };
+      request.onerror = request.onabort = function () { reject(new Error(piece.data + ': no answer')); };
+      request.addEventListener('loadend', function () {
+        // What a failed try had counted is counted again by the next.
+        if (request.status !== 200 || !request.response || request.response.byteLength !== piece.bytes)
+          received -= got;
+      });
+      request.send();
+    });
+  }
+
   async function fetchPiece(piece) {
     let pause = RETRY_FIRST_MS;
     for (;;) {
-      let got = 0;
       try {
-        const response = await fetch(piece.data);
-        if (!response.ok) throw new Error(piece.data + ': HTTP ' + response.status);
-        const bytes = new Uint8Array(piece.bytes);
-        const reader = response.body.getReader();
-        for (;;) {
-          const {done, value} = await reader.read();
-          if (done) break;
-          if (got + value.length > bytes.length) throw new Error(piece.data + ': longer than the build made it');
-          bytes.set(value, got);
-          got += value.length;
-          received += value.length;
-          onProgress(received / total);
-        }
-        if (got !== bytes.length) throw new Error(piece.data + ': ' + got + ' of ' + bytes.length + ' bytes');
-        return bytes;
+        return await download(piece);
       } catch (error) {
-        received -= got;
         onTrouble(error);
         await new Promise(resolve => setTimeout(resolve, pause));
         pause = Math.min(pause * 2, RETRY_MOST_MS);

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """The page's files beside the linked module.
 
-    page_files.py pieces --assets DIR --font FILE --plan FILE --out DIR [--pngquant EXE]
+    page_files.py pieces --assets DIR --font FILE --plan FILE --out DIR [--pngquant EXE] [--exact NAME]...
         cuts the asset pack (and the font) into pieces the page fetches one after another:
         sniper-<piece>.data, each the piece's files one after the other, and pieces.json, which
         names every file's place in its piece. The plan lists the pieces in the order the page
         wants them, each with the names (shell patterns) of its files; the first is what the
         intro and the menu read, a file no piece names goes in the last, and a piece larger than
         --limit bytes is cut in two or more. With pngquant, PNG pictures go in quantised where
-        that keeps them within its quality floor and makes them smaller.
+        that keeps them within its quality floor and makes them smaller, but for those named by
+        --exact (shell patterns), which go in as they are.
     page_files.py finish --dir DIR --source DIR
         writes into the built page what it needs around the module: the pieces' table put into
         sniper.html, the page's scripts, the app manifest and the service worker, which keeps
@@ -51,9 +52,9 @@ def read_plan(path):
     return plan
 
 
-def quantised(source, cache, pngquant):
+def quantised(source, cache, pngquant, exact):
     """The bytes the page ships for a picture: quantised when pngquant makes it smaller."""
-    if not pngquant or source.suffix != ".png":
+    if not pngquant or source.suffix != ".png" or any(fnmatch.fnmatch(source.name, p) for p in exact):
         return source
     target = cache / source.name
     if target.exists() and target.stat().st_mtime >= source.stat().st_mtime:
@@ -91,7 +92,7 @@ def make_pieces(args):
     cache = out / "quantised"
     names = sorted(p.name for p in assets.iterdir() if p.is_file() and not p.name.startswith("."))
     # (path in the module's files, the file to read)
-    everything = [("/assets/" + n, quantised(assets / n, cache, args.pngquant)) for n in names]
+    everything = [("/assets/" + n, quantised(assets / n, cache, args.pngquant, args.exact)) for n in names]
     everything.append(("/fonts/" + pathlib.Path(args.font_name).name, pathlib.Path(args.font)))
 
     taken = set()
@@ -184,6 +185,7 @@ def main():
     p.add_argument("--plan", required=True)
     p.add_argument("--out", required=True)
     p.add_argument("--pngquant", default="")
+    p.add_argument("--exact", action="append", default=[])
     p.add_argument("--limit", type=int, default=PIECE_LIMIT)
     f = sub.add_parser("finish")
     f.add_argument("--dir", required=True)

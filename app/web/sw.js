@@ -60,7 +60,7 @@ self.addEventListener('fetch', event => {
     const kept = await cache.match(key);
     if (kept) return kept;
     const response = await fetch(request);
-    if (response.ok && response.status === 200) await cache.put(key, response.clone());
+    if (response.ok && response.status === 200) event.waitUntil(cache.put(key, response.clone()));
     return response;
   })());
 });
