@@ -32,9 +32,10 @@ set(SNIPER_TESTS OFF)
 set(SNIPER_BENCH OFF)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
-# Every player downloads the code before the first frame: it is built for size, and the linker's
-# wasm-opt shrinks it further.
-set(SNIPER_WEB_OPTIMIZE "-Oz" CACHE STRING "The web build's optimisation level (compile and link)")
+# Every player downloads the code before the first frame. Of emscripten's levels, -O2 (compile and
+# link, wasm-opt included) sends the fewest bytes here: -Os and -Oz make the module smaller as
+# built but not once compressed, and their frames are slower (bench/README.md).
+set(SNIPER_WEB_OPTIMIZE "-O2" CACHE STRING "The web build's optimisation level (compile and link)")
 foreach(lang C CXX)
   string(REGEX REPLACE "-O[0-9sz]" "${SNIPER_WEB_OPTIMIZE}" CMAKE_${lang}_FLAGS_RELEASE "${CMAKE_${lang}_FLAGS_RELEASE}")
 endforeach()

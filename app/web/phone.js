@@ -9,7 +9,9 @@ window.sniperPhone = (function () {
   const STRIP = BUTTON + 2 * GAP;
 
   let canvas = null, button = null;
-  // The share of the device's pixel ratio the canvas is drawn at (see the frame watch below).
+  // The device's pixel ratio as the page opened (a phone's does not change), and the share of it
+  // the canvas is drawn at (see the frame watch below).
+  const FULL_RATIO = window.devicePixelRatio || 1;
   let density = 1;
 
   // Where the picture and the button go in a viewport: the picture as large as the design's 5:3
@@ -48,8 +50,12 @@ window.sniperPhone = (function () {
     button.style.left = place.button.left + 'px';
     button.style.top = place.button.top + 'px';
     button.style.width = button.style.height = place.button.size + 'px';
+    // SDL sizes the canvas's pixels from its CSS size and the window's pixel ratio whenever the
+    // window resizes (after this), and the game draws over what SDL says: the ratio the page
+    // draws at is handed to it as the window's (a replaceable property, by the standard).
     const ratio = drawingRatio(p.width);
-    const cw = Math.round(p.width * ratio), ch = Math.round(p.height * ratio);
+    if (window.devicePixelRatio !== ratio) window.devicePixelRatio = ratio;
+    const cw = Math.floor(p.width * ratio), ch = Math.floor(p.height * ratio);
     if (canvas.width !== cw || canvas.height !== ch) {
       canvas.width = cw;
       canvas.height = ch;
@@ -59,8 +65,8 @@ window.sniperPhone = (function () {
   // Canvas pixels per CSS pixel: the device's full density scaled down by `density`, but never
   // fewer pixels than the design has (the game's art is drawn for 800 x 480).
   function drawingRatio(cssWidth) {
-    const full = window.devicePixelRatio || 1;
-    return Math.min(full, Math.max(full * density, DESIGN_W / cssWidth));
+    // (Half a pixel more: the canvas's size is the product rounded down.)
+    return Math.min(FULL_RATIO, Math.max(FULL_RATIO * density, (DESIGN_W + 0.5) / cssWidth));
   }
 
   // --- The drawing resolution the device keeps up with -------------------------------------
@@ -97,9 +103,10 @@ window.sniperPhone = (function () {
   }
   function setDensity(value) {
     // Below the design's size the ratio stops moving: no point in going lower.
-    const floor = DESIGN_W / parseFloat(canvas.style.width) / (window.devicePixelRatio || 1);
+    const floor = (DESIGN_W + 0.5) / parseFloat(canvas.style.width) / FULL_RATIO;
     density = Math.max(value, Math.min(1, floor));
-    fit();
+    // As if the window resized: SDL takes the new ratio (and the page lays out again).
+    window.dispatchEvent(new Event('resize'));
   }
   function startWatch() {
     if (watching) return;
@@ -148,5 +155,11 @@ window.sniperPhone = (function () {
     startWatch();
   }
 
-  return {start, gameStarted, layout, fit, density: () => density, isAway: () => away === true};
+  // A density chosen from outside (a developer's console, a test) stays: the watch stops.
+  function holdDensity(value) {
+    watching = false;
+    setDensity(value);
+  }
+
+  return {start, gameStarted, holdDensity, density: () => density, isAway: () => away === true};
 })();

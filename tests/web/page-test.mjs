@@ -291,6 +291,24 @@ async function run() {
   }
   await visit.page.setViewport(PHONE);
 
+  // --- The drawing density: SDL draws over the canvas at the density the page picks, never below
+  // the design's pixels ---------------------------------------------------------------------------
+  await visit.page.waitForFunction(() => window.innerWidth === 844 && window.innerHeight === 390);
+  await pause(300);
+  for (const asked of [0.5, 0.1, 1]) {
+    const drawn = await visit.page.evaluate(async value => {
+      sniperPhone.holdDensity(value);
+      await new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+      const gl = Module.ctx;
+      return {css: canvas.clientWidth, canvas: [canvas.width, canvas.height], viewport: Array.from(gl.getParameter(gl.VIEWPORT))};
+    }, asked);
+    const wanted = Math.max(800, Math.floor(drawn.css * PHONE.deviceScaleFactor * asked));
+    check(Math.abs(drawn.canvas[0] - wanted) <= 1 && drawn.canvas[1] >= 480 &&
+      drawn.viewport[2] === drawn.canvas[0] && drawn.viewport[3] === drawn.canvas[1],
+      `at ${asked} of the density a ${drawn.css} px wide picture is drawn on ${drawn.canvas.join(' x ')} pixels ` +
+      `(${wanted} wide wanted), the game's viewport over all of them (${drawn.viewport.join(', ')})`);
+  }
+
   // --- Hidden: silent within a second, the music back when shown ---------------------------------
   await visit.page.waitForFunction(() => window.sniperLoudness() > 1e-3, {timeout: 20000}).catch(() => {});
   const playing = await audibleShare(visit.page, 1000);
