@@ -187,14 +187,6 @@ async function audibleShare(page, ms) {
   return audible / samples;
 }
 
-async function setHidden(page, hidden) {
-  await page.evaluate(value => {
-    Object.defineProperty(document, 'hidden', {value, configurable: true});
-    Object.defineProperty(document, 'visibilityState', {value: value ? 'hidden' : 'visible', configurable: true});
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-}
-
 async function run() {
   // --- Sizes of the build: no piece of the pack over 2 MiB, no file over 2 MiB as sent --------
   const largestPiece = [...pieces].sort((a, b) => b.bytes - a.bytes)[0];
@@ -312,15 +304,19 @@ async function run() {
   // --- Hidden: silent within a second, the music back when shown ---------------------------------
   await visit.page.waitForFunction(() => window.sniperLoudness() > 1e-3, {timeout: 20000}).catch(() => {});
   const playing = await audibleShare(visit.page, 1000);
-  await setHidden(visit.page, true);
+  // Hidden for real: another tab comes to the front (the browser stops the page's frames).
+  const other = await first.newPage();
+  await other.bringToFront();
   const hiddenAt = Date.now();
   await pause(Math.max(0, 1000 - (Date.now() - hiddenAt)));
   const hiddenShare = await audibleShare(visit.page, 2000);
   const hiddenState = (await state(visit.page)).web;
-  check(playing > 0.5 && hiddenShare === 0 && hiddenState.background,
+  const hiddenVisibility = await visit.page.evaluate(() => document.visibilityState);
+  check(playing > 0.5 && hiddenVisibility === 'hidden' && hiddenShare === 0 && hiddenState.background,
     `the page falls silent within a second of being hidden (audible ${(playing * 100).toFixed(0)} % before, ` +
     `${(hiddenShare * 100).toFixed(0)} % from 1 to 3 s after)`);
-  await setHidden(visit.page, false);
+  await visit.page.bringToFront();
+  await other.close();
   await visit.page.waitForFunction(() => window.sniperLoudness() > 1e-3, {timeout: 5000}).catch(() => {});
   const shownShare = await audibleShare(visit.page, 1000);
   const shownState = (await state(visit.page)).web;
