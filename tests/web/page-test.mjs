@@ -234,6 +234,7 @@ async function run() {
   await pause(300);
   const waitingTouch = await state(visit.page);
   const barShown = await visit.page.evaluate(() => getComputedStyle(document.getElementById('waiting')).display !== 'none');
+  await visit.page.screenshot({path: path.join(outDir, 'a-touch-waits-for-the-rest.png')});
   check(waitingTouch.web.heldInputs > 0 && waitingTouch.web.browserTouches === touchesBefore && barShown,
     `a touch before the rest is in waits, with the progress bar shown (held ${waitingTouch.web.heldInputs})`);
   letGo();
@@ -358,6 +359,7 @@ async function run() {
   await pause(300);
   const uprightAt = await clock();
   const noticeShown = await mission.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+  await mission.page.screenshot({path: path.join(outDir, 'upright.png')});
   await pause(2000);
   const uprightAfter = await clock();
   const uprightState = (await state(mission.page)).web;
