@@ -9,6 +9,14 @@ set(SNIPER_WEB_DEPS "" CACHE PATH "Prefix of the libraries scripts/web-deps buil
 set(SNIPER_WEB_ASSETS "${CMAKE_SOURCE_DIR}/build/release/assets" CACHE PATH "The asset pack to ship")
 set(SNIPER_WEB_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH
   "The font the page's texts are cut from (the desktop's fontconfig choice, its first face)")
+# The native build's asset generator paints the page's icons.
+set(SNIPER_WEB_ASSETGEN "${CMAKE_SOURCE_DIR}/build/release/assetgen" CACHE FILEPATH
+  "The asset generator of the native build (scripts/web builds it)")
+# The page's PNG pictures are quantised where that loses nothing visible (page_files.py).
+find_program(SNIPER_WEB_PNGQUANT pngquant NO_CMAKE_FIND_ROOT_PATH)
+if(NOT SNIPER_WEB_PNGQUANT)
+  message(FATAL_ERROR "pngquant not found (scripts/bootstrap installs it)")
+endif()
 # Debian's python, whose fontTools bootstrap installs; another python on the PATH may lack it.
 find_program(SNIPER_WEB_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 execute_process(COMMAND ${SNIPER_WEB_PYTHON} -c "import fontTools.subset" RESULT_VARIABLE no_fonttools
@@ -24,6 +32,14 @@ set(SNIPER_TESTS OFF)
 set(SNIPER_BENCH OFF)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# Every player downloads the code before the first frame. Of emscripten's levels, -O2 (compile and
+# link, wasm-opt included) sends the fewest bytes here: -Os and -Oz make the module smaller as
+# built but not once compressed, and their frames are slower (bench/README.md).
+set(SNIPER_WEB_OPTIMIZE "-O2" CACHE STRING "The web build's optimisation level (compile and link)")
+foreach(lang C CXX)
+  string(REGEX REPLACE "-O[0-9sz]" "${SNIPER_WEB_OPTIMIZE}" CMAKE_${lang}_FLAGS_RELEASE "${CMAKE_${lang}_FLAGS_RELEASE}")
+endforeach()
+add_link_options(${SNIPER_WEB_OPTIMIZE})
 
 # wasm-ld finds symbols in archives whatever their order, so a group needs no rescanning.
 set(CMAKE_LINK_GROUP_USING_RESCAN "LINKER:--start-group" "LINKER:--end-group")

@@ -1,58 +1,141 @@
-// The web build's download and start: the size of each file the page fetches (as built and
-// gzip-compressed, as a web server sends it), and the time from the start of the page's load to
-// the game's first drawn frame in headless chromium (SwiftShader WebGL), over the loopback.
+// The web build on an emulated mid-range phone, in headless chromium (SwiftShader WebGL): the size
+// of each file of the page (as built and gzip-compressed, as a web server sends it), what the page
+// fetches before its first frame, the time from opening the page to the game's first drawn frame
+// cold (a fresh profile) and warm (the same profile again: the browser's caches and the page's
+// service worker), unthrottled and on the phone (CPU 4x slower, 9 Mbit/s, 170 ms round trip), and
+// the frame times of a drawn mission at 4x CPU, with the canvas's size and the module's memory.
+// The phone is 844 x 390 CSS px at a pixel ratio of 3, with touch, held in landscape.
 //
 // Usage: node bench/web/measure.mjs [build/web] [runs]
+// (Works on a build of the page of any age: it serves whatever files the folder holds.)
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
+import {chromiumArgs} from '../../tests/web/chromium.mjs';
 
 const webDir = path.resolve(process.argv[2] ?? 'build/web');
-const runs = Number(process.argv[3] ?? 5);
-const files = ['sniper.html', 'sniper.js', 'sniper.wasm', 'sniper.data'];
-
+const runs = Number(process.argv[3] ?? 3);
+const PHONE = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true};
+const NETWORK = {offline: false, latency: 170, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8};
+const MISSION_SECONDS = 20;
 const mib = bytes => (bytes / 1048576).toFixed(2);
-let raw = 0, packed = 0;
+const median = list => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+
+// What a page of any age may fetch (the build's other files, such as pieces.json, it does not).
+const served = /\.(html|js|wasm|data|webmanifest|png)$/;
+const files = fs.readdirSync(webDir).filter(f => served.test(f) && fs.statSync(path.join(webDir, f)).isFile()).sort();
+const gzipped = new Map();
 console.log('| file | as built (MiB) | gzip -9 (MiB) |\n|---|---:|---:|');
+let raw = 0, packed = 0;
 for (const name of files) {
   const bytes = fs.readFileSync(path.join(webDir, name));
-  const gz = zlib.gzipSync(bytes, {level: 9}).length;
+  gzipped.set(name, zlib.gzipSync(bytes, {level: 9}));
   raw += bytes.length;
-  packed += gz;
-  console.log(`| ${name} | ${mib(bytes.length)} | ${mib(gz)} |`);
+  packed += gzipped.get(name).length;
+  console.log(`| ${name} | ${mib(bytes.length)} | ${mib(gzipped.get(name).length)} |`);
 }
 console.log(`| all | ${mib(raw)} | ${mib(packed)} |`);
 
+let sent = [];
+const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.json': 'application/json'};
+// As a web server answers: compressed, with a validator, so a warm load may keep what it has.
 const server = http.createServer((request, response) => {
-  const file = path.join(webDir, path.basename(new URL(request.url, 'http://localhost').pathname));
-  if (!fs.existsSync(file)) { response.writeHead(404); response.end(); return; }
-  const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm'};
-  response.writeHead(200, {'Content-Type': types[path.extname(file)] ?? 'application/octet-stream'});
-  fs.createReadStream(file).pipe(response);
+  const name = path.basename(new URL(request.url, 'http://localhost').pathname);
+  if (!gzipped.has(name)) { response.writeHead(404); response.end(); return; }
+  const body = gzipped.get(name);
+  const tag = `"${crypto.createHash('sha1').update(body).digest('hex')}"`;
+  if (request.headers['if-none-match'] === tag) {
+    response.writeHead(304, {ETag: tag});
+    response.end(() => sent.push({name, bytes: 0, at: Date.now()}));
+    return;
+  }
+  response.writeHead(200, {'Content-Type': types[path.extname(name)] ?? 'application/octet-stream',
+    'Content-Encoding': 'gzip', 'Content-Length': body.length, 'Cache-Control': 'no-cache', ETag: tag});
+  response.end(body, () => sent.push({name, bytes: body.length, at: Date.now()}));
 });
 await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
-const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-  '--no-first-run', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+const url = `http://127.0.0.1:${server.address().port}/sniper.html?seed=5&date=2026-12-22`;
+const args = chromiumArgs();
 const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'sniper-bench-'));
 const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true,
-  args, userDataDir});
-const times = [];
-for (let i = 0; i < runs; ++i) {
-  const page = await browser.newPage();
-  await page.setCacheEnabled(false);
-  await page.setViewport({width: 800, height: 480});
-  await page.goto(`http://127.0.0.1:${server.address().port}/sniper.html?seed=5&date=2026-12-22`);
-  await page.waitForFunction('window.sniperFirstFrameAt', {timeout: 120000});
-  times.push(await page.evaluate(() => window.sniperFirstFrameAt));
-  await page.close();
+  args, userDataDir, protocolTimeout: 300000});
+
+async function open(context, throttled, query = '') {
+  const page = await context.newPage();
+  await page.setViewport(PHONE);
+  const cdp = await page.createCDPSession();
+  if (throttled) {
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', NETWORK);
+    await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  }
+  const opened = Date.now();
+  await page.goto(url + query);
+  await page.waitForFunction('window.sniperFirstFrameAt', {timeout: 180000, polling: 50});
+  const at = await page.evaluate(() => performance.timeOrigin + window.sniperFirstFrameAt);
+  return {page, cdp, ms: at - opened, at};
 }
+
+// What one cold load fetched before its first frame, on the wire.
+let beforeFirstFrame = null;
+const times = {};
+for (const throttled of [false, true]) {
+  const label = throttled ? 'phone' : 'unthrottled';
+  times[label] = {cold: [], warm: []};
+  for (let i = 0; i < runs; ++i) {
+    const context = await browser.createBrowserContext();
+    sent = [];
+    const cold = await open(context, throttled);
+    times[label].cold.push(cold.ms);
+    if (!beforeFirstFrame) beforeFirstFrame = sent.filter(s => s.at <= cold.at);
+    // The rest of the pack (and the service worker's copy) in before the warm load.
+    await new Promise(resolve => setTimeout(resolve, throttled ? 8000 : 2000));
+    await cold.page.close();
+    const warm = await open(context, throttled);
+    times[label].warm.push(warm.ms);
+    await warm.page.close();
+    await context.close();
+  }
+}
+const total = beforeFirstFrame.reduce((sum, s) => sum + s.bytes, 0);
+console.log(`\nbefore the first frame: ${mib(total)} MiB gzip (${beforeFirstFrame.map(s => `${s.name} ${mib(s.bytes)}`).join(', ')})`);
+for (const [label, t] of Object.entries(times))
+  console.log(`first frame, ${label}: cold median ${(median(t.cold) / 1000).toFixed(2)} s ` +
+    `(${t.cold.map(v => (v / 1000).toFixed(2)).join(', ')}), warm median ${(median(t.warm) / 1000).toFixed(2)} s ` +
+    `(${t.warm.map(v => (v / 1000).toFixed(2)).join(', ')})`);
+
+// A drawn mission: the built-in player plays it; frames are timed at 4x CPU once it is on.
+const context = await browser.createBrowserContext();
+const mission = await open(context, false, '&autoplay&missions=1');
+await mission.page.waitForFunction(() => {
+  const m = Module.sniperState().state.mission;
+  return m && typeof m.missionClock === 'number' && m.missionClock > 0;
+}, {timeout: 300000, polling: 500});
+await mission.cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+const frames = await mission.page.evaluate(seconds => new Promise(resolve => {
+  const gaps = [];
+  let last = 0;
+  const end = performance.now() + seconds * 1000;
+  function tick(now) {
+    if (last) gaps.push(now - last);
+    last = now;
+    if (now < end) requestAnimationFrame(tick);
+    else resolve(gaps);
+  }
+  requestAnimationFrame(tick);
+}), MISSION_SECONDS);
+const drawn = await mission.page.evaluate(() => ({canvas: [canvas.width, canvas.height],
+  memory: Module.HEAP8 ? Module.HEAP8.length : 0}));
+await context.close();
 await browser.close();
 server.close();
 fs.rmSync(userDataDir, {recursive: true, force: true});
-times.sort((a, b) => a - b);
-console.log(`first frame: median ${times[Math.floor(times.length / 2)].toFixed(0)} ms ` +
-  `(${times.map(t => t.toFixed(0)).join(', ')} ms over ${runs} cold loads, no cache)`);
+const over = limit => frames.filter(g => g > limit).length;
+console.log(`mission at 4x CPU, ${frames.length} frames over ${MISSION_SECONDS} s: median ${median(frames).toFixed(1)} ms, ` +
+  `${(over(16.7) / frames.length * 100).toFixed(1)} % over 16.7 ms, ${over(100)} over 100 ms; ` +
+  `canvas ${drawn.canvas.join(' x ')}, module memory ${mib(drawn.memory)} MiB`);

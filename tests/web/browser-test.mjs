@@ -18,7 +18,8 @@ import os from 'node:os';
 import path from 'node:path';
 import {spawnSync} from 'node:child_process';
 import {fileURLToPath} from 'node:url';
-import {chromiumArguments, serveWebBuild} from './page-host.mjs';
+import {chromiumArgs} from './chromium.mjs';
+import {serveWebBuild} from './page-host.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const options = parseArguments(process.argv.slice(2));
@@ -57,7 +58,7 @@ const desktopShots = fs.existsSync(refDir) ? fs.readdirSync(refDir).filter(f => 
 
 // --- The page on the loopback ---------------------------------------------------------------------
 const {server, origin} = await serveWebBuild(webDir);
-const args = chromiumArguments();
+const args = chromiumArgs();
 const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'sniper-chromium-'));
 const browser = await puppeteer.launch({executablePath: chromium, headless: true, args, userDataDir,
   protocolTimeout: 120000});
@@ -79,7 +80,8 @@ process.exit(exitCode);
 
 async function run() {
   const page = await browser.newPage();
-  await page.setViewport({width: 800, height: 480, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
+  // The picture at 800 x 480 in the top left corner, the fullscreen button in the strip beside it.
+  await page.setViewport({width: 852, height: 480, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
   const cdp = await page.createCDPSession();
   const consoleErrors = [];
   const log = [];

@@ -1,11 +1,12 @@
-// What the browser tests share: the web build served on the loopback, and chromium's switches
-// for a headless run that reaches nothing but that server.
+// The web build served on the loopback, as the browser tests load it (chromium.mjs has the
+// switches that keep the browser on that server).
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 
 const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream'};
+  '.data': 'application/octet-stream', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png'};
 
 // Serves the files of `webDir` (nothing outside it) on a free loopback port; resolves to the
 // server and its origin.
@@ -24,21 +25,4 @@ export async function serveWebBuild(webDir) {
   });
   await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
   return {server, origin: `http://127.0.0.1:${server.address().port}`};
-}
-
-export function chromiumArguments() {
-  const args = [
-    '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-    // Nothing but the page's own server: no background traffic, no other host resolves.
-    '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-default-apps',
-    '--disable-extensions', '--disable-domain-reliability', '--disable-client-side-phishing-detection',
-    '--metrics-recording-only', '--no-first-run', '--no-default-browser-check', '--no-pings',
-    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
-    // A hidden headless page must still get its frames.
-    '--disable-background-timer-throttling', '--disable-renderer-backgrounding', '--disable-backgrounding-occluded-windows',
-    '--autoplay-policy=no-user-gesture-required',
-  ];
-  // The sandbox cannot start as root; anyone else keeps it.
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return args;
 }

@@ -13,7 +13,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {chromiumArguments, serveWebBuild} from './page-host.mjs';
+import {chromiumArgs as chromiumSwitches} from './chromium.mjs';
+import {serveWebBuild} from './page-host.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const options = parseArguments(process.argv.slice(2));
@@ -45,7 +46,7 @@ function check(ok, what) {
 
 // --- The page on the loopback ---------------------------------------------------------------------
 const {server, origin} = await serveWebBuild(webDir);
-const chromiumArgs = chromiumArguments();
+const chromiumArgs = chromiumSwitches();
 
 const profiles = [];
 function newProfile() {

@@ -2,19 +2,44 @@
 // music) from code. Usage:
 //   assetgen --out DIR [--force] [--jobs N] [--only NAME]... [--verbose]
 //   assetgen --list
+//   assetgen --web-icons DIR   (the page's app icons: icon-192.png, icon-512.png)
 #include "tools/assetgen/Generator.h"
+#include "tools/assetgen/io/Encoders.h"
+#include "tools/assetgen/paint/AppIcon.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
 
 int usage() {
     std::fprintf(stderr, "usage: assetgen --out DIR [--force] [--jobs N] [--only NAME]... [--verbose]\n"
-                         "       assetgen --list\n");
+                         "       assetgen --list\n"
+                         "       assetgen --web-icons DIR\n");
     return 2;
+}
+
+// The installed page's icons, in the sizes browsers ask a web app manifest for.
+int writeWebIcons(const std::filesystem::path& dir) try {
+    std::filesystem::create_directories(dir);
+    for (int size : {192, 512}) {
+        const std::vector<uint8_t> png = ag::encodePng(ag::paintAppIcon(size));
+        const std::filesystem::path file = dir / ("icon-" + std::to_string(size) + ".png");
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        if (!out.flush()) {
+            std::fprintf(stderr, "assetgen: cannot write %s\n", file.c_str());
+            return 1;
+        }
+    }
+    return 0;
+} catch (const std::exception& e) {
+    std::fprintf(stderr, "assetgen: %s\n", e.what());
+    return 1;
 }
 
 } // namespace
@@ -27,6 +52,11 @@ int main(int argc, char** argv) {
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (arg == "--list") {
             list = true;
+        } else if (arg == "--web-icons") {
+            const char* v = value();
+            if (!v)
+                return usage();
+            return writeWebIcons(v);
         } else if (arg == "--out") {
             const char* v = value();
             if (!v)

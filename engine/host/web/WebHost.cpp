@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -75,23 +76,26 @@ class WebRun;
 WebRun* g_run = nullptr;
 
 // What the built-in player asks of the host: background and foreground go to the application,
-// a shot to the page (which takes it while no frame runs), quit ends the run.
+// a shot to the page (which takes it while no frame runs), quit ends the run. The player is one
+// of three reasons the game can be away; the browser's window (hidden or minimised) and the page
+// (a phone held upright, or the page hidden before the next frame could tell) are the others.
+// The game is in the background while any holds, so one coming back does not wake it early.
 class PageScriptHost final : public ScriptHost {
 public:
+    enum Away : unsigned { kPlayer = 1, kWindow = 2, kPage = 4 };
+
     explicit PageScriptHost(Application& app) : app_(app) {}
 
-    void enterBackground() override {
-        if (background_)
-            return;
-        background_ = true;
-        app_.applicationDidEnterBackground();
+    void setAway(Away reason, bool away) {
+        const unsigned before = away_;
+        away_ = away ? (away_ | reason) : (away_ & ~static_cast<unsigned>(reason));
+        if (before == 0 && away_ != 0)
+            app_.applicationDidEnterBackground();
+        else if (before != 0 && away_ == 0)
+            app_.applicationWillEnterForeground();
     }
-    void enterForeground() override {
-        if (!background_)
-            return;
-        background_ = false;
-        app_.applicationWillEnterForeground();
-    }
+    void enterBackground() override { setAway(kPlayer, true); }
+    void enterForeground() override { setAway(kPlayer, false); }
     void writeShot(const std::string& file) override {
         awaitingShot_ = true;
         const std::string name = std::filesystem::path(file).stem().string();
@@ -100,14 +104,14 @@ public:
     void writeDump(const std::string&) override {}
     void quit() override { quit_ = true; }
 
-    bool inBackground() const { return background_; }
+    bool inBackground() const { return away_ != 0; }
     bool quitAsked() const { return quit_; }
     bool awaitingShot() const { return awaitingShot_; }
     void shotTaken() { awaitingShot_ = false; }
 
 private:
     Application& app_;
-    bool background_ = false;
+    unsigned away_ = 0;
     bool quit_ = false;
     bool awaitingShot_ = false;
 };
@@ -141,6 +145,12 @@ public:
         }
         if (host_.inBackground() || host_.awaitingShot())
             return;
+        // The built-in player plays the whole game in simulated time: it starts once the pack
+        // is whole, as its every move would have to wait for it anyway.
+        if (player_ && !packWhole_) {
+            askForTheRest();
+            return;
+        }
         if (!player_) {
             runFrame(realFrameSeconds());
             return;
@@ -167,6 +177,12 @@ public:
     }
 
     void back() {
+        if (!packWhole_) {
+            ++heldBacks_;
+            if (heldBacks_ == 1 && held_.empty())
+                EM_ASM({ Module.sniperInputWaits&& Module.sniperInputWaits(); });
+            return;
+        }
         Director::instance().keypadDispatcher().deliverBack();
         ++backKeys_;
         hands_.backArrived();
@@ -191,7 +207,17 @@ public:
     }
 
     void shotTaken() { host_.shotTaken(); }
+    void packArrived() {
+        if (packWhole_)
+            return;
+        packWhole_ = true;
+        for (; heldBacks_ > 0; --heldBacks_)
+            back();
+    }
     void handDropped() { hands_.dropped(); }
+    // The page cannot be played (held upright, or hidden): told at once, as no frame may come
+    // to read the window's events while the page is hidden.
+    void pageAway(bool away) { host_.setAway(PageScriptHost::kPage, away); }
 
     // The page's view of the run, for a test: frames, the player's input and the state dump.
     std::string describe() {
@@ -205,7 +231,10 @@ public:
         web["backKeys"] = backKeys_;
         // SDL_mixer plays a track only once its decoder has read it (MP3 through dr_mp3).
         web["musicPlaying"] = Mix_PlayingMusic() != 0;
+        web["musicPaused"] = Mix_PausedMusic() != 0;
         web["background"] = host_.inBackground();
+        web["packWhole"] = packWhole_;
+        web["heldInputs"] = static_cast<int>(held_.size()) + heldBacks_;
         web["playerFinished"] = playerDone_;
         web["store"] = describeLastingCopy();
         j["web"] = std::move(web);
@@ -233,37 +262,84 @@ private:
     }
 
     void pump() {
+        if (packWhole_ && !held_.empty()) {
+            // The pack is whole: what the player did while it came goes to the game, in order.
+            std::vector<SDL_Event> held;
+            held.swap(held_);
+            for (const SDL_Event& e : held)
+                handle(e);
+        }
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-            case SDL_WINDOWEVENT:
-                // Only a hidden page counts as the app in the background: a desktop browser's
-                // window losing the focus still shows the game.
-                if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                    host_.enterBackground();
-                else if (e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                         e.window.event == SDL_WINDOWEVENT_RESTORED)
-                    host_.enterForeground();
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP:
-                events_.handle(e);
-                ++browserTouches_;
-                hands_.touchArrived();
-                break;
-            case SDL_KEYDOWN:
-                events_.handle(e);
-                if (!e.key.repeat &&
-                    (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE)) {
-                    ++backKeys_;
-                    hands_.backArrived();
-                }
-                break;
-            default:
-                events_.handle(e);
-                break;
+            if (!packWhole_ && isPlayerInput(e)) {
+                holdInput(e);
+                continue;
             }
+            handle(e);
+        }
+    }
+
+    // Until the page has every piece of the pack, the game shows only the intro and the menu,
+    // which the first piece holds; the player's input waits, since any screen it leads to may
+    // need a file still on its way. The page shows its progress bar meanwhile.
+    void holdInput(const SDL_Event& e) {
+        if (held_.empty())
+            EM_ASM({ Module.sniperInputWaits&& Module.sniperInputWaits(); });
+        held_.push_back(e);
+    }
+
+    static bool isPlayerInput(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION:
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP:
+        case SDL_JOYAXISMOTION:
+        case SDL_JOYHATMOTION:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_WINDOWEVENT:
+            // Only a hidden page counts as the app in the background: a desktop browser's
+            // window losing the focus still shows the game.
+            if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                host_.setAway(PageScriptHost::kWindow, true);
+            else if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                host_.setAway(PageScriptHost::kWindow, false);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            events_.handle(e);
+            ++browserTouches_;
+            hands_.touchArrived();
+            break;
+        case SDL_KEYDOWN:
+            events_.handle(e);
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE)) {
+                ++backKeys_;
+                hands_.backArrived();
+            }
+            break;
+        default:
+            events_.handle(e);
+            break;
         }
     }
 
@@ -283,8 +359,19 @@ private:
         bindings_.beforeFrame(!player_ && !motionSeen_);
         director.mainLoop(static_cast<float>(dt));
         graphics_->present();
-        if (++frames_ == 1)
+        if (++frames_ == 1) {
             EM_ASM({ Module.sniperFirstFrame&& Module.sniperFirstFrame(); });
+            askForTheRest();
+        }
+    }
+
+    // The rest of the pack comes behind the first frame, so nothing the first frame needs
+    // shares the network with it; the built-in player, which waits for the whole pack, asks at once.
+    void askForTheRest() {
+        if (restAsked_)
+            return;
+        restAsked_ = true;
+        EM_ASM({ Module.sniperFetchRest&& Module.sniperFetchRest(); });
     }
 
     void stop();
@@ -298,6 +385,10 @@ private:
     DesktopEvents events_;
     PageHands hands_;
     SimulatedClock simulated_;
+    bool packWhole_ = false;
+    bool restAsked_ = false;
+    std::vector<SDL_Event> held_;
+    int heldBacks_ = 0;
     bool playerActed_ = false;
     bool playerDone_ = false;
     bool motionSeen_ = false;
@@ -441,6 +532,18 @@ EMSCRIPTEN_KEEPALIVE void sniper_store_copied(const char* problem) {
                      "save tries again\n",
                      why.c_str());
     store.noteCopyOutcome(why);
+}
+
+// Every piece of the asset pack is in the module's files.
+EMSCRIPTEN_KEEPALIVE void sniper_pack_complete() {
+    if (eng::g_run)
+        eng::g_run->packArrived();
+}
+
+// The page can be played or not: the phone's orientation, the page's visibility.
+EMSCRIPTEN_KEEPALIVE void sniper_page_away(int away) {
+    if (eng::g_run)
+        eng::g_run->pageAway(away != 0);
 }
 
 // The state dump with the web host's counters, as JSON.
