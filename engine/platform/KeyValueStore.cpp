@@ -1,4 +1,5 @@
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/SqliteStatement.h"
 
 #include <sqlite3.h>
 
@@ -14,8 +15,11 @@
 namespace eng {
 
 namespace fs = std::filesystem;
+using sql::execute;
 
 namespace {
+
+constexpr int kBusyWaitMs = 10;
 
 // The journal files SQLite may keep beside a database. They belong to the file they were
 // written for: left beside a fresh store, a hot journal would be played back into it.
@@ -29,45 +33,6 @@ bool meansNotAStore(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT ||
            primary == SQLITE_ERROR;
-}
-
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { code_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool isPrepared() const { return code_ == SQLITE_OK; }
-    int code() const { return code_; }
-    // True while a row is available; code() tells why it stopped.
-    bool step() {
-        if (!stmt_)
-            return false;
-        code_ = sqlite3_step(stmt_);
-        return code_ == SQLITE_ROW;
-    }
-    bool finished() const { return code_ == SQLITE_DONE; }
-    sqlite3_stmt* get() const { return stmt_; }
-    std::string text(int column) const {
-        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        return chars ? std::string(chars, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)))
-                     : std::string();
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-    int code_ = SQLITE_OK;
-};
-
-// Runs a fixed statement to its end; returns the SQLite result code.
-int execute(sqlite3* db, const char* sql) {
-    Statement statement(db, sql);
-    if (!statement.isPrepared())
-        return statement.code();
-    while (statement.step()) {
-    }
-    return statement.finished() ? SQLITE_OK : statement.code();
 }
 
 bool pathExists(const fs::path& path) {
@@ -163,6 +128,47 @@ bool KeyValueStore::open(const fs::path& path) {
     return true;
 }
 
+bool KeyValueStore::openImage(std::span<const uint8_t> bytes) {
+    close();
+    path_.clear();
+    movedAside_.reset();
+    ++openSerial_;
+    if (openMemoryDatabase(bytes) == OpenResult::Ready)
+        return true;
+    closeDatabase();
+    if (openMemoryDatabase({}) != OpenResult::Ready)
+        closeDatabase();
+    return false;
+}
+
+KeyValueStore::OpenResult KeyValueStore::openMemoryDatabase(std::span<const uint8_t> image) {
+    openProblem_.clear();
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        return judge(SQLITE_NOMEM);
+    if (!image.empty()) {
+        auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+        if (!copy)
+            return judge(SQLITE_NOMEM);
+        std::memcpy(copy, image.data(), image.size());
+        const auto size = static_cast<sqlite3_int64>(image.size());
+        if (int code = sqlite3_deserialize(db_, "main", copy, size, size,
+                                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+            code != SQLITE_OK)
+            return judge(code);
+    }
+    return checkAndLoad();
+}
+
+std::vector<uint8_t> KeyValueStore::image() const {
+    if (!db_)
+        return {};
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(db_, "main", &size, 0);
+    std::vector<uint8_t> copy(bytes, bytes + (bytes ? size : 0));
+    sqlite3_free(bytes);
+    return copy;
+}
+
 bool KeyValueStore::moveAsideAndStartFresh(const std::string& reason) {
     if (!db_)
         return false;
@@ -170,6 +176,15 @@ bool KeyValueStore::moveAsideAndStartFresh(const std::string& reason) {
     pending_.clear();
     flushDue_ = false;
     ++openSerial_;
+    if (path_.empty()) {
+        // A store in memory has no file to keep: the fresh one simply takes its place.
+        std::fprintf(stderr, "progress store in memory cannot be used (%s); a new one started\n",
+                     reason.c_str());
+        if (openMemoryDatabase({}) == OpenResult::Ready)
+            return true;
+        closeDatabase();
+        return false;
+    }
     return replaceWithFreshStore(reason);
 }
 
@@ -235,7 +250,9 @@ KeyValueStore::OpenResult KeyValueStore::openDatabase(const fs::path& path) {
         sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (openCode != SQLITE_OK)
         return judge(openCode);
-    sqlite3_busy_timeout(db_, 2000);
+    // A store another program holds is not waited for: the save fails at once, is told, and
+    // the next save tries again, where a long wait would freeze the game every time.
+    sqlite3_busy_timeout(db_, kBusyWaitMs);
 
     // A rollback journal keeps the whole save in the one file between commits, so the file on
     // disk is always the complete save; the few extra syncs per commit do not matter at the
@@ -245,108 +262,7 @@ KeyValueStore::OpenResult KeyValueStore::openDatabase(const fs::path& path) {
     if (int code = execute(db_, "PRAGMA synchronous=FULL"); code != SQLITE_OK)
         return judge(code);
 
-    {
-        Statement check(db_, "PRAGMA quick_check");
-        if (!check.isPrepared())
-            return judge(check.code());
-        int rows = 0;
-        std::string firstProblem;
-        while (check.step()) {
-            ++rows;
-            if (check.text(0) != "ok" && firstProblem.empty())
-                firstProblem = check.text(0);
-        }
-        if (!check.finished())
-            return judge(check.code());
-        if (rows != 1 || !firstProblem.empty()) {
-            openProblem_ = "damaged: " + firstProblem;
-            return OpenResult::NotAStore;
-        }
-    }
-
-    {
-        Statement kind(db_, "SELECT type FROM sqlite_master WHERE name = 'entries'");
-        if (!kind.isPrepared())
-            return judge(kind.code());
-        if (kind.step()) {
-            if (kind.text(0) != "table") {
-                openProblem_ = "its entries are a " + kind.text(0) + ", not a table";
-                return OpenResult::NotAStore;
-            }
-        } else if (!kind.finished()) {
-            return judge(kind.code());
-        } else if (int code = execute(db_, "CREATE TABLE entries(key TEXT PRIMARY KEY, value)");
-                   code != SQLITE_OK) {
-            return judge(code);
-        }
-    }
-
-    {
-        // Anything but exactly our two columns would change what is read back: a typed value
-        // column converts floats to integers and the other way round.
-        Statement columns(db_, "PRAGMA table_info(entries)");
-        if (!columns.isPrepared())
-            return judge(columns.code());
-        int count = 0;
-        bool shapeMatches = true;
-        while (columns.step()) {
-            const std::string name = columns.text(1);
-            const std::string type = columns.text(2);
-            const int notNull = sqlite3_column_int(columns.get(), 3);
-            const int primaryKey = sqlite3_column_int(columns.get(), 5);
-            ++count;
-            if (name == "key")
-                shapeMatches = shapeMatches && sqlite3_stricmp(type.c_str(), "TEXT") == 0 && primaryKey == 1;
-            else if (name == "value")
-                shapeMatches = shapeMatches && type.empty() && primaryKey == 0 && notNull == 0;
-            else
-                shapeMatches = false;
-        }
-        if (!columns.finished())
-            return judge(columns.code());
-        if (count != 2 || !shapeMatches) {
-            openProblem_ = "its entries table has another shape";
-            return OpenResult::NotAStore;
-        }
-    }
-
-    {
-        Statement rows(db_, "SELECT key, value FROM entries");
-        if (!rows.isPrepared())
-            return judge(rows.code());
-        while (rows.step()) {
-            // A TEXT PRIMARY KEY column still admits NULL; such a row has no name to read by.
-            if (sqlite3_column_type(rows.get(), 0) == SQLITE_NULL)
-                continue;
-            switch (sqlite3_column_type(rows.get(), 1)) {
-            case SQLITE_INTEGER:
-                committed_[rows.text(0)] = static_cast<int64_t>(sqlite3_column_int64(rows.get(), 1));
-                break;
-            case SQLITE_FLOAT:
-                committed_[rows.text(0)] = sqlite3_column_double(rows.get(), 1);
-                break;
-            default:
-                // Not written by this store; it reads as missing, and its owner may ask.
-                nonNumbers_.insert(rows.text(0));
-                break;
-            }
-        }
-        if (!rows.finished())
-            return judge(rows.code());
-    }
-
-    // An upsert rewrites the value in its row; INSERT OR REPLACE would delete the row and add it
-    // anew, touching the key's index too, so a one-value save would write twice the pages.
-    if (int code = sqlite3_prepare_v2(db_,
-                                      "INSERT INTO entries(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO "
-                                      "UPDATE SET value = excluded.value",
-                                      -1, &upsert_, nullptr);
-        code != SQLITE_OK)
-        return judge(code);
-    if (int code = sqlite3_prepare_v2(db_, "DELETE FROM entries WHERE key = ?1", -1, &remove_, nullptr);
-        code != SQLITE_OK)
-        return judge(code);
-    return OpenResult::Ready;
+    return checkAndLoad();
 }
 
 bool KeyValueStore::moveAside(const fs::path& path) {

@@ -11,8 +11,10 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -38,9 +40,18 @@ public:
     // renamed to "<path>.broken-<YYYYmmdd-HHMMSS>" (with "-2", "-3", ... added if that name is
     // taken), together with its journal, and a fresh store is created; the renamed path is
     // reported by movedAsidePath(). An SQLite file without the table is adopted: the table is
-    // added. A store that is merely busy or cannot be read for lack of rights is left alone.
-    // Returns false only when no store can be made.
+    // added. What the game did not make (triggers, views, other tables and indexes) is dropped;
+    // an index that disagrees with its table is rebuilt from the rows; a file holding more than
+    // a store may (4 MiB, also the bound it may grow to) is moved aside. A store that is merely
+    // busy or cannot be read for lack of rights is left alone. Returns false only when no store
+    // can be made.
     bool open(const std::filesystem::path& path);
+    // Opens a store held in memory from the bytes of a store file, through the same checks and
+    // mending as open(); nothing reaches a disk. Bytes that are not a usable store leave an
+    // empty store open and give false.
+    bool openImage(std::span<const uint8_t> bytes);
+    // The bytes of the open store as a file would hold them; empty when none is open.
+    std::vector<uint8_t> image() const;
     // Closes the file. Writes that were not flushed are dropped, as a kill would drop them.
     void close();
     bool isOpen() const { return db_ != nullptr; }
@@ -48,8 +59,8 @@ public:
     const std::optional<std::filesystem::path>& movedAsidePath() const { return movedAside_; }
     // For a file that SQLite reads but whose content its owner cannot take as its own: moves it
     // aside as open() moves an unreadable one (byte for byte, never written to) and starts a
-    // fresh store at the same path. Buffered writes are dropped. False when no store is open or
-    // none can be made.
+    // fresh store at the same path (a store held in memory is replaced by an empty one). Buffered writes are
+    // dropped. False when no store is open or none can be made.
     bool moveAsideAndStartFresh(const std::string& reason);
     // Changes at every open and close, so that whoever remembers what the file holds knows when
     // to forget it.
@@ -102,7 +113,9 @@ private:
     std::optional<Value> lookup(const std::string& key) const;
     void set(const std::string& key, Value value);
     OpenResult openDatabase(const std::filesystem::path& path);
+    OpenResult openMemoryDatabase(std::span<const uint8_t> image);
     OpenResult judge(int code);
+    OpenResult checkAndLoad();
     void closeDatabase();
     bool moveAside(const std::filesystem::path& path);
     bool replaceWithFreshStore(const std::string& reason);

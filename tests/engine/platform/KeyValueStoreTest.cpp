@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -422,6 +423,7 @@ TEST_F(KeyValueStoreTest, AFolderOrAForeignTableIsMovedAsideTooAndNamesNeverColl
     EXPECT_TRUE(store.flush());
 }
 
+// The table is added; what the game did not make goes (see below).
 TEST_F(KeyValueStoreTest, AnSqliteFileWithoutTheTableIsAdoptedNotMoved) {
     fs::create_directories(path_.parent_path());
     {
@@ -435,7 +437,178 @@ TEST_F(KeyValueStoreTest, AnSqliteFileWithoutTheTableIsAdoptedNotMoved) {
     ASSERT_TRUE(store.flush());
     EXPECT_TRUE(besideFiles().empty());
     RawDatabase raw(path_);
-    EXPECT_EQ(raw.column("SELECT x FROM other"), std::vector<std::string>{"42"});
+    EXPECT_EQ(raw.column("SELECT name FROM sqlite_master"),
+              (std::vector<std::string>{"entries", "sqlite_autoindex_entries_1"}));
+    EXPECT_EQ(raw.column("SELECT key || value FROM entries"), std::vector<std::string>{"a1"});
+}
+
+// The index on the keys says "monex" where its row says "money": SQLite's quick_check sees
+// nothing wrong, and every save that looks the key up goes astray.
+TEST_F(KeyValueStoreTest, AKeyIndexThatDisagreesWithItsRowsIsRebuiltAndNoRowIsLost) {
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path_));
+        store.setInt("apple", 1);
+        store.setInt("money", 500);
+        store.setFloat("zebra", 0.5f);
+        ASSERT_TRUE(store.flush());
+    }
+    int64_t indexPage = 0;
+    {
+        RawDatabase raw(path_);
+        const auto root =
+            raw.column("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_entries_1'");
+        ASSERT_EQ(root.size(), 1u);
+        indexPage = std::stoll(root[0]);
+    }
+    std::vector<char> bytes = readBytes(path_);
+    constexpr size_t kPage = 4096;
+    ASSERT_GE(bytes.size(), static_cast<size_t>(indexPage) * kPage);
+    const auto pageBegin = bytes.begin() + static_cast<std::ptrdiff_t>((indexPage - 1) * kPage);
+    const std::string key = "money";
+    const auto at = std::search(pageBegin, pageBegin + kPage, key.begin(), key.end());
+    ASSERT_NE(at, pageBegin + kPage);
+    at[4] = 'x';
+    writeBytes(path_, bytes);
+    {
+        RawDatabase raw(path_);
+        ASSERT_EQ(raw.column("PRAGMA quick_check"), std::vector<std::string>{"ok"});
+        ASSERT_NE(raw.column("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    }
+
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    EXPECT_FALSE(store.movedAsidePath());
+    EXPECT_EQ(store.getInt("apple"), 1);
+    EXPECT_EQ(store.getInt("money"), 500);
+    store.setInt("money", 600);
+    ASSERT_TRUE(store.flush()) << store.lastError();
+    store.close();
+    ASSERT_TRUE(store.open(path_));
+    EXPECT_EQ(store.entries(), (std::map<std::string, KeyValueStore::Value>{
+                                   {"apple", int64_t{1}}, {"money", int64_t{600}}, {"zebra", 0.5}}));
+    store.close();
+    RawDatabase raw(path_);
+    EXPECT_EQ(raw.column("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(raw.column("SELECT count(*) FROM entries"), std::vector<std::string>{"3"});
+}
+
+// A file can carry SQL of its own that runs with every save, or rows enough to fill a phone.
+// Whatever the game did not make is dropped at open, and the saved values stay.
+TEST_F(KeyValueStoreTest, WhatTheGameDidNotMakeIsDroppedAtOpenAndTheValuesStay) {
+    const char* growing = "CREATE TABLE junk(x);"
+                          "CREATE TRIGGER grow AFTER UPDATE ON entries BEGIN "
+                          "INSERT INTO junk SELECT randomblob(100000) FROM entries; END";
+    struct Case {
+        const char* name;
+        std::string schema;
+    };
+    const std::vector<Case> cases = {
+        {"a trigger that grows the file", growing},
+        {"a trigger that undoes every save",
+         "CREATE TRIGGER undo AFTER UPDATE ON entries BEGIN UPDATE entries SET value = 0; END"},
+        {"a view and an index of its own",
+         "CREATE VIEW everything AS SELECT * FROM entries; CREATE INDEX byValue ON entries(value)"},
+        {"a table already grown past the bound",
+         "CREATE TABLE junk(x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
+         "INSERT INTO junk SELECT randomblob(100000) FROM n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(path_.parent_path());
+        {
+            KeyValueStore store;
+            ASSERT_TRUE(store.open(path_));
+            for (int i = 0; i < 40; ++i)
+                store.setInt("gun_zd" + std::to_string(i), 20);
+            store.setInt("GameMoney", 1000);
+            ASSERT_TRUE(store.flush());
+        }
+        {
+            RawDatabase raw(path_);
+            ASSERT_TRUE(raw.run(c.schema));
+        }
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path_));
+        EXPECT_FALSE(store.movedAsidePath());
+        EXPECT_EQ(store.getInt("GameMoney"), 1000);
+        EXPECT_EQ(store.getInt("gun_zd39"), 20);
+        for (int save = 1; save <= 10; ++save) {
+            store.setInt("GameMoney", 1000 + save);
+            ASSERT_TRUE(store.flush()) << store.lastError();
+        }
+        store.close();
+        EXPECT_LT(fs::file_size(path_), 64u * 1024);
+        RawDatabase raw(path_);
+        EXPECT_EQ(raw.column("SELECT name FROM sqlite_master ORDER BY name"),
+                  (std::vector<std::string>{"entries", "sqlite_autoindex_entries_1"}));
+        EXPECT_EQ(raw.column("SELECT value FROM entries WHERE key = 'GameMoney'"),
+                  std::vector<std::string>{"1010"});
+    }
+}
+
+TEST_F(KeyValueStoreTest, TheFileCannotGrowPastItsBound) {
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    store.setInt("GameMoney", 1);
+    ASSERT_TRUE(store.flush());
+    const std::string padding(1000, 'k');
+    for (int i = 0; i < 6000; ++i) // 6 MB of keys
+        store.setInt(padding + std::to_string(i), i);
+    EXPECT_FALSE(store.flush());
+    EXPECT_NE(store.lastError().find("full"), std::string::npos) << store.lastError();
+    EXPECT_TRUE(store.hasUnflushedWrites());
+    store.close();
+    EXPECT_LE(fs::file_size(path_), 4u << 20);
+    ASSERT_TRUE(store.open(path_));
+    EXPECT_EQ(store.entries().size(), 1u);
+}
+
+// The other program holds the store's write lock the whole time; a save must not wait for it
+// (the game would stall a frame per save), and must go through once it lets go.
+TEST_F(KeyValueStoreTest, AStoreLockedByAnotherProcessFailsASaveAtOnceAndTheNextOneRetries) {
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    store.setInt("GameMoney", 1);
+    ASSERT_TRUE(store.flush());
+
+    int locked[2], release[2];
+    ASSERT_EQ(pipe(locked), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RawDatabase other(path_);
+        const char ok = other.run("BEGIN EXCLUSIVE") ? 'y' : 'n';
+        if (write(locked[1], &ok, 1) != 1)
+            _exit(2);
+        char go = 0;
+        if (read(release[0], &go, 1) != 1)
+            _exit(3);
+        other.run("ROLLBACK");
+        _exit(0);
+    }
+    char ok = 0;
+    ASSERT_EQ(read(locked[0], &ok, 1), 1);
+    ASSERT_EQ(ok, 'y');
+    store.setInt("GameMoney", 2);
+    const auto start = std::chrono::steady_clock::now();
+    const bool saved = store.flush();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    const char go = 'g';
+    ASSERT_EQ(write(release[1], &go, 1), 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    for (int fd : {locked[0], locked[1], release[0], release[1]})
+        close(fd);
+    EXPECT_FALSE(saved);
+    EXPECT_NE(store.lastError().find("locked"), std::string::npos) << store.lastError();
+    // SQLite used to wait 2 s for the lock; a frame is 17 ms. The bound only tells the two apart.
+    EXPECT_LT(waited, std::chrono::milliseconds(500));
+    ASSERT_TRUE(store.flush()) << store.lastError();
+    store.close();
+    ASSERT_TRUE(store.open(path_));
+    EXPECT_EQ(store.getInt("GameMoney"), 2);
 }
 
 TEST_F(KeyValueStoreTest, ALockedStoreIsLeftAloneAndAFailedFlushKeepsTheWrites) {

@@ -1,63 +1,24 @@
-// Progress stores from untrusted bytes, found where the game keeps its progress: the store opens
-// them through the game's own load and save (readData, every key read, saveData), a file it does
-// not keep is moved aside byte for byte, and what a save commits reads back the same.
+// Progress stores from untrusted bytes: the store takes them through the same open check and
+// mending as a file (held in memory, so that each input costs no disk), then the game's own
+// load and save run on it (readData, every key read, saveData). Whatever the bytes, a store is
+// open afterwards, it takes the save, and what the save commits is a store that reads back the
+// same.
 #include "engine/platform/KeyValueStore.h"
 #include "game/shell/Progress.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <map>
+#include <span>
 #include <string>
-
-namespace fs = std::filesystem;
-
-namespace {
-
-// One folder for the whole run, emptied before each input and removed at exit.
-struct TempFolder {
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "sniper-fuzz-store-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
-
-const fs::path& folder() {
-    static const TempFolder dir;
-    return dir.path;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-} // namespace
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fs::path& dir = folder();
-    for (const auto& entry : fs::directory_iterator(dir))
-        fs::remove_all(entry.path());
-    const fs::path path = dir / "progress.db";
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    std::ofstream(path, std::ios::binary) << bytes;
-
     eng::KeyValueStore& store = eng::KeyValueStore::instance();
     resetProgressGlobals();
-    // Whatever the bytes, the game starts: a file it cannot use is moved aside and a fresh store made.
-    if (!store.open(path))
-        __builtin_trap();
-    // A store is never overwritten in place: a file that is not kept is kept aside, unchanged.
-    if (const auto& aside = store.movedAsidePath(); aside && readFile(*aside) != bytes)
+    store.openImage(std::span<const uint8_t>(data, size));
+    // Bytes the store does not take leave an empty store: the game starts either way.
+    if (!store.isOpen())
         __builtin_trap();
     readData();
     for (const auto& [key, value] : store.entries()) {
@@ -67,18 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     saveData();
     if (store.hasUnflushedWrites()) {
-        // The commit was refused; nothing more can be said of what is on disk.
+        // A store the check let through takes every save, unless it is at its size bound.
+        if (store.lastError().find("full") == std::string::npos)
+            __builtin_trap();
         store.close();
         return 0;
     }
-    const std::string saved = progressEntries().dump();
+    const auto saved = store.entries();
+    const std::vector<uint8_t> image = store.image();
     store.close();
 
     resetProgressGlobals();
-    if (!store.open(path) || store.movedAsidePath())
+    if (!store.openImage(image))
         __builtin_trap();
-    readData();
-    if (progressEntries().dump() != saved)
+    if (store.entries() != saved)
         __builtin_trap();
     store.close();
     return 0;
