@@ -1,14 +1,17 @@
 // The progress store: string keys to integers, floats and booleans in one SQLite file,
 // table entries(key TEXT PRIMARY KEY, value). Writes are buffered in memory and committed in
-// one transaction at flush() with synchronous=FULL, so a save is all or nothing even when
-// the process is killed. A file that is not a readable store is moved aside (never deleted)
-// and the store starts empty. Problems are printed on standard error as they happen.
+// one transaction at flush(), so a save is all or nothing even when the process is killed. A
+// commit appends to SQLite's write-ahead log without waiting for the disk; a thread of the
+// store's own syncs the log (StoreLogSyncer; builds without threads sync as they commit). A file that is not
+// a readable store is moved aside (never deleted) and the store starts empty. Problems are printed on
+// standard error as they happen.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -20,6 +23,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace eng {
+
+class StoreLogSyncer;
 
 class KeyValueStore {
 public:
@@ -104,6 +109,10 @@ public:
     // files in memory, or for tests that stop the process there). Empty: no call.
     void setCommitHook(std::function<void()> hook) { commitHook_ = std::move(hook); }
 
+    // Blocks until every commit so far is synced to the disk (for tests and benchmarks; the
+    // game never waits for it).
+    void settle();
+
     // Every committed and buffered entry, in key order (for state dumps and tests).
     std::map<std::string, Value> entries() const;
 
@@ -116,6 +125,9 @@ private:
     OpenResult openMemoryDatabase(std::span<const uint8_t> image);
     OpenResult judge(int code);
     OpenResult checkAndLoad();
+    OpenResult chooseJournal();
+    void startSyncer();
+    void dropSyncer();
     void closeDatabase();
     bool moveAside(const std::filesystem::path& path);
     bool replaceWithFreshStore(const std::string& reason);
@@ -124,6 +136,8 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     std::filesystem::path path_;
     std::optional<std::filesystem::path> movedAside_;
     std::string openProblem_;
@@ -135,6 +149,9 @@ private:
     bool flushDue_ = false;
     uint64_t openSerial_ = 0;
     std::function<void()> commitHook_;
+    std::unique_ptr<StoreLogSyncer> logSyncer_;
+    int syncerProcess_ = 0;
+    bool committedSinceOpen_ = false;
 };
 
 } // namespace eng

@@ -231,6 +231,10 @@ KeyValueStore::OpenResult KeyValueStore::checkAndLoad() {
     if (int code = sqlite3_prepare_v2(db_, "DELETE FROM entries WHERE key = ?1", -1, &remove_, nullptr);
         code != SQLITE_OK)
         return judge(code);
+    if (int code = sqlite3_prepare_v2(db_, "BEGIN IMMEDIATE", -1, &begin_, nullptr); code != SQLITE_OK)
+        return judge(code);
+    if (int code = sqlite3_prepare_v2(db_, "COMMIT", -1, &commit_, nullptr); code != SQLITE_OK)
+        return judge(code);
     return OpenResult::Ready;
 }
 
