@@ -142,6 +142,11 @@ KeyValueStore::~KeyValueStore() {
 
 bool KeyValueStore::open(const fs::path& path) {
     close();
+    if (path.empty()) {
+        // SQLite would make a temporary store of it, one that keeps nothing.
+        std::fprintf(stderr, "progress store: no path to keep it at\n");
+        return false;
+    }
     path_ = path;
     movedAside_.reset();
     ++openSerial_;

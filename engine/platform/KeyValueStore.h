@@ -49,7 +49,7 @@ public:
     // an index that disagrees with its table is rebuilt from the rows; a file holding more than
     // a store may (4 MiB, also the bound it may grow to) is moved aside. A store that is merely
     // busy or cannot be read for lack of rights is left alone. Returns false only when no store
-    // can be made.
+    // can be made, and for an empty path, which would make a store that keeps nothing.
     bool open(const std::filesystem::path& path);
     // Opens a store held in memory from the bytes of a store file, through the same checks and
     // mending as open(); nothing reaches a disk. Bytes that are not a usable store leave an

@@ -473,6 +473,15 @@ TEST_F(KeyValueStoreTest, AnSqliteFileWithoutTheTableIsAdoptedNotMoved) {
     EXPECT_EQ(raw.column("SELECT key || value FROM entries"), std::vector<std::string>{"a1"});
 }
 
+// SQLite takes an empty name for a temporary file that goes when the store closes.
+TEST_F(KeyValueStoreTest, AnEmptyPathIsNoStore) {
+    KeyValueStore store;
+    EXPECT_FALSE(store.open(""));
+    EXPECT_FALSE(store.isOpen());
+    store.setInt("GameMoney", 1);
+    EXPECT_FALSE(store.flush());
+}
+
 // The index on the keys says "monex" where its row says "money": SQLite's quick_check sees
 // nothing wrong, and every save that looks the key up goes astray.
 TEST_F(KeyValueStoreTest, AKeyIndexThatDisagreesWithItsRowsIsRebuiltAndNoRowIsLost) {
