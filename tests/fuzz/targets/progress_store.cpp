@@ -6,12 +6,30 @@
 #include "engine/platform/KeyValueStore.h"
 #include "game/shell/Progress.h"
 
+#include <sqlite3.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <span>
 #include <string>
 #include <vector>
+
+namespace {
+
+// Every input makes fresh stores, so SQLite asks for its page buffers and small blocks anew
+// each time; from buffers of the target's own they cost next to nothing, under the
+// sanitizers above all. Set before SQLite starts, once.
+const bool g_sqliteConfigured = [] {
+    constexpr int kSlot = 4096 + 512; // a page of the common size with SQLite's header
+    constexpr int kSlots = 512;
+    static std::vector<char> pages(static_cast<size_t>(kSlot) * kSlots);
+    sqlite3_config(SQLITE_CONFIG_PAGECACHE, pages.data(), kSlot, kSlots);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+}();
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::KeyValueStore& store = eng::KeyValueStore::instance();
