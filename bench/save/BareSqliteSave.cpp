@@ -5,7 +5,7 @@
 BareSqliteSave::BareSqliteSave(const std::filesystem::path& file) {
     if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK)
         return;
-    const char* setUp = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"
+    const char* setUp = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;"
                         "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)";
     if (sqlite3_exec(db_, setUp, nullptr, nullptr, nullptr) != SQLITE_OK)
         return;

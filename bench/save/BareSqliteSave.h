@@ -1,7 +1,8 @@
 // The least a save can do in SQLite: one prepared upsert (INSERT ... ON CONFLICT DO UPDATE, which
 // rewrites the value in place) per key inside one
 // transaction, on a file with the progress store's own settings (one table
-// entries(key TEXT PRIMARY KEY, value), rollback journal, synchronous=FULL).
+// entries(key TEXT PRIMARY KEY, value), write-ahead log, synchronous=NORMAL, the log copied into
+// the file only at the end).
 #pragma once
 
 #include <cstdint>

@@ -15,14 +15,18 @@
 // - SaveData/OneKeyChanged: the usual save, after one value changed: saveData hands the store
 //   only the values that changed since the last save, and the store commits that one row.
 // - SaveData/NothingChanged: a save with nothing new (no transaction at all).
-// The table at the end gives each against both bare transactions.
+// The table at the end gives each against both bare transactions, and the syncs (fsync,
+// fdatasync) SQLite asked for on the benchmark's own thread per save: the game's thread, where a
+// sync would stall a frame. The store's own thread syncs its log; those are not counted.
 #include "BareSqliteSave.h"
+#include "tests/support/SyncCountingVfs.h"
 
 #include "engine/platform/KeyValueStore.h"
 #include "game/shell/Progress.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -34,6 +38,23 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Syncs on this thread per iteration of the benchmark under way.
+class MainThreadSyncs {
+public:
+    explicit MainThreadSyncs(benchmark::State& state)
+        : state_(state), start_(sync_count::onInstallingThread()) {}
+    ~MainThreadSyncs() {
+        const auto iterations =
+            static_cast<double>(std::max<benchmark::IterationCount>(state_.iterations(), 1));
+        state_.counters["main_syncs"] =
+            static_cast<double>(sync_count::onInstallingThread() - start_) / iterations;
+    }
+
+private:
+    benchmark::State& state_;
+    uint64_t start_;
+};
 
 fs::path g_parent = fs::temp_directory_path();
 
@@ -73,6 +94,7 @@ void BM_BareSqlite_EveryKey(benchmark::State& state) {
         return;
     }
     int64_t round = 0;
+    const MainThreadSyncs syncs(state);
     for (auto _ : state) {
         // Other values every round, as the game's would be.
         ++round;
@@ -96,6 +118,7 @@ void BM_BareSqlite_OneRow(benchmark::State& state) {
     }
     SaveEntries entries = {{"hit_zd", SaveValue(int64_t{0})}};
     int64_t round = 0;
+    const MainThreadSyncs syncs(state);
     for (auto _ : state) {
         entries[0].second = SaveValue(++round);
         if (!bare.write(entries)) {
@@ -110,6 +133,7 @@ void BM_SaveData_EveryKeyChanged(benchmark::State& state) {
     openFreshStore("every.db");
     eng::KeyValueStore& store = eng::KeyValueStore::instance();
     const SaveEntries entries = savedEntries();
+    uint64_t syncs = 0;
     for (auto _ : state) {
         // Puts other values in the file, so that saveData has every key to write back; the store
         // is opened again, as at a launch, so that saveData hands it everything.
@@ -124,8 +148,14 @@ void BM_SaveData_EveryKeyChanged(benchmark::State& state) {
         store.close();
         store.open(folder() / "every.db");
         state.ResumeTiming();
+        // Only the save's own syncs: the open and close above are not part of it.
+        const uint64_t before = sync_count::onInstallingThread();
         saveData();
+        syncs += sync_count::onInstallingThread() - before;
     }
+    state.counters["main_syncs"] =
+        static_cast<double>(syncs) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["keys"] = static_cast<double>(entries.size());
     store.close();
 }
@@ -133,6 +163,7 @@ BENCHMARK(BM_SaveData_EveryKeyChanged)->Unit(benchmark::kMillisecond)->UseRealTi
 
 void BM_SaveData_OneKeyChanged(benchmark::State& state) {
     openFreshStore("one.db");
+    const MainThreadSyncs syncs(state);
     for (auto _ : state) {
         ++hit_zd;
         saveData();
@@ -143,6 +174,7 @@ BENCHMARK(BM_SaveData_OneKeyChanged)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_SaveData_NothingChanged(benchmark::State& state) {
     openFreshStore("same.db");
+    const MainThreadSyncs syncs(state);
     for (auto _ : state)
         saveData();
     eng::KeyValueStore::instance().close();
@@ -167,9 +199,12 @@ public:
                 medians_.insert(name);
             msPerSave[name] =
                 run.GetAdjustedRealTime() / (run.time_unit == benchmark::kMicrosecond ? 1000.0 : 1.0);
+            if (auto it = run.counters.find("main_syncs"); it != run.counters.end())
+                syncsPerSave[name] = it->second.value;
         }
     }
     std::map<std::string, double> msPerSave;
+    std::map<std::string, double> syncsPerSave;
 
 private:
     std::set<std::string> medians_;
@@ -178,6 +213,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    sync_count::install();
     // The defaults first: flags given on the command line come later and win.
     std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_repetitions=5"),
                             const_cast<char*>("--benchmark_enable_random_interleaving=true"),
@@ -199,11 +235,21 @@ int main(int argc, char** argv) {
     const auto bareOne = reporter.msPerSave.find("BM_BareSqlite_OneRow/real_time");
     if (bareAll != reporter.msPerSave.end() && bareOne != reporter.msPerSave.end() && bareAll->second > 0 &&
         bareOne->second > 0) {
-        std::printf("\nfiles in %s\n%-38s %12s %16s %16s\n", g_parent.c_str(), "save", "ms per save",
-                    "x bare, all keys", "x bare, one row");
-        for (const auto& [name, ms] : reporter.msPerSave)
-            std::printf("%-38s %12.3f %16.2f %16.2f\n", name.c_str(), ms, ms / bareAll->second,
-                        ms / bareOne->second);
+        std::printf("\nfiles in %s\n%-38s %12s %16s %16s %14s\n", g_parent.c_str(), "save", "ms per save",
+                    "x bare, all keys", "x bare, one row", "syncs, game's");
+        double worstSyncs = 0;
+        for (const auto& [name, ms] : reporter.msPerSave) {
+            const double syncs = reporter.syncsPerSave[name];
+            if (name.starts_with("BM_SaveData"))
+                worstSyncs = std::max(worstSyncs, syncs);
+            std::printf("%-38s %12.3f %16.2f %16.2f %14.2f\n", name.c_str(), ms, ms / bareAll->second,
+                        ms / bareOne->second, syncs);
+        }
+        // For bench/targets/run.
+        if (const auto every = reporter.msPerSave.find("BM_SaveData_EveryKeyChanged/real_time");
+            every != reporter.msPerSave.end())
+            std::printf("every key against the bare transaction: %.2f\n", every->second / bareAll->second);
+        std::printf("syncs on the game's thread per save: %.2f\n", worstSyncs);
     }
     fs::remove_all(folder());
     return 0;

@@ -26,13 +26,20 @@ public:
     std::string fullPathForName(std::string_view name) const;
     bool exists(std::string_view name) const { return !fullPathForName(name).empty(); }
 
-    // Reads a file whole, by full path or by name; nullopt when it cannot be read.
+    // Reads a file whole, by full path or by name; nullopt when it cannot be read. A file larger
+    // than its kind allows (sizeBoundFor), or one there is no memory for, is not read: it is
+    // recorded as an unusable asset (MissingAssets) and gives nullopt.
     std::optional<std::vector<uint8_t>> readAll(std::string_view nameOrPath) const;
     std::optional<std::string> readText(std::string_view nameOrPath) const;
 
     static bool isSafeRelativeName(std::string_view name);
+    // The largest file of the kind `name` names (by its extension) that is read whole.
+    static uint64_t sizeBoundFor(std::string_view name);
 
 private:
+    // The name under the search folder that holds `path`; the path itself when none does.
+    std::string assetNameOf(const std::string& path) const;
+
     std::vector<std::filesystem::path> searchPaths_;
 };
 

@@ -1,4 +1,6 @@
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/SqliteStatement.h"
+#include "engine/platform/StoreLogSyncer.h"
 
 #include <sqlite3.h>
 
@@ -10,12 +12,23 @@
 #include <fstream>
 #include <limits>
 #include <system_error>
+#include <unistd.h>
 
 namespace eng {
 
 namespace fs = std::filesystem;
+using sql::execute;
+using sql::Statement;
 
 namespace {
+
+constexpr int kBusyWaitMs = 10;
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kLogWithAThread = false;
+#else
+constexpr bool kLogWithAThread = true;
+#endif
 
 // The journal files SQLite may keep beside a database. They belong to the file they were
 // written for: left beside a fresh store, a hot journal would be played back into it.
@@ -29,45 +42,6 @@ bool meansNotAStore(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT ||
            primary == SQLITE_ERROR;
-}
-
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { code_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool isPrepared() const { return code_ == SQLITE_OK; }
-    int code() const { return code_; }
-    // True while a row is available; code() tells why it stopped.
-    bool step() {
-        if (!stmt_)
-            return false;
-        code_ = sqlite3_step(stmt_);
-        return code_ == SQLITE_ROW;
-    }
-    bool finished() const { return code_ == SQLITE_DONE; }
-    sqlite3_stmt* get() const { return stmt_; }
-    std::string text(int column) const {
-        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        return chars ? std::string(chars, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)))
-                     : std::string();
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-    int code_ = SQLITE_OK;
-};
-
-// Runs a fixed statement to its end; returns the SQLite result code.
-int execute(sqlite3* db, const char* sql) {
-    Statement statement(db, sql);
-    if (!statement.isPrepared())
-        return statement.code();
-    while (statement.step()) {
-    }
-    return statement.finished() ? SQLITE_OK : statement.code();
 }
 
 bool pathExists(const fs::path& path) {
@@ -102,6 +76,32 @@ bool mayBeDatabase(const fs::path& path) {
     if (in.gcount() == 0 && in.eof())
         return true;
     return in.gcount() == sizeof header && std::memcmp(header, kMagic, sizeof header) == 0;
+}
+
+// The system's error behind a failed read or write, 0 when there is none. A commit's own writes
+// go to the write-ahead log, whose error SQLite does not hand to the connection; the log file
+// keeps it.
+int systemError(sqlite3* db, int code) {
+    const int primary = code & 0xff;
+    if (primary != SQLITE_IOERR && primary != SQLITE_FULL && primary != SQLITE_CANTOPEN)
+        return 0;
+    if (const int system = sqlite3_system_errno(db); system != 0)
+        return system;
+    sqlite3_file* log = nullptr;
+    int system = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
+        log->pMethods)
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &system);
+    if (system == 0)
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &system);
+    return system;
+}
+
+// Runs a statement prepared once for the life of the connection.
+int runPrepared(sqlite3_stmt* statement) {
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
 bool isNaN(const KeyValueStore::Value& value) {
@@ -142,6 +142,11 @@ KeyValueStore::~KeyValueStore() {
 
 bool KeyValueStore::open(const fs::path& path) {
     close();
+    if (path.empty()) {
+        // SQLite would make a temporary store of it, one that keeps nothing.
+        std::fprintf(stderr, "progress store: no path to keep it at\n");
+        return false;
+    }
     path_ = path;
     movedAside_.reset();
     ++openSerial_;
@@ -163,13 +168,74 @@ bool KeyValueStore::open(const fs::path& path) {
     return true;
 }
 
+bool KeyValueStore::openImage(std::span<const uint8_t> bytes) {
+    close();
+    path_.clear();
+    movedAside_.reset();
+    ++openSerial_;
+    if (openMemoryDatabase(bytes) == OpenResult::Ready)
+        return true;
+    closeDatabase();
+    if (openMemoryDatabase({}) != OpenResult::Ready)
+        closeDatabase();
+    return false;
+}
+
+KeyValueStore::OpenResult KeyValueStore::openMemoryDatabase(std::span<const uint8_t> image) {
+    openProblem_.clear();
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        return judge(SQLITE_NOMEM);
+    if (!image.empty()) {
+        auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+        if (!copy)
+            return judge(SQLITE_NOMEM);
+        std::memcpy(copy, image.data(), image.size());
+        const auto size = static_cast<sqlite3_int64>(image.size());
+        if (int code = sqlite3_deserialize(db_, "main", copy, size, size,
+                                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+            code != SQLITE_OK)
+            return judge(code);
+    }
+    return checkAndLoad();
+}
+
+std::vector<uint8_t> KeyValueStore::image() const {
+    if (!db_)
+        return {};
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(db_, "main", &size, 0);
+    std::vector<uint8_t> copy(bytes, bytes + (bytes ? size : 0));
+    sqlite3_free(bytes);
+    return copy;
+}
+
 bool KeyValueStore::moveAsideAndStartFresh(const std::string& reason) {
     if (!db_)
         return false;
+    const bool onlyTheRestart = logSyncer_ && !committedSinceOpen_;
+    if (onlyTheRestart) {
+        // Nothing but the no-op rewrite that started the log over is in the log: it is dropped
+        // rather than copied into the file, so that the file goes aside as it was found.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
     closeDatabase();
+    if (onlyTheRestart) {
+        std::error_code ec;
+        for (const char* suffix : {"-wal", "-shm"})
+            fs::remove(withSuffix(path_, suffix), ec);
+    }
     pending_.clear();
     flushDue_ = false;
     ++openSerial_;
+    if (path_.empty()) {
+        // A store in memory has no file to keep: the fresh one simply takes its place.
+        std::fprintf(stderr, "progress store in memory cannot be used (%s); a new one started\n",
+                     reason.c_str());
+        if (openMemoryDatabase({}) == OpenResult::Ready)
+            return true;
+        closeDatabase();
+        return false;
+    }
     return replaceWithFreshStore(reason);
 }
 
@@ -200,10 +266,21 @@ void KeyValueStore::close() {
 }
 
 void KeyValueStore::closeDatabase() {
+    committedSinceOpen_ = false;
+    // The game's connection closes last, so that it copies the log into the file and removes
+    // it: a store that is closed is one file again. The copy syncs the log first and the file
+    // after, at the end of a run rather than in a frame.
+    dropSyncer();
+    if (db_)
+        execute(db_, "PRAGMA synchronous=FULL");
     sqlite3_finalize(upsert_);
     upsert_ = nullptr;
     sqlite3_finalize(remove_);
     remove_ = nullptr;
+    sqlite3_finalize(begin_);
+    begin_ = nullptr;
+    sqlite3_finalize(commit_);
+    commit_ = nullptr;
     sqlite3_close_v2(db_);
     db_ = nullptr;
     committed_.clear();
@@ -235,118 +312,77 @@ KeyValueStore::OpenResult KeyValueStore::openDatabase(const fs::path& path) {
         sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (openCode != SQLITE_OK)
         return judge(openCode);
-    sqlite3_busy_timeout(db_, 2000);
+    // A store another program holds is not waited for: the save fails at once, is told, and
+    // the next save tries again, where a long wait would freeze the game every time.
+    sqlite3_busy_timeout(db_, kBusyWaitMs);
 
-    // A rollback journal keeps the whole save in the one file between commits, so the file on
-    // disk is always the complete save; the few extra syncs per commit do not matter at the
-    // rate a game saves.
-    if (int code = execute(db_, "PRAGMA journal_mode=DELETE"); code != SQLITE_OK)
-        return judge(code);
+    // The checks read the file in the journal mode it was left in; what they mend is synced
+    // before it counts.
     if (int code = execute(db_, "PRAGMA synchronous=FULL"); code != SQLITE_OK)
         return judge(code);
+    if (const OpenResult checked = checkAndLoad(); checked != OpenResult::Ready)
+        return checked;
+    return chooseJournal();
+}
 
-    {
-        Statement check(db_, "PRAGMA quick_check");
-        if (!check.isPrepared())
-            return judge(check.code());
-        int rows = 0;
-        std::string firstProblem;
-        while (check.step()) {
-            ++rows;
-            if (check.text(0) != "ok" && firstProblem.empty())
-                firstProblem = check.text(0);
+KeyValueStore::OpenResult KeyValueStore::chooseJournal() {
+    if (kLogWithAThread) {
+        // A commit appends to the write-ahead log and returns without a sync; the syncer thread
+        // syncs the log a moment later. A kill at any point leaves the last whole commit (the
+        // log's frames are checksummed, a half-written commit is ignored). A power cut can lose
+        // the commits of the last moments, not yet synced, never the file: the database file
+        // is written only when the log is copied into it, after the log is synced.
+        std::string chosen;
+        {
+            Statement mode(db_, "PRAGMA journal_mode=WAL");
+            chosen = mode.step() ? mode.text(0) : std::string(sqlite3_errmsg(db_));
         }
-        if (!check.finished())
-            return judge(check.code());
-        if (rows != 1 || !firstProblem.empty()) {
-            openProblem_ = "damaged: " + firstProblem;
-            return OpenResult::NotAStore;
+        if (chosen == "wal") {
+            // The log of the last run goes into the file now, and the log starts over with the
+            // rewrite of a header value: SQLite syncs a fresh log's header in the commit that
+            // starts it, and this way that is not one of the game's.
+            if (int code = execute(db_, "PRAGMA wal_autocheckpoint=0"); code != SQLITE_OK)
+                return judge(code);
+            // Both write; while another program holds the store they wait for the first save.
+            const int64_t version = sql::queryInteger(db_, "PRAGMA user_version", 0);
+            if (execute(db_, "PRAGMA main.wal_checkpoint(TRUNCATE)") != SQLITE_OK ||
+                execute(db_, "PRAGMA user_version=" + std::to_string(version)) != SQLITE_OK)
+                std::fprintf(stderr, "progress store %s: the log cannot start over now: %s\n", path_.c_str(),
+                             sqlite3_errmsg(db_));
+            if (int code = execute(db_, "PRAGMA synchronous=NORMAL"); code != SQLITE_OK)
+                return judge(code);
+            startSyncer();
+            return OpenResult::Ready;
         }
+        // No log can be made beside the file (a folder in its place, a file system without the
+        // shared memory it needs): the rollback journal below still keeps every save whole.
+        std::fprintf(stderr, "progress store %s: no write-ahead log here (%s); saves sync as they commit\n",
+                     path_.c_str(), chosen.c_str());
     }
-
-    {
-        Statement kind(db_, "SELECT type FROM sqlite_master WHERE name = 'entries'");
-        if (!kind.isPrepared())
-            return judge(kind.code());
-        if (kind.step()) {
-            if (kind.text(0) != "table") {
-                openProblem_ = "its entries are a " + kind.text(0) + ", not a table";
-                return OpenResult::NotAStore;
-            }
-        } else if (!kind.finished()) {
-            return judge(kind.code());
-        } else if (int code = execute(db_, "CREATE TABLE entries(key TEXT PRIMARY KEY, value)");
-                   code != SQLITE_OK) {
-            return judge(code);
-        }
-    }
-
-    {
-        // Anything but exactly our two columns would change what is read back: a typed value
-        // column converts floats to integers and the other way round.
-        Statement columns(db_, "PRAGMA table_info(entries)");
-        if (!columns.isPrepared())
-            return judge(columns.code());
-        int count = 0;
-        bool shapeMatches = true;
-        while (columns.step()) {
-            const std::string name = columns.text(1);
-            const std::string type = columns.text(2);
-            const int notNull = sqlite3_column_int(columns.get(), 3);
-            const int primaryKey = sqlite3_column_int(columns.get(), 5);
-            ++count;
-            if (name == "key")
-                shapeMatches = shapeMatches && sqlite3_stricmp(type.c_str(), "TEXT") == 0 && primaryKey == 1;
-            else if (name == "value")
-                shapeMatches = shapeMatches && type.empty() && primaryKey == 0 && notNull == 0;
-            else
-                shapeMatches = false;
-        }
-        if (!columns.finished())
-            return judge(columns.code());
-        if (count != 2 || !shapeMatches) {
-            openProblem_ = "its entries table has another shape";
-            return OpenResult::NotAStore;
-        }
-    }
-
-    {
-        Statement rows(db_, "SELECT key, value FROM entries");
-        if (!rows.isPrepared())
-            return judge(rows.code());
-        while (rows.step()) {
-            // A TEXT PRIMARY KEY column still admits NULL; such a row has no name to read by.
-            if (sqlite3_column_type(rows.get(), 0) == SQLITE_NULL)
-                continue;
-            switch (sqlite3_column_type(rows.get(), 1)) {
-            case SQLITE_INTEGER:
-                committed_[rows.text(0)] = static_cast<int64_t>(sqlite3_column_int64(rows.get(), 1));
-                break;
-            case SQLITE_FLOAT:
-                committed_[rows.text(0)] = sqlite3_column_double(rows.get(), 1);
-                break;
-            default:
-                // Not written by this store; it reads as missing, and its owner may ask.
-                nonNumbers_.insert(rows.text(0));
-                break;
-            }
-        }
-        if (!rows.finished())
-            return judge(rows.code());
-    }
-
-    // An upsert rewrites the value in its row; INSERT OR REPLACE would delete the row and add it
-    // anew, touching the key's index too, so a one-value save would write twice the pages.
-    if (int code = sqlite3_prepare_v2(db_,
-                                      "INSERT INTO entries(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO "
-                                      "UPDATE SET value = excluded.value",
-                                      -1, &upsert_, nullptr);
-        code != SQLITE_OK)
-        return judge(code);
-    if (int code = sqlite3_prepare_v2(db_, "DELETE FROM entries WHERE key = ?1", -1, &remove_, nullptr);
-        code != SQLITE_OK)
+    // A rollback journal keeps the whole save in the one file between commits, so the file is
+    // always the complete save. The browser's build has no threads; its file lives in memory
+    // and reaches IndexedDB through the commit hook, so its syncs cost nothing.
+    if (int code = execute(db_, "PRAGMA journal_mode=DELETE"); code != SQLITE_OK)
         return judge(code);
     return OpenResult::Ready;
+}
+
+void KeyValueStore::startSyncer() {
+    logSyncer_ = std::make_unique<StoreLogSyncer>(path_);
+    syncerProcess_ = getpid();
+}
+
+void KeyValueStore::dropSyncer() {
+    // In a forked child the thread does not exist and its lock may be held for good: the object
+    // is left alone there, never joined nor locked.
+    if (logSyncer_ && syncerProcess_ != getpid())
+        (void)logSyncer_.release();
+    logSyncer_.reset();
+}
+
+void KeyValueStore::settle() {
+    if (logSyncer_ && syncerProcess_ == getpid())
+        logSyncer_->waitUntilIdle();
 }
 
 bool KeyValueStore::moveAside(const fs::path& path) {
@@ -451,14 +487,16 @@ bool KeyValueStore::commit() {
         std::fprintf(stderr, "progress store: the save failed: %s\n", lastError_.c_str());
         return false;
     }
-    std::erase_if(pending_, [this](const auto& entry) {
-        if (nonNumbers_.contains(entry.first))
-            return false;
-        auto it = committed_.find(entry.first);
-        if (isNaN(entry.second))
-            return it == committed_.end();
-        return it != committed_.end() && it->second == entry.second;
-    });
+    // Both maps are in key order: one pass over each finds the values the file already holds.
+    auto known = committed_.begin();
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        while (known != committed_.end() && known->first < it->first)
+            ++known;
+        const bool inFile = known != committed_.end() && known->first == it->first;
+        const bool same = !nonNumbers_.contains(it->first) &&
+                          (isNaN(it->second) ? !inFile : inFile && known->second == it->second);
+        it = same ? pending_.erase(it) : std::next(it);
+    }
     if (pending_.empty()) {
         lastError_.clear();
         return true;
@@ -470,7 +508,7 @@ bool KeyValueStore::commit() {
         lastError_ =
             (sqlite3_errcode(db_) & 0xff) == (code & 0xff) ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         // For a failed read or write the system's own error says more ("No space left on device").
-        if (const int system = sqlite3_system_errno(db_); system != 0 && (code & 0xff) != SQLITE_BUSY)
+        if (const int system = systemError(db_, code); system != 0)
             lastError_ += std::string(" (") + std::strerror(system) + ")";
         sqlite3_reset(upsert_);
         sqlite3_reset(remove_);
@@ -483,11 +521,12 @@ bool KeyValueStore::commit() {
         return false;
     };
 
-    if (int code = execute(db_, "BEGIN IMMEDIATE"); code != SQLITE_OK)
+    if (int code = runPrepared(begin_); code != SQLITE_OK)
         return abandon(code);
     for (const auto& [key, value] : pending_) {
         sqlite3_stmt* statement = isNaN(value) ? remove_ : upsert_;
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        // The key outlives the step: SQLite need not copy it.
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (const int64_t* integer = std::get_if<int64_t>(&value))
             sqlite3_bind_int64(upsert_, 2, *integer);
         else if (!isNaN(value))
@@ -499,18 +538,36 @@ bool KeyValueStore::commit() {
     }
     sqlite3_clear_bindings(upsert_);
     sqlite3_clear_bindings(remove_);
-    if (int code = execute(db_, "COMMIT"); code != SQLITE_OK)
+    if (int code = runPrepared(commit_); code != SQLITE_OK)
         return abandon(code);
 
-    for (auto& [key, value] : pending_) {
-        nonNumbers_.erase(key);
-        if (isNaN(value))
-            committed_.erase(key);
-        else
-            committed_[key] = value;
+    // The buffered entries become the committed ones, nodes and all, in one pass in key order.
+    auto place = committed_.begin();
+    while (!pending_.empty()) {
+        auto node = pending_.extract(pending_.begin());
+        nonNumbers_.erase(node.key());
+        while (place != committed_.end() && place->first < node.key())
+            ++place;
+        const bool inFile = place != committed_.end() && place->first == node.key();
+        if (isNaN(node.mapped())) {
+            if (inFile)
+                place = committed_.erase(place);
+        } else if (inFile) {
+            place->second = node.mapped();
+        } else {
+            place = std::next(committed_.insert(place, std::move(node)));
+        }
     }
-    pending_.clear();
     lastError_.clear();
+    committedSinceOpen_ = true;
+    if (logSyncer_) {
+        // A child process forked from the game has the syncer's object but not its thread.
+        if (syncerProcess_ != getpid()) {
+            dropSyncer();
+            startSyncer();
+        }
+        logSyncer_->request();
+    }
     if (commitHook_)
         commitHook_();
     return true;

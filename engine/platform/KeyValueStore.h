@@ -1,24 +1,31 @@
 // The progress store: string keys to integers, floats and booleans in one SQLite file,
 // table entries(key TEXT PRIMARY KEY, value). Writes are buffered in memory and committed in
-// one transaction at flush() with synchronous=FULL, so a save is all or nothing even when
-// the process is killed. A file that is not a readable store is moved aside (never deleted)
-// and the store starts empty. Problems are printed on standard error as they happen.
+// one transaction at flush(), so a save is all or nothing even when the process is killed. A
+// commit appends to SQLite's write-ahead log without waiting for the disk; a thread of the
+// store's own syncs the log (StoreLogSyncer; builds without threads sync as they commit). A file that is not
+// a readable store is moved aside (never deleted) and the store starts empty. Problems are printed on
+// standard error as they happen.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace eng {
+
+class StoreLogSyncer;
 
 class KeyValueStore {
 public:
@@ -39,9 +46,18 @@ public:
     // renamed to "<path>.broken-<YYYYmmdd-HHMMSS>" (with "-2", "-3", ... added if that name is
     // taken), together with its journal, and a fresh store is created; the renamed path is
     // reported by movedAsidePath(). An SQLite file without the table is adopted: the table is
-    // added. A store that is merely busy or cannot be read for lack of rights is left alone.
-    // Returns false only when no store can be made.
+    // added. What the game did not make (triggers, views, other tables and indexes) is dropped;
+    // an index that disagrees with its table is rebuilt from the rows; a file holding more than
+    // a store may (4 MiB, also the bound it may grow to) is moved aside. A store that is merely
+    // busy or cannot be read for lack of rights is left alone. Returns false only when no store
+    // can be made, and for an empty path, which would make a store that keeps nothing.
     bool open(const std::filesystem::path& path);
+    // Opens a store held in memory from the bytes of a store file, through the same checks and
+    // mending as open(); nothing reaches a disk. Bytes that are not a usable store leave an
+    // empty store open and give false.
+    bool openImage(std::span<const uint8_t> bytes);
+    // The bytes of the open store as a file would hold them; empty when none is open.
+    std::vector<uint8_t> image() const;
     // Closes the file. Writes that were not flushed are dropped, as a kill would drop them.
     void close();
     bool isOpen() const { return db_ != nullptr; }
@@ -49,8 +65,8 @@ public:
     const std::optional<std::filesystem::path>& movedAsidePath() const { return movedAside_; }
     // For a file that SQLite reads but whose content its owner cannot take as its own: moves it
     // aside as open() moves an unreadable one (byte for byte, never written to) and starts a
-    // fresh store at the same path. Buffered writes are dropped. False when no store is open or
-    // none can be made.
+    // fresh store at the same path (a store held in memory is replaced by an empty one). Buffered writes are
+    // dropped. False when no store is open or none can be made.
     bool moveAsideAndStartFresh(const std::string& reason);
     // Changes at every open and close, so that whoever remembers what the file holds knows when
     // to forget it.
@@ -94,6 +110,10 @@ public:
     // files in memory, or for tests that stop the process there). Empty: no call.
     void setCommitHook(std::function<void()> hook) { commitHook_ = std::move(hook); }
 
+    // Blocks until every commit so far is synced to the disk (for tests and benchmarks; the
+    // game never waits for it).
+    void settle();
+
     // Every committed and buffered entry, in key order (for state dumps and tests).
     std::map<std::string, Value> entries() const;
 
@@ -121,7 +141,12 @@ private:
     std::optional<Value> lookup(const std::string& key) const;
     void set(const std::string& key, Value value);
     OpenResult openDatabase(const std::filesystem::path& path);
+    OpenResult openMemoryDatabase(std::span<const uint8_t> image);
     OpenResult judge(int code);
+    OpenResult checkAndLoad();
+    OpenResult chooseJournal();
+    void startSyncer();
+    void dropSyncer();
     void closeDatabase();
     bool moveAside(const std::filesystem::path& path);
     bool replaceWithFreshStore(const std::string& reason);
@@ -130,6 +155,8 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     std::filesystem::path path_;
     std::optional<std::filesystem::path> movedAside_;
     std::string openProblem_;
@@ -144,6 +171,9 @@ private:
     LastingCopy lastingCopy_ = LastingCopy::Kept;
     std::string copyProblem_;
     uint64_t copyFailures_ = 0;
+    std::unique_ptr<StoreLogSyncer> logSyncer_;
+    int syncerProcess_ = 0;
+    bool committedSinceOpen_ = false;
 };
 
 } // namespace eng

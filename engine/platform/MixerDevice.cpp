@@ -1,11 +1,17 @@
 #include "engine/platform/MixerDevice.h"
 
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/MissingAssets.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
 #endif
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <utility>
 
 namespace eng {
@@ -176,8 +182,19 @@ void MixerDevice::resumeMusic() {
 
 bool MixerDevice::playEffect(const std::string& path) {
     auto it = effects_.find(path);
-    if (it == effects_.end())
-        it = effects_.emplace(path, mix_->loadWav(SDL_RWFromFile(path.c_str(), "rb"), 1)).first;
+    if (it == effects_.end()) {
+        // An effect is decoded whole into memory: a file larger than any sound the game has is
+        // not loaded (and, like a missing one, plays nothing).
+        std::error_code ec;
+        const uintmax_t size = std::filesystem::file_size(path, ec);
+        Mix_Chunk* chunk = nullptr;
+        if (!ec && size <= FileUtils::sizeBoundFor(path))
+            chunk = mix_->loadWav(SDL_RWFromFile(path.c_str(), "rb"), 1);
+        else if (!ec)
+            MissingAssets::instance().recordUnusable(path, "larger than any sound (" + std::to_string(size) +
+                                                               " bytes)");
+        it = effects_.emplace(path, chunk).first;
+    }
     if (!it->second)
         return false;
     mix_->playChannel(-1, it->second, 0, -1);

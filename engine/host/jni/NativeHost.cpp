@@ -20,9 +20,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace eng {
 
@@ -76,6 +78,15 @@ extern "C" {
 // paths are taken from the working folder of this call and kept absolute, as the runner's are.
 JNIEXPORT jboolean JNICALL Java_zorvwerk_engine_NativeHost_nativeSetPaths(JNIEnv* env, jclass, jstring assets,
                                                                           jstring save) {
+    // Without a pack the game shows nothing; without a save path SQLite would make a temporary
+    // store that keeps nothing. Either is the host's mistake: refused, and nothing is changed.
+    for (const auto& [value, what] : {std::pair{assets, "asset folder"}, std::pair{save, "save path"}}) {
+        if (!value || env->GetStringUTFLength(value) == 0) {
+            std::fprintf(stderr, "sniper: nativeSetPaths refused: the %s is %s\n", what,
+                         value ? "empty" : "null");
+            return JNI_FALSE;
+        }
+    }
     FileUtils::instance().setSearchPaths({toString(env, assets)});
     std::error_code ec;
     const std::filesystem::path savePath = toString(env, save);

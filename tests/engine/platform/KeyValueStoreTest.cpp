@@ -1,20 +1,25 @@
 #include "engine/platform/KeyValueStore.h"
+#include "tests/support/SyncCountingVfs.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -75,17 +80,41 @@ void writeBytes(const fs::path& path, const std::vector<char>& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// SQLite bumps the big-endian counter at offset 24 of the file once per committed write
-// transaction (in rollback-journal mode), so it counts the transactions a flush made.
-uint32_t fileChangeCounter(const fs::path& path) {
-    const std::vector<char> bytes = readBytes(path);
-    if (bytes.size() < 28)
-        return 0;
-    uint32_t counter = 0;
-    for (int i = 24; i < 28; ++i)
-        counter = counter << 8 | static_cast<unsigned char>(bytes[static_cast<size_t>(i)]);
-    return counter;
+uint32_t bigEndian32(const std::vector<char>& bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = at; i < at + 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
 }
+
+// Counts the transactions committed to a store through its write-ahead log: each ends with a
+// frame that carries the database's size (a commit frame). A frame belongs to the log's present
+// run when its salts are the header's; the log starts over, with new salts, only as a commit
+// begins, so counting after every flush misses none.
+class CommitCount {
+public:
+    explicit CommitCount(const fs::path& store) : log_(store.string() + "-wal") {}
+    size_t operator()() {
+        const std::vector<char> bytes = readBytes(log_);
+        if (bytes.size() < 32)
+            return seen_.size();
+        const uint32_t pageSize = bigEndian32(bytes, 8);
+        const uint32_t salt1 = bigEndian32(bytes, 16);
+        const uint32_t salt2 = bigEndian32(bytes, 20);
+        uint32_t frame = 0;
+        for (size_t at = 32; at + 24 + pageSize <= bytes.size(); at += 24 + pageSize, ++frame) {
+            if (bigEndian32(bytes, at + 8) != salt1 || bigEndian32(bytes, at + 12) != salt2)
+                break;
+            if (bigEndian32(bytes, at + 4) != 0)
+                seen_.insert({salt1, salt2, frame});
+        }
+        return seen_.size();
+    }
+
+private:
+    fs::path log_;
+    std::set<std::array<uint32_t, 3>> seen_;
+};
 
 bool sameBits(float a, float b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
@@ -104,11 +133,13 @@ protected:
         fs::remove_all(dir_, ec);
     }
 
-    // The files in the save folder other than the store itself (moved-aside copies, journals).
+    // The files in the save folder other than the store itself and the log and shared memory
+    // of an open store (moved-aside copies, stray journals).
     std::vector<fs::path> besideFiles() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(path_.parent_path()))
-            if (entry.path() != path_)
+            if (entry.path() != path_ && entry.path().string() != path_.string() + "-wal" &&
+                entry.path().string() != path_.string() + "-shm")
                 found.push_back(entry.path());
         return found;
     }
@@ -280,22 +311,23 @@ TEST_F(KeyValueStoreTest, FlushCommitsEverythingInOneTransaction) {
     KeyValueStore store;
     ASSERT_TRUE(store.open(path_));
     ASSERT_TRUE(store.flush()); // nothing buffered: nothing written
+    CommitCount commits(path_);
     store.setBool("daydayjj", true);
     ASSERT_TRUE(store.flush());
-    const uint32_t before = fileChangeCounter(path_);
+    const size_t before = commits();
     ASSERT_GT(before, 0u);
 
     for (int i = 0; i < 300; ++i)
         store.setInt("g_SaveEverySum" + std::to_string(i), i * 7);
     store.setFloat("gun_mosunData0", 0.75f);
     ASSERT_TRUE(store.flush());
-    EXPECT_EQ(fileChangeCounter(path_), before + 1);
+    EXPECT_EQ(commits(), before + 1);
 
     // Writing the values the file already holds costs no transaction at all.
     store.setInt("g_SaveEverySum5", 35);
     store.setFloat("gun_mosunData0", 0.75f);
     ASSERT_TRUE(store.flush());
-    EXPECT_EQ(fileChangeCounter(path_), before + 1);
+    EXPECT_EQ(commits(), before + 1);
     EXPECT_FALSE(fs::exists(fs::path(path_.string() + "-journal")));
 }
 
@@ -422,6 +454,7 @@ TEST_F(KeyValueStoreTest, AFolderOrAForeignTableIsMovedAsideTooAndNamesNeverColl
     EXPECT_TRUE(store.flush());
 }
 
+// The table is added; what the game did not make goes (see below).
 TEST_F(KeyValueStoreTest, AnSqliteFileWithoutTheTableIsAdoptedNotMoved) {
     fs::create_directories(path_.parent_path());
     {
@@ -435,7 +468,187 @@ TEST_F(KeyValueStoreTest, AnSqliteFileWithoutTheTableIsAdoptedNotMoved) {
     ASSERT_TRUE(store.flush());
     EXPECT_TRUE(besideFiles().empty());
     RawDatabase raw(path_);
-    EXPECT_EQ(raw.column("SELECT x FROM other"), std::vector<std::string>{"42"});
+    EXPECT_EQ(raw.column("SELECT name FROM sqlite_master"),
+              (std::vector<std::string>{"entries", "sqlite_autoindex_entries_1"}));
+    EXPECT_EQ(raw.column("SELECT key || value FROM entries"), std::vector<std::string>{"a1"});
+}
+
+// SQLite takes an empty name for a temporary file that goes when the store closes.
+TEST_F(KeyValueStoreTest, AnEmptyPathIsNoStore) {
+    KeyValueStore store;
+    EXPECT_FALSE(store.open(""));
+    EXPECT_FALSE(store.isOpen());
+    store.setInt("GameMoney", 1);
+    EXPECT_FALSE(store.flush());
+}
+
+// The index on the keys says "monex" where its row says "money": SQLite's quick_check sees
+// nothing wrong, and every save that looks the key up goes astray.
+TEST_F(KeyValueStoreTest, AKeyIndexThatDisagreesWithItsRowsIsRebuiltAndNoRowIsLost) {
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path_));
+        store.setInt("apple", 1);
+        store.setInt("money", 500);
+        store.setFloat("zebra", 0.5f);
+        ASSERT_TRUE(store.flush());
+    }
+    int64_t indexPage = 0;
+    {
+        RawDatabase raw(path_);
+        const auto root =
+            raw.column("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_entries_1'");
+        ASSERT_EQ(root.size(), 1u);
+        indexPage = std::stoll(root[0]);
+    }
+    std::vector<char> bytes = readBytes(path_);
+    constexpr size_t kPage = 4096;
+    ASSERT_GE(bytes.size(), static_cast<size_t>(indexPage) * kPage);
+    const auto pageBegin = bytes.begin() + static_cast<std::ptrdiff_t>((indexPage - 1) * kPage);
+    const std::string key = "money";
+    const auto at = std::search(pageBegin, pageBegin + kPage, key.begin(), key.end());
+    ASSERT_NE(at, pageBegin + kPage);
+    at[4] = 'x';
+    writeBytes(path_, bytes);
+    {
+        RawDatabase raw(path_);
+        ASSERT_EQ(raw.column("PRAGMA quick_check"), std::vector<std::string>{"ok"});
+        ASSERT_NE(raw.column("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    }
+
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    EXPECT_FALSE(store.movedAsidePath());
+    EXPECT_EQ(store.getInt("apple"), 1);
+    EXPECT_EQ(store.getInt("money"), 500);
+    store.setInt("money", 600);
+    ASSERT_TRUE(store.flush()) << store.lastError();
+    store.close();
+    ASSERT_TRUE(store.open(path_));
+    EXPECT_EQ(store.entries(), (std::map<std::string, KeyValueStore::Value>{
+                                   {"apple", int64_t{1}}, {"money", int64_t{600}}, {"zebra", 0.5}}));
+    store.close();
+    RawDatabase raw(path_);
+    EXPECT_EQ(raw.column("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(raw.column("SELECT count(*) FROM entries"), std::vector<std::string>{"3"});
+}
+
+// A file can carry SQL of its own that runs with every save, or rows enough to fill a phone.
+// Whatever the game did not make is dropped at open, and the saved values stay.
+TEST_F(KeyValueStoreTest, WhatTheGameDidNotMakeIsDroppedAtOpenAndTheValuesStay) {
+    const char* growing = "CREATE TABLE junk(x);"
+                          "CREATE TRIGGER grow AFTER UPDATE ON entries BEGIN "
+                          "INSERT INTO junk SELECT randomblob(100000) FROM entries; END";
+    struct Case {
+        const char* name;
+        std::string schema;
+    };
+    const std::vector<Case> cases = {
+        {"a trigger that grows the file", growing},
+        {"a trigger that undoes every save",
+         "CREATE TRIGGER undo AFTER UPDATE ON entries BEGIN UPDATE entries SET value = 0; END"},
+        {"a view and an index of its own",
+         "CREATE VIEW everything AS SELECT * FROM entries; CREATE INDEX byValue ON entries(value)"},
+        {"a table already grown past the bound",
+         "CREATE TABLE junk(x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
+         "INSERT INTO junk SELECT randomblob(100000) FROM n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(path_.parent_path());
+        {
+            KeyValueStore store;
+            ASSERT_TRUE(store.open(path_));
+            for (int i = 0; i < 40; ++i)
+                store.setInt("gun_zd" + std::to_string(i), 20);
+            store.setInt("GameMoney", 1000);
+            ASSERT_TRUE(store.flush());
+        }
+        {
+            RawDatabase raw(path_);
+            ASSERT_TRUE(raw.run(c.schema));
+        }
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path_));
+        EXPECT_FALSE(store.movedAsidePath());
+        EXPECT_EQ(store.getInt("GameMoney"), 1000);
+        EXPECT_EQ(store.getInt("gun_zd39"), 20);
+        for (int save = 1; save <= 10; ++save) {
+            store.setInt("GameMoney", 1000 + save);
+            ASSERT_TRUE(store.flush()) << store.lastError();
+        }
+        store.close();
+        EXPECT_LT(fs::file_size(path_), 64u * 1024);
+        RawDatabase raw(path_);
+        EXPECT_EQ(raw.column("SELECT name FROM sqlite_master ORDER BY name"),
+                  (std::vector<std::string>{"entries", "sqlite_autoindex_entries_1"}));
+        EXPECT_EQ(raw.column("SELECT value FROM entries WHERE key = 'GameMoney'"),
+                  std::vector<std::string>{"1010"});
+    }
+}
+
+TEST_F(KeyValueStoreTest, TheFileCannotGrowPastItsBound) {
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    store.setInt("GameMoney", 1);
+    ASSERT_TRUE(store.flush());
+    const std::string padding(1000, 'k');
+    for (int i = 0; i < 6000; ++i) // 6 MB of keys
+        store.setInt(padding + std::to_string(i), i);
+    EXPECT_FALSE(store.flush());
+    EXPECT_NE(store.lastError().find("full"), std::string::npos) << store.lastError();
+    EXPECT_TRUE(store.hasUnflushedWrites());
+    store.close();
+    EXPECT_LE(fs::file_size(path_), 4u << 20);
+    ASSERT_TRUE(store.open(path_));
+    EXPECT_EQ(store.entries().size(), 1u);
+}
+
+// The other program holds the store's write lock the whole time; a save must not wait for it
+// (the game would stall a frame per save), and must go through once it lets go.
+TEST_F(KeyValueStoreTest, AStoreLockedByAnotherProcessFailsASaveAtOnceAndTheNextOneRetries) {
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    store.setInt("GameMoney", 1);
+    ASSERT_TRUE(store.flush());
+
+    int locked[2], release[2];
+    ASSERT_EQ(pipe(locked), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RawDatabase other(path_);
+        const char ok = other.run("BEGIN EXCLUSIVE") ? 'y' : 'n';
+        if (write(locked[1], &ok, 1) != 1)
+            _exit(2);
+        char go = 0;
+        if (read(release[0], &go, 1) != 1)
+            _exit(3);
+        other.run("ROLLBACK");
+        _exit(0);
+    }
+    char ok = 0;
+    ASSERT_EQ(read(locked[0], &ok, 1), 1);
+    ASSERT_EQ(ok, 'y');
+    store.setInt("GameMoney", 2);
+    const auto start = std::chrono::steady_clock::now();
+    const bool saved = store.flush();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    const char go = 'g';
+    ASSERT_EQ(write(release[1], &go, 1), 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    for (int fd : {locked[0], locked[1], release[0], release[1]})
+        close(fd);
+    EXPECT_FALSE(saved);
+    EXPECT_NE(store.lastError().find("locked"), std::string::npos) << store.lastError();
+    // SQLite used to wait 2 s for the lock; a frame is 17 ms. The bound only tells the two apart.
+    EXPECT_LT(waited, std::chrono::milliseconds(500));
+    ASSERT_TRUE(store.flush()) << store.lastError();
+    store.close();
+    ASSERT_TRUE(store.open(path_));
+    EXPECT_EQ(store.getInt("GameMoney"), 2);
 }
 
 TEST_F(KeyValueStoreTest, ALockedStoreIsLeftAloneAndAFailedFlushKeepsTheWrites) {
@@ -447,14 +660,32 @@ TEST_F(KeyValueStoreTest, ALockedStoreIsLeftAloneAndAFailedFlushKeepsTheWrites) 
     }
     const std::vector<char> before = readBytes(path_);
     {
+        // The other program's write lock does not keep the game from reading its progress.
         RawDatabase other(path_);
         ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
         KeyValueStore store;
-        EXPECT_FALSE(store.open(path_));
+        EXPECT_TRUE(store.open(path_));
         EXPECT_FALSE(store.movedAsidePath());
+        EXPECT_EQ(store.getInt("GameMoney"), 5);
     }
     EXPECT_TRUE(besideFiles().empty());
     EXPECT_EQ(readBytes(path_), before);
+    {
+        // A store still kept with a rollback journal is locked for readers too: it is left alone.
+        {
+            RawDatabase raw(path_);
+            ASSERT_TRUE(raw.run("PRAGMA journal_mode=DELETE"));
+        }
+        const std::vector<char> rollbackBytes = readBytes(path_);
+        RawDatabase other(path_);
+        ASSERT_TRUE(other.run("BEGIN EXCLUSIVE; UPDATE entries SET value = 9"));
+        KeyValueStore store;
+        EXPECT_FALSE(store.open(path_));
+        EXPECT_FALSE(store.movedAsidePath());
+        ASSERT_TRUE(other.run("ROLLBACK"));
+        EXPECT_TRUE(besideFiles().empty());
+        EXPECT_EQ(readBytes(path_), rollbackBytes);
+    }
 
     KeyValueStore store;
     ASSERT_TRUE(store.open(path_));
@@ -506,13 +737,6 @@ TEST_F(KeyValueStoreTest, AFailedCommitSaysWhyKeepsTheWritesAndTheNextFlushRetri
              return [other] { other->run("ROLLBACK"); };
          },
          "locked"},
-        {"no journal can be made beside it",
-         [](const fs::path& file) -> std::function<void()> {
-             const fs::path journal = file.string() + "-journal";
-             fs::create_directory(journal);
-             return [journal] { fs::remove(journal); };
-         },
-         "Is a directory"},
     };
     for (const Cause& cause : causes) {
         SCOPED_TRACE(cause.name);
@@ -565,9 +789,10 @@ TEST_F(KeyValueStoreTest, AFailedCommitSaysWhyKeepsTheWritesAndTheNextFlushRetri
 TEST_F(KeyValueStoreTest, FlushesInsideSaveScopesBecomeOneCommitWhenTheOutermostEnds) {
     KeyValueStore store;
     ASSERT_TRUE(store.open(path_));
+    CommitCount commits(path_);
     store.setInt("a", 0);
     ASSERT_TRUE(store.flush());
-    const uint32_t before = fileChangeCounter(path_);
+    const size_t before = commits();
     RawDatabase raw(path_);
 
     store.openScope();
@@ -579,10 +804,10 @@ TEST_F(KeyValueStoreTest, FlushesInsideSaveScopesBecomeOneCommitWhenTheOutermost
     EXPECT_TRUE(store.closeScope());
     EXPECT_TRUE(store.isInScope());
     EXPECT_EQ(raw.column("SELECT value FROM entries WHERE key = 'a'"), std::vector<std::string>{"0"});
-    EXPECT_EQ(fileChangeCounter(path_), before);
+    EXPECT_EQ(commits(), before);
     EXPECT_TRUE(store.closeScope());
     EXPECT_FALSE(store.isInScope());
-    EXPECT_EQ(fileChangeCounter(path_), before + 1);
+    EXPECT_EQ(commits(), before + 1);
     EXPECT_EQ(raw.column("SELECT key || value FROM entries ORDER BY key"),
               (std::vector<std::string>{"a1", "b2"}));
 
@@ -590,7 +815,7 @@ TEST_F(KeyValueStoreTest, FlushesInsideSaveScopesBecomeOneCommitWhenTheOutermost
     store.openScope();
     store.setInt("c", 3);
     EXPECT_TRUE(store.closeScope());
-    EXPECT_EQ(fileChangeCounter(path_), before + 1);
+    EXPECT_EQ(commits(), before + 1);
     EXPECT_TRUE(store.hasUnflushedWrites());
 
     // The outermost end reports the commit's failure.
@@ -695,14 +920,56 @@ TEST_F(KeyValueStoreTest, TheCommitHookRunsAfterEachCommitThatWrote) {
     EXPECT_EQ(seenOnDisk[1], std::vector<std::string>{"6"});
 }
 
+// A save must not wait for the disk on the game's thread: its syncs happen on the store's own
+// thread, and once the store is closed the database file alone holds the saves.
+TEST_F(KeyValueStoreTest, NoSaveSyncsOnTheGameThreadAndTheFileAloneHoldsThemOnceClosed) {
+    sync_count::install();
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path_));
+    const uint64_t gameBefore = sync_count::onInstallingThread();
+    const uint64_t othersBefore = sync_count::onOtherThreads();
+    for (int save = 1; save <= 20; ++save) {
+        store.setInt("GameMoney", save);
+        for (int i = 0; i < 50; ++i)
+            store.setInt("gun_zd" + std::to_string(i), save + i);
+        ASSERT_TRUE(store.flush()) << store.lastError();
+    }
+    EXPECT_EQ(sync_count::onInstallingThread(), gameBefore);
+    store.settle();
+    EXPECT_GT(sync_count::onOtherThreads(), othersBefore);
+    store.close();
+
+    const fs::path copy = dir_ / "copy.db";
+    fs::copy_file(path_, copy);
+    RawDatabase raw(copy);
+    EXPECT_EQ(raw.column("SELECT value FROM entries WHERE key = 'GameMoney'"),
+              std::vector<std::string>{"20"});
+    EXPECT_EQ(raw.column("SELECT value FROM entries WHERE key = 'gun_zd49'"), std::vector<std::string>{"69"});
+}
+
+// Whether another process is inside a write transaction on the store: it then holds the write
+// lock of the store's log, byte 120 of the log's shared memory.
+bool someoneWritesTheLog(const fs::path& store) {
+    const int fd = ::open((store.string() + "-shm").c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 120;
+    lock.l_len = 1;
+    const bool held = fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
 // Each flush writes generation g into every key. The child says when a flush has returned;
-// after a number of them the parent kills it, either as soon as it reports or once a journal
-// shows that a transaction is under way. The file must then open clean and hold one whole
+// after a number of them the parent kills it, either as soon as it reports or once the log's
+// write lock shows that a transaction is under way. The file must then open clean and hold one whole
 // generation: the last one done, or the one being written if its commit had reached the disk.
 TEST_F(KeyValueStoreTest, AKillDuringFlushesLeavesTheLastWholeSave) {
     constexpr int kKeys = 500;
     auto keyName = [](int i) { return "EveryDay" + std::to_string(i); };
-    const fs::path journal = path_.string() + "-journal";
     struct Round {
         int flushesBeforeKill;
         bool insideTransaction;
@@ -740,10 +1007,10 @@ TEST_F(KeyValueStoreTest, AKillDuringFlushesLeavesTheLastWholeSave) {
             ++flushesDone;
             lastDone = generation;
         }
-        // The child flushes without pause, so a journal shows up within a flush or two.
+        // The child flushes without pause, so a transaction is under way within a flush or two.
         bool sawJournal = false;
-        for (long spins = 0; round.insideTransaction && !sawJournal && spins < 50'000'000; ++spins)
-            sawJournal = fs::exists(journal);
+        for (long spins = 0; round.insideTransaction && !sawJournal && spins < 5'000'000; ++spins)
+            sawJournal = someoneWritesTheLog(path_);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);

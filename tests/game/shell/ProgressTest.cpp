@@ -1,6 +1,7 @@
 #include "game/shell/Progress.h"
 
 #include "ShellFixture.h"
+#include "StoreHeldElsewhere.h"
 #include "game/shell/Money.h"
 
 #include <sqlite3.h>
@@ -9,6 +10,7 @@
 #include <climits>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -309,11 +311,11 @@ TEST_F(Progress, ASaveHandsTheStoreOnlyWhatChangedAndNothingCostsNoCommit) {
     EXPECT_EQ(store().getInt("gun_zd5"), 21);
 }
 
-// A folder where SQLite would put its journal makes every commit fail at once.
+// Another program holding the store makes every commit fail at once.
 TEST_F(Progress, AFailedSaveIsToldOnceKeptInMemoryAndCommittedByTheNextSave) {
     GameOpenInit();
-    const std::filesystem::path journal = storePath().string() + "-journal";
-    std::filesystem::create_directory(journal);
+    std::optional<StoreHeldElsewhere> other(std::in_place, storePath());
+    ASSERT_TRUE(other->held());
     g_addMoney(700);
     EXPECT_EQ(GameMoney, 700);
     EXPECT_TRUE(store().hasUnflushedWrites());
@@ -324,7 +326,7 @@ TEST_F(Progress, AFailedSaveIsToldOnceKeptInMemoryAndCommittedByTheNextSave) {
     saveData();
     EXPECT_FALSE(takeSaveFailureToTell()) << "a failure goes on being told only once";
 
-    std::filesystem::remove(journal);
+    other.reset();
     ++hit_zd;
     saveData();
     EXPECT_FALSE(store().hasUnflushedWrites());
@@ -334,14 +336,14 @@ TEST_F(Progress, AFailedSaveIsToldOnceKeptInMemoryAndCommittedByTheNextSave) {
     EXPECT_EQ(GameHpNum, 1);
 
     // After a save that worked, the next failure is told again; so is one at a scope's end.
-    std::filesystem::create_directory(journal);
+    other.emplace(storePath());
+    ASSERT_TRUE(other->held());
     {
         const SaveScope scope;
         g_addMoney(1);
         EXPECT_FALSE(takeSaveFailureToTell()) << "nothing was committed yet";
     }
     EXPECT_TRUE(takeSaveFailureToTell());
-    std::filesystem::remove(journal);
 }
 
 TEST_F(Progress, ConditionsFromTheStoreStayBetweenBrokenAndNew) {

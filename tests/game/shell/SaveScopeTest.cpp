@@ -127,7 +127,8 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     void putBack(const std::vector<char>& bytes) const {
-        fs::remove(storePath().string() + "-journal");
+        for (const char* side : {"-journal", "-wal", "-shm"})
+            fs::remove(storePath().string() + side);
         std::ofstream out(storePath(), std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
@@ -175,6 +176,9 @@ protected:
         action.setUp();
         saveData();
         const State before = fileState();
+        // The children open the file afresh; a connection, and the log's shared memory with it,
+        // is not taken across a fork. Closed, the store is its one file again.
+        eng::KeyValueStore::instance().close();
         const std::vector<char> bytes = fileBytes();
 
         const int commits = runInChild(action, 0);

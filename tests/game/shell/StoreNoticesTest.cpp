@@ -1,6 +1,7 @@
 #include "game/shell/StoreNotices.h"
 
 #include "GameFixture.h"
+#include "StoreHeldElsewhere.h"
 
 #include "engine/core/Director.h"
 #include "engine/platform/KeyValueStore.h"
@@ -14,6 +15,7 @@
 #include "game/shell/RunState.h"
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -34,8 +36,6 @@ protected:
                     return dialog;
         return nullptr;
     }
-    // A folder where SQLite puts its journal: every commit fails until it is gone.
-    fs::path journal() const { return storePath().string() + "-journal"; }
     void waitForTheDialogToGo() {
         ASSERT_TRUE(stepUntil([] { return openDialog() == nullptr; }, 300));
     }
@@ -61,7 +61,8 @@ TEST_F(StoreNoticesTest, AFailedSaveIsToldOnceWithTheNoticeOnTheHostOnShow) {
             eng::Director::instance().replaceScene(InScene::create());
             step();
         }
-        fs::create_directory(journal());
+        std::optional<StoreHeldElsewhere> other(std::in_place, storePath());
+        ASSERT_TRUE(other->held());
         g_addMoney(500);
         ASSERT_TRUE(stepUntil([] { return openDialog() != nullptr; }, 30));
         EXPECT_EQ(openDialog()->toastId(), CToastLayer::kNotice);
@@ -73,7 +74,7 @@ TEST_F(StoreNoticesTest, AFailedSaveIsToldOnceWithTheNoticeOnTheHostOnShow) {
         step(60);
         EXPECT_EQ(openDialog(), nullptr) << "the same trouble is told once";
 
-        fs::remove(journal());
+        other.reset();
         saveData();
         EXPECT_FALSE(eng::KeyValueStore::instance().hasUnflushedWrites());
         step(60);

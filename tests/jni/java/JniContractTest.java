@@ -30,6 +30,12 @@ public final class JniContractTest {
         System.load(new File(args[0]).getAbsolutePath());
         File dir = Files.createTempDirectory("sniper-jni").toFile();
         File save = new File(dir, "progress.db");
+        // A path the host failed to give would leave the game on a store that keeps nothing.
+        check(!NativeHost.nativeSetPaths(null, null), "null paths are refused");
+        check(!NativeHost.nativeSetPaths(args[1], null), "a null save path is refused");
+        check(!NativeHost.nativeSetPaths("", save.getPath()), "an empty asset folder is refused");
+        check(!NativeHost.nativeSetPaths(args[1], ""), "an empty save path is refused");
+        check(dir.list().length == 0, "a refused call makes no store");
         check(NativeHost.nativeSetPaths(args[1], save.getPath()), "the store opens");
         NativeHost.nativeInit(800, 480);
         // The host renders in real time: the story intro hands over to the main menu after
