@@ -1,8 +1,6 @@
 // Run-time globals that carry state between screens within one run and are never saved.
 #pragma once
 
-#include "engine/host/Json.h"
-
 #include <string>
 
 extern int GameLevel_Index;       // the mission chosen on the map, 0 to 16
@@ -24,6 +22,3 @@ extern int g_nTostID;                 // id of the dialog being opened
 
 // Puts every run-time global back to its value at program start.
 void resetRunState();
-
-// The run-time globals with their values, for the runner's state dump.
-eng::Json runtimeStateEntries();

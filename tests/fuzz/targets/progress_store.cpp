@@ -3,6 +3,7 @@
 // not keep is moved aside byte for byte, and what a save commits reads back the same.
 #include "engine/platform/KeyValueStore.h"
 #include "game/shell/Progress.h"
+#include "game/shell/ProgressDump.h"
 
 #include <cstddef>
 #include <cstdint>
