@@ -21,8 +21,12 @@ function(sniper_component name)
 endfunction()
 
 # sniper_test_binary(NAME DIR [DEPS ...]): one GoogleTest binary from every .cpp under DIR, registered with CTest.
+# Under the sanitizers the files listed in SNIPER_RELEASE_ONLY_TESTS (full paths) are left out.
 function(sniper_test_binary name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  if(SNIPER_SANITIZE AND SNIPER_RELEASE_ONLY_TESTS)
+    list(REMOVE_ITEM sources ${SNIPER_RELEASE_ONLY_TESTS})
+  endif()
   if(NOT sources)
     return()
   endif()
