@@ -6,8 +6,8 @@
 #include "game/flow/AppDelegate.h"
 #include "game/frontend/MapFocus.h"
 #include "game/frontend/ShopScrolling.h"
-#include "game/shell/Progress.h"
-#include "game/shell/RunState.h"
+#include "game/shell/ProgressDump.h"
+#include "game/shell/RunStateDump.h"
 
 namespace game {
 

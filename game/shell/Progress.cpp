@@ -2,6 +2,7 @@
 
 #include "engine/platform/KeyValueStore.h"
 #include "game/shell/Money.h"
+#include "game/shell/ProgressDump.h"
 #include "game/shell/RunState.h"
 
 #include <algorithm>

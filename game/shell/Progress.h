@@ -3,8 +3,6 @@
 // appended for arrays). Whoever changes a value that must survive calls saveData().
 #pragma once
 
-#include "engine/host/Json.h"
-
 #include <string>
 
 // Saved scalars, in the order saveData() writes them (after the "daydayjj" marker).
@@ -103,6 +101,3 @@ std::string takeMovedAsideToTell();
 // Puts every saved variable back to its value at program start, as if the process had just
 // started (headless restarts and tests that run several launches in one process).
 void resetProgressGlobals();
-
-// Every saved key with its in-memory value, in save order, for the runner's state dump.
-eng::Json progressEntries();

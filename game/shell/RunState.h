@@ -3,8 +3,6 @@
 // so that a restart keeps them.
 #pragma once
 
-#include "engine/host/Json.h"
-
 #include <string>
 
 extern int GameLevel_Index;       // the mission chosen on the map, 0 to 16
@@ -26,6 +24,3 @@ extern int g_nTostID;                 // id of the dialog being opened
 
 // Puts every run-time global back to its value at program start.
 void resetRunState();
-
-// The run-time globals with their values, for the runner's state dump.
-eng::Json runtimeStateEntries();

@@ -5,6 +5,7 @@
 // back the same.
 #include "engine/platform/KeyValueStore.h"
 #include "game/shell/Progress.h"
+#include "game/shell/ProgressDump.h"
 
 #include <sqlite3.h>
 

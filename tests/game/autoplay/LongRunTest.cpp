@@ -6,6 +6,7 @@
 
 #include "engine/platform/KeyValueStore.h"
 #include "game/shell/GameTables.h"
+#include "game/shell/ProgressDump.h"
 
 #include <array>
 #include <variant>

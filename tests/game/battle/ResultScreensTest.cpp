@@ -14,6 +14,7 @@
 #include "game/frontend/CMapLayer.h"
 #include "game/frontend/LevelLayer.h"
 #include "game/shell/OutScene.h"
+#include "game/shell/ProgressDump.h"
 
 #include <algorithm>
 #include <string>

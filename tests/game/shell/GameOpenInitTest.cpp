@@ -1,6 +1,7 @@
 #include "game/shell/Progress.h"
 
 #include "ShellFixture.h"
+#include "game/shell/ProgressDump.h"
 
 #include <ctime>
 

@@ -3,6 +3,8 @@
 #include "ShellFixture.h"
 #include "StoreHeldElsewhere.h"
 #include "game/shell/Money.h"
+#include "game/shell/ProgressDump.h"
+#include "game/shell/RunStateDump.h"
 
 #include <sqlite3.h>
 
