@@ -12,10 +12,10 @@ constexpr uint8_t kBackOpacity = 200;
 
 EnemyHealthBar* EnemyHealthBar::create(float width, float height) {
     return eng::adoptCreated(new EnemyHealthBar,
-                             [&](EnemyHealthBar* bar) { return bar->init(width, height); });
+                             [&](EnemyHealthBar* bar) { return bar->initWithSize(width, height); });
 }
 
-bool EnemyHealthBar::init(float width, float height) {
+bool EnemyHealthBar::initWithSize(float width, float height) {
     width_ = width;
     height_ = height;
     eng::LayerColor* back =

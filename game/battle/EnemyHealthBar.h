@@ -22,7 +22,7 @@ public:
 
 private:
     EnemyHealthBar() = default;
-    bool init(float width, float height);
+    bool initWithSize(float width, float height);
 
     eng::LayerColor* fill_ = nullptr;
     float width_ = 0;
