@@ -132,6 +132,10 @@ async function mission(query) {
     .map(m => [m.name, m.value]));
   const work = () => run.page.evaluate(() => Module.sniperState().web.frameWork ?? null);
   const workBefore = await work();
+  // SNIPER_TRACE=FILE: chromium's trace of the paced mission's frames, for its timeline.
+  const trace = query && process.env.SNIPER_TRACE;
+  if (trace) await run.page.tracing.start({path: trace, categories: ['devtools.timeline',
+    'disabled-by-default-devtools.timeline', 'disabled-by-default-devtools.timeline.frame', 'gpu', 'viz', 'cc']});
   const metricsBefore = await metrics();
   const gaps = await run.page.evaluate(seconds => new Promise(resolve => {
     const gaps = [];
@@ -146,9 +150,11 @@ async function mission(query) {
     requestAnimationFrame(tick);
   }), MISSION_SECONDS);
   const metricsAfter = await metrics();
+  if (trace) await run.page.tracing.stop();
   const workAfter = await work();
   const drawn = await run.page.evaluate(() => ({canvas: [canvas.width, canvas.height],
-    memory: Module.HEAP8 ? Module.HEAP8.length : 0, density: window.sniperPhone ? sniperPhone.density() : 1}));
+    memory: Module.HEAP8 ? Module.HEAP8.length : 0, density: window.sniperPhone ? sniperPhone.density() : 1,
+    context: JSON.stringify((canvas.getContext('webgl') || {getContextAttributes: () => null}).getContextAttributes())}));
   await context.close();
   const busy = name => (metricsAfter[name] - metricsBefore[name]) * 1000 / gaps.length;
   let game = null;
@@ -171,7 +177,7 @@ for (const [label, m] of missions) {
   console.log(`mission at 4x CPU, ${label}: ${m.gaps.length} frames over ${MISSION_SECONDS} s: median ` +
     `${median(m.gaps).toFixed(1)} ms, mean ${(m.gaps.reduce((a, b) => a + b, 0) / m.gaps.length).toFixed(1)} ms, ` +
     `${(over(16.7) / m.gaps.length * 100).toFixed(1)} % over 16.7 ms, ${over(100)} over 100 ms; ` +
-    `canvas ${m.drawn.canvas.join(' x ')} (density ${m.drawn.density.toFixed(2)}), module memory ${mib(m.drawn.memory)} MiB`);
+    `canvas ${m.drawn.canvas.join(' x ')} (density ${m.drawn.density.toFixed(2)}), module memory ${mib(m.drawn.memory)} MiB; WebGL ${m.drawn.context}`);
   // A 60 Hz display's frames are 16.67 ms apart, give or take the timer's jitter: a frame that
   // missed one is at least 25 ms behind the one before.
   const missed = m.gaps.reduce((sum, g) => sum + Math.max(0, Math.round(g / (1000 / 60)) - 1), 0);
