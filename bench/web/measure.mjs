@@ -6,7 +6,7 @@
 // the frame times of a drawn mission at 4x CPU, with the canvas's size and the module's memory.
 // The phone is 844 x 390 CSS px at a pixel ratio of 3, with touch, held in landscape.
 //
-// Usage: node bench/web/measure.mjs [build/web] [runs]
+// Usage: node bench/web/measure.mjs [build/web] [runs]   (runs 0: only the mission)
 // (Works on a build of the page of any age: it serves whatever files the folder holds.)
 import crypto from 'node:crypto';
 import fs from 'node:fs';
@@ -102,40 +102,92 @@ for (const throttled of [false, true]) {
     await context.close();
   }
 }
-const total = beforeFirstFrame.reduce((sum, s) => sum + s.bytes, 0);
-console.log(`\nbefore the first frame: ${mib(total)} MiB gzip (${beforeFirstFrame.map(s => `${s.name} ${mib(s.bytes)}`).join(', ')})`);
+// (runs 0: the mission only.)
+if (beforeFirstFrame) {
+  const total = beforeFirstFrame.reduce((sum, s) => sum + s.bytes, 0);
+  console.log(`\nbefore the first frame: ${mib(total)} MiB gzip (${beforeFirstFrame.map(s => `${s.name} ${mib(s.bytes)}`).join(', ')})`);
+}
 for (const [label, t] of Object.entries(times))
-  console.log(`first frame, ${label}: cold median ${(median(t.cold) / 1000).toFixed(2)} s ` +
+  if (t.cold.length) console.log(`first frame, ${label}: cold median ${(median(t.cold) / 1000).toFixed(2)} s ` +
     `(${t.cold.map(v => (v / 1000).toFixed(2)).join(', ')}), warm median ${(median(t.warm) / 1000).toFixed(2)} s ` +
     `(${t.warm.map(v => (v / 1000).toFixed(2)).join(', ')})`);
 
-// A drawn mission: the built-in player plays it; frames are timed at 4x CPU once it is on.
-const context = await browser.createBrowserContext();
-const mission = await open(context, false, '&autoplay&missions=1');
-await mission.page.waitForFunction(() => {
-  const m = Module.sniperState().state.mission;
-  return m && typeof m.missionClock === 'number' && m.missionClock > 0;
-}, {timeout: 300000, polling: 500});
-await mission.cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
-const frames = await mission.page.evaluate(seconds => new Promise(resolve => {
-  const gaps = [];
-  let last = 0;
-  const end = performance.now() + seconds * 1000;
-  function tick(now) {
-    if (last) gaps.push(now - last);
-    last = now;
-    if (now < end) requestAnimationFrame(tick);
-    else resolve(gaps);
+// A drawn mission at 4x CPU, once the built-in player is in it: its frame times as the page sees
+// them (the gaps between animation frames), and what filled them: the game's own work per frame
+// (update and drawing, counted by the host), and the renderer's main thread busy in all (the
+// game, the page's scripts, style and layout; chromium's Performance metrics). What is left of a
+// gap is the wait for the GPU process (SwiftShader) and the compositor. Two ways: as a player's
+// game runs (`paced`: one game frame per animation frame), and the built-in player's quick run
+// (several game frames per animation frame, what this bench measured before).
+async function mission(query) {
+  const context = await browser.createBrowserContext();
+  const run = await open(context, false, '&autoplay&missions=1' + query);
+  await run.page.waitForFunction(() => {
+    const m = Module.sniperState().state.mission;
+    return m && typeof m.missionClock === 'number' && m.missionClock > 0;
+  }, {timeout: 300000, polling: 500});
+  await run.cdp.send('Performance.enable');
+  await run.cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  const metrics = async () => Object.fromEntries((await run.cdp.send('Performance.getMetrics')).metrics
+    .map(m => [m.name, m.value]));
+  const work = () => run.page.evaluate(() => Module.sniperState().web.frameWork ?? null);
+  const workBefore = await work();
+  // SNIPER_TRACE=FILE: chromium's trace of the paced mission's frames, for its timeline.
+  const trace = query && process.env.SNIPER_TRACE;
+  if (trace) await run.page.tracing.start({path: trace, categories: ['devtools.timeline',
+    'disabled-by-default-devtools.timeline', 'disabled-by-default-devtools.timeline.frame', 'gpu', 'viz', 'cc']});
+  const metricsBefore = await metrics();
+  const gaps = await run.page.evaluate(seconds => new Promise(resolve => {
+    const gaps = [];
+    let last = 0;
+    const end = performance.now() + seconds * 1000;
+    function tick(now) {
+      if (last) gaps.push(now - last);
+      last = now;
+      if (now < end) requestAnimationFrame(tick);
+      else resolve(gaps);
+    }
+    requestAnimationFrame(tick);
+  }), MISSION_SECONDS);
+  const metricsAfter = await metrics();
+  if (trace) await run.page.tracing.stop();
+  const workAfter = await work();
+  const drawn = await run.page.evaluate(() => ({canvas: [canvas.width, canvas.height],
+    memory: Module.HEAP8 ? Module.HEAP8.length : 0, density: window.sniperPhone ? sniperPhone.density() : 1,
+    context: JSON.stringify((canvas.getContext('webgl') || {getContextAttributes: () => null}).getContextAttributes())}));
+  await context.close();
+  const busy = name => (metricsAfter[name] - metricsBefore[name]) * 1000 / gaps.length;
+  let game = null;
+  if (workBefore && workAfter) {
+    const frames = workAfter.frames - workBefore.frames;
+    game = {frames, perGap: frames / gaps.length, ms: (workAfter.totalMs - workBefore.totalMs) / frames,
+      over: workAfter.overBudget - workBefore.overBudget, max: workAfter.maxMs};
   }
-  requestAnimationFrame(tick);
-}), MISSION_SECONDS);
-const drawn = await mission.page.evaluate(() => ({canvas: [canvas.width, canvas.height],
-  memory: Module.HEAP8 ? Module.HEAP8.length : 0}));
-await context.close();
+  return {gaps, drawn, game, task: busy('TaskDuration'), script: busy('ScriptDuration'),
+    layout: busy('LayoutDuration') + busy('RecalcStyleDuration')};
+}
+const runsOfMission = [['as a player plays it (paced)', '&paced'], ["the built-in player's quick run", '']];
+const missions = [];
+for (const [label, query] of runsOfMission) missions.push([label, await mission(query)]);
 await browser.close();
 server.close();
 fs.rmSync(userDataDir, {recursive: true, force: true});
-const over = limit => frames.filter(g => g > limit).length;
-console.log(`mission at 4x CPU, ${frames.length} frames over ${MISSION_SECONDS} s: median ${median(frames).toFixed(1)} ms, ` +
-  `${(over(16.7) / frames.length * 100).toFixed(1)} % over 16.7 ms, ${over(100)} over 100 ms; ` +
-  `canvas ${drawn.canvas.join(' x ')}, module memory ${mib(drawn.memory)} MiB`);
+for (const [label, m] of missions) {
+  const over = limit => m.gaps.filter(g => g > limit).length;
+  console.log(`mission at 4x CPU, ${label}: ${m.gaps.length} frames over ${MISSION_SECONDS} s: median ` +
+    `${median(m.gaps).toFixed(1)} ms, mean ${(m.gaps.reduce((a, b) => a + b, 0) / m.gaps.length).toFixed(1)} ms, ` +
+    `${(over(16.7) / m.gaps.length * 100).toFixed(1)} % over 16.7 ms, ${over(100)} over 100 ms; ` +
+    `canvas ${m.drawn.canvas.join(' x ')} (density ${m.drawn.density.toFixed(2)}), module memory ${mib(m.drawn.memory)} MiB; WebGL ${m.drawn.context}`);
+  // A 60 Hz display's frames are 16.67 ms apart, give or take the timer's jitter: a frame that
+  // missed one is at least 25 ms behind the one before.
+  const missed = m.gaps.reduce((sum, g) => sum + Math.max(0, Math.round(g / (1000 / 60)) - 1), 0);
+  const sorted = [...m.gaps].sort((a, b) => a - b);
+  const at = share => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))].toFixed(1);
+  console.log(`  gaps: 10th ${at(0.1)}, 50th ${at(0.5)}, 90th ${at(0.9)}, 99th ${at(0.99)} ms; over 17 ms ` +
+    `${(over(17) / m.gaps.length * 100).toFixed(1)} %, over 25 ms ${(over(25) / m.gaps.length * 100).toFixed(1)} %; ` +
+    `display frames missed ${missed} of ${m.gaps.length + missed}`);
+  console.log(`  per animation frame: main thread busy ${m.task.toFixed(1)} ms (scripts ${m.script.toFixed(1)}, ` +
+    `style and layout ${m.layout.toFixed(2)})` + (m.game ? `; game frames ${m.game.perGap.toFixed(2)}, each ` +
+    `${m.game.ms.toFixed(1)} ms of work, ${(m.game.over / m.game.frames * 100).toFixed(1)} % of them over 16.7 ms ` +
+    `(longest so far ${m.game.max.toFixed(1)} ms)` : '; (no game frame counter in this build)'));
+}

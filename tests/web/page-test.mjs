@@ -371,10 +371,37 @@ async function run() {
   const turnedBack = await clock();
   check(turnedBack !== uprightAfter && !(await state(mission.page)).web.background,
     `turned back, the mission goes on (${uprightAfter} -> ${turnedBack})`);
+  // The quick run plays several game frames in an animation frame; paced, the built-in player
+  // plays one, as a player's game runs (what the web bench measures a mission with).
+  const framesPerAnimationFrame = page => page.evaluate(() => new Promise(resolve => {
+    const before = Module.sniperState().web.frameWork;
+    let callbacks = 0;
+    const end = performance.now() + 1000;
+    (function tick(now) {
+      ++callbacks;
+      if (now < end) requestAnimationFrame(tick);
+      else resolve({frames: Module.sniperState().web.frameWork.frames - before.frames, callbacks,
+        worked: Module.sniperState().web.frameWork.totalMs > before.totalMs});
+    })(0);
+  }));
+  const quick = await framesPerAnimationFrame(mission.page);
   check(mission.errors.length === 0, `no console error in the mission (${mission.errors.slice(0, 5).join(' | ')})`);
   fs.writeFileSync(path.join(outDir, 'mission.log'), mission.log.concat(mission.errors).join('\n') + '\n');
   await mission.page.close();
   await visit.page.close();
+  const alone = await browser.createBrowserContext();
+  const paced = await phonePage(alone);
+  await paced.page.goto(`${pageUrl}&autoplay&missions=1&paced`);
+  await paced.page.waitForFunction(() => window.Module && Module.calledRun && Module.sniperState().web.packWhole &&
+    Module.sniperState().web.frames > 60, {timeout: 60000, polling: 200}).catch(() => {});
+  const pacedRun = await framesPerAnimationFrame(paced.page);
+  const pacedState = (await state(paced.page)).web;
+  await alone.close();
+  check(quick.frames > 1.2 * quick.callbacks && quick.worked && pacedRun.frames > 0 &&
+    pacedRun.frames <= pacedRun.callbacks + 1 && pacedRun.worked,
+    `the built-in player's game frames per animation frame: quick ${quick.frames}/${quick.callbacks}, ` +
+    `paced ${pacedRun.frames}/${pacedRun.callbacks}, each frame's work counted ` +
+    `(paced page: ${pacedState.frames} frames, pack whole ${pacedState.packWhole}, background ${pacedState.background})`);
 
   // --- The first frame on a throttled phone, cold and warm, beside an unthrottled load -----------
   const throttled = await browser.createBrowserContext();

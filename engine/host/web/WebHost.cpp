@@ -48,8 +48,16 @@ constexpr double kStandardGravity = 9.80665;
 // A frame callback that comes late (a tab in the background, a slow phone) counts as this long.
 constexpr double kMaxFrameSeconds = 0.1;
 // With the built-in player the run is the headless one's, in simulated time; as many frames as
-// this run in one callback while the player waits for nothing.
+// this run in one callback while the player waits for nothing, unless the page asks it to play
+// at a player's pace (one frame per animation frame, as a bench measures a mission).
 constexpr int kPlayerFramesPerTick = 3;
+// A frame whose work (the game's update and drawing, up to handing the picture to the browser)
+// takes longer than this cannot be on time at 60 fps whatever the page does.
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+
+int playerFramesPerTick() {
+    return EM_ASM_INT({ return Module.sniperPlayerPaced ? 1 : 0; }) ? 1 : kPlayerFramesPerTick;
+}
 
 // "QuitGame" (the back key on the main menu) ends the run; the page says so and offers a restart.
 class PageBridge final : public HostBridge {
@@ -121,7 +129,7 @@ public:
     WebRun(std::unique_ptr<HostGraphics> graphics, std::unique_ptr<Application> app,
            std::unique_ptr<AutoPlayer> player)
         : graphics_(std::move(graphics)), app_(std::move(app)), player_(std::move(player)), host_(*app_),
-          events_(*graphics_, host_, controls_, bindings_) {
+          events_(*graphics_, host_, controls_, bindings_), playerFramesPerTick_(playerFramesPerTick()) {
         if (player_) {
             setCurrentClock(&simulated_);
             setPlayerHands(&hands_);
@@ -155,7 +163,7 @@ public:
             runFrame(realFrameSeconds());
             return;
         }
-        for (int i = 0; i < kPlayerFramesPerTick; ++i) {
+        for (int i = 0; i < playerFramesPerTick_; ++i) {
             if (!playerActed_) {
                 player_->beforeFrame(host_);
                 playerActed_ = true;
@@ -224,6 +232,15 @@ public:
         Json j = buildStateDump();
         Json web = Json::object();
         web["frames"] = static_cast<double>(frames_);
+        // The game's own share of the frames, apart from the page's: a bench takes the
+        // difference of two readings.
+        Json work = Json::object();
+        work["frames"] = static_cast<double>(frames_);
+        work["totalMs"] = workTotalMs_;
+        work["maxMs"] = workMaxMs_;
+        work["overBudget"] = static_cast<double>(workOverBudget_);
+        work["playerFramesPerTick"] = playerFramesPerTick_;
+        web["frameWork"] = std::move(work);
         web["handsPerformed"] = hands_.performed();
         web["handsLost"] = hands_.lost();
         web["browserTouches"] = browserTouches_;
@@ -357,12 +374,21 @@ private:
         // Arrow keys tip a phone that has no motion sensor (a desktop browser); the focus follows
         // the screen's buttons for a gamepad.
         bindings_.beforeFrame(!player_ && !motionSeen_);
+        const auto begun = std::chrono::steady_clock::now();
         director.mainLoop(static_cast<float>(dt));
         graphics_->present();
+        noteWork(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count());
         if (++frames_ == 1) {
             EM_ASM({ Module.sniperFirstFrame&& Module.sniperFirstFrame(); });
             askForTheRest();
         }
+    }
+
+    void noteWork(double ms) {
+        workTotalMs_ += ms;
+        workMaxMs_ = std::max(workMaxMs_, ms);
+        if (ms > kFrameBudgetMs)
+            ++workOverBudget_;
     }
 
     // The rest of the pack comes behind the first frame, so nothing the first frame needs
@@ -396,6 +422,10 @@ private:
     int browserTouches_ = 0;
     int backKeys_ = 0;
     uint64_t frames_ = 0;
+    double workTotalMs_ = 0.0;
+    double workMaxMs_ = 0.0;
+    uint64_t workOverBudget_ = 0;
+    int playerFramesPerTick_;
     bool started_ = false;
     std::chrono::steady_clock::time_point last_;
 };
