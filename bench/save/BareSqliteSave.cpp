@@ -35,3 +35,15 @@ bool BareSqliteSave::write(const SaveEntries& entries) {
     }
     return sqlite3_exec(db_, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
 }
+
+bool BareSqliteSave::readAllAndStartTheLogOver() {
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM entries", -1, &rows, nullptr) != SQLITE_OK)
+        return false;
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(rows)) == SQLITE_ROW) {
+    }
+    sqlite3_finalize(rows);
+    return code == SQLITE_DONE && sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA user_version=0",
+                                               nullptr, nullptr, nullptr) == SQLITE_OK;
+}

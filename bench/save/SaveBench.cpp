@@ -8,7 +8,11 @@
 // a slow spell of the disk falls on all of them alike; the table uses the medians.
 //
 // - BareSqlite/EveryKey: every saved key in one transaction (BareSqliteSave.h), the floor for a
-//   save that writes everything.
+//   save that writes everything. It writes what the next one does, the same rows and values over
+//   the same values, and in the same state: the file opened again and read whole, as at a launch,
+//   before each save. A value whose stored size changes (0 becoming 7) moves its row, where one
+//   rewritten to the same size stays in place, and a save right after a launch finds the
+//   processor's caches full of the launch's work, not of the last save.
 // - BareSqlite/OneRow: one key in one transaction, the floor for any save that commits.
 // - SaveData/EveryKeyChanged: saveData when every saved value differs from the file's, so it
 //   writes them all: the same work as the first, through the game's code and the store.
@@ -30,6 +34,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -88,23 +93,39 @@ void BM_BareSqlite_EveryKey(benchmark::State& state) {
     SaveEntries entries = savedEntries();
     eng::KeyValueStore::instance().close();
     fs::remove(folder() / "bare.db");
-    BareSqliteSave bare(folder() / "bare.db");
-    if (!bare.isOpen()) {
+    auto bare = std::make_unique<BareSqliteSave>(folder() / "bare.db");
+    if (!bare->isOpen()) {
         state.SkipWithError("cannot open the bare SQLite file");
         return;
     }
-    int64_t round = 0;
-    const MainThreadSyncs syncs(state);
+    // The rows and values SaveData/EveryKeyChanged writes: the game's own values over the ones
+    // put in the file before each save, every one of them changed the same way.
+    SaveEntries other = entries;
+    for (auto& [key, value] : other)
+        value = std::holds_alternative<int64_t>(value)
+                    ? SaveValue(std::get<int64_t>(value) + 7)
+                    : SaveValue(static_cast<double>(static_cast<float>(std::get<double>(value)) + 0.5f));
+    uint64_t syncs = 0;
     for (auto _ : state) {
-        // Other values every round, as the game's would be.
-        ++round;
-        for (auto& [key, value] : entries)
-            value = std::holds_alternative<int64_t>(value) ? SaveValue(round) : SaveValue(round * 0.5);
-        if (!bare.write(entries)) {
+        // As SaveData/EveryKeyChanged does: the file is opened again and read whole, as at a
+        // launch, between the two writes.
+        state.PauseTiming();
+        bool ready = bare->write(other);
+        bare.reset();
+        bare = std::make_unique<BareSqliteSave>(folder() / "bare.db");
+        ready = ready && bare->readAllAndStartTheLogOver();
+        state.ResumeTiming();
+        const uint64_t before = sync_count::onInstallingThread();
+        ready = ready && bare->write(entries);
+        syncs += sync_count::onInstallingThread() - before;
+        if (!ready) {
             state.SkipWithError("the bare transaction failed");
             return;
         }
     }
+    state.counters["main_syncs"] =
+        static_cast<double>(syncs) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["keys"] = static_cast<double>(entries.size());
 }
 BENCHMARK(BM_BareSqlite_EveryKey)->Unit(benchmark::kMillisecond)->UseRealTime();

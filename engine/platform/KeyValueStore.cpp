@@ -493,7 +493,7 @@ bool KeyValueStore::commit() {
         while (known != committed_.end() && known->first < it->first)
             ++known;
         const bool inFile = known != committed_.end() && known->first == it->first;
-        const bool same = !nonNumbers_.contains(it->first) &&
+        const bool same = (nonNumbers_.empty() || !nonNumbers_.contains(it->first)) &&
                           (isNaN(it->second) ? !inFile : inFile && known->second == it->second);
         it = same ? pending_.erase(it) : std::next(it);
     }
@@ -541,23 +541,29 @@ bool KeyValueStore::commit() {
     if (int code = runPrepared(commit_); code != SQLITE_OK)
         return abandon(code);
 
-    // The buffered entries become the committed ones, nodes and all, in one pass in key order.
+    // The buffered entries become the committed ones in one pass in key order; a key new to the
+    // file takes its buffered node along, one the file had only takes the value.
     auto place = committed_.begin();
-    while (!pending_.empty()) {
-        auto node = pending_.extract(pending_.begin());
-        nonNumbers_.erase(node.key());
-        while (place != committed_.end() && place->first < node.key())
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (!nonNumbers_.empty())
+            nonNumbers_.erase(it->first);
+        while (place != committed_.end() && place->first < it->first)
             ++place;
-        const bool inFile = place != committed_.end() && place->first == node.key();
-        if (isNaN(node.mapped())) {
+        const bool inFile = place != committed_.end() && place->first == it->first;
+        if (isNaN(it->second)) {
             if (inFile)
                 place = committed_.erase(place);
+            ++it;
         } else if (inFile) {
-            place->second = node.mapped();
+            place->second = it->second;
+            ++it;
         } else {
-            place = std::next(committed_.insert(place, std::move(node)));
+            auto next = std::next(it);
+            place = std::next(committed_.insert(place, pending_.extract(it)));
+            it = next;
         }
     }
+    pending_.clear();
     lastError_.clear();
     committedSinceOpen_ = true;
     if (logSyncer_) {

@@ -42,11 +42,13 @@ public:
 
     // Opens (creating folders and file as needed) the store at `path`, closing any store open
     // before. A file that is not a readable store (not an SQLite file, damaged, a header or a
-    // schema this SQLite cannot use, a folder, or an `entries` table of another shape) is
+    // schema this SQLite cannot use, a folder, or an `entries` table without keys and values) is
     // renamed to "<path>.broken-<YYYYmmdd-HHMMSS>" (with "-2", "-3", ... added if that name is
     // taken), together with its journal, and a fresh store is created; the renamed path is
     // reported by movedAsidePath(). An SQLite file without the table is adopted: the table is
-    // added. What the game did not make (triggers, views, other tables and indexes) is dropped;
+    // added, and an `entries` table of another shape (a constraint, a type, a collation of its
+    // own) is rebuilt in the game's shape with every row that has a key. What the game did not
+    // make (triggers, views, other tables and indexes) is dropped;
     // an index that disagrees with its table is rebuilt from the rows; a file holding more than
     // a store may (4 MiB, also the bound it may grow to) is moved aside. A store that is merely
     // busy or cannot be read for lack of rights is left alone. Returns false only when no store

@@ -80,9 +80,10 @@ KeyValueStore::OpenResult KeyValueStore::checkAndLoad() {
     }
 
     bool entriesExist = false;
+    std::string entriesSchema;
     std::vector<SchemaObject> foreign;
     {
-        Statement objects(db_, "SELECT type, name FROM sqlite_master");
+        Statement objects(db_, "SELECT type, name, sql FROM sqlite_master");
         if (!objects.isPrepared())
             return judge(objects.code());
         while (objects.step()) {
@@ -93,6 +94,7 @@ KeyValueStore::OpenResult KeyValueStore::checkAndLoad() {
                     return OpenResult::NotAStore;
                 }
                 entriesExist = true;
+                entriesSchema = objects.text(2);
             } else if (!isInternalName(object.name)) {
                 foreign.push_back(std::move(object));
             }
@@ -101,32 +103,15 @@ KeyValueStore::OpenResult KeyValueStore::checkAndLoad() {
             return judge(objects.code());
     }
 
-    if (entriesExist) {
-        // Anything but exactly our two columns would change what is read back: a typed value
-        // column converts floats to integers and the other way round. table_xinfo lists hidden
-        // and generated columns too.
-        Statement columns(db_, "PRAGMA table_xinfo(entries)");
-        if (!columns.isPrepared())
-            return judge(columns.code());
-        int count = 0;
-        bool shapeMatches = true;
-        while (columns.step()) {
-            const std::string name = columns.text(1);
-            const std::string type = columns.text(2);
-            const int64_t notNull = columns.integer(3);
-            const int64_t primaryKey = columns.integer(5);
-            ++count;
-            if (name == "key")
-                shapeMatches = shapeMatches && sqlite3_stricmp(type.c_str(), "TEXT") == 0 && primaryKey == 1;
-            else if (name == "value")
-                shapeMatches = shapeMatches && type.empty() && primaryKey == 0 && notNull == 0;
-            else
-                shapeMatches = false;
-        }
-        if (!columns.finished())
-            return judge(columns.code());
-        if (count != 2 || !shapeMatches) {
-            openProblem_ = "its entries table has another shape";
+    // SQLite keeps the table's definition as it was written, so only a table the game made reads
+    // exactly as the game writes it. Any other definition, however close (a CHECK, a NOT NULL, a
+    // collation, a typed column, WITHOUT ROWID), can refuse or change every save for good; the
+    // table is rebuilt in the game's own shape if its rows can be read by key and value.
+    const bool reshape = entriesExist && entriesSchema != kCreateEntries;
+    if (reshape) {
+        Statement readable(db_, "SELECT key, value FROM entries");
+        if (!readable.isPrepared()) {
+            openProblem_ = "its entries table has no key and value to read";
             return OpenResult::NotAStore;
         }
     }
@@ -140,23 +125,10 @@ KeyValueStore::OpenResult KeyValueStore::checkAndLoad() {
     };
     // A store that needs no mending is only read, so that another program reading it at the
     // same time does not keep the game from starting.
-    const bool mends = indexesToRebuild || !foreign.empty() || !entriesExist;
+    const bool mends = indexesToRebuild || !foreign.empty() || !entriesExist || reshape;
     if (mends)
         if (int code = execute(db_, "BEGIN IMMEDIATE"); code != SQLITE_OK)
             return judge(code);
-
-    if (indexesToRebuild) {
-        // An index that disagrees with its table is rebuilt from the table, which holds the rows;
-        // if that does not make the file whole, the damage is in the rows themselves.
-        if (int code = execute(db_, "REINDEX"); code != SQLITE_OK)
-            return giveUp(judge(code));
-        Statement again(db_, "PRAGMA integrity_check");
-        if (!again.step() || again.text(0) != "ok" || again.step())
-            return giveUp(OpenResult::NotAStore);
-        std::fprintf(stderr, "progress store %s was %s; its index was rebuilt from its rows\n",
-                     path_.empty() ? "in memory" : path_.c_str(), openProblem_.c_str());
-        openProblem_.clear();
-    }
 
     // Triggers, views, indexes and tables of the file's own would run or grow with every save.
     // Triggers go first, so that nothing fires while the rest is dropped.
@@ -174,9 +146,35 @@ KeyValueStore::OpenResult KeyValueStore::checkAndLoad() {
         std::fprintf(stderr, "progress store %s: %zu object(s) the game did not make were dropped\n",
                      path_.empty() ? "in memory" : path_.c_str(), foreign.size());
 
+    if (reshape) {
+        // Foreign objects are gone by now, so nothing else names the old table or fires on it.
+        // Every row with a key is kept as stored (numbers and the rest alike); where the old
+        // table let a key repeat, its last row wins.
+        for (const char* step : {"ALTER TABLE entries RENAME TO entries_as_found", kCreateEntries,
+                                 "INSERT OR REPLACE INTO entries(key, value) SELECT key, value "
+                                 "FROM entries_as_found WHERE key IS NOT NULL",
+                                 "DROP TABLE entries_as_found"})
+            if (int code = execute(db_, step); code != SQLITE_OK)
+                return giveUp(judge(code));
+        std::fprintf(stderr, "progress store %s: its entries table had another shape and was rebuilt\n",
+                     path_.empty() ? "in memory" : path_.c_str());
+    }
     if (!entriesExist)
         if (int code = execute(db_, kCreateEntries); code != SQLITE_OK)
             return giveUp(judge(code));
+
+    if (indexesToRebuild) {
+        // An index that disagrees with its table is rebuilt from the table, which holds the rows;
+        // if that does not make the file whole, the damage is in the rows themselves.
+        if (int code = execute(db_, "REINDEX"); code != SQLITE_OK)
+            return giveUp(judge(code));
+        Statement again(db_, "PRAGMA integrity_check");
+        if (!again.step() || again.text(0) != "ok" || again.step())
+            return giveUp(OpenResult::NotAStore);
+        std::fprintf(stderr, "progress store %s was %s; its index was rebuilt from its rows\n",
+                     path_.empty() ? "in memory" : path_.c_str(), openProblem_.c_str());
+        openProblem_.clear();
+    }
 
     const int64_t usedPages = (mends ? queryInteger(db_, "PRAGMA page_count", 0) : pageCount) -
                               queryInteger(db_, "PRAGMA freelist_count", 0);

@@ -443,7 +443,7 @@ TEST_F(KeyValueStoreTest, AFolderOrAForeignTableIsMovedAsideTooAndNamesNeverColl
     // Same second, same stamp: the second file moved aside gets a name of its own.
     {
         RawDatabase raw(path_);
-        ASSERT_TRUE(raw.run("DROP TABLE entries; CREATE TABLE entries(key INTEGER, value REAL, extra)"));
+        ASSERT_TRUE(raw.run("DROP TABLE entries; CREATE TABLE entries(name INTEGER, amount REAL, extra)"));
     }
     ASSERT_TRUE(store.open(path_));
     ASSERT_TRUE(store.movedAsidePath());
@@ -531,6 +531,73 @@ TEST_F(KeyValueStoreTest, AKeyIndexThatDisagreesWithItsRowsIsRebuiltAndNoRowIsLo
     RawDatabase raw(path_);
     EXPECT_EQ(raw.column("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
     EXPECT_EQ(raw.column("SELECT count(*) FROM entries"), std::vector<std::string>{"3"});
+}
+
+// The table the values live in is the file's to define: a definition that refuses, folds or
+// changes what a save writes would make every later save fail or read back wrong, for good.
+TEST_F(KeyValueStoreTest, AnEntriesTableOfAnotherShapeIsRebuiltAndSavesKeepWorking) {
+    struct Case {
+        const char* name;
+        const char* table;
+        bool rowsBreakIt = false; // rows already there that its own constraint refuses
+        bool rowsAreText = false; // what was saved before it now reads as text, not as values
+    };
+    const std::vector<Case> cases = {
+        {"a check that refuses large values", "entries(key TEXT PRIMARY KEY, value CHECK(value <= 1000))"},
+        {"a check its rows break", "entries(key TEXT PRIMARY KEY, value CHECK(value < 0))", true},
+        {"no negative values", "entries(key TEXT PRIMARY KEY, value NOT NULL CHECK(value >= 0))"},
+        {"a typed value", "entries(key TEXT PRIMARY KEY, value INTEGER)"},
+        {"keys folded by case", "entries(key TEXT PRIMARY KEY COLLATE NOCASE, value)"},
+        {"values kept as text", "entries(key TEXT PRIMARY KEY, value TEXT)", false, true},
+        {"without rowid", "entries(key TEXT PRIMARY KEY, value) WITHOUT ROWID"},
+        {"keys that may repeat", "entries(key, value)"},
+    };
+    const std::map<std::string, KeyValueStore::Value> before = {{"GameMoney", int64_t{1000}},
+                                                                {"gun_mosunData0", 0.5}};
+    const std::map<std::string, KeyValueStore::Value> after = {{"GameMoney", int64_t{5000}},
+                                                               {"gun_mosunData0", 0.25},
+                                                               {"money", int64_t{-3}},
+                                                               {"MONEY", int64_t{4}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(path_.parent_path());
+        {
+            KeyValueStore store;
+            ASSERT_TRUE(store.open(path_));
+            store.setInt("GameMoney", 1000);
+            store.setFloat("gun_mosunData0", 0.5f);
+            ASSERT_TRUE(store.flush());
+        }
+        {
+            RawDatabase raw(path_);
+            ASSERT_TRUE(raw.run(std::string(c.rowsBreakIt ? "PRAGMA ignore_check_constraints=ON;" : "") +
+                                "ALTER TABLE entries RENAME TO old; CREATE TABLE " + c.table +
+                                "; INSERT INTO entries SELECT key, value FROM old; DROP TABLE old"));
+        }
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path_));
+        EXPECT_FALSE(store.movedAsidePath());
+        if (c.rowsAreText) {
+            EXPECT_TRUE(store.entries().empty());
+            EXPECT_TRUE(store.holdsNonNumber("GameMoney")) << "rows that are not values are kept too";
+        } else {
+            EXPECT_EQ(store.entries(), before);
+        }
+        store.setInt("GameMoney", 5000);
+        store.setFloat("gun_mosunData0", 0.25f);
+        store.setInt("money", -3);
+        store.setInt("MONEY", 4);
+        ASSERT_TRUE(store.flush()) << store.lastError();
+        store.close();
+        ASSERT_TRUE(store.open(path_));
+        EXPECT_FALSE(store.movedAsidePath());
+        EXPECT_EQ(store.entries(), after);
+        store.close();
+        EXPECT_TRUE(besideFiles().empty());
+        RawDatabase raw(path_);
+        EXPECT_EQ(raw.column("SELECT sql FROM sqlite_master WHERE name = 'entries'"),
+                  std::vector<std::string>{"CREATE TABLE entries(key TEXT PRIMARY KEY, value)"});
+    }
 }
 
 // A file can carry SQL of its own that runs with every save, or rows enough to fill a phone.
