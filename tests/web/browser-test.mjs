@@ -18,7 +18,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {spawnSync} from 'node:child_process';
 import {fileURLToPath} from 'node:url';
-import {chromiumArgs} from './chromium.mjs';
+import {runInChromium} from './chromium.mjs';
 import {serveWebBuild} from './page-host.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -58,22 +58,12 @@ const desktopShots = fs.existsSync(refDir) ? fs.readdirSync(refDir).filter(f => 
 
 // --- The page on the loopback ---------------------------------------------------------------------
 const {server, origin} = await serveWebBuild(webDir);
-const args = chromiumArgs();
-const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'sniper-chromium-'));
-const browser = await puppeteer.launch({executablePath: chromium, headless: true, args, userDataDir,
-  protocolTimeout: 120000});
-
-let exitCode = 1;
-try {
+let browser;
+const ranThrough = await runInChromium(puppeteer, chromium, server, async started => {
+  browser = started;
   await run();
-  exitCode = failures.length ? 1 : 0;
-} catch (error) {
-  console.log(`FAIL ${error.stack ?? error}`);
-} finally {
-  await browser.close();
-  server.close();
-  fs.rmSync(userDataDir, {recursive: true, force: true});
-}
+});
+const exitCode = ranThrough && !failures.length ? 0 : 1;
 if (failures.length) console.log(`${failures.length} checks failed:\n  ${failures.join('\n  ')}`);
 console.log(`pictures and logs in ${outDir}`);
 process.exit(exitCode);

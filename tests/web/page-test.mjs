@@ -21,7 +21,7 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import {fileURLToPath} from 'node:url';
-import {chromiumArgs} from './chromium.mjs';
+import {runInChromium} from './chromium.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const options = parseArguments(process.argv.slice(2));
@@ -94,22 +94,12 @@ function letGo() {
   for (const answer of waiting) answer();
 }
 
-const args = chromiumArgs();
-const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'sniper-chromium-'));
-const browser = await puppeteer.launch({executablePath: chromium, headless: true, args, userDataDir,
-  protocolTimeout: 120000});
-
-let exitCode = 1;
-try {
+let browser;
+const ranThrough = await runInChromium(puppeteer, chromium, server, async started => {
+  browser = started;
   await run();
-  exitCode = failures.length ? 1 : 0;
-} catch (error) {
-  console.log(`FAIL ${error.stack ?? error}`);
-} finally {
-  await browser.close();
-  server.close();
-  fs.rmSync(userDataDir, {recursive: true, force: true});
-}
+});
+const exitCode = ranThrough && !failures.length ? 0 : 1;
 fs.writeFileSync(path.join(outDir, 'figures.txt'), report.join('\n') + '\n');
 if (failures.length) console.log(`${failures.length} checks failed:\n  ${failures.join('\n  ')}`);
 console.log(`figures and logs in ${outDir}`);
