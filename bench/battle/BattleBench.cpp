@@ -3,13 +3,13 @@
 // flight), and the HUD on top, drawn through offscreen GLES2. The time is the CPU time of one
 // frame's update and draw submission (the GL driver's own threads are not counted); the counters
 // give the draw calls of a frame and the distinct textures on screen, which bound them.
-#include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
+#include "engine/files/FileUtils.h"
 #include "engine/host/HostGraphics.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/KeyValueStore.h"

@@ -1,10 +1,10 @@
 // How long a typical sprite file takes to load (a few hundred frames, from memory and from a
 // file), and what one frame of twenty playing sprites costs: the timing update and the tile
 // quads sent to a renderer that counts them.
-#include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"

@@ -5,9 +5,9 @@
 // missing (null, already recorded as a missing asset) leaves the previous picture showing.
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/Action.h"
 
 #include <string>
 #include <vector>

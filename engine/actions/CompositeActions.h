@@ -1,8 +1,8 @@
 // Actions made of actions: one after another, all at once, a number of times, or forever.
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/Action.h"
 
 #include <initializer_list>
 #include <vector>

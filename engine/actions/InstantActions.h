@@ -1,8 +1,8 @@
 // Actions that act once: calls, showing, hiding, placing, and a node removing itself.
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Action.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 // Moves, scales, turns, fades, blinks and waits over a duration in seconds.
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Action.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "engine/assets/AtlasPlist.h"
 
-#include "engine/assets/FileUtils.h"
 #include "engine/assets/Plist.h"
+#include "engine/files/FileUtils.h"
 
 #include <cctype>
 #include <cmath>

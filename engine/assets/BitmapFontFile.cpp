@@ -1,6 +1,6 @@
 #include "engine/assets/BitmapFontFile.h"
 
-#include "engine/assets/FileUtils.h"
+#include "engine/files/FileUtils.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
 #include "engine/assets/SpriteFrameCache.h"
 
 #include "engine/assets/AtlasPlist.h"
-#include "engine/assets/FileUtils.h"
-#include "engine/assets/MissingAssets.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/MissingAssets.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TextureLoader.h"
 

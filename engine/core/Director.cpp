@@ -2,13 +2,12 @@
 
 #include "engine/assets/AssetCaches.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/core/ActionManager.h"
-#include "engine/core/Scheduler.h"
-#include "engine/input/InputReceivers.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureLoader.h"
+#include "engine/scene/ActionManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
 
 #include <algorithm>
 
@@ -19,11 +18,7 @@ Director& Director::instance() {
     return director;
 }
 
-Director::Director()
-    : scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()),
-      touchDispatcher_(std::make_unique<TouchDispatcher>()),
-      accelerometerDispatcher_(std::make_unique<AccelerometerDispatcher>()),
-      keypadDispatcher_(std::make_unique<KeypadDispatcher>()) {
+Director::Director() : stage_(Stage::instance()) {
     TextureLoader::instance().holdWork(true);
 }
 
@@ -32,8 +27,9 @@ Director::~Director() = default;
 Vec2 Director::convertToDesign(Vec2 windowPixel) const {
     if (frameSize_.width <= 0 || frameSize_.height <= 0)
         return windowPixel;
-    return {windowPixel.x * designSize_.width / frameSize_.width,
-            designSize_.height - windowPixel.y * designSize_.height / frameSize_.height};
+    const Size design = stage_.designSize();
+    return {windowPixel.x * design.width / frameSize_.width,
+            design.height - windowPixel.y * design.height / frameSize_.height};
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -69,7 +65,7 @@ void Director::end() {
 void Director::drawScene() {
     if (!renderer_ || !running_)
         return;
-    renderer_->beginFrame(designSize_);
+    renderer_->beginFrame(stage_.designSize());
     running_->visit(*renderer_, AffineTransform());
     renderer_->endFrame();
 }
@@ -85,8 +81,8 @@ void Director::mainLoop(float dt) {
     if (!paused_) {
         // Actions step before the per-frame updates and timers, so a timer sees this frame's
         // positions.
-        actionManager_->tick(dt);
-        scheduler_->tick(dt);
+        stage_.actionManager().tick(dt);
+        stage_.scheduler().tick(dt);
     }
     const bool sceneChanged = next_ != nullptr;
     if (sceneChanged)
@@ -116,14 +112,14 @@ bool Director::screenLeft() {
 void Director::reset() {
     end();
     AutoreleasePool::current().drain();
-    touchDispatcher_->removeAllReceivers();
+    stage_.touchDispatcher().removeAllReceivers();
     ended_ = false;
     paused_ = false;
     animating_ = true;
     frames_ = 0;
     TextureLoader::instance().holdWork(true);
     screens_.clear();
-    designSize_ = {800, 480};
+    stage_.setDesignSize({800, 480});
     frameSize_ = {800, 480};
     animationInterval_ = 1.0 / 60.0;
 }

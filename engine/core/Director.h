@@ -1,45 +1,40 @@
-// The director runs the frames: it owns the scheduler, the action manager and the input
-// dispatchers, holds the running scene, and turns one host tick into one frame: scheduler tick
-// (per-frame updates, timers, actions) -> scene switch -> texture uploads -> draw -> drain of the
-// autorelease pool -> release of the assets that a scene or screen that left alone used.
-// The design resolution is stretched to the window in both directions.
+// The director runs the frames: it serves the stage (the scheduler, the action manager, the input
+// dispatchers and the design size that every node shares), holds the running scene, and turns one
+// host tick into one frame: scheduler tick (per-frame updates, timers, actions) -> scene switch ->
+// texture uploads -> draw -> drain of the autorelease pool -> release of the assets that a scene or
+// screen that left alone used. The design resolution is stretched to the window in both directions.
 #pragma once
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/Stage.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace eng {
 
-class ActionManager;
-class AccelerometerDispatcher;
-class KeypadDispatcher;
 class Node;
 class Renderer;
 class Scene;
-class Scheduler;
-class TouchDispatcher;
 
 class Director {
 public:
     static Director& instance();
 
-    Scheduler& scheduler() { return *scheduler_; }
-    ActionManager& actionManager() { return *actionManager_; }
-    TouchDispatcher& touchDispatcher() { return *touchDispatcher_; }
-    AccelerometerDispatcher& accelerometerDispatcher() { return *accelerometerDispatcher_; }
-    KeypadDispatcher& keypadDispatcher() { return *keypadDispatcher_; }
+    Scheduler& scheduler() { return stage_.scheduler(); }
+    ActionManager& actionManager() { return stage_.actionManager(); }
+    TouchDispatcher& touchDispatcher() { return stage_.touchDispatcher(); }
+    AccelerometerDispatcher& accelerometerDispatcher() { return stage_.accelerometerDispatcher(); }
+    KeypadDispatcher& keypadDispatcher() { return stage_.keypadDispatcher(); }
 
     // Drawing happens only while a renderer is set (headless --no-render sets none).
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* renderer() const { return renderer_; }
 
     // --- Resolution ---------------------------------------------------------------------
-    void setDesignResolution(Size designSize) { designSize_ = designSize; }
-    Size designSize() const { return designSize_; }
+    void setDesignResolution(Size designSize) { stage_.setDesignSize(designSize); }
+    Size designSize() const { return stage_.designSize(); }
     // The window's drawable size in pixels, which the design resolution is stretched to.
     void setFrameSize(Size pixels) { frameSize_ = pixels; }
     Size frameSize() const { return frameSize_; }
@@ -90,15 +85,11 @@ private:
     // millisecond of a phone's frame.
     static constexpr size_t kUploadBytesPerFrame = 1024 * 1024;
 
-    std::unique_ptr<Scheduler> scheduler_;
-    std::unique_ptr<ActionManager> actionManager_;
-    std::unique_ptr<TouchDispatcher> touchDispatcher_;
-    std::unique_ptr<AccelerometerDispatcher> accelerometerDispatcher_;
-    std::unique_ptr<KeypadDispatcher> keypadDispatcher_;
+    // Made first, so that it outlives the director.
+    Stage& stage_;
     Renderer* renderer_ = nullptr;
     RefPtr<Scene> running_;
     RefPtr<Scene> next_;
-    Size designSize_{800, 480};
     Size frameSize_{800, 480};
     double animationInterval_ = 1.0 / 60.0;
     uint64_t frames_ = 0;

@@ -1,10 +1,10 @@
 #include "engine/host/AppScriptHost.h"
 
+#include "engine/controls/ControlTargets.h"
+#include "engine/controls/MenuFocus.h"
 #include "engine/core/Application.h"
 #include "engine/host/HostGraphics.h"
 #include "engine/host/StateDump.h"
-#include "engine/input/ControlTargets.h"
-#include "engine/scene/MenuFocus.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,10 +1,10 @@
 #include "engine/host/InputBindings.h"
 
 #include "engine/base/Clock.h"
+#include "engine/controls/ControlTargets.h"
+#include "engine/controls/ScrollTargets.h"
 #include "engine/core/Director.h"
-#include "engine/input/ControlTargets.h"
 #include "engine/input/InputReceivers.h"
-#include "engine/input/ScrollTargets.h"
 #include "engine/scene/Node.h"
 
 #include <SDL.h>

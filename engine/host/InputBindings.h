@@ -17,8 +17,8 @@
 // key codes (SDL_Keycode), mouse buttons, game-controller buttons and axes.
 #pragma once
 
-#include "engine/input/VirtualFingers.h"
-#include "engine/scene/MenuFocus.h"
+#include "engine/controls/MenuFocus.h"
+#include "engine/controls/VirtualFingers.h"
 
 #include <cstdint>
 #include <map>

@@ -1,9 +1,9 @@
 #include "engine/host/StateDump.h"
 
-#include "engine/assets/MissingAssets.h"
 #include "engine/core/Director.h"
-#include "engine/core/HostBridge.h"
+#include "engine/files/MissingAssets.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"

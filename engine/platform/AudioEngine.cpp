@@ -1,7 +1,7 @@
 #include "engine/platform/AudioEngine.h"
 
-#include "engine/assets/FileUtils.h"
-#include "engine/assets/MissingAssets.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/MissingAssets.h"
 #include "engine/platform/MixerDevice.h"
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 // into, and the host bridge that reaches static Java methods through it.
 #pragma once
 
-#include "engine/core/HostBridge.h"
+#include "engine/platform/HostBridge.h"
 
 #include <jni.h>
 

@@ -1,7 +1,7 @@
 #include "engine/platform/MixerDevice.h"
 
-#include "engine/assets/FileUtils.h"
-#include "engine/assets/MissingAssets.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/MissingAssets.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,6 +1,6 @@
 #include "engine/render/Texture2D.h"
 
-#include "engine/assets/FileUtils.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/TextureLoader.h"
 

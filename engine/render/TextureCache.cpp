@@ -1,7 +1,7 @@
 #include "engine/render/TextureCache.h"
 
-#include "engine/assets/FileUtils.h"
-#include "engine/assets/MissingAssets.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/MissingAssets.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/TextureLoader.h"
 

@@ -1,7 +1,7 @@
 #include "engine/render/TextureLoader.h"
 
-#include "engine/assets/MissingAssets.h"
 #include "engine/base/RefPtr.h"
+#include "engine/files/MissingAssets.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 

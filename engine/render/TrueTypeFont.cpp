@@ -1,6 +1,6 @@
 #include "engine/render/TrueTypeFont.h"
 
-#include "engine/assets/FileUtils.h"
+#include "engine/files/FileUtils.h"
 
 #ifndef SNIPER_NO_FONTCONFIG
 #include <fontconfig/fontconfig.h>

@@ -1,7 +1,7 @@
 #include "engine/scene/LabelTTF.h"
 
-#include "engine/assets/MissingAssets.h"
 #include "engine/base/Utf8.h"
+#include "engine/files/MissingAssets.h"
 #include "engine/render/TrueTypeFont.h"
 
 #include <algorithm>

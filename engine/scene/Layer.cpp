@@ -1,6 +1,6 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/core/Director.h"
+#include "engine/scene/Stage.h"
 
 namespace eng {
 
@@ -10,22 +10,22 @@ Layer* Layer::create() {
 
 Layer::~Layer() {
     // A layer destroyed while registered (never left the scene) must not stay reachable.
-    Director& director = Director::instance();
-    director.touchDispatcher().removeReceiver(static_cast<TargetedTouchReceiver*>(this));
-    director.touchDispatcher().removeReceiver(static_cast<StandardTouchReceiver*>(this));
-    director.accelerometerDispatcher().remove(this);
-    director.keypadDispatcher().remove(this);
+    Stage& stage = Stage::instance();
+    stage.touchDispatcher().removeReceiver(static_cast<TargetedTouchReceiver*>(this));
+    stage.touchDispatcher().removeReceiver(static_cast<StandardTouchReceiver*>(this));
+    stage.accelerometerDispatcher().remove(this);
+    stage.keypadDispatcher().remove(this);
 }
 
 bool Layer::init() {
     setAnchorPoint({0.5f, 0.5f});
     setIgnoreAnchorPointForPosition(true);
-    setContentSize(Director::instance().designSize());
+    setContentSize(Stage::instance().designSize());
     return true;
 }
 
 void Layer::registerWithTouchDispatcher() {
-    TouchDispatcher& dispatcher = Director::instance().touchDispatcher();
+    TouchDispatcher& dispatcher = Stage::instance().touchDispatcher();
     if (touchMode_ == TouchMode::AllAtOnce)
         dispatcher.addStandardReceiver(this, touchPriority_);
     else
@@ -33,7 +33,7 @@ void Layer::registerWithTouchDispatcher() {
 }
 
 void Layer::unregisterTouches() {
-    TouchDispatcher& dispatcher = Director::instance().touchDispatcher();
+    TouchDispatcher& dispatcher = Stage::instance().touchDispatcher();
     dispatcher.removeReceiver(static_cast<TargetedTouchReceiver*>(this));
     dispatcher.removeReceiver(static_cast<StandardTouchReceiver*>(this));
 }
@@ -67,9 +67,9 @@ void Layer::setAccelerometerEnabled(bool enabled) {
     if (!isRunning())
         return;
     if (enabled)
-        Director::instance().accelerometerDispatcher().add(this);
+        Stage::instance().accelerometerDispatcher().add(this);
     else
-        Director::instance().accelerometerDispatcher().remove(this);
+        Stage::instance().accelerometerDispatcher().remove(this);
 }
 
 void Layer::setKeypadEnabled(bool enabled) {
@@ -79,25 +79,25 @@ void Layer::setKeypadEnabled(bool enabled) {
     if (!isRunning())
         return;
     if (enabled)
-        Director::instance().keypadDispatcher().add(this);
+        Stage::instance().keypadDispatcher().add(this);
     else
-        Director::instance().keypadDispatcher().remove(this);
+        Stage::instance().keypadDispatcher().remove(this);
 }
 
 void Layer::onEnter() {
     if (touchEnabled_)
         registerWithTouchDispatcher();
     if (accelerometerEnabled_)
-        Director::instance().accelerometerDispatcher().add(this);
+        Stage::instance().accelerometerDispatcher().add(this);
     if (keypadEnabled_)
-        Director::instance().keypadDispatcher().add(this);
+        Stage::instance().keypadDispatcher().add(this);
     Node::onEnter();
 }
 
 void Layer::onExit() {
     unregisterTouches();
-    Director::instance().accelerometerDispatcher().remove(this);
-    Director::instance().keypadDispatcher().remove(this);
+    Stage::instance().accelerometerDispatcher().remove(this);
+    Stage::instance().keypadDispatcher().remove(this);
     Node::onExit();
 }
 

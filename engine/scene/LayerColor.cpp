@@ -1,7 +1,7 @@
 #include "engine/scene/LayerColor.h"
 
-#include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Stage.h"
 
 namespace eng {
 
@@ -11,7 +11,7 @@ LayerColor* LayerColor::create(Color4B color) {
 
 LayerColor* LayerColor::create(Color4B color, float width, float height) {
     return adoptCreated(new LayerColor, [&](LayerColor* layer) {
-        const Size design = Director::instance().designSize();
+        const Size design = Stage::instance().designSize();
         return layer->initWithColor(color, width < 0 ? design : Size{width, height});
     });
 }

@@ -1,7 +1,7 @@
 #include "engine/scene/Menu.h"
 
-#include "engine/core/Director.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Stage.h"
 
 namespace eng {
 
@@ -115,7 +115,7 @@ void Menu::onExit() {
 
 std::vector<Menu*> menusTakingTouches() {
     std::vector<Menu*> menus;
-    for (TargetedTouchReceiver* r : Director::instance().touchDispatcher().targetedReceivers())
+    for (TargetedTouchReceiver* r : Stage::instance().touchDispatcher().targetedReceivers())
         if (auto* menu = dynamic_cast<Menu*>(r); menu && menu->takesTouches())
             menus.push_back(menu);
     return menus;

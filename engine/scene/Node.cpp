@@ -1,9 +1,9 @@
 #include "engine/scene/Node.h"
 
-#include "engine/actions/Action.h"
-#include "engine/core/ActionManager.h"
-#include "engine/core/Director.h"
-#include "engine/core/Scheduler.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Stage.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,9 +32,9 @@ Node* Node::create() {
 Node::Node() = default;
 
 Node::~Node() {
-    Director& director = Director::instance();
-    director.scheduler().unscheduleAll(this);
-    director.actionManager().removeAllActions(this);
+    Stage& stage = Stage::instance();
+    stage.scheduler().unscheduleAll(this);
+    stage.actionManager().removeAllActions(this);
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -211,16 +211,16 @@ void Node::cleanup() {
 // --- Scheduling ------------------------------------------------------------------------------------
 
 void Node::scheduleUpdate() {
-    Director::instance().scheduler().scheduleUpdate(this, !running_);
+    Stage::instance().scheduler().scheduleUpdate(this, !running_);
 }
 void Node::unscheduleUpdate() {
-    Director::instance().scheduler().unscheduleUpdate(this);
+    Stage::instance().scheduler().unscheduleUpdate(this);
 }
 
 void Node::schedule(const std::string& key, std::function<void(float)> callback, float interval,
                     unsigned repeat, float delay) {
-    Director::instance().scheduler().schedule(this, key, std::move(callback), interval, repeat, delay,
-                                              !running_);
+    Stage::instance().scheduler().schedule(this, key, std::move(callback), interval, repeat, delay,
+                                           !running_);
 }
 
 void Node::scheduleOnce(const std::string& key, std::function<void(float)> callback, float delay) {
@@ -228,46 +228,46 @@ void Node::scheduleOnce(const std::string& key, std::function<void(float)> callb
 }
 
 void Node::unschedule(const std::string& key) {
-    Director::instance().scheduler().unschedule(this, key);
+    Stage::instance().scheduler().unschedule(this, key);
 }
 bool Node::isScheduled(const std::string& key) const {
-    return Director::instance().scheduler().isScheduled(this, key);
+    return Stage::instance().scheduler().isScheduled(this, key);
 }
 void Node::unscheduleAllCallbacks() {
-    Director::instance().scheduler().unscheduleAllCallbacks(this);
+    Stage::instance().scheduler().unscheduleAllCallbacks(this);
 }
 
 void Node::pauseSchedulerAndActions() {
-    Director::instance().scheduler().pauseTarget(this);
-    Director::instance().actionManager().pauseTarget(this);
+    Stage::instance().scheduler().pauseTarget(this);
+    Stage::instance().actionManager().pauseTarget(this);
 }
 
 void Node::resumeSchedulerAndActions() {
-    Director::instance().scheduler().resumeTarget(this);
-    Director::instance().actionManager().resumeTarget(this);
+    Stage::instance().scheduler().resumeTarget(this);
+    Stage::instance().actionManager().resumeTarget(this);
 }
 
 // --- Actions ------------------------------------------------------------------------------------------
 
 Action* Node::runAction(Action* action) {
-    Director::instance().actionManager().addAction(action, this, !running_);
+    Stage::instance().actionManager().addAction(action, this, !running_);
     return action;
 }
 
 void Node::stopAllActions() {
-    Director::instance().actionManager().removeAllActions(this);
+    Stage::instance().actionManager().removeAllActions(this);
 }
 void Node::stopAction(Action* action) {
-    Director::instance().actionManager().removeAction(action);
+    Stage::instance().actionManager().removeAction(action);
 }
 void Node::stopActionByTag(int tag) {
-    Director::instance().actionManager().removeActionByTag(tag, this);
+    Stage::instance().actionManager().removeActionByTag(tag, this);
 }
 Action* Node::getActionByTag(int tag) const {
-    return Director::instance().actionManager().actionByTag(tag, this);
+    return Stage::instance().actionManager().actionByTag(tag, this);
 }
 size_t Node::numberOfRunningActions() const {
-    return Director::instance().actionManager().actionCount(this);
+    return Stage::instance().actionManager().actionCount(this);
 }
 
 // --- Drawing -----------------------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/core/Director.h"
+#include "engine/scene/Stage.h"
 
 namespace eng {
 
@@ -11,7 +11,7 @@ Scene* Scene::create() {
 bool Scene::init() {
     setAnchorPoint({0.5f, 0.5f});
     setIgnoreAnchorPointForPosition(true);
-    setContentSize(Director::instance().designSize());
+    setContentSize(Stage::instance().designSize());
     return true;
 }
 

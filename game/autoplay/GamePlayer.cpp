@@ -1,6 +1,6 @@
 #include "game/autoplay/GamePlayer.h"
 
-#include "engine/assets/MissingAssets.h"
+#include "engine/files/MissingAssets.h"
 #include "engine/host/ScriptPlayer.h"
 #include "engine/scene/MenuItem.h"
 #include "game/autoplay/Aim.h"

@@ -1,6 +1,6 @@
 #include "game/battle/BattleControls.h"
 
-#include "engine/input/ControlTargets.h"
+#include "engine/controls/ControlTargets.h"
 #include "engine/scene/MenuItemToggle.h"
 #include "game/battle/FireLayer.h"
 #include "game/battle/GameLayer.h"

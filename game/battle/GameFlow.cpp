@@ -2,11 +2,11 @@
 // sequence, pausing, the revive offer and the ends that lead to a result screen.
 #include "engine/actions/IntervalActions.h"
 #include "engine/core/Director.h"
-#include "engine/core/Scheduler.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Scheduler.h"
 #include "game/battle/BattleLinks.h"
 #include "game/battle/FireLayer.h"
 #include "game/battle/GameLayer.h"

@@ -3,7 +3,7 @@
 // is kept between visits.
 #pragma once
 
-#include "engine/input/ScrollTargets.h"
+#include "engine/controls/ScrollTargets.h"
 #include "engine/scene/Layer.h"
 
 namespace eng {

@@ -1,7 +1,7 @@
 #include "game/frontend/MapFocus.h"
 
+#include "engine/controls/ControlTargets.h"
 #include "engine/core/Director.h"
-#include "engine/input/ControlTargets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/frontend/CMapLayer.h"

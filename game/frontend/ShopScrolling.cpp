@@ -1,7 +1,7 @@
 #include "game/frontend/ShopScrolling.h"
 
+#include "engine/controls/ScrollTargets.h"
 #include "engine/core/Director.h"
-#include "engine/input/ScrollTargets.h"
 #include "engine/scene/Scene.h"
 #include "game/frontend/LevelShopLayer.h"
 

@@ -1,6 +1,6 @@
 #include "game/io/GE_Path.h"
 
-#include "engine/assets/FileUtils.h"
+#include "engine/files/FileUtils.h"
 #include "game/io/GE_TextConvert.h"
 
 #include <algorithm>

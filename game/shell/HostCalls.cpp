@@ -1,7 +1,7 @@
 #include "game/shell/HostCalls.h"
 
 #include "engine/core/Director.h"
-#include "engine/core/HostBridge.h"
+#include "engine/platform/HostBridge.h"
 
 void exitApp() {
     eng::Director::instance().end();

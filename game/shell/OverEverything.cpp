@@ -1,6 +1,6 @@
 #include "game/shell/OverEverything.h"
 
-#include "engine/scene/MenuFocus.h"
+#include "engine/controls/MenuFocus.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>

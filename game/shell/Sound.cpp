@@ -1,6 +1,6 @@
 #include "game/shell/Sound.h"
 
-#include "engine/assets/FileUtils.h"
+#include "engine/files/FileUtils.h"
 #include "engine/platform/AudioEngine.h"
 #include "game/shell/RunState.h"
 

@@ -1,6 +1,6 @@
 #include "game/spx/SPX_Data.h"
 
-#include "engine/assets/FileUtils.h"
+#include "engine/files/FileUtils.h"
 #include "game/io/IO_InputBuffer.h"
 #include "game/io/IO_InputDataStream.h"
 #include "game/spx/SPX_Texture.h"

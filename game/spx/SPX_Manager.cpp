@@ -1,7 +1,7 @@
 #include "game/spx/SPX_Manager.h"
 
-#include "engine/assets/FileUtils.h"
-#include "engine/assets/MissingAssets.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/MissingAssets.h"
 #include "game/spx/SPX_Sprite.h"
 
 #include <filesystem>

@@ -5,7 +5,7 @@
 // NAME.actual.png to look at.
 #pragma once
 
-#include "engine/assets/FileUtils.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "engine/host/jni/NativeHost.h"
 
 #include "engine/assets/AssetCaches.h"
-#include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/files/FileUtils.h"
 #include "engine/input/InputReceivers.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/AudioEngine.h"

@@ -1,14 +1,13 @@
 #include "engine/host/web/WebHost.h"
 
 #include "engine/assets/AssetCaches.h"
-#include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
-#include "engine/core/HostBridge.h"
+#include "engine/files/FileUtils.h"
 #include "engine/host/DesktopEvents.h"
 #include "engine/host/HostGraphics.h"
 #include "engine/host/InputBindings.h"
@@ -17,6 +16,7 @@
 #include "engine/host/web/PageHands.h"
 #include "engine/input/InputReceivers.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/platform/KeyValueStore.h"
 
 #include <SDL.h>

@@ -2,8 +2,8 @@
 // size that fits it: a larger file is an unusable asset, told once, and loading goes on.
 #include "TempAssets.h"
 
-#include "engine/assets/MissingAssets.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/files/MissingAssets.h"
 #include "engine/render/TextureCache.h"
 
 #include <gtest/gtest.h>

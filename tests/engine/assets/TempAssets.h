@@ -2,9 +2,9 @@
 // small fixture files the tests make (pictures, text files).
 #pragma once
 
-#include "engine/assets/FileUtils.h"
-#include "engine/assets/MissingAssets.h"
 #include "engine/base/Geometry.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/MissingAssets.h"
 #include "engine/render/Image.h"
 
 #include <gtest/gtest.h>

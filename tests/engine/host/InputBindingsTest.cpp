@@ -1,11 +1,11 @@
 #include "engine/host/InputBindings.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/controls/ControlTargets.h"
+#include "engine/controls/MenuFocus.h"
 #include "engine/core/Director.h"
-#include "engine/input/ControlTargets.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
-#include "engine/scene/MenuFocus.h"
 #include "engine/scene/Scene.h"
 
 #include <SDL.h>

@@ -4,9 +4,9 @@
 #include "engine/host/InputBindings.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/controls/ControlTargets.h"
+#include "engine/controls/ScrollTargets.h"
 #include "engine/core/Director.h"
-#include "engine/input/ControlTargets.h"
-#include "engine/input/ScrollTargets.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"

@@ -3,7 +3,7 @@
 #include "engine/actions/Animation.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
-#include "engine/assets/MissingAssets.h"
+#include "engine/files/MissingAssets.h"
 #include "engine/scene/MotionStreak.h"
 #include "engine/scene/Sprite.h"
 

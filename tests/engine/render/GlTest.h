@@ -3,10 +3,10 @@
 #pragma once
 
 #include "engine/assets/BitmapFontCache.h"
-#include "engine/assets/MissingAssets.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
+#include "engine/files/MissingAssets.h"
 #include "engine/host/HostGraphics.h"
 #include "engine/render/GlesRenderer.h"
 #include "engine/render/Image.h"

@@ -1,7 +1,7 @@
 #include "SceneFixture.h"
 
-#include "engine/core/Scheduler.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scheduler.h"
 
 namespace {
 

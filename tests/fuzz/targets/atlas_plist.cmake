@@ -1,1 +1,1 @@
-sniper_fuzz_target(atlas_plist eng_render)
+sniper_fuzz_target(atlas_plist eng_assets)

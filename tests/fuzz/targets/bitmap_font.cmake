@@ -1,1 +1,1 @@
-sniper_fuzz_target(bitmap_font eng_render)
+sniper_fuzz_target(bitmap_font eng_assets)

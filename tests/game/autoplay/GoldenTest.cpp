@@ -10,8 +10,8 @@
 // left beside the build as NAME.actual.png.
 #include "AutoplayFixture.h"
 
-#include "engine/assets/FileUtils.h"
 #include "engine/core/Director.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "game/battle/GameLayer.h"
 #include "game/frontend/LevelLayer.h"

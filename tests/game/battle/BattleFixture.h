@@ -7,9 +7,9 @@
 #include "GameFixture.h"
 
 #include "engine/core/Director.h"
-#include "engine/core/Scheduler.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
 #include "game/battle/BattleState.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/FireLayer.h"

@@ -1,7 +1,7 @@
 // The asset pack holds every picture, font and sound the effects and the dialog name.
 #include "EffectFixture.h"
 
-#include "engine/assets/FileUtils.h"
+#include "engine/files/FileUtils.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // player through shield and equipment, the scope's hit test, and what a death changes.
 #include "BattleFixture.h"
 
-#include "engine/assets/FileUtils.h"
+#include "engine/files/FileUtils.h"
 #include "engine/scene/LayerColor.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameTables.h"

@@ -2,7 +2,7 @@
 // scope's opening and closing, tilt and the view's clamp.
 #include "BattleFixture.h"
 
-#include "engine/assets/FileUtils.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "game/battle/GameSuccessLayer.h"

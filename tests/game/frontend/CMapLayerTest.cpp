@@ -1,6 +1,6 @@
 #include "FrontEndFixture.h"
 
-#include "engine/core/HostBridge.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/scene/LabelTTF.h"
 #include "game/frontend/CMapLayer.h"
 #include "game/frontend/LevelLayer.h"

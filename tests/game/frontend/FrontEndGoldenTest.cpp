@@ -4,7 +4,7 @@
 // the pictures again after a deliberate change; a failing frame is left beside the build.
 #include "FrontEndFixture.h"
 
-#include "engine/assets/FileUtils.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "game/frontend/CMapLayer.h"
 #include "game/frontend/LevelFlyLayer.h"

@@ -1,7 +1,7 @@
 #include "FrontEndFixture.h"
 
-#include "engine/core/HostBridge.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/scene/MenuItemToggle.h"
 #include "game/frontend/MenuLayer.h"
 #include "game/shell/RunState.h"

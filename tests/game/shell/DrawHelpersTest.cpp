@@ -1,8 +1,8 @@
 #include "game/shell/DrawHelpers.h"
 
-#include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/LabelTTF.h"

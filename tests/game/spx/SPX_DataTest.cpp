@@ -1,8 +1,8 @@
 #include "game/spx/SPX_Data.h"
 
-#include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
+#include "engine/files/FileUtils.h"
 #include "tests/game/spx/SpxFileBuilder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // One tile drawn in all eight orientation codes through the real GLES2 renderer, checked texel
 // by texel against the orientation table and against a committed picture. Set
 // SNIPER_UPDATE_GOLDEN=1 to write the picture again after a deliberate change.
-#include "engine/assets/FileUtils.h"
 #include "engine/core/Director.h"
+#include "engine/files/FileUtils.h"
 #include "engine/host/HostGraphics.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"

@@ -1,8 +1,8 @@
 #include "game/spx/SPX_Manager.h"
 
-#include "engine/assets/FileUtils.h"
-#include "engine/assets/MissingAssets.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/MissingAssets.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "game/spx/SPX_Sprite.h"

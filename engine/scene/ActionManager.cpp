@@ -1,6 +1,6 @@
-#include "engine/core/ActionManager.h"
+#include "engine/scene/ActionManager.h"
 
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "engine/scene/MenuFocus.h"
+#include "engine/controls/MenuFocus.h"
 
+#include "engine/controls/ControlTargets.h"
+#include "engine/controls/ScrollTargets.h"
 #include "engine/core/Director.h"
-#include "engine/input/ControlTargets.h"
-#include "engine/input/ScrollTargets.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"

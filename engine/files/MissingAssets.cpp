@@ -1,4 +1,4 @@
-#include "engine/assets/MissingAssets.h"
+#include "engine/files/MissingAssets.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "engine/core/HostBridge.h"
+#include "engine/platform/HostBridge.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/input/ControlTargets.h"
+#include "engine/controls/ControlTargets.h"
 
 #include "engine/scene/Node.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/Scheduler.h"
+#include "engine/scene/Scheduler.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"

@@ -1,6 +1,6 @@
-#include "engine/input/ScrollTargets.h"
+#include "engine/controls/ScrollTargets.h"
 
-#include "engine/input/ControlTargets.h"
+#include "engine/controls/ControlTargets.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Node.h"
 

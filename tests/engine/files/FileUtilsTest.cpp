@@ -1,5 +1,5 @@
-#include "engine/assets/FileUtils.h"
-#include "engine/assets/MissingAssets.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/MissingAssets.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
-#include "engine/input/ScrollTargets.h"
+#include "engine/controls/ScrollTargets.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "engine/assets/FileUtils.h"
+#include "engine/files/FileUtils.h"
 
-#include "engine/assets/MissingAssets.h"
+#include "engine/files/MissingAssets.h"
 
 #include <cctype>
 #include <fstream>

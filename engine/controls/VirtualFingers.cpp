@@ -1,4 +1,4 @@
-#include "engine/input/VirtualFingers.h"
+#include "engine/controls/VirtualFingers.h"
 
 #include "engine/core/Director.h"
 #include "engine/input/TouchDispatcher.h"

@@ -1,0 +1,4 @@
+// The frame loop, which may see the nodes below it.
+#pragma once
+
+#include "engine/scene/Node.h"
