@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The page's files beside the linked module.
 
-    page_files.py pieces --assets DIR --font FILE --plan FILE --out DIR [--pngquant EXE] [--exact NAME]...
+    page_files.py pieces --assets DIR --font FILE --plan FILE --out DIR [--sounds DIR] [--pngquant EXE]
+                         [--exact NAME]...
         cuts the asset pack (and the font) into pieces the page fetches one after another:
         sniper-<piece>.data, each the piece's files one after the other, and pieces.json, which
         names every file's place in its piece. The plan lists the pieces in the order the page
@@ -9,7 +10,9 @@
         intro and the menu read, a file no piece names goes in the last, and a piece larger than
         --limit bytes is cut in two or more. With pngquant, PNG pictures go in quantised where
         that keeps them within its quality floor and makes them smaller, but for those named by
-        --exact (shell patterns), which go in as they are.
+        --exact (shell patterns), which go in as they are. With --sounds, each MP3 of the pack goes
+        in as the Ogg Vorbis of the same name in that folder (the asset generator's --web-sounds),
+        under its own name: the game finds a sound in whichever format the pack holds.
     page_files.py finish --dir DIR --source DIR
         writes into the built page what it needs around the module: the pieces' table put into
         sniper.html, the page's scripts, the app manifest and the service worker, which keeps
@@ -69,6 +72,16 @@ def quantised(source, cache, pngquant, exact):
     return target if target.stat().st_size < source.stat().st_size else source
 
 
+def page_sound(source, sounds):
+    """(name in the module's files, the file to read) for a sound of the pack."""
+    if not sounds or source.suffix != ".mp3":
+        return source.name, source
+    vorbis = pathlib.Path(sounds) / (source.stem + ".ogg")
+    if not vorbis.is_file():
+        sys.exit(f"page_files: {vorbis} missing (the asset generator's --web-sounds makes it)")
+    return vorbis.name, vorbis
+
+
 def split(files, limit):
     """Consecutive runs of files of at most `limit` bytes each (a larger file stands alone)."""
     runs, run, size = [], [], 0
@@ -92,7 +105,10 @@ def make_pieces(args):
     cache = out / "quantised"
     names = sorted(p.name for p in assets.iterdir() if p.is_file() and not p.name.startswith("."))
     # (path in the module's files, the file to read)
-    everything = [("/assets/" + n, quantised(assets / n, cache, args.pngquant, args.exact)) for n in names]
+    everything = []
+    for n in names:
+        name, source = page_sound(assets / n, args.sounds)
+        everything.append(("/assets/" + name, quantised(source, cache, args.pngquant, args.exact)))
     everything.append(("/fonts/" + pathlib.Path(args.font_name).name, pathlib.Path(args.font)))
 
     taken = set()
@@ -184,6 +200,7 @@ def main():
     p.add_argument("--font-name", default="wqy-microhei-texts.ttf")
     p.add_argument("--plan", required=True)
     p.add_argument("--out", required=True)
+    p.add_argument("--sounds", default="")
     p.add_argument("--pngquant", default="")
     p.add_argument("--exact", action="append", default=[])
     p.add_argument("--limit", type=int, default=PIECE_LIMIT)

@@ -17,6 +17,30 @@ std::string fileNameOf(const std::string& file) {
     return fs::path(file).filename().string();
 }
 
+// The formats a pack's sounds come in. The game names its sounds as MP3; a pack may hold one in
+// another of these instead (the page's are Ogg Vorbis, smaller for the same sound).
+constexpr const char* kSoundExtensions[] = {".mp3", ".ogg", ".wav"};
+
+// The full path of the sound `file` names in another format; empty when the pack has none.
+std::string inAnotherFormat(const std::string& file) {
+    const fs::path name(file);
+    const std::string extension = name.extension().string();
+    bool isSound = false;
+    for (const char* e : kSoundExtensions)
+        isSound = isSound || extension == e;
+    if (!isSound)
+        return {};
+    for (const char* e : kSoundExtensions) {
+        if (extension == e)
+            continue;
+        std::string path =
+            FileUtils::instance().fullPathForName(fs::path(name).replace_extension(e).string());
+        if (!path.empty())
+            return path;
+    }
+    return {};
+}
+
 } // namespace
 
 AudioEngine& AudioEngine::instance() {
@@ -57,6 +81,8 @@ size_t AudioEngine::cachedEffectCount() const {
 
 std::string AudioEngine::resolve(const std::string& file) const {
     std::string path = FileUtils::instance().fullPathForName(file);
+    if (path.empty())
+        path = inAnotherFormat(file);
     std::error_code ec;
     if (path.empty() && fs::path(file).is_absolute() && fs::is_regular_file(file, ec))
         path = file;

@@ -39,9 +39,11 @@ public:
     // Effects decoded so far; each file is decoded once and kept while the device is open.
     size_t cachedEffectCount() const;
 
-    // `file` is an asset name (looked up through FileUtils) or a full path. A file that cannot
-    // be found or decoded is noted in MissingAssets by the name given and plays as silence;
-    // it is still recorded as asked for. An empty name plays nothing (as music: silence).
+    // `file` is an asset name (looked up through FileUtils) or a full path. A sound name the
+    // pack does not hold is looked up in the other sound formats too ("fire_0.mp3" plays
+    // "fire_0.ogg" where the pack has that). A file that cannot be found or decoded is noted in
+    // MissingAssets by the name given and plays as silence; it is still recorded as asked for
+    // by that name. An empty name plays nothing (as music: silence).
     void playBackgroundMusic(const std::string& file, bool loop = true);
     void stopBackgroundMusic();
     void pauseBackgroundMusic();

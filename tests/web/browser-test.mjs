@@ -197,7 +197,7 @@ async function run() {
   const reloaded = await state();
   const after = reloaded.progress;
   check(reloaded.web.musicPlaying && /music_\d+\.mp3/.test(JSON.stringify(reloaded.music)),
-    `the menu's music plays through SDL_mixer's MP3 decoder (${JSON.stringify(reloaded.music)})`);
+    `the menu's music plays through SDL_mixer's own decoder (${JSON.stringify(reloaded.music)})`);
   const keys = Object.keys(before);
   const differing = keys.filter(k => JSON.stringify(before[k]) !== JSON.stringify(after[k]));
   check(keys.length > 0 && differing.length === 0, `progress survives a reload (differing: ${differing.join(', ') || 'none'})`);

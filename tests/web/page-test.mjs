@@ -217,6 +217,13 @@ async function run() {
   check(onFirstPiece.missing_assets.length === 0,
     `the intro and the menu miss no asset while the rest is on its way (${onFirstPiece.missing_assets.join(', ')})`);
   check(!onFirstPiece.web.packWhole, 'the rest of the pack is still on its way');
+  // The page's sounds are Ogg Vorbis, smaller than the desktop's MP3, and its mixer decodes them:
+  // the menu's music plays from the first piece.
+  const packedSounds = pieces.flatMap(p => p.files.map(f => f.path)).filter(p => /\.(mp3|ogg|wav)$/.test(p));
+  check(packedSounds.length > 0 && packedSounds.every(p => p.endsWith('.ogg')),
+    `the page's sounds are Ogg Vorbis (${packedSounds.length} sounds, others: ${packedSounds.filter(p => !p.endsWith('.ogg')).slice(0, 3).join(', ')})`);
+  check(onFirstPiece.web.musicPlaying && /music_3\.mp3/.test(JSON.stringify(onFirstPiece.music)),
+    `the menu's music plays from the first piece (${JSON.stringify(onFirstPiece.music)})`);
 
   // A touch meanwhile waits under the page's progress bar, and reaches the game after.
   const touchesBefore = onFirstPiece.web.browserTouches;

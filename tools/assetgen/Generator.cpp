@@ -6,6 +6,7 @@
 #include "tools/assetgen/atlas/Packer.h"
 #include "tools/assetgen/atlas/Plist.h"
 #include "tools/assetgen/audio/Mp3.h"
+#include "tools/assetgen/audio/Vorbis.h"
 #include "tools/assetgen/core/Random.h"
 #include "tools/assetgen/io/Encoders.h"
 
@@ -131,6 +132,30 @@ int mp3Kbps(const Pcm& pcm) {
     return pcm.rate >= 44100 ? 96 : 48;
 }
 
+// libvorbis's quality 0.3 (oggenc -q 3). Measured against the synthesiser's own samples (the mean
+// error of the loudness in each critical band, 46 ms frames), the music and the voices come out as
+// close as the pack's 96 and 48 kbit/s MP3 (0.5 to 0.7 dB), where 0.2 is a fifth to a third further
+// off; the page's copy of all the sounds is still 13 % smaller, 22 % once compressed for sending
+// (the Vorbis set-up headers each file repeats compress away).
+constexpr float kPageVorbisQuality = 0.3f;
+
+std::string withExtension(const std::string& name, const char* extension) {
+    return name.substr(0, name.rfind('.')) + extension;
+}
+
+// The sounds alone, named for the page's copy.
+std::vector<Asset> pageSoundsOf(std::vector<Asset> assets) {
+    std::vector<Asset> sounds;
+    for (Asset& a : assets)
+        if (a.entry->sound) {
+            a.name = withExtension(a.name, ".ogg");
+            for (std::string& out : a.outputs)
+                out = withExtension(out, ".ogg");
+            sounds.push_back(std::move(a));
+        }
+    return sounds;
+}
+
 struct AtlasPage {
     std::string page;           // the manifest's page: empty for the atlas's first picture
     std::vector<size_t> frames; // indices into the asset list
@@ -218,7 +243,7 @@ std::vector<std::string> listManifest() {
 GenerateReport generate(const GenerateOptions& options) {
     const auto started = std::chrono::steady_clock::now();
     GenerateReport report;
-    const std::vector<Asset> assets = expandManifest();
+    const std::vector<Asset> assets = options.pageSounds ? pageSoundsOf(expandManifest()) : expandManifest();
     const std::vector<AtlasPlan> atlases = planAtlases(assets);
     const bool partial = !options.only.empty();
     fs::create_directories(options.outDir);
@@ -304,7 +329,10 @@ GenerateReport generate(const GenerateOptions& options) {
         } else if (e.sound) {
             const auto spoken = speech.find(index);
             const Pcm pcm = spoken != speech.end() ? spoken->second : e.sound(asset.args);
-            writer.write(asset.name, encodeMp3(pcm, mp3Kbps(pcm)));
+            writer.write(asset.name,
+                         options.pageSounds
+                             ? encodeVorbis(pcm, kPageVorbisQuality, static_cast<uint32_t>(fnv1a(asset.name)))
+                             : encodeMp3(pcm, mp3Kbps(pcm)));
         } else if (endsWith(asset.name, ".jpg")) {
             writer.write(asset.name, encodeJpeg(paint(asset, smallestTexts[index])));
         } else {

@@ -18,6 +18,9 @@ struct GenerateOptions {
     bool force = false; // ignore the stamp
     int jobs = 0;       // worker threads; 0 = one per core
     bool verbose = false;
+    // The page's copy of the sounds instead of the pack: only the sounds, each as Ogg Vorbis
+    // under its name with ".ogg" for ".mp3", made from the same samples as the pack's MP3.
+    bool pageSounds = false;
 };
 
 struct GenerateReport {

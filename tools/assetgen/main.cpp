@@ -3,6 +3,7 @@
 //   assetgen --out DIR [--force] [--jobs N] [--only NAME]... [--verbose]
 //   assetgen --list
 //   assetgen --web-icons DIR   (the page's app icons: icon-192.png, icon-512.png)
+//   assetgen --web-sounds DIR [--jobs N] [--only NAME]...   (the page's sounds, Ogg Vorbis)
 #include "tools/assetgen/Generator.h"
 #include "tools/assetgen/io/Encoders.h"
 #include "tools/assetgen/paint/AppIcon.h"
@@ -19,7 +20,8 @@ namespace {
 int usage() {
     std::fprintf(stderr, "usage: assetgen --out DIR [--force] [--jobs N] [--only NAME]... [--verbose]\n"
                          "       assetgen --list\n"
-                         "       assetgen --web-icons DIR\n");
+                         "       assetgen --web-icons DIR\n"
+                         "       assetgen --web-sounds DIR [--jobs N] [--only NAME]...\n");
     return 2;
 }
 
@@ -57,6 +59,12 @@ int main(int argc, char** argv) {
             if (!v)
                 return usage();
             return writeWebIcons(v);
+        } else if (arg == "--web-sounds") {
+            const char* v = value();
+            if (!v)
+                return usage();
+            options.outDir = v;
+            options.pageSounds = true;
         } else if (arg == "--out") {
             const char* v = value();
             if (!v)

@@ -246,7 +246,7 @@ public:
         web["browserTouches"] = browserTouches_;
         web["motionReadings"] = motionReadings_;
         web["backKeys"] = backKeys_;
-        // SDL_mixer plays a track only once its decoder has read it (MP3 through dr_mp3).
+        // SDL_mixer plays a track only once its decoder has read it (Ogg Vorbis through stb_vorbis).
         web["musicPlaying"] = Mix_PlayingMusic() != 0;
         web["musicPaused"] = Mix_PausedMusic() != 0;
         web["background"] = host_.inBackground();

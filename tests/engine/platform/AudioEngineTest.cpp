@@ -190,6 +190,39 @@ TEST_F(AudioEngineTest, MissingOrUndecodableFilesPlaySilenceAndAreReported) {
     }
 }
 
+TEST_F(AudioEngineTest, ASoundNamedAsMp3PlaysFromAnotherFormatThePackHolds) {
+    // The pack holds "click.wav", "first.wav" and the MP3s; names in another sound format find them.
+    struct Case {
+        std::string asked;
+        bool found;
+    };
+    for (const Case& c : {Case{"click.mp3", true}, Case{"click.ogg", true}, Case{"music_0.ogg", true},
+                          Case{"music_0.wav", true}, Case{"nope_0.mp3", false}, Case{"click.png", false},
+                          Case{"click", false}, Case{"../click.mp3", false}}) {
+        SCOPED_TRACE(c.asked);
+        MissingAssets::instance().clear();
+        AudioEngine audio;
+        ASSERT_TRUE(audio.startWithDevice()) << SDL_GetError();
+        audio.playEffect(c.asked);
+        EXPECT_EQ(audio.cachedEffectCount(), c.found ? 1u : 0u) << "decoded from the file the pack holds";
+        EXPECT_EQ(audio.takeEffectLog(), std::vector<std::string>{fs::path(c.asked).filename().string()})
+            << "recorded by the name asked for";
+        EXPECT_EQ(MissingAssets::instance().names(),
+                  c.found ? std::vector<std::string>{} : std::vector<std::string>{c.asked});
+    }
+    // A name the pack holds as it is plays that file, though another format sits beside it.
+    writeBytes(dir_ / "click.mp3", std::vector<unsigned char>(600, 0x42));
+    MissingAssets::instance().clear();
+    AudioEngine audio;
+    ASSERT_TRUE(audio.startWithDevice());
+    audio.playEffect("click.mp3");
+    EXPECT_EQ(MissingAssets::instance().names(), std::vector<std::string>{"click.mp3"})
+        << "the broken click.mp3 was decoded, not click.wav";
+    audio.playBackgroundMusic("music_3.ogg");
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "music_3.mp3 plays";
+    EXPECT_EQ(audio.currentMusic(), "music_3.ogg");
+}
+
 TEST_F(AudioEngineTest, WithoutADeviceTheGameGoesOnInSilence) {
     const char* saved = std::getenv("SDL_AUDIODRIVER");
     const std::string driver = saved ? saved : "";
