@@ -71,41 +71,45 @@ int slotOfLevel(int level) {
 
 // Bullets for the coming mission: head shots for every soldier, half again for misses.
 int roundsWanted(int level) {
-    const int perSoldier = (levelEnemyHitPoints(level) + g_GunTable[GameGun_Index][GUN_HEAD_DAMAGE] - 1) /
-                           g_GunTable[GameGun_Index][GUN_HEAD_DAMAGE];
+    const int perSoldier =
+        (levelEnemyHitPoints(level) + g_GunTable[savedProgress().carriedGun][GUN_HEAD_DAMAGE] - 1) /
+        g_GunTable[savedProgress().carriedGun][GUN_HEAD_DAMAGE];
     return levelEnemyTotal(level) * std::max(perSoldier, 1) * 3 / 2 + 5;
 }
 
 // A weapon that takes more from a head than the carried one.
 bool isBetterGun(int gun) {
-    return g_GunTable[gun][GUN_HEAD_DAMAGE] > g_GunTable[GameGun_Index][GUN_HEAD_DAMAGE];
+    return g_GunTable[gun][GUN_HEAD_DAMAGE] > g_GunTable[savedProgress().carriedGun][GUN_HEAD_DAMAGE];
 }
 
 // A piece that lets less of a hit through than the worn one (or than none).
 bool isBetterEquipment(int piece) {
-    const int worn = GameEqul_Index >= 0 ? g_EquipTable[GameEqul_Index][EQUIP_PASS_PERCENT] : 100;
+    const int worn = savedProgress().wornEquipment >= 0
+                         ? g_EquipTable[savedProgress().wornEquipment][EQUIP_PASS_PERCENT]
+                         : 100;
     return g_EquipTable[piece][EQUIP_PASS_PERCENT] < worn;
 }
 
 // A weapon the player can still shoot with: condition left, or its repair in hand.
 bool isUsable(int gun) {
     constexpr float kWornOut = 0.05f;
-    return gun_mosunData[gun] >= kWornOut || GameMoney >= LevelLayer::gunRepairCost(gun);
+    return savedProgress().gunCondition[gun] >= kWornOut ||
+           savedProgress().money >= LevelLayer::gunRepairCost(gun);
 }
 
 // The weapon worth going to the shop for, or -1 for none. With the carried one usable: one that
 // takes more from a head, owned and usable or affordable with a revive's price left (the cheaper
 // of two alike). With the carried one worn out beyond repair: the best owned one still usable.
 int gunToCarry() {
-    const bool carriedUsable = isUsable(GameGun_Index);
+    const bool carriedUsable = isUsable(savedProgress().carriedGun);
     int best = -1;
     for (int gun = 0; gun < kGunCount; ++gun) {
-        const bool owned = gun_openData[gun] != OWN_NONE;
+        const bool owned = savedProgress().gunOwnership[gun] != OWN_NONE;
         const int price = g_GunTable[gun][GUN_PRICE];
-        const bool affordable = price > 0 && GameMoney >= price + GameLayer::kRevivePrice;
+        const bool affordable = price > 0 && savedProgress().money >= price + GameLayer::kRevivePrice;
         const bool wanted = carriedUsable
                                 ? isBetterGun(gun) && ((owned && isUsable(gun)) || (!owned && affordable))
-                                : gun != GameGun_Index && owned && isUsable(gun);
+                                : gun != savedProgress().carriedGun && owned && isUsable(gun);
         if (!wanted)
             continue;
         const int head = g_GunTable[gun][GUN_HEAD_DAMAGE];
@@ -123,8 +127,8 @@ int savingForGun() {
     int cheapest = 0;
     for (int gun = 0; gun < kGunCount; ++gun) {
         const int price = g_GunTable[gun][GUN_PRICE];
-        if (isBetterGun(gun) && gun_openData[gun] == OWN_NONE && price > 0 && price <= kWithinReach &&
-            (cheapest == 0 || price < cheapest))
+        if (isBetterGun(gun) && savedProgress().gunOwnership[gun] == OWN_NONE && price > 0 &&
+            price <= kWithinReach && (cheapest == 0 || price < cheapest))
             cheapest = price;
     }
     return cheapest;
@@ -132,7 +136,8 @@ int savingForGun() {
 
 // Whether buying at `price` leaves a revive's price in hand, or the stock is too low to play on.
 bool canSpare(int price, bool badlyNeeded) {
-    return GameMoney >= price && (badlyNeeded || GameMoney - price >= GameLayer::kRevivePrice);
+    return savedProgress().money >= price &&
+           (badlyNeeded || savedProgress().money - price >= GameLayer::kRevivePrice);
 }
 
 bool isNotice(int dialogId) {
@@ -202,19 +207,20 @@ void GamePlayer::onHub(LevelLayer& hub) {
         tapItemAt(&hub, kHubBack);
         return;
     }
-    const int gun = GameGun_Index;
+    const int gun = savedProgress().carriedGun;
     if (purchases_ < kMaxPurchasesPerVisit) {
         const int repair = LevelLayer::gunRepairCost(gun);
         const int roundsPrice = g_GunTable[gun][GUN_AMMO_PRICE];
         // The starter rifle mends for nothing: worn at all, it is mended.
-        if (gun_mosunData[gun] < 1 && GameMoney >= repair) {
+        if (savedProgress().gunCondition[gun] < 1 && savedProgress().money >= repair) {
             ++purchases_;
             tapItemAt(&hub, kHubRepairGun, 5);
             return;
         }
-        if (GameEqul_Index >= 0) {
-            const int equipRepair = LevelLayer::equipRepairCost(GameEqul_Index);
-            if (fay_mosunData[GameEqul_Index] < 1 && equipRepair > 0 && canSpare(equipRepair, false)) {
+        if (savedProgress().wornEquipment >= 0) {
+            const int equipRepair = LevelLayer::equipRepairCost(savedProgress().wornEquipment);
+            if (savedProgress().equipmentCondition[savedProgress().wornEquipment] < 1 && equipRepair > 0 &&
+                canSpare(equipRepair, false)) {
                 ++purchases_;
                 tapItemAt(&hub, kHubRepairEquip, 5);
                 return;
@@ -225,13 +231,13 @@ void GamePlayer::onHub(LevelLayer& hub) {
             tapItemAt(&hub, kHubWeaponShop);
             return;
         }
-        if (gun_zd[gun] < roundsWanted(level) &&
-            canSpare(roundsPrice, gun_zd[gun] < levelEnemyTotal(level))) {
+        if (savedProgress().bullets[gun] < roundsWanted(level) &&
+            canSpare(roundsPrice, savedProgress().bullets[gun] < levelEnemyTotal(level))) {
             ++purchases_;
             tapItemAt(&hub, kHubBuyRounds, 5);
             return;
         }
-        if (GameHpNum < kMedKitsWanted && canSpare(LevelLayer::kMedKitPrice, false)) {
+        if (savedProgress().medkits < kMedKitsWanted && canSpare(LevelLayer::kMedKitPrice, false)) {
             ++purchases_;
             tapItemAt(&hub, kHubBuyMedKit, 5);
             return;
@@ -259,7 +265,7 @@ void GamePlayer::onWeaponShop(LevelShopLayer& shop) {
         fingers_.wait(kShopSnapFrames);
         return;
     }
-    if (gun_openData[gun] == OWN_NONE)
+    if (savedProgress().gunOwnership[gun] == OWN_NONE)
         purchaseAsked_ = CToastLayer::kBuyGunFirst + gun;
     tapItem(button); // buys it (a dialog asks first), or carries an owned one back to the hub
 }
@@ -267,7 +273,7 @@ void GamePlayer::onWeaponShop(LevelShopLayer& shop) {
 void GamePlayer::onDailyTasks(EveryLayer& tasks) {
     for (int task = kFirstEveryTask; task <= kLastEveryTask; ++task) {
         eng::MenuItem* button = tasks.taskButtons[task];
-        if (EveryDay[task][1] == 1 && button && button->opacity() != 0) {
+        if (savedProgress().dailyTasks[task][1] == 1 && button && button->opacity() != 0) {
             tapItem(button);
             return;
         }
@@ -282,11 +288,11 @@ void GamePlayer::onDialog(CToastLayer& dialog) {
         return;
     bool yes = false;
     if (id == CToastLayer::kRepairGun)
-        yes = GameMoney >= LevelLayer::gunRepairCost(GameGun_Index);
+        yes = savedProgress().money >= LevelLayer::gunRepairCost(savedProgress().carriedGun);
     else if (id == purchaseAsked_ && id >= CToastLayer::kBuyGunFirst && id <= CToastLayer::kBuyGunLast)
-        yes = GameMoney >= g_GunTable[id][GUN_PRICE];
+        yes = savedProgress().money >= g_GunTable[id][GUN_PRICE];
     else if (id == purchaseAsked_ && id >= CToastLayer::kBuyEquipFirst && id <= CToastLayer::kBuyEquipLast)
-        yes = GameMoney >= g_EquipTable[id - CToastLayer::kBuyEquipFirst][EQUIP_PRICE];
+        yes = savedProgress().money >= g_EquipTable[id - CToastLayer::kBuyEquipFirst][EQUIP_PRICE];
     purchaseAsked_ = -1;
     tapItem(yes ? dialog.yesButton : dialog.noButton);
 }
@@ -304,14 +310,14 @@ void GamePlayer::onGearCheck(eng::Node& layer) {
     const int gun = check.suggestedGun;
     if (!(offersTaken_ & kEquipOffer) && check.equipBuyButton && isShown(check.equipBuyButton) &&
         isBetterEquipment(equip) &&
-        GameMoney >= g_EquipTable[equip][EQUIP_PRICE] + reserve + savingForGun()) {
+        savedProgress().money >= g_EquipTable[equip][EQUIP_PRICE] + reserve + savingForGun()) {
         offersTaken_ |= kEquipOffer;
         purchaseAsked_ = CToastLayer::kBuyEquipFirst + equip;
         tapItem(check.equipBuyButton);
         return;
     }
     if (!(offersTaken_ & kGunOffer) && check.gunBuyButton && isShown(check.gunBuyButton) &&
-        isBetterGun(gun) && GameMoney >= g_GunTable[gun][GUN_PRICE] + reserve) {
+        isBetterGun(gun) && savedProgress().money >= g_GunTable[gun][GUN_PRICE] + reserve) {
         offersTaken_ |= kGunOffer;
         purchaseAsked_ = CToastLayer::kBuyGunFirst + gun;
         tapItem(check.gunBuyButton);

@@ -243,20 +243,21 @@ void Enemy::takeHit() {
     battlefield->hitFlash->setOpacity(static_cast<uint8_t>(battlefield->hitFlash->opacity() + kHitFlashStep));
 
     const float damage = static_cast<float>(g_LevelTable[GameLevel_Index][LEVEL_DAMAGE_PERCENT]) / 100.0f;
-    const int equip = GameEqul_Index;
-    if (equip >= 0 && fay_mosunData[equip] > 0) {
-        fay_mosunData[equip] -= static_cast<float>(g_EquipTable[equip][EQUIP_WEAR_PERMILLE]) / 1000.0f;
-        if (fay_mosunData[equip] <= 0)
-            fay_mosunData[equip] = 0;
+    const int equip = savedProgress().wornEquipment;
+    if (equip >= 0 && savedProgress().equipmentCondition[equip] > 0) {
+        savedProgress().equipmentCondition[equip] -=
+            static_cast<float>(g_EquipTable[equip][EQUIP_WEAR_PERMILLE]) / 1000.0f;
+        if (savedProgress().equipmentCondition[equip] <= 0)
+            savedProgress().equipmentCondition[equip] = 0;
         hud->playerHealth -= damage * static_cast<float>(g_EquipTable[equip][EQUIP_PASS_PERCENT]) / 100.0f;
-    } else if (equip >= 0 && g_getAnyMoney(g_EquipTable[equip][EQUIP_REPAIR_COST])) {
+    } else if (equip >= 0 && g_getAnyMoney(savedProgress(), g_EquipTable[equip][EQUIP_REPAIR_COST])) {
         // Worn-out gear is renewed on the spot when the player can pay; this hit is absorbed.
         const SaveScope scope;
-        g_subMoney(g_EquipTable[equip][EQUIP_REPAIR_COST]);
-        fay_mosunData[equip] = 1.0f;
+        g_subMoney(savedProgress(), g_EquipTable[equip][EQUIP_REPAIR_COST]);
+        savedProgress().equipmentCondition[equip] = 1.0f;
         if (eng::Node* price = makeTx(kEquipRenewedTx, {150, 420}, 1))
             hud->addChild(price, kHudEffectZ);
-        saveData();
+        saveData(savedProgress());
     } else {
         hud->playerHealth -= damage;
     }
@@ -281,7 +282,7 @@ bool Enemy::isHit(int box) {
     const int height = static_cast<int>(r.size.height * kAimScale);
     eng::Vec2 aim = kAimPoint;
     // A worn rifle no longer shoots where it points.
-    if (gun_mosunData[GameGun_Index] < kWobblyCondition) {
+    if (savedProgress().gunCondition[savedProgress().carriedGun] < kWobblyCondition) {
         const float dx = randRange(-5, 5);
         const float dy = randRange(-5, 5);
         aim = {kAimPoint.x + dx, kAimPoint.y + dy};
@@ -300,9 +301,9 @@ void Enemy::onDeathAnimationEnd() {
             hud->revivePanel->setVisible(true);
     } else {
         ++Full_DeadNpc;
-        ++EveryDay[kDailyKills][0];
-        ++dead_npc;
-        ++CJ_deadNpcNum;
+        ++savedProgress().dailyTasks[kDailyKills][0];
+        ++savedProgress().kills;
+        ++savedProgress().medalKills;
         if (battlefield)
             --battlefield->liveEnemies;
         if (g_creatRzNum > 0)
@@ -324,7 +325,7 @@ void Enemy::freeHostagesOfSlot() {
             freed.push_back(other.get());
     for (Enemy* hostage : freed) {
         battlefield->removeEnemy(hostage);
-        ++EveryDay[kDailyHostagesFreed][0];
+        ++savedProgress().dailyTasks[kDailyHostagesFreed][0];
         --g_creatRzNum;
     }
 }

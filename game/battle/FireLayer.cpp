@@ -78,8 +78,9 @@ struct Medal {
     int medal;
 };
 const Medal kMedals[] = {
-    {&CJ_deadNpcNum, 50, 1}, {&CJ_baooHead, 100, 2},    {&CJ_deadNpcNum, 500, 3},
-    {&CJ_baooHead, 1000, 4}, {&CJ_deadNpcNum, 5000, 5},
+    {&savedProgress().medalKills, 50, 1},   {&savedProgress().medalHeadShots, 100, 2},
+    {&savedProgress().medalKills, 500, 3},  {&savedProgress().medalHeadShots, 1000, 4},
+    {&savedProgress().medalKills, 5000, 5},
 };
 
 } // namespace
@@ -103,7 +104,7 @@ FireLayer* FireLayer::create() {
 }
 
 int FireLayer::gunTier() {
-    return g_GunTable[GameGun_Index][GUN_TIER];
+    return g_GunTable[savedProgress().carriedGun][GUN_TIER];
 }
 
 bool FireLayer::init() {
@@ -134,7 +135,7 @@ bool FireLayer::init() {
 
 void FireLayer::update(float) {
     if (breathBar)
-        breathBar->setVisible(g_OperMode == 0);
+        breathBar->setVisible(savedProgress().aimMode == 0);
     // A combo lapses this many frames after the last kill marker.
     if (--combo_sleep < 1) {
         combo = 0;
@@ -169,7 +170,7 @@ void FireLayer::stepBreath() {
     if (!breathHeld) {
         breathUsed = std::max(breathUsed - kBreathRecovery, 0.0f);
     } else {
-        breathUsed += static_cast<float>(g_GunTable[GameGun_Index][GUN_BREATH]) / 90.0f;
+        breathUsed += static_cast<float>(g_GunTable[savedProgress().carriedGun][GUN_BREATH]) / 90.0f;
         if (breathUsed >= kBreathLimit) {
             breathUsed = kBreathLimit;
             breathHeld = false;
@@ -181,7 +182,7 @@ void FireLayer::stepBreath() {
 }
 
 void FireLayer::refillMagazine() {
-    // The icons only show the magazine; the rounds themselves come from gun_zd.
+    // The icons only show the magazine; the rounds themselves come from bullets.
     if (eng::Node* first = makeTx(kRoundEffect, {620, 60}, 1))
         addChild(first, kRoundZ, kFirstRoundTag);
     for (int i = 1; i < kMagazineSize; ++i) {
@@ -200,7 +201,7 @@ void FireLayer::showCrosshair(bool breathHeldPicture) {
 // --- Breath -------------------------------------------------------------------------------------
 
 void FireLayer::bt_HuxiDonw() {
-    if (!isVisible() || g_OperMode != 0)
+    if (!isVisible() || savedProgress().aimMode != 0)
         return;
     gSoundCreat("huxi_", 0);
     breathHeld = true;
@@ -210,7 +211,7 @@ void FireLayer::bt_HuxiDonw() {
 }
 
 void FireLayer::bt_HuxiUp() {
-    if (!isVisible() || g_OperMode != 0)
+    if (!isVisible() || savedProgress().aimMode != 0)
         return;
     if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
         showFrame(battlefield->breathButton.get(), "huxi_0.png");
@@ -227,18 +228,18 @@ eng::Vec2 FireLayer::aimPointOn(eng::Vec2 field) {
 void FireLayer::bt_FireDown() {
     if (!isVisible())
         return;
-    const int g = GameGun_Index;
-    if (gun_zd[g] <= 0)
+    const int g = savedProgress().carriedGun;
+    if (savedProgress().bullets[g] <= 0)
         if (GameLayer* hud = g_global()->m_pGameLayer)
             hud->onAddZD();
     const bool boltReady = shellState == kShellReady;
-    const bool endlessGunLoaded = g == kEndlessGun && gun_zd[g] > 0;
-    if ((!boltReady || gun_zd[g] <= 0) && !endlessGunLoaded)
+    const bool endlessGunLoaded = g == kEndlessGun && savedProgress().bullets[g] > 0;
+    if ((!boltReady || savedProgress().bullets[g] <= 0) && !endlessGunLoaded)
         return;
 
-    gun_mosunData[g] -= kWearPerShot;
-    if (gun_mosunData[g] <= 0) {
-        gun_mosunData[g] = 0;
+    savedProgress().gunCondition[g] -= kWearPerShot;
+    if (savedProgress().gunCondition[g] <= 0) {
+        savedProgress().gunCondition[g] = 0;
         openRepairDialog(g);
         return;
     }
@@ -246,8 +247,8 @@ void FireLayer::bt_FireDown() {
 }
 
 void FireLayer::openRepairDialog(int g) {
-    const int cost =
-        static_cast<int>((1.0f - gun_mosunData[g]) * static_cast<float>(g_GunTable[g][GUN_REPAIR_COST]));
+    const int cost = static_cast<int>((1.0f - savedProgress().gunCondition[g]) *
+                                      static_cast<float>(g_GunTable[g][GUN_REPAIR_COST]));
     openToast(g_global()->m_pInScene, std::string(g_sMessage[48]) + ConvertToString(cost), kRepairDialog);
 }
 
@@ -258,12 +259,12 @@ void FireLayer::fire(int g) {
         gSoundCreat("s_alarm_", 0);
         g_enemySetAI = true;
     }
-    ++hit_zd;
+    ++savedProgress().shotsFired;
     --magazine;
-    --gun_zd[g];
+    --savedProgress().bullets[g];
     GameLayer* hud = g_global()->m_pGameLayer;
     if (hud)
-        setNumTag(hud, gun_zd[g], GameLayer::kBulletsTag);
+        setNumTag(hud, savedProgress().bullets[g], GameLayer::kBulletsTag);
 
     // The tracer flies from the lower right corner to the cross-hair, and goes once its trail
     // has faded.
@@ -314,7 +315,7 @@ void FireLayer::testEnemies(eng::Vec2 aim) {
     ScreenLayer* battlefield = g_global()->m_pScreenLayer;
     GameLayer* hud = g_global()->m_pGameLayer;
     InScene* host = g_global()->m_pInScene;
-    const int g = GameGun_Index;
+    const int g = savedProgress().carriedGun;
     // However many figures one shot hits, what it changes is saved in one commit.
     const SaveScope scope;
     // One shot hits every figure under the cross-hair, each at most once, head before body.
@@ -350,14 +351,14 @@ void FireLayer::setCJ() {
     GameLayer* hud = g_global()->m_pGameLayer;
     for (size_t i = 0; i < std::size(kMedals); ++i) {
         const Medal& m = kMedals[i];
-        // CJ_xunzhang is the highest medal earned: a lower milestone reached late (the 100th
+        // medal is the highest medal earned: a lower milestone reached late (the 100th
         // head shot after the 500th kill) leaves it as it is.
-        if (*m.counter == m.value && CJ_xunzhang < m.medal) {
-            CJ_xunzhang = m.medal;
+        if (*m.counter == m.value && savedProgress().medal < m.medal) {
+            savedProgress().medal = m.medal;
             if (hud)
                 if (eng::Node* badge = makeTx(kBadgeEffect, kBadgeAt, static_cast<float>(i)))
                     hud->addChild(badge);
         }
     }
-    saveData();
+    saveData(savedProgress());
 }

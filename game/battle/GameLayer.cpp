@@ -66,7 +66,7 @@ void placeFrame(eng::Node* parent, const char* frame, eng::Vec2 anchor, eng::Vec
 GameLayer::GameLayer() {
     g_global()->m_pGameLayer = this;
     Full_DeadNpc = 0;
-    helpStep = GameLevel_Index == 0 && g_GameLevelStar[0] == 0 ? kFirstHelpStep : kNoHelpStep;
+    helpStep = GameLevel_Index == 0 && savedProgress().levelStars[0] == 0 ? kFirstHelpStep : kNoHelpStep;
 }
 
 GameLayer::~GameLayer() {
@@ -173,10 +173,10 @@ void GameLayer::buildBars() {
         return bar;
     };
     healthBar = makeBar({145, 451});
-    if (GameEqul_Index >= 0) {
+    if (savedProgress().wornEquipment >= 0) {
         placeFrame(this, "ui_fly_bg.png", {0, 1}, {90, 448});
         char icon[32];
-        std::snprintf(icon, sizeof icon, "ui_fly_%d.png", GameEqul_Index);
+        std::snprintf(icon, sizeof icon, "ui_fly_%d.png", savedProgress().wornEquipment);
         placeFrame(this, icon, {0.5f, 0.5f}, {110, 430}, 0.7f);
         equipBar = makeBar({145, 420});
     }
@@ -185,8 +185,8 @@ void GameLayer::buildBars() {
 void GameLayer::buildNumbers() {
     drawNum(this, missionClock, 0.8f, {360, 470}, kClockTag);
     setClockTag(this, missionClock, kClockTag);
-    drawNum(this, gun_zd[GameGun_Index], 0.8f, {640, 470}, kBulletsTag);
-    drawNum(this, GameHpNum, 0.6f, {770, 450}, kMedKitsTag);
+    drawNum(this, savedProgress().bullets[savedProgress().carriedGun], 0.8f, {640, 470}, kBulletsTag);
+    drawNum(this, savedProgress().medkits, 0.6f, {770, 450}, kMedKitsTag);
     drawNum(this, 0, 0.8f, {525, 470}, kEnemiesTag);
 }
 
@@ -196,11 +196,11 @@ void GameLayer::update(float) {
     if (GameLevel_Index == kEndlessLevel)
         updateEndlessScore();
     regenerateBehindShield();
-    setNumTag(this, GameHpNum, kMedKitsTag);
+    setNumTag(this, savedProgress().medkits, kMedKitsTag);
     showHealth();
     if (playerHealth <= 0) {
         playerHealth = 0;
-        if (GameHpNum >= 1)
+        if (savedProgress().medkits >= 1)
             onHp();
         else
             endOutOfHealth();
@@ -243,20 +243,20 @@ void GameLayer::showHealth() {
             heartbeatTicks = 0;
         }
     }
-    if (playerHealth <= kShieldHintHealth && g_nDunHelp == 0) {
+    if (playerHealth <= kShieldHintHealth && savedProgress().shieldHintShown == 0) {
         if (InScene* host = g_global()->m_pInScene)
             if (EffectSprite* hint =
                     EffectSprite::creatEffectSprite(host->frameCache, kShieldHintEffect, {400, 160}, 1))
                 addChild(hint);
-        g_nDunHelp = 1;
-        saveData();
+        savedProgress().shieldHintShown = 1;
+        saveData(savedProgress());
     }
 }
 
 void GameLayer::showEquipment() {
-    if (GameEqul_Index < 0 || !equipBar)
+    if (savedProgress().wornEquipment < 0 || !equipBar)
         return;
-    const float condition = fay_mosunData[GameEqul_Index];
+    const float condition = savedProgress().equipmentCondition[savedProgress().wornEquipment];
     if (condition >= 0)
         equipBar->setTextureRect({0, 0, condition * kBarWidth, kBarHeight});
 }
@@ -281,24 +281,24 @@ void GameLayer::onDun() {
 
 void GameLayer::onHp() {
     gSoundCreat("button_", 0);
-    if (GameHpNum <= 0 || playerHealth >= 1.0f)
+    if (savedProgress().medkits <= 0 || playerHealth >= 1.0f)
         return;
-    ++EveryDay[kDailyMedKits][0];
+    ++savedProgress().dailyTasks[kDailyMedKits][0];
     playerHealth = 1.0f;
     healthBar->setTextureRect({0, 0, kBarWidth, kBarHeight});
-    --GameHpNum;
+    --savedProgress().medkits;
 }
 
 void GameLayer::onAddZD() {
     gSoundCreat("weixiu_", 0);
-    const int price = missionPackPrice(GameGun_Index);
+    const int price = missionPackPrice(savedProgress().carriedGun);
     InScene* host = g_global()->m_pInScene;
-    if (g_getAnyMoney(price)) {
-        gun_zd[GameGun_Index] += kAmmoPack;
-        setNumTag(this, gun_zd[GameGun_Index], kBulletsTag);
-        if (eng::Node* tag = makeTx(kPriceTx, {600, 430}, static_cast<float>(GameGun_Index)))
+    if (g_getAnyMoney(savedProgress(), price)) {
+        savedProgress().bullets[savedProgress().carriedGun] += kAmmoPack;
+        setNumTag(this, savedProgress().bullets[savedProgress().carriedGun], kBulletsTag);
+        if (eng::Node* tag = makeTx(kPriceTx, {600, 430}, static_cast<float>(savedProgress().carriedGun)))
             addChild(tag, kPriceZ);
-        g_subMoney(price);
+        g_subMoney(savedProgress(), price);
     } else if (host) {
         creatNoMoneyEffect(host, host->frameCache);
     }

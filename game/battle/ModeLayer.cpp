@@ -74,8 +74,8 @@ void ModeLayer::choose(int mode) {
     if (!keepsPause)
         eng::Director::instance().resume();
     gSoundCreat("button_", 0);
-    g_OperMode = mode;
-    saveData(); // the next launch aims the same way
+    savedProgress().aimMode = mode;
+    saveData(savedProgress()); // the next launch aims the same way
     if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
         battlefield->setAccelerometerEnabled(mode == kTilt);
     removeFromParent(true);

@@ -68,7 +68,7 @@ ScreenLayer::ScreenLayer() {
     slotOwner.fill(-1);
     frameCache = &eng::SpriteFrameCache::instance();
     frameCache->addSpriteFramesWithFile("game_ui.plist");
-    if (MOUNT_MUSIC != 1)
+    if (savedProgress().musicMuted != 1)
         creatMusic(g_LevelTable[GameLevel_Index][LEVEL_MUSIC]);
 }
 
@@ -129,14 +129,14 @@ bool ScreenLayer::init() {
     schedule(
         "sayPeople", [this](float) { sayPeople(); }, kVoiceInterval);
 
-    if (GameLevel_Index == 0 && g_GameLevelStar[0] == 0 && enemiesToSpawn > 0) {
+    if (GameLevel_Index == 0 && savedProgress().levelStars[0] == 0 && enemiesToSpawn > 0) {
         spawnFirstMissionPair();
     } else {
         for (int i = 0; i < 3; ++i)
             creatNpcZL();
     }
 
-    setAccelerometerEnabled(g_OperMode == 0);
+    setAccelerometerEnabled(savedProgress().aimMode == 0);
     scheduleUpdate();
     setTouchEnabled(true);
     return true;
@@ -274,7 +274,7 @@ void ScreenLayer::checkWin() {
 }
 
 void ScreenLayer::moveWithTilt() {
-    if (g_OperMode == 0) {
+    if (savedProgress().aimMode == 0) {
         const FireLayer* scope = g_global()->m_pFireLayer;
         const float slow = scope && scope->breathHeld ? kBreathHeldSlowdown : 1;
         setPosition(positionX() - tiltX / slow, positionY() - tiltY / slow);
@@ -314,7 +314,7 @@ void ScreenLayer::didAccelerate(const eng::Acceleration& reading) {
         return;
     if (!isScopeOpen())
         tiltBaseY = static_cast<float>(reading.y);
-    const double k = g_GunTable[GameGun_Index][GUN_TILT] - 22;
+    const double k = g_GunTable[savedProgress().carriedGun][GUN_TILT] - 22;
     const double x = tiltX * kTiltCarry + reading.x * k;
     const double y = tiltY * kTiltCarry + (reading.y - tiltBaseY) * k;
     tiltX = std::clamp(static_cast<float>(x), -kTiltLimit, kTiltLimit);
@@ -344,7 +344,7 @@ void ScreenLayer::openCama(eng::Vec2 point) {
     runAction(eng::Spawn::create(
         {eng::ScaleTo::create(kZoomSeconds, kScopeScale), eng::MoveTo::create(kZoomSeconds, centred)}));
 
-    if (g_OperMode == 0) {
+    if (savedProgress().aimMode == 0) {
         breathButton = KillingLight::KillingLightWithBatchNode(frameCache->spriteFrameByName("huxi_0.png"));
         if (breathButton) {
             breathButton->setAnchorPoint({0, 0});

@@ -23,7 +23,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     OutScene* scene = OutScene::create();
     if (!scene)
         return false;
-    GameOpenInit();
+    GameOpenInit(savedProgress());
     scene->addChild(CGLayer::create(), 1);
     director.runWithScene(scene);
     return true;

@@ -89,65 +89,66 @@ void hideMissionGunOffer(Node* host) {
 
 void buyGun(Node* host, int gun) {
     const int price = g_GunTable[gun][GUN_PRICE];
-    if (!g_getAnyMoney(price)) {
+    if (!g_getAnyMoney(savedProgress(), price)) {
         showNoMoney(outScene());
         return;
     }
-    gun_openData[gun] = OWN_HAVE;
+    savedProgress().gunOwnership[gun] = OWN_HAVE;
     if (g_LevelShopCanvas == 0) {
         rebuildShop(host);
     } else if (g_LevelShopCanvas == 1) {
-        gun_openData[gun] = OWN_CARRIED;
-        GameGun_Index = gun;
+        savedProgress().gunOwnership[gun] = OWN_CARRIED;
+        savedProgress().carriedGun = gun;
         hideGearCheckButton(host, true);
     }
     if (gun == kEndlessGun)
-        GameLevelSuf[kEndlessLevel] = 0;
-    g_subMoney(price);
+        savedProgress().levelLocked[kEndlessLevel] = 0;
+    g_subMoney(savedProgress(), price);
 }
 
 void buyEquip(Node* host, int piece) {
     const int price = g_EquipTable[piece][EQUIP_PRICE];
-    if (!g_getAnyMoney(price)) {
+    if (!g_getAnyMoney(savedProgress(), price)) {
         showNoMoney(outScene());
         return;
     }
-    fly_openData[piece] = OWN_HAVE;
+    savedProgress().equipmentOwnership[piece] = OWN_HAVE;
     if (g_LevelShopCanvas == 0) {
         rebuildEquipShop(host);
     } else if (g_LevelShopCanvas == 1) {
-        fly_openData[piece] = OWN_CARRIED;
-        GameEqul_Index = piece;
+        savedProgress().equipmentOwnership[piece] = OWN_CARRIED;
+        savedProgress().wornEquipment = piece;
         hideGearCheckButton(host, false);
     }
-    g_subMoney(price);
+    g_subMoney(savedProgress(), price);
 }
 
 void buyMissionGun(Node* host) {
     const int price = static_cast<int>(g_GunTable[kEndlessGun][GUN_PRICE] * 0.8);
-    if (!g_getAnyMoney(price)) {
+    if (!g_getAnyMoney(savedProgress(), price)) {
         showNoMoney(g_global()->m_pInScene);
         return;
     }
-    gun_openData[kEndlessGun] = OWN_CARRIED;
-    GameGun_Index = kEndlessGun;
-    GameLevelSuf[kEndlessLevel] = 0;
-    gun_mosunData[kEndlessGun] = 1.0f;
+    savedProgress().gunOwnership[kEndlessGun] = OWN_CARRIED;
+    savedProgress().carriedGun = kEndlessGun;
+    savedProgress().levelLocked[kEndlessLevel] = 0;
+    savedProgress().gunCondition[kEndlessGun] = 1.0f;
     hideMissionGunOffer(host);
-    g_subMoney(price);
+    g_subMoney(savedProgress(), price);
 }
 
 void repairGun() {
-    if (GameGun_Index < 0 || GameGun_Index >= kGunCount)
+    if (savedProgress().carriedGun < 0 || savedProgress().carriedGun >= kGunCount)
         return;
-    const float condition = gun_mosunData[GameGun_Index];
+    const float condition = savedProgress().gunCondition[savedProgress().carriedGun];
     if (condition >= 1.0f)
         return;
-    const int price = static_cast<int>((1.0 - condition) * g_GunTable[GameGun_Index][GUN_REPAIR_COST]);
-    if (g_getAnyMoney(price)) {
-        g_subMoney(price);
-        gun_mosunData[GameGun_Index] = 1.0f;
-        saveData();
+    const int price =
+        static_cast<int>((1.0 - condition) * g_GunTable[savedProgress().carriedGun][GUN_REPAIR_COST]);
+    if (g_getAnyMoney(savedProgress(), price)) {
+        g_subMoney(savedProgress(), price);
+        savedProgress().gunCondition[savedProgress().carriedGun] = 1.0f;
+        saveData(savedProgress());
     } else {
         showNoMoney(g_global()->m_pInScene);
     }

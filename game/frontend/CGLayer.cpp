@@ -34,7 +34,7 @@ constexpr int kSkipHintSize = 18;
 constexpr int kSkipHintWidth = 140;
 } // namespace
 
-CGLayer::CGLayer() : skippable(g_IntroSeen == 1) {
+CGLayer::CGLayer() : skippable(savedProgress().introSeen == 1) {
     g_global()->m_pCGLayer = this;
     frameCache = &eng::SpriteFrameCache::instance();
     // Held while the intro lasts; their decoding starts now, on the loader's worker.
@@ -122,7 +122,7 @@ void CGLayer::handOver() {
     if (!parent())
         return;
     // Seen to its end or skipped, it has been seen: the next launches may skip it.
-    g_IntroSeen = 1;
-    saveData();
+    savedProgress().introSeen = 1;
+    saveData(savedProgress());
     replaceScreen(this, MenuLayer::create(), 1);
 }

@@ -1,6 +1,6 @@
 // The story intro, first screen of every launch: a logo, then a figure crossing a burning town's
 // road under fire, then the main menu. It runs on a half-second script; once it has been seen
-// (g_IntroSeen), a touch at a later launch skips straight to the menu.
+// (introSeen), a touch at a later launch skips straight to the menu.
 #pragma once
 
 #include "engine/assets/SpriteFrameCache.h"

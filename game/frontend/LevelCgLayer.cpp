@@ -51,7 +51,8 @@ void preloadMission() {
     // The battlefield's atlas without the scopes of the other guns' tiers, which have pages of
     // their own.
     char scope[32];
-    std::snprintf(scope, sizeof scope, "game_ui_scope_%d.png", g_GunTable[GameGun_Index][GUN_TIER]);
+    std::snprintf(scope, sizeof scope, "game_ui_scope_%d.png",
+                  g_GunTable[savedProgress().carriedGun][GUN_TIER]);
     for (const char* page : {"game_ui.png", static_cast<const char*>(scope)})
         frames.preloadSpriteFrames("game_ui.plist", page);
     char battlefield[32];
@@ -93,9 +94,9 @@ int LevelCgLayer::suggestGun(int gun, int level) {
         start = std::max(gun, 3);
     for (int j = start; j < kBestGun; ++j) {
         const int next = j + 1;
-        if (next == kBestGun && gun_openData[kBestGun] != 0)
+        if (next == kBestGun && savedProgress().gunOwnership[kBestGun] != 0)
             return kBestGun;
-        if (g_GunTable[next][GUN_PRICE] > 0 && gun_openData[next] == 0)
+        if (g_GunTable[next][GUN_PRICE] > 0 && savedProgress().gunOwnership[next] == 0)
             return next;
     }
     return kBestGun;
@@ -106,9 +107,9 @@ int LevelCgLayer::suggestEquip(int equip) {
         return kBestEquip;
     for (int n = equip; n < kBestEquip; ++n) {
         const int next = n + 1;
-        if (next == kBestEquip && fly_openData[kBestEquip] != 0)
+        if (next == kBestEquip && savedProgress().equipmentOwnership[kBestEquip] != 0)
             return kBestEquip;
-        if (g_EquipTable[next][EQUIP_PRICE] > 0 && fly_openData[next] == 0)
+        if (g_EquipTable[next][EQUIP_PRICE] > 0 && savedProgress().equipmentOwnership[next] == 0)
             return next;
     }
     return kBestEquip;
@@ -117,8 +118,8 @@ int LevelCgLayer::suggestEquip(int equip) {
 bool LevelCgLayer::init() {
     if (!Layer::init())
         return false;
-    suggestedGun = suggestGun(GameGun_Index, GameLevel_Index);
-    suggestedEquip = suggestEquip(GameEqul_Index);
+    suggestedGun = suggestGun(savedProgress().carriedGun, GameLevel_Index);
+    suggestedEquip = suggestEquip(savedProgress().wornEquipment);
 
     // Nothing beneath the loader can be touched: the way out is the mission.
     addTouchBlocker(this);
@@ -152,7 +153,7 @@ void LevelCgLayer::buildOffers() {
         frameButton("buy_bt_1.png", "buy_bt_1.png", [this](eng::MenuItem* s) { onBuyGun(s); }), {300, 250});
     gunBuyButton->setScale(kOfferScale);
     pulse(gunBuyButton);
-    gunBuyButton->setVisible(gun_openData[suggestedGun] == 0);
+    gunBuyButton->setVisible(savedProgress().gunOwnership[suggestedGun] == 0);
 
     addChild(offerPicture(indexedName("fly_%d.png", suggestedEquip), {580, 300}));
     addChild(offerPicture("ui_ico_money.png", {460, 245}));
@@ -162,7 +163,7 @@ void LevelCgLayer::buildOffers() {
         frameButton("buy_bt_1.png", "buy_bt_1.png", [this](eng::MenuItem* s) { onBuyEqul(s); }), {680, 250});
     equipBuyButton->setScale(kOfferScale);
     pulse(equipBuyButton);
-    equipBuyButton->setVisible(fly_openData[suggestedEquip] == 0);
+    equipBuyButton->setVisible(savedProgress().equipmentOwnership[suggestedEquip] == 0);
 
     addChild(eng::Menu::create({gunBuyButton, equipBuyButton}));
 }
@@ -190,7 +191,7 @@ void LevelCgLayer::onBuyEqul(eng::MenuItem*) {
 
 void LevelCgLayer::onGo(eng::MenuItem*) {
     gSoundCreat("gogogo_", 0);
-    if (GameLevel_Index != 0 || g_GameLevelStar[0] > 0) {
+    if (GameLevel_Index != 0 || savedProgress().levelStars[0] > 0) {
         eng::Director::instance().replaceScene(InScene::create());
         removeFromParent(true);
         return;

@@ -66,9 +66,9 @@ void LevelFlyLayer::buildRow(int i) {
     listNode->addChild(placed(outFrame("lin.png"), at));
 
     // Only the worn piece is in the worn state.
-    if (i != GameEqul_Index && fly_openData[i] == 2)
-        fly_openData[i] = 1;
-    const std::string picture = indexedName("buy_bt_%d.png", fly_openData[i]);
+    if (i != savedProgress().wornEquipment && savedProgress().equipmentOwnership[i] == 2)
+        savedProgress().equipmentOwnership[i] = 1;
+    const std::string picture = indexedName("buy_bt_%d.png", savedProgress().equipmentOwnership[i]);
     auto* button = placed(frameButton(picture, picture, [this](eng::MenuItem* s) { onFlyBeat(s); }),
                           {at.x + 265, at.y + 7}, {0, 0});
     button->addChild(placed(outFrame("ui_ico_money.png"), {-235, 5}));
@@ -85,19 +85,19 @@ void LevelFlyLayer::onFlyBeat(eng::MenuItem* sender) {
     if (piece < 0)
         return;
     playButtonSound();
-    switch (fly_openData[piece]) {
+    switch (savedProgress().equipmentOwnership[piece]) {
     case 0:
         creatToast(outScene(), g_sMessage[kFirstBuyText + piece], kFirstBuyDialog + piece);
         break;
     case 1:
-        GameEqul_Index = piece;
-        fly_openData[piece] = 2;
+        savedProgress().wornEquipment = piece;
+        savedProgress().equipmentOwnership[piece] = 2;
         replaceScreen(this, LevelLayer::create(), 0);
         break;
     default:
         break;
     }
-    saveData();
+    saveData(savedProgress());
 }
 
 void LevelFlyLayer::onBack(eng::MenuItem*) {

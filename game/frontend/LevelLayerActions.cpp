@@ -34,73 +34,73 @@ void showNotEnoughMoney() {
 
 void LevelLayer::onGunXF(eng::MenuItem*) {
     playRepairSound();
-    const int gun = GameGun_Index;
-    if (gun_mosunData[gun] >= 1.0f)
+    const int gun = savedProgress().carriedGun;
+    if (savedProgress().gunCondition[gun] >= 1.0f)
         return;
     const int cost = gunRepairCost(gun);
-    if (!g_getAnyMoney(cost)) {
+    if (!g_getAnyMoney(savedProgress(), cost)) {
         showNotEnoughMoney();
         return;
     }
     const SaveScope scope; // the cost and the repair are saved together
-    g_subMoney(cost);
-    gun_mosunData[gun] = 1.0f;
+    g_subMoney(savedProgress(), cost);
+    savedProgress().gunCondition[gun] = 1.0f;
     showBar(gunBar, 1.0f);
     setNumTag(this, 0, kGunCostTag);
-    saveData();
+    saveData(savedProgress());
 }
 
 void LevelLayer::onZbXF(eng::MenuItem*) {
     playRepairSound();
-    const int equip = GameEqul_Index;
+    const int equip = savedProgress().wornEquipment;
     if (equip < 0)
         return;
     const int cost = equipRepairCost(equip);
-    if (!g_getAnyMoney(cost)) {
+    if (!g_getAnyMoney(savedProgress(), cost)) {
         showNotEnoughMoney();
         return;
     }
     const SaveScope scope;
-    g_subMoney(cost);
-    fay_mosunData[equip] = 1.0f;
+    g_subMoney(savedProgress(), cost);
+    savedProgress().equipmentCondition[equip] = 1.0f;
     showBar(equipBar, 1.0f);
     setNumTag(this, 0, kEquipCostTag);
-    saveData();
+    saveData(savedProgress());
 }
 
 void LevelLayer::onBuyZD(eng::MenuItem*) {
     playRepairSound();
-    const int gun = GameGun_Index;
+    const int gun = savedProgress().carriedGun;
     const int price = g_GunTable[gun][GUN_AMMO_PRICE];
     if (starterPackIsFree(price)) {
-        gun_zd[gun] += kPackRounds;
-        saveData();
+        savedProgress().bullets[gun] += kPackRounds;
+        saveData(savedProgress());
         return;
     }
-    if (!g_getAnyMoney(price)) {
+    if (!g_getAnyMoney(savedProgress(), price)) {
         showNotEnoughMoney();
         return;
     }
-    gun_zd[gun] += kPackRounds;
-    g_subMoney(price);
+    savedProgress().bullets[gun] += kPackRounds;
+    g_subMoney(savedProgress(), price);
 }
 
 void LevelLayer::onHp(eng::MenuItem*) {
     playButtonSound();
-    if (!g_getAnyMoney(kMedKitPrice)) {
+    if (!g_getAnyMoney(savedProgress(), kMedKitPrice)) {
         showNotEnoughMoney();
         return;
     }
-    GameHpNum += 1;
-    g_subMoney(kMedKitPrice);
+    savedProgress().medkits += 1;
+    g_subMoney(savedProgress(), kMedKitPrice);
 }
 
 void LevelLayer::onZbTx(eng::MenuItem*) {
-    if (GameEqul_Index < 0)
+    if (savedProgress().wornEquipment < 0)
         return;
-    fly_openData[GameEqul_Index] = 1;
-    GameEqul_Index = -1;
-    saveData();
+    savedProgress().equipmentOwnership[savedProgress().wornEquipment] = 1;
+    savedProgress().wornEquipment = -1;
+    saveData(savedProgress());
     // The hub is built again, now without equipment.
     LevelLayer* rebuilt = LevelLayer::create();
     removeFromParent(true);
@@ -145,7 +145,7 @@ void LevelLayer::onEvery(eng::MenuItem*) {
 
 void LevelLayer::onFirstHelp(eng::MenuItem*) {
     playButtonSound();
-    g_firstHelp += 1;
+    savedProgress().missionsEntered += 1;
     helpMenu->setVisible(false);
-    saveData();
+    saveData(savedProgress());
 }

@@ -83,10 +83,11 @@ void LevelShopLayer::buildRow(int i) {
     listNode->addChild(placed(outFrame("lin.png"), {at.x + 300, at.y + 25}));
 
     // Only the carried weapon is in the carried state.
-    if (i != GameGun_Index && gun_openData[i] == 2)
-        gun_openData[i] = 1;
+    if (i != savedProgress().carriedGun && savedProgress().gunOwnership[i] == 2)
+        savedProgress().gunOwnership[i] = 1;
     const int price = g_GunTable[i][GUN_PRICE];
-    const std::string picture = indexedName(price > 0 ? "buy_bt_%d.png" : "buy_js_%d.png", gun_openData[i]);
+    const std::string picture =
+        indexedName(price > 0 ? "buy_bt_%d.png" : "buy_js_%d.png", savedProgress().gunOwnership[i]);
     auto* button = placed(frameButton(picture, picture, [this](eng::MenuItem* s) { onBeat(s); }),
                           {at.x + 260, at.y + 30}, {0, 0});
     if (price > 0) {
@@ -94,7 +95,7 @@ void LevelShopLayer::buildRow(int i) {
         button->addChild(digitsAt(price, {-215, 10}));
     } else {
         button->addChild(placed(outFrame("u_star_1.png"), {-235, 20}));
-        button->addChild(digitsAt(g_SaveStarSum, {-215, 10}));
+        button->addChild(digitsAt(starTotal(savedProgress()), {-215, 10}));
         button->addChild(placed(outFrame("xing_gang.png"), {-185, 19}));
         button->addChild(digitsAt(g_GunTable[i][GUN_STARS_FREE], {-175, 10}));
     }
@@ -146,26 +147,26 @@ void LevelShopLayer::onBeat(eng::MenuItem* sender) {
         return;
     playButtonSound();
     const int price = g_GunTable[gun][GUN_PRICE];
-    switch (gun_openData[gun]) {
+    switch (savedProgress().gunOwnership[gun]) {
     case 0:
         if (price > 0) {
             creatToast(outScene(), g_sMessage[45] + ConvertToString(price), gun);
-        } else if (g_SaveStarSum < g_GunTable[gun][GUN_STARS_FREE]) {
+        } else if (starTotal(savedProgress()) < g_GunTable[gun][GUN_STARS_FREE]) {
             creatToast(outScene(), g_sMessage[29], kStarsNotice);
         } else {
-            gun_openData[gun] = 1;
+            savedProgress().gunOwnership[gun] = 1;
             replaceScreen(this, LevelShopLayer::create(), 0);
         }
         break;
     case 1:
-        gun_openData[gun] = 2;
-        GameGun_Index = gun;
+        savedProgress().gunOwnership[gun] = 2;
+        savedProgress().carriedGun = gun;
         replaceScreen(this, LevelLayer::create(), 0);
         break;
     default:
         break;
     }
-    saveData();
+    saveData(savedProgress());
 }
 
 void LevelShopLayer::onBack(eng::MenuItem*) {

@@ -68,7 +68,7 @@ bool MenuLayer::init() {
         thumbSized(eng::MenuItemToggle::create({toggleState("m_mount.png"), toggleState("m_mount_1.png")},
                                                [this](eng::MenuItem* s) { onMusic(s); }));
     placed(soundToggle, {750, 30});
-    if (MOUNT_MUSIC != 0)
+    if (savedProgress().musicMuted != 0)
         soundToggle->setSelectedIndex(1);
 
     buttonMenu = eng::Menu::create({play, about, records, soundToggle});
@@ -87,7 +87,7 @@ void MenuLayer::onEnter() {
 
 void MenuLayer::openingTick() {
     --introTicks;
-    if (introTicks == 1 && g_SaveLianXuFur == 0)
+    if (introTicks == 1 && savedProgress().loginRewardTaken == 0)
         showScreen(makeScreen(Screen::LoginReward), kPopupZ);
     if (introTicks >= 1) {
         const eng::Vec2 at = kOpeningHoles[5 - introTicks];
@@ -124,11 +124,11 @@ void MenuLayer::onChouJiang(eng::MenuItem*) {
 
 void MenuLayer::onMusic(eng::MenuItem*) {
     playButtonSound();
-    if (MOUNT_MUSIC == 1)
+    if (savedProgress().musicMuted == 1)
         creatMusic(kMenuTrack);
     else
         eng::AudioEngine::instance().stopBackgroundMusic();
-    MOUNT_MUSIC = MOUNT_MUSIC ? 0 : 1;
-    MOUNT_SOUND = MOUNT_SOUND ? 0 : 1;
-    saveData(); // a muted game stays muted at the next launch
+    savedProgress().musicMuted = savedProgress().musicMuted ? 0 : 1;
+    savedProgress().soundMuted = savedProgress().soundMuted ? 0 : 1;
+    saveData(savedProgress()); // a muted game stays muted at the next launch
 }

@@ -159,7 +159,7 @@ void CLayerTiger::OnMenuButton(eng::MenuItem* sender) {
 void CLayerTiger::StartChange(int machine) {
     if (busy || machine < 0 || machine >= kMachines)
         return;
-    if (!g_getAnyMoney(kStake[machine])) {
+    if (!g_getAnyMoney(savedProgress(), kStake[machine])) {
         if (OutScene* host = g_global()->m_pOutScene)
             creatNoMoneyEffect(host, host->frameCache);
     } else {
@@ -170,14 +170,14 @@ void CLayerTiger::StartChange(int machine) {
         currentMachine = machine;
         animStep = 0;
         busy = true;
-        g_subMoney(kStake[machine]);
+        g_subMoney(savedProgress(), kStake[machine]);
         GetRandomItem();
         const Item& item = items[currentMachine][chosenItem];
         AddItem(item.kind, item.amount);
         schedule(
             kStepKey, [this](float dt) { UpdataShow(dt); }, kStepSeconds);
     }
-    saveData();
+    saveData(savedProgress());
 }
 
 void CLayerTiger::UpdataShow(float) {
@@ -239,8 +239,8 @@ void CLayerTiger::ShowTrophy(bool show) {
 
 void CLayerTiger::AddItem(int kind, int amount) {
     if (kind == 0)
-        g_addMoney(amount);
-    saveData();
+        g_addMoney(savedProgress(), amount);
+    saveData(savedProgress());
 }
 
 void CLayerTiger::CloseBG(eng::MenuItem*) {

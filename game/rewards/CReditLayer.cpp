@@ -45,15 +45,17 @@ bool CReditLayer::init() {
     // Only its texture is used: the bars are cut from it.
     eng::SpriteBatchNode* barPicture = eng::SpriteBatchNode::create("right_down.png");
     addChild(barPicture);
-    headShotBar = addBar(barPicture->texture(), kHeadShotBarAt, barWidth(head_npc, dead_npc));
-    hitRateBar = addBar(barPicture->texture(), kHitRateBarAt, barWidth(dead_npc, hit_zd));
+    headShotBar = addBar(barPicture->texture(), kHeadShotBarAt,
+                         barWidth(savedProgress().headShots, savedProgress().kills));
+    hitRateBar = addBar(barPicture->texture(), kHitRateBarAt,
+                        barWidth(savedProgress().kills, savedProgress().shotsFired));
 
-    killLabel = placed(moneyDigits(dead_npc, kKillsScale), kKillsAt);
+    killLabel = placed(moneyDigits(savedProgress().kills, kKillsScale), kKillsAt);
     panel->addChild(killLabel);
 
     for (int i = 0; i < kMedals; ++i) {
         char name[32];
-        std::snprintf(name, sizeof name, "xz_%d_%d.png", i, i < CJ_xunzhang ? 1 : 0);
+        std::snprintf(name, sizeof name, "xz_%d_%d.png", i, i < savedProgress().medal ? 1 : 0);
         medals[i] = placed(outFrame(name), kMedalAt[i]);
         panel->addChild(medals[i]);
     }

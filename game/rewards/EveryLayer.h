@@ -27,7 +27,7 @@ public:
 
     eng::Sprite* panel = nullptr;
     eng::Menu* taskMenu = nullptr;
-    // One per EveryDay entry; only the entries kFirstEveryTask..kLastEveryTask are tasks.
+    // One per dailyTasks entry; only the entries kFirstEveryTask..kLastEveryTask are tasks.
     eng::MenuItem* taskButtons[8] = {};
     eng::LabelAtlas* countLabels[8] = {};
 

@@ -52,7 +52,7 @@ LianXuLayer* LianXuLayer::create() {
 }
 
 void LianXuLayer::advanceStreak(const eng::Date& today) {
-    int& streak = g_SaveLianXuEnterDay;
+    int& streak = savedProgress().loginStreakDays;
     const std::optional<eng::Date> last = lastLoginDate(today);
     // A streak day outside 1..7 can only come from a damaged store; it counts as no streak.
     if (!isStreakDay(streak) || !last)
@@ -62,10 +62,10 @@ void LianXuLayer::advanceStreak(const eng::Date& today) {
         // before the reward was taken): the streak the player earned stays.
     } else
         streak = daysBetween(*last, today) == 1 ? nextStreakDay(streak) : 1;
-    g_SaveYear = today.year;
-    g_SaveMonth = today.month;
-    g_SaveDay = today.day;
-    saveData();
+    savedProgress().loginYear = today.year;
+    savedProgress().loginMonth = today.month;
+    savedProgress().loginDay = today.day;
+    saveData(savedProgress());
 }
 
 int LianXuLayer::payoutOf(int streakDay) {
@@ -81,11 +81,11 @@ bool LianXuLayer::init() {
 
     for (int i = 0; i < kLianXuDays; ++i) {
         const eng::Vec2 at = dayPosition(i);
-        const bool today = i + 1 == g_SaveLianXuEnterDay;
+        const bool today = i + 1 == savedProgress().loginStreakDays;
         addChild(placed(outFrame(today ? "lx_sml_top.png" : "lx_sml_down.png"), at, kTileAnchor));
         dayIcons[i] = placed(outFrame(indexedName("lx_u_%d.png", i)), at, kTileAnchor);
         addChild(dayIcons[i]);
-        if (i < g_SaveLianXuEnterDay - 1)
+        if (i < savedProgress().loginStreakDays - 1)
             addChild(placed(outFrame("lx_u_ok.png"), at, kTileAnchor));
     }
 
@@ -99,12 +99,12 @@ bool LianXuLayer::init() {
 
 void LianXuLayer::onTwo(eng::MenuItem*) {
     gSoundCreat("button_", 0);
-    const int amount = payoutOf(g_SaveLianXuEnterDay);
+    const int amount = payoutOf(savedProgress().loginStreakDays);
     // The reward and the collected flag go into one commit, so it can be paid only once a day.
     const SaveScope scope;
-    g_addMoney(amount);
+    g_addMoney(savedProgress(), amount);
     openRewardNotice(g_sMessage[47], amount);
-    g_SaveLianXuFur = 1;
-    saveData();
+    savedProgress().loginRewardTaken = 1;
+    saveData(savedProgress());
     removeFromParent(true);
 }

@@ -21,7 +21,7 @@ public:
     // The collect button: pays, notes today as collected and closes the pop-up.
     virtual void onTwo(eng::MenuItem* sender);
 
-    // Moves the streak (g_SaveLianXuEnterDay and the date of the last visit) on to `today` and
+    // Moves the streak (loginStreakDays and the date of the last visit) on to `today` and
     // saves. The next calendar day advances it (7 goes back to 1), across month and year ends;
     // the same day keeps it; any other day starts it again at 1.
     static void advanceStreak(const eng::Date& today);

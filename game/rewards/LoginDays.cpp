@@ -19,13 +19,14 @@ bool isAfter(const eng::Date& a, const eng::Date& b) {
 } // namespace
 
 std::optional<eng::Date> lastLoginDate(const eng::Date& today) {
-    if (g_SaveYear > 0) {
-        const eng::Date saved{g_SaveYear, g_SaveMonth, g_SaveDay};
+    if (savedProgress().loginYear > 0) {
+        const eng::Date saved{savedProgress().loginYear, savedProgress().loginMonth,
+                              savedProgress().loginDay};
         return eng::isValidDate(saved) ? std::optional(saved) : std::nullopt;
     }
     // The 29th of February is found in the latest leap year, at most eight years back.
     for (int year = today.year; year > today.year - 9; --year) {
-        const eng::Date candidate{year, g_SaveMonth, g_SaveDay};
+        const eng::Date candidate{year, savedProgress().loginMonth, savedProgress().loginDay};
         if (eng::isValidDate(candidate) && !isAfter(candidate, today))
             return candidate;
     }

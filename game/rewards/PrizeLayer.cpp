@@ -115,11 +115,16 @@ bool PrizeLayer::init() {
 }
 
 void PrizeLayer::moneyTime(float) {
-    freeLabel->setString(std::to_string(g_nPrizeSum));
+    freeLabel->setString(std::to_string(savedProgress().lotteryDraws));
 }
 
 int& PrizeLayer::weightOf(int prize) {
-    static int* const weights[kPrizeCount] = {&jl0, &jl1, &jl2, &jl3, &jl4, &jl5, &jl6, &jl7, &jl8, &jl9};
+    static int* const weights[kPrizeCount] = {
+        &savedProgress().lotteryWeights[0], &savedProgress().lotteryWeights[1],
+        &savedProgress().lotteryWeights[2], &savedProgress().lotteryWeights[3],
+        &savedProgress().lotteryWeights[4], &savedProgress().lotteryWeights[5],
+        &savedProgress().lotteryWeights[6], &savedProgress().lotteryWeights[7],
+        &savedProgress().lotteryWeights[8], &savedProgress().lotteryWeights[9]};
     return *weights[prize];
 }
 
@@ -149,14 +154,14 @@ void PrizeLayer::shiftWeights(int prize) {
 
 void PrizeLayer::givePrize(int prize) {
     if (prize == 0) {
-        GameHpNum += kMedKitsWon;
+        savedProgress().medkits += kMedKitsWon;
     } else if (prize < kPairs) {
-        fly_openData[prize - 1] = 1;
-        fay_mosunData[prize - 1] = 1.0f;
+        savedProgress().equipmentOwnership[prize - 1] = 1;
+        savedProgress().equipmentCondition[prize - 1] = 1.0f;
     } else {
         const int gun = kPrizeGun[prize - kPairs];
-        gun_openData[gun] = 1;
-        gun_mosunData[gun] = 1.0f;
+        savedProgress().gunOwnership[gun] = 1;
+        savedProgress().gunCondition[gun] = 1.0f;
     }
 }
 
@@ -177,12 +182,12 @@ void PrizeLayer::onSetPlay() {
     if (spinning)
         return;
     const SaveScope scope;
-    if (g_nPrizeSum > 0) {
+    if (savedProgress().lotteryDraws > 0) {
         resultAngle = getPrize();
         startSpin();
-        g_nPrizeSum -= 1;
-    } else if (g_getAnyMoney(kSpinPrice)) {
-        g_subMoney(kSpinPrice);
+        savedProgress().lotteryDraws -= 1;
+    } else if (g_getAnyMoney(savedProgress(), kSpinPrice)) {
+        g_subMoney(savedProgress(), kSpinPrice);
         resultAngle = getPrize();
         startSpin();
     } else {
@@ -193,7 +198,7 @@ void PrizeLayer::onSetPlay() {
     // The draw is settled before the wheel turns: the stake or free draw, the weights and the
     // prize go into the store in one commit, so a game killed mid-spin loses nothing it paid for.
     givePrize(resultAngle / 36);
-    saveData();
+    saveData(savedProgress());
 }
 
 void PrizeLayer::startSpin() {

@@ -48,7 +48,7 @@ public:
     static void shiftWeights(int prize);
     // Gives the prize: 3 med kits, a piece of equipment or a weapon (owned and intact).
     static void givePrize(int prize);
-    // The weight of `prize` (jl0 ... jl9).
+    // The weight of `prize` (lotteryWeights[0] ... lotteryWeights[9]).
     static int& weightOf(int prize);
 
     eng::Node* resultLog = nullptr;

@@ -146,9 +146,9 @@ void EffectSprite::Effectinit(eng::SpriteFrameCache* cache) {
         break;
     }
     case kHeadShot:
-        ++EveryDay[kDailyHeadShotTask][0];
-        ++head_npc;
-        ++CJ_baooHead;
+        ++savedProgress().dailyTasks[kDailyHeadShotTask][0];
+        ++savedProgress().headShots;
+        ++savedProgress().medalHeadShots;
         countComboKill();
         gSoundCreat("combo_", combo - 1);
         runMarkerEnding();
@@ -217,12 +217,12 @@ void EffectSprite::runMoneyText() {
     using namespace eng;
     char text[16];
     if (amount > 0) {
-        g_addMoney(amount);
+        g_addMoney(savedProgress(), amount);
         std::snprintf(text, sizeof text, "+%d", amount);
     } else {
         // std::abs of the lowest int is undefined; the widest debit the balance can show is enough.
         const int taken = amount == INT_MIN ? INT_MAX : std::abs(amount);
-        g_subMoney(taken);
+        g_subMoney(savedProgress(), taken);
         std::snprintf(text, sizeof text, "-%d", taken);
     }
     if (LabelBMFont* label = LabelBMFont::create(text, "futura-48.fnt")) {

@@ -29,7 +29,7 @@ bool InScene::init() {
     // The mission's atlases are held while the mission lasts: its effects look frames up at any
     // time. The gear check has had them decoded already.
     atlasUses_.emplace_back("inFram.plist");
-    ++g_firstHelp;
+    ++savedProgress().missionsEntered;
     // Before the scope and the HUD read what is carried: a broke player is never sent in
     // with a weapon that cannot fire.
     carryStarterRifleWhenStuck();

@@ -7,9 +7,11 @@
 namespace {
 
 bool canFire(int gun) {
-    const bool hasRounds = gun_zd[gun] > 0 || g_getAnyMoney(missionPackPrice(gun));
-    const int repair = static_cast<int>((1.0 - gun_mosunData[gun]) * g_GunTable[gun][GUN_REPAIR_COST]);
-    const bool works = gun_mosunData[gun] > 0 || g_getAnyMoney(repair);
+    const bool hasRounds =
+        savedProgress().bullets[gun] > 0 || g_getAnyMoney(savedProgress(), missionPackPrice(gun));
+    const int repair =
+        static_cast<int>((1.0 - savedProgress().gunCondition[gun]) * g_GunTable[gun][GUN_REPAIR_COST]);
+    const bool works = savedProgress().gunCondition[gun] > 0 || g_getAnyMoney(savedProgress(), repair);
     return hasRounds && works;
 }
 
@@ -22,20 +24,22 @@ int missionPackPrice(int gun) {
 }
 
 bool starterPackIsFree(int packPrice) {
-    return GameGun_Index == kStarterRifle && gun_zd[kStarterRifle] <= 0 && !g_getAnyMoney(packPrice);
+    return savedProgress().carriedGun == kStarterRifle && savedProgress().bullets[kStarterRifle] <= 0 &&
+           !g_getAnyMoney(savedProgress(), packPrice);
 }
 
 bool carryStarterRifleWhenStuck() {
-    if (GameGun_Index < 0 || GameGun_Index >= kGunCount || canFire(GameGun_Index))
+    if (savedProgress().carriedGun < 0 || savedProgress().carriedGun >= kGunCount ||
+        canFire(savedProgress().carriedGun))
         return false;
-    if (GameGun_Index != kStarterRifle) {
-        if (gun_openData[GameGun_Index] == OWN_CARRIED)
-            gun_openData[GameGun_Index] = OWN_HAVE;
-        GameGun_Index = kStarterRifle;
-        gun_openData[kStarterRifle] = OWN_CARRIED;
+    if (savedProgress().carriedGun != kStarterRifle) {
+        if (savedProgress().gunOwnership[savedProgress().carriedGun] == OWN_CARRIED)
+            savedProgress().gunOwnership[savedProgress().carriedGun] = OWN_HAVE;
+        savedProgress().carriedGun = kStarterRifle;
+        savedProgress().gunOwnership[kStarterRifle] = OWN_CARRIED;
     }
     if (starterPackIsFree(missionPackPrice(kStarterRifle)))
-        gun_zd[kStarterRifle] += kRoundsPerPack;
-    saveData();
+        savedProgress().bullets[kStarterRifle] += kRoundsPerPack;
+    saveData(savedProgress());
     return true;
 }

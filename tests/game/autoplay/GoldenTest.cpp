@@ -9,6 +9,7 @@
 // (the front end's and the engine's goldens follow the same variable); a frame that fails is
 // left beside the build as NAME.actual.png.
 #include "AutoplayFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Director.h"
@@ -144,7 +145,7 @@ class GoldenSideScreenTest : public GoldenTest, public ::testing::WithParamInter
 
 TEST_P(GoldenSideScreenTest, MatchesItsPicture) {
     launchDrawingOnDemand();
-    g_SaveLianXuFur = 1;
+    savedProgress().loginRewardTaken = 1;
     stepThenDraw(kIntroFrames);
     showAlone(GetParam().make(), GetParam().z, GetParam().under ? GetParam().under() : nullptr);
     stepThenDraw(60); // slid and popped in
@@ -184,16 +185,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, GoldenSideScreenTest,
 
 TEST_F(GoldenTest, TheReviveOfferAndTheFailureScreen) {
     launchDrawingOnDemand();
-    GameLevelSuf[1] = 0;
-    g_GameLevelStar[0] = 1;
+    savedProgress().levelLocked[1] = 0;
+    savedProgress().levelStars[0] = 1;
     GamePlayer player(settingsFor(1));
     for (int i = 0; i < 60 * 60 * 2 && autoplay::readScreen().kind != ScreenKind::Mission; ++i) {
         player.beforeFrame(host);
         stepDrawing(false);
     }
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Mission);
-    GameMoney = 0;
-    sealMoneyBalance();
+    savedProgress().money = 0;
+    sealMoneyBalance(savedProgress());
     findOne<GameLayer>()->missionClock = 0;
     stepThenDraw(30);
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Revive);

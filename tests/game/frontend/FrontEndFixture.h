@@ -141,7 +141,7 @@ protected:
 
     // Sets the balance as a save would have left it.
     static void setMoney(int amount) {
-        GameMoney = amount;
-        sealMoneyBalance();
+        savedProgress().money = amount;
+        sealMoneyBalance(savedProgress());
     }
 };
