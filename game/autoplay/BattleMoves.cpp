@@ -240,7 +240,7 @@ bool GamePlayer::canShoot() const {
     // weapon is done for this mission.
     constexpr float kWearPerShot = 0.002f;
     if (savedProgress().gunCondition[gun] <= kWearPerShot &&
-        savedProgress().money < LevelLayer::gunRepairCost(gun))
+        savedProgress().money < LevelLayer::gunRepairCost(savedProgress(), gun))
         return false;
     return true;
 }

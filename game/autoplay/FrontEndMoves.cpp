@@ -94,7 +94,7 @@ bool isBetterEquipment(int piece) {
 bool isUsable(int gun) {
     constexpr float kWornOut = 0.05f;
     return savedProgress().gunCondition[gun] >= kWornOut ||
-           savedProgress().money >= LevelLayer::gunRepairCost(gun);
+           savedProgress().money >= LevelLayer::gunRepairCost(savedProgress(), gun);
 }
 
 // The weapon worth going to the shop for, or -1 for none. With the carried one usable: one that
@@ -209,7 +209,7 @@ void GamePlayer::onHub(LevelLayer& hub) {
     }
     const int gun = savedProgress().carriedGun;
     if (purchases_ < kMaxPurchasesPerVisit) {
-        const int repair = LevelLayer::gunRepairCost(gun);
+        const int repair = LevelLayer::gunRepairCost(savedProgress(), gun);
         const int roundsPrice = g_GunTable[gun][GUN_AMMO_PRICE];
         // The starter rifle mends for nothing: worn at all, it is mended.
         if (savedProgress().gunCondition[gun] < 1 && savedProgress().money >= repair) {
@@ -218,7 +218,8 @@ void GamePlayer::onHub(LevelLayer& hub) {
             return;
         }
         if (savedProgress().wornEquipment >= 0) {
-            const int equipRepair = LevelLayer::equipRepairCost(savedProgress().wornEquipment);
+            const int equipRepair =
+                LevelLayer::equipRepairCost(savedProgress(), savedProgress().wornEquipment);
             if (savedProgress().equipmentCondition[savedProgress().wornEquipment] < 1 && equipRepair > 0 &&
                 canSpare(equipRepair, false)) {
                 ++purchases_;
@@ -288,7 +289,7 @@ void GamePlayer::onDialog(CToastLayer& dialog) {
         return;
     bool yes = false;
     if (id == CToastLayer::kRepairGun)
-        yes = savedProgress().money >= LevelLayer::gunRepairCost(savedProgress().carriedGun);
+        yes = savedProgress().money >= LevelLayer::gunRepairCost(savedProgress(), savedProgress().carriedGun);
     else if (id == purchaseAsked_ && id >= CToastLayer::kBuyGunFirst && id <= CToastLayer::kBuyGunLast)
         yes = savedProgress().money >= g_GunTable[id][GUN_PRICE];
     else if (id == purchaseAsked_ && id >= CToastLayer::kBuyEquipFirst && id <= CToastLayer::kBuyEquipLast)

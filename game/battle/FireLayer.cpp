@@ -73,19 +73,19 @@ void showFrame(eng::Sprite* sprite, const char* frame) {
 
 // The medals, checked in this order after every hit: the counter must hold the exact value.
 struct Medal {
-    const int* counter;
+    int SavedProgress::*counter;
     int value;
     int medal;
 };
 const Medal kMedals[] = {
-    {&savedProgress().medalKills, 50, 1},   {&savedProgress().medalHeadShots, 100, 2},
-    {&savedProgress().medalKills, 500, 3},  {&savedProgress().medalHeadShots, 1000, 4},
-    {&savedProgress().medalKills, 5000, 5},
+    {&SavedProgress::medalKills, 50, 1},   {&SavedProgress::medalHeadShots, 100, 2},
+    {&SavedProgress::medalKills, 500, 3},  {&SavedProgress::medalHeadShots, 1000, 4},
+    {&SavedProgress::medalKills, 5000, 5},
 };
 
 } // namespace
 
-FireLayer::FireLayer() {
+FireLayer::FireLayer(SavedProgress& progress) : progress_(progress) {
     g_global()->m_pFireLayer = this;
     g_shellCatcher = this;
     combo = 0;
@@ -99,12 +99,12 @@ FireLayer::~FireLayer() {
         g_shellCatcher = nullptr;
 }
 
-FireLayer* FireLayer::create() {
-    return eng::adoptCreated(new FireLayer, [](FireLayer* l) { return l->init(); });
+FireLayer* FireLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new FireLayer(progress), [](FireLayer* l) { return l->init(); });
 }
 
-int FireLayer::gunTier() {
-    return g_GunTable[savedProgress().carriedGun][GUN_TIER];
+int FireLayer::gunTier() const {
+    return g_GunTable[progress_.carriedGun][GUN_TIER];
 }
 
 bool FireLayer::init() {
@@ -135,7 +135,7 @@ bool FireLayer::init() {
 
 void FireLayer::update(float) {
     if (breathBar)
-        breathBar->setVisible(savedProgress().aimMode == 0);
+        breathBar->setVisible(progress_.aimMode == 0);
     // A combo lapses this many frames after the last kill marker.
     if (--combo_sleep < 1) {
         combo = 0;
@@ -170,7 +170,7 @@ void FireLayer::stepBreath() {
     if (!breathHeld) {
         breathUsed = std::max(breathUsed - kBreathRecovery, 0.0f);
     } else {
-        breathUsed += static_cast<float>(g_GunTable[savedProgress().carriedGun][GUN_BREATH]) / 90.0f;
+        breathUsed += static_cast<float>(g_GunTable[progress_.carriedGun][GUN_BREATH]) / 90.0f;
         if (breathUsed >= kBreathLimit) {
             breathUsed = kBreathLimit;
             breathHeld = false;
@@ -201,7 +201,7 @@ void FireLayer::showCrosshair(bool breathHeldPicture) {
 // --- Breath -------------------------------------------------------------------------------------
 
 void FireLayer::bt_HuxiDonw() {
-    if (!isVisible() || savedProgress().aimMode != 0)
+    if (!isVisible() || progress_.aimMode != 0)
         return;
     gSoundCreat("huxi_", 0);
     breathHeld = true;
@@ -211,7 +211,7 @@ void FireLayer::bt_HuxiDonw() {
 }
 
 void FireLayer::bt_HuxiUp() {
-    if (!isVisible() || savedProgress().aimMode != 0)
+    if (!isVisible() || progress_.aimMode != 0)
         return;
     if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
         showFrame(battlefield->breathButton.get(), "huxi_0.png");
@@ -228,18 +228,18 @@ eng::Vec2 FireLayer::aimPointOn(eng::Vec2 field) {
 void FireLayer::bt_FireDown() {
     if (!isVisible())
         return;
-    const int g = savedProgress().carriedGun;
-    if (savedProgress().bullets[g] <= 0)
+    const int g = progress_.carriedGun;
+    if (progress_.bullets[g] <= 0)
         if (GameLayer* hud = g_global()->m_pGameLayer)
             hud->onAddZD();
     const bool boltReady = shellState == kShellReady;
-    const bool endlessGunLoaded = g == kEndlessGun && savedProgress().bullets[g] > 0;
-    if ((!boltReady || savedProgress().bullets[g] <= 0) && !endlessGunLoaded)
+    const bool endlessGunLoaded = g == kEndlessGun && progress_.bullets[g] > 0;
+    if ((!boltReady || progress_.bullets[g] <= 0) && !endlessGunLoaded)
         return;
 
-    savedProgress().gunCondition[g] -= kWearPerShot;
-    if (savedProgress().gunCondition[g] <= 0) {
-        savedProgress().gunCondition[g] = 0;
+    progress_.gunCondition[g] -= kWearPerShot;
+    if (progress_.gunCondition[g] <= 0) {
+        progress_.gunCondition[g] = 0;
         openRepairDialog(g);
         return;
     }
@@ -247,7 +247,7 @@ void FireLayer::bt_FireDown() {
 }
 
 void FireLayer::openRepairDialog(int g) {
-    const int cost = static_cast<int>((1.0f - savedProgress().gunCondition[g]) *
+    const int cost = static_cast<int>((1.0f - progress_.gunCondition[g]) *
                                       static_cast<float>(g_GunTable[g][GUN_REPAIR_COST]));
     openToast(g_global()->m_pInScene, std::string(g_sMessage[48]) + ConvertToString(cost), kRepairDialog);
 }
@@ -259,12 +259,12 @@ void FireLayer::fire(int g) {
         gSoundCreat("s_alarm_", 0);
         g_enemySetAI = true;
     }
-    ++savedProgress().shotsFired;
+    ++progress_.shotsFired;
     --magazine;
-    --savedProgress().bullets[g];
+    --progress_.bullets[g];
     GameLayer* hud = g_global()->m_pGameLayer;
     if (hud)
-        setNumTag(hud, savedProgress().bullets[g], GameLayer::kBulletsTag);
+        setNumTag(hud, progress_.bullets[g], GameLayer::kBulletsTag);
 
     // The tracer flies from the lower right corner to the cross-hair, and goes once its trail
     // has faded.
@@ -315,7 +315,7 @@ void FireLayer::testEnemies(eng::Vec2 aim) {
     ScreenLayer* battlefield = g_global()->m_pScreenLayer;
     GameLayer* hud = g_global()->m_pGameLayer;
     InScene* host = g_global()->m_pInScene;
-    const int g = savedProgress().carriedGun;
+    const int g = progress_.carriedGun;
     // However many figures one shot hits, what it changes is saved in one commit.
     const SaveScope scope;
     // One shot hits every figure under the cross-hair, each at most once, head before body.
@@ -353,12 +353,12 @@ void FireLayer::setCJ() {
         const Medal& m = kMedals[i];
         // medal is the highest medal earned: a lower milestone reached late (the 100th
         // head shot after the 500th kill) leaves it as it is.
-        if (*m.counter == m.value && savedProgress().medal < m.medal) {
-            savedProgress().medal = m.medal;
+        if (progress_.*m.counter == m.value && progress_.medal < m.medal) {
+            progress_.medal = m.medal;
             if (hud)
                 if (eng::Node* badge = makeTx(kBadgeEffect, kBadgeAt, static_cast<float>(i)))
                     hud->addChild(badge);
         }
     }
-    saveData(savedProgress());
+    saveData(progress_);
 }

@@ -66,7 +66,7 @@ struct HelpAction {
 void GameLayer::gameTime(float) {
     InScene* host = g_global()->m_pInScene;
     if (++helpStep == 0 && host)
-        if (ModeLayer* chooser = ModeLayer::create())
+        if (ModeLayer* chooser = ModeLayer::create(savedProgress()))
             host->addChild(chooser, kModeChooserZ);
     runHelpStep(helpStep);
     tickClock();
@@ -271,7 +271,7 @@ void GameLayer::onPlay() {
 void GameLayer::onMont() {
     gSoundCreat("button_", 0);
     if (InScene* host = g_global()->m_pInScene)
-        if (ModeLayer* chooser = ModeLayer::create()) {
+        if (ModeLayer* chooser = ModeLayer::create(savedProgress())) {
             chooser->keepsPause = true;
             host->addChild(chooser, kModeChooserZ);
         }
@@ -316,7 +316,7 @@ void GameLayer::finishWithResult(bool success) {
     // The result screen reads the HUD's clock while it is built, so the HUD goes only after.
     if (InScene* host = g_global()->m_pInScene) {
         if (success) {
-            if (GameSuccessLayer* result = GameSuccessLayer::create())
+            if (GameSuccessLayer* result = GameSuccessLayer::create(savedProgress()))
                 host->addChild(result, kSuccessZ);
         } else if (GameOverLayer* result = GameOverLayer::create()) {
             host->addChild(result, kFailureZ);

@@ -63,10 +63,10 @@ void placeFrame(eng::Node* parent, const char* frame, eng::Vec2 anchor, eng::Vec
 
 } // namespace
 
-GameLayer::GameLayer() {
+GameLayer::GameLayer(SavedProgress& progress) : progress_(progress) {
     g_global()->m_pGameLayer = this;
     Full_DeadNpc = 0;
-    helpStep = GameLevel_Index == 0 && savedProgress().levelStars[0] == 0 ? kFirstHelpStep : kNoHelpStep;
+    helpStep = GameLevel_Index == 0 && progress_.levelStars[0] == 0 ? kFirstHelpStep : kNoHelpStep;
 }
 
 GameLayer::~GameLayer() {
@@ -74,8 +74,8 @@ GameLayer::~GameLayer() {
         g_global()->m_pGameLayer = nullptr;
 }
 
-GameLayer* GameLayer::create() {
-    return eng::adoptCreated(new GameLayer, [](GameLayer* l) { return l->init(); });
+GameLayer* GameLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new GameLayer(progress), [](GameLayer* l) { return l->init(); });
 }
 
 bool GameLayer::init() {
@@ -173,10 +173,10 @@ void GameLayer::buildBars() {
         return bar;
     };
     healthBar = makeBar({145, 451});
-    if (savedProgress().wornEquipment >= 0) {
+    if (progress_.wornEquipment >= 0) {
         placeFrame(this, "ui_fly_bg.png", {0, 1}, {90, 448});
         char icon[32];
-        std::snprintf(icon, sizeof icon, "ui_fly_%d.png", savedProgress().wornEquipment);
+        std::snprintf(icon, sizeof icon, "ui_fly_%d.png", progress_.wornEquipment);
         placeFrame(this, icon, {0.5f, 0.5f}, {110, 430}, 0.7f);
         equipBar = makeBar({145, 420});
     }
@@ -185,8 +185,8 @@ void GameLayer::buildBars() {
 void GameLayer::buildNumbers() {
     drawNum(this, missionClock, 0.8f, {360, 470}, kClockTag);
     setClockTag(this, missionClock, kClockTag);
-    drawNum(this, savedProgress().bullets[savedProgress().carriedGun], 0.8f, {640, 470}, kBulletsTag);
-    drawNum(this, savedProgress().medkits, 0.6f, {770, 450}, kMedKitsTag);
+    drawNum(this, progress_.bullets[progress_.carriedGun], 0.8f, {640, 470}, kBulletsTag);
+    drawNum(this, progress_.medkits, 0.6f, {770, 450}, kMedKitsTag);
     drawNum(this, 0, 0.8f, {525, 470}, kEnemiesTag);
 }
 
@@ -196,11 +196,11 @@ void GameLayer::update(float) {
     if (GameLevel_Index == kEndlessLevel)
         updateEndlessScore();
     regenerateBehindShield();
-    setNumTag(this, savedProgress().medkits, kMedKitsTag);
+    setNumTag(this, progress_.medkits, kMedKitsTag);
     showHealth();
     if (playerHealth <= 0) {
         playerHealth = 0;
-        if (savedProgress().medkits >= 1)
+        if (progress_.medkits >= 1)
             onHp();
         else
             endOutOfHealth();
@@ -243,20 +243,20 @@ void GameLayer::showHealth() {
             heartbeatTicks = 0;
         }
     }
-    if (playerHealth <= kShieldHintHealth && savedProgress().shieldHintShown == 0) {
+    if (playerHealth <= kShieldHintHealth && progress_.shieldHintShown == 0) {
         if (InScene* host = g_global()->m_pInScene)
             if (EffectSprite* hint =
                     EffectSprite::creatEffectSprite(host->frameCache, kShieldHintEffect, {400, 160}, 1))
                 addChild(hint);
-        savedProgress().shieldHintShown = 1;
-        saveData(savedProgress());
+        progress_.shieldHintShown = 1;
+        saveData(progress_);
     }
 }
 
 void GameLayer::showEquipment() {
-    if (savedProgress().wornEquipment < 0 || !equipBar)
+    if (progress_.wornEquipment < 0 || !equipBar)
         return;
-    const float condition = savedProgress().equipmentCondition[savedProgress().wornEquipment];
+    const float condition = progress_.equipmentCondition[progress_.wornEquipment];
     if (condition >= 0)
         equipBar->setTextureRect({0, 0, condition * kBarWidth, kBarHeight});
 }
@@ -281,24 +281,24 @@ void GameLayer::onDun() {
 
 void GameLayer::onHp() {
     gSoundCreat("button_", 0);
-    if (savedProgress().medkits <= 0 || playerHealth >= 1.0f)
+    if (progress_.medkits <= 0 || playerHealth >= 1.0f)
         return;
-    ++savedProgress().dailyTasks[kDailyMedKits][0];
+    ++progress_.dailyTasks[kDailyMedKits][0];
     playerHealth = 1.0f;
     healthBar->setTextureRect({0, 0, kBarWidth, kBarHeight});
-    --savedProgress().medkits;
+    --progress_.medkits;
 }
 
 void GameLayer::onAddZD() {
     gSoundCreat("weixiu_", 0);
-    const int price = missionPackPrice(savedProgress().carriedGun);
+    const int price = missionPackPrice(progress_.carriedGun);
     InScene* host = g_global()->m_pInScene;
-    if (g_getAnyMoney(savedProgress(), price)) {
-        savedProgress().bullets[savedProgress().carriedGun] += kAmmoPack;
-        setNumTag(this, savedProgress().bullets[savedProgress().carriedGun], kBulletsTag);
-        if (eng::Node* tag = makeTx(kPriceTx, {600, 430}, static_cast<float>(savedProgress().carriedGun)))
+    if (g_getAnyMoney(progress_, price)) {
+        progress_.bullets[progress_.carriedGun] += kAmmoPack;
+        setNumTag(this, progress_.bullets[progress_.carriedGun], kBulletsTag);
+        if (eng::Node* tag = makeTx(kPriceTx, {600, 430}, static_cast<float>(progress_.carriedGun)))
             addChild(tag, kPriceZ);
-        g_subMoney(savedProgress(), price);
+        g_subMoney(progress_, price);
     } else if (host) {
         creatNoMoneyEffect(host, host->frameCache);
     }

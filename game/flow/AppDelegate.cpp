@@ -8,7 +8,7 @@
 #include "game/shell/Progress.h"
 
 AppDelegate::AppDelegate() {
-    installGameNavigation();
+    installGameNavigation(savedProgress());
 }
 
 AppDelegate::~AppDelegate() {
@@ -24,7 +24,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (!scene)
         return false;
     GameOpenInit(savedProgress());
-    scene->addChild(CGLayer::create(), 1);
+    scene->addChild(CGLayer::create(savedProgress()), 1);
     director.runWithScene(scene);
     return true;
 }

@@ -51,7 +51,7 @@ template <class Host> void showNoMoney(Host* host) {
 
 void addNewShop() {
     if (OutScene* host = outScene())
-        if (LevelShopLayer* shop = LevelShopLayer::create())
+        if (LevelShopLayer* shop = LevelShopLayer::create(savedProgress()))
             host->addChild(shop, kShopZ);
 }
 
@@ -68,7 +68,7 @@ void rebuildEquipShop(Node* host) {
     if (hostHolds(host, shop))
         host->removeChild(shop, true);
     if (OutScene* out = outScene())
-        if (LevelFlyLayer* fresh = LevelFlyLayer::create())
+        if (LevelFlyLayer* fresh = LevelFlyLayer::create(savedProgress()))
             out->addChild(fresh, kShopZ);
 }
 

@@ -13,9 +13,14 @@ class Node;
 class Sprite;
 } // namespace eng
 
+struct SavedProgress;
+
 class CGLayer : public eng::Layer {
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
+
 public:
-    static CGLayer* create();
+    static CGLayer* create(SavedProgress& progress);
     ~CGLayer() override;
     bool init() override;
 
@@ -34,7 +39,7 @@ public:
     const bool skippable;
 
 protected:
-    CGLayer();
+    explicit CGLayer(SavedProgress& progress);
 
 private:
     void handOver();

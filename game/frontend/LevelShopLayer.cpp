@@ -30,7 +30,7 @@ eng::LabelAtlas* digitsAt(int value, eng::Vec2 at) {
 }
 } // namespace
 
-LevelShopLayer::LevelShopLayer() {
+LevelShopLayer::LevelShopLayer(SavedProgress& progress) : progress_(progress) {
     g_global()->m_pLevelShopLayer = this;
     g_LevelShopCanvas = 0;
 }
@@ -40,8 +40,8 @@ LevelShopLayer::~LevelShopLayer() {
         g_global()->m_pLevelShopLayer = nullptr;
 }
 
-LevelShopLayer* LevelShopLayer::create() {
-    return eng::adoptCreated(new LevelShopLayer, [](LevelShopLayer* l) { return l->init(); });
+LevelShopLayer* LevelShopLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new LevelShopLayer(progress), [](LevelShopLayer* l) { return l->init(); });
 }
 
 eng::Vec2 LevelShopLayer::gunPosition(int gun) {
@@ -83,11 +83,11 @@ void LevelShopLayer::buildRow(int i) {
     listNode->addChild(placed(outFrame("lin.png"), {at.x + 300, at.y + 25}));
 
     // Only the carried weapon is in the carried state.
-    if (i != savedProgress().carriedGun && savedProgress().gunOwnership[i] == 2)
-        savedProgress().gunOwnership[i] = 1;
+    if (i != progress_.carriedGun && progress_.gunOwnership[i] == 2)
+        progress_.gunOwnership[i] = 1;
     const int price = g_GunTable[i][GUN_PRICE];
     const std::string picture =
-        indexedName(price > 0 ? "buy_bt_%d.png" : "buy_js_%d.png", savedProgress().gunOwnership[i]);
+        indexedName(price > 0 ? "buy_bt_%d.png" : "buy_js_%d.png", progress_.gunOwnership[i]);
     auto* button = placed(frameButton(picture, picture, [this](eng::MenuItem* s) { onBeat(s); }),
                           {at.x + 260, at.y + 30}, {0, 0});
     if (price > 0) {
@@ -95,7 +95,7 @@ void LevelShopLayer::buildRow(int i) {
         button->addChild(digitsAt(price, {-215, 10}));
     } else {
         button->addChild(placed(outFrame("u_star_1.png"), {-235, 20}));
-        button->addChild(digitsAt(starTotal(savedProgress()), {-215, 10}));
+        button->addChild(digitsAt(starTotal(progress_), {-215, 10}));
         button->addChild(placed(outFrame("xing_gang.png"), {-185, 19}));
         button->addChild(digitsAt(g_GunTable[i][GUN_STARS_FREE], {-175, 10}));
     }
@@ -147,29 +147,29 @@ void LevelShopLayer::onBeat(eng::MenuItem* sender) {
         return;
     playButtonSound();
     const int price = g_GunTable[gun][GUN_PRICE];
-    switch (savedProgress().gunOwnership[gun]) {
+    switch (progress_.gunOwnership[gun]) {
     case 0:
         if (price > 0) {
             creatToast(outScene(), g_sMessage[45] + ConvertToString(price), gun);
-        } else if (starTotal(savedProgress()) < g_GunTable[gun][GUN_STARS_FREE]) {
+        } else if (starTotal(progress_) < g_GunTable[gun][GUN_STARS_FREE]) {
             creatToast(outScene(), g_sMessage[29], kStarsNotice);
         } else {
-            savedProgress().gunOwnership[gun] = 1;
-            replaceScreen(this, LevelShopLayer::create(), 0);
+            progress_.gunOwnership[gun] = 1;
+            replaceScreen(this, LevelShopLayer::create(progress_), 0);
         }
         break;
     case 1:
-        savedProgress().gunOwnership[gun] = 2;
-        savedProgress().carriedGun = gun;
-        replaceScreen(this, LevelLayer::create(), 0);
+        progress_.gunOwnership[gun] = 2;
+        progress_.carriedGun = gun;
+        replaceScreen(this, LevelLayer::create(progress_), 0);
         break;
     default:
         break;
     }
-    saveData(savedProgress());
+    saveData(progress_);
 }
 
 void LevelShopLayer::onBack(eng::MenuItem*) {
     playButtonSound();
-    replaceScreen(this, LevelLayer::create(), 0);
+    replaceScreen(this, LevelLayer::create(progress_), 0);
 }

@@ -1,4 +1,5 @@
 #include "game/frontend/MenuAboutLayer.h"
+#include "game/shell/Progress.h"
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Menu.h"
@@ -39,5 +40,5 @@ bool MenuAboutLayer::init() {
 
 void MenuAboutLayer::onBack(eng::MenuItem*) {
     playButtonSound();
-    replaceScreen(this, MenuLayer::create(), 1);
+    replaceScreen(this, MenuLayer::create(savedProgress()), 1);
 }

@@ -349,7 +349,7 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     // the success screen.
     savedProgress().levelLocked[kEndlessLevel] = 0;
     top<CMapLayer>()->removeFromParent(true);
-    g_global()->m_pOutScene->addChild(CMapLayer::create());
+    g_global()->m_pOutScene->addChild(CMapLayer::create(savedProgress()));
     stepAndNote();
     tapNode(top<CMapLayer>()->pageButtons[1]);
     tapNode(top<CMapLayer>()->levelIcons[kEndlessSlot]);

@@ -141,16 +141,17 @@ TEST_P(GamePlayerStartTest, GoesOnToAMissionFromThere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, GamePlayerStartTest,
-    ::testing::Values(StartingPoint{"WeaponShop", [] { return LevelShopLayer::create(); }, 0},
-                      StartingPoint{"EquipmentShop", [] { return LevelFlyLayer::create(); }, 0},
-                      StartingPoint{"Lottery", [] { return PrizeLayer::create(); }, 0},
-                      StartingPoint{"SlotMachine", [] { return CLayerTiger::create(); }, 0},
+    ::testing::Values(StartingPoint{"WeaponShop", [] { return LevelShopLayer::create(savedProgress()); }, 0},
+                      StartingPoint{"EquipmentShop", [] { return LevelFlyLayer::create(savedProgress()); },
+                                    0},
+                      StartingPoint{"Lottery", [] { return PrizeLayer::create(savedProgress()); }, 0},
+                      StartingPoint{"SlotMachine", [] { return CLayerTiger::create(savedProgress()); }, 0},
                       StartingPoint{"About", [] { return MenuAboutLayer::create(); }, 1},
-                      StartingPoint{"Record", [] { return CReditLayer::create(); }, 1,
-                                    [] { return MenuLayer::create(); }},
-                      StartingPoint{"DailyTasks", [] { return EveryLayer::create(); }, 1,
-                                    [] { return LevelLayer::create(); }},
-                      StartingPoint{"Hub", [] { return LevelLayer::create(); }, 0}),
+                      StartingPoint{"Record", [] { return CReditLayer::create(savedProgress()); }, 1,
+                                    [] { return MenuLayer::create(savedProgress()); }},
+                      StartingPoint{"DailyTasks", [] { return EveryLayer::create(savedProgress()); }, 1,
+                                    [] { return LevelLayer::create(savedProgress()); }},
+                      StartingPoint{"Hub", [] { return LevelLayer::create(savedProgress()); }, 0}),
     [](const ::testing::TestParamInfo<StartingPoint>& info) { return std::string(info.param.name); });
 
 TEST_F(GamePlayerTest, CollectsAFinishedDailyTaskAtTheHub) {
@@ -172,7 +173,7 @@ TEST_F(GamePlayerTest, KeepsTheCarriedWeaponRepairedAndStockedWhenItCanPay) {
     savedProgress().bullets[0] = 0;
     savedProgress().medkits = 0;
     GameLevel_Index = 0;
-    showAlone(LevelLayer::create());
+    showAlone(LevelLayer::create(savedProgress()));
 
     GamePlayer player(settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
@@ -194,7 +195,7 @@ TEST_F(GamePlayerTest, SpendsNothingItCannotPay) {
     savedProgress().carriedGun = 1; // its repair at 0.5 costs 5000 (the starter rifle's costs nothing)
     savedProgress().gunCondition[1] = 0.5f;
     GameLevel_Index = 0;
-    showAlone(LevelLayer::create());
+    showAlone(LevelLayer::create(savedProgress()));
 
     GamePlayer player(settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
@@ -210,7 +211,7 @@ TEST_F(GamePlayerTest, BuysABetterRifleWhenItCanSpareThePrice) {
     savedProgress().money = price + GameLayer::kRevivePrice;
     sealMoneyBalance(savedProgress());
     GameLevel_Index = 0;
-    showAlone(LevelLayer::create());
+    showAlone(LevelLayer::create(savedProgress()));
 
     GamePlayer player(settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
@@ -232,7 +233,7 @@ TEST_F(GamePlayerTest, TakesAnOwnedRifleWhenTheCarriedOneIsWornOutBeyondRepair) 
     savedProgress().carriedGun = 4;
     savedProgress().gunCondition[4] = 0;
     GameLevel_Index = 0;
-    showAlone(LevelLayer::create());
+    showAlone(LevelLayer::create(savedProgress()));
 
     GamePlayer player(settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));

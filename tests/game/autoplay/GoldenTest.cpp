@@ -152,36 +152,36 @@ TEST_P(GoldenSideScreenTest, MatchesItsPicture) {
     expectMatchesGolden(GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GoldenSideScreenTest,
-                         ::testing::Values(SideScreen{"lottery",
-                                                      [] {
-                                                          // Seven spins logged: the log has
-                                                          // scrolled, its newest line last.
-                                                          PrizeLayer* l = PrizeLayer::create();
-                                                          for (int spin = 1; spin <= 7; ++spin) {
-                                                              l->spinCount = spin;
-                                                              l->resultAngle = PrizeLayer::angleOf(spin);
-                                                              l->onResult();
-                                                          }
-                                                          // Spins are seconds apart, so each
-                                                          // scroll ends before the next.
-                                                          l->resultLog->stopAllActions();
-                                                          l->resultLog->setPosition({0, 2 * 20});
-                                                          return l;
-                                                      },
-                                                      0},
-                                           SideScreen{"slot-machine", [] { return CLayerTiger::create(); },
-                                                      0},
-                                           SideScreen{"about", [] { return MenuAboutLayer::create(); }, 1},
-                                           SideScreen{"record", [] { return CReditLayer::create(); }, 1,
-                                                      [] { return MenuLayer::create(); }},
-                                           SideScreen{"daily-tasks", [] { return EveryLayer::create(); }, 1,
-                                                      [] { return LevelLayer::create(); }}),
-                         [](const ::testing::TestParamInfo<SideScreen>& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, GoldenSideScreenTest,
+    ::testing::Values(SideScreen{"lottery",
+                                 [] {
+                                     // Seven spins logged: the log has
+                                     // scrolled, its newest line last.
+                                     PrizeLayer* l = PrizeLayer::create(savedProgress());
+                                     for (int spin = 1; spin <= 7; ++spin) {
+                                         l->spinCount = spin;
+                                         l->resultAngle = PrizeLayer::angleOf(spin);
+                                         l->onResult();
+                                     }
+                                     // Spins are seconds apart, so each
+                                     // scroll ends before the next.
+                                     l->resultLog->stopAllActions();
+                                     l->resultLog->setPosition({0, 2 * 20});
+                                     return l;
+                                 },
+                                 0},
+                      SideScreen{"slot-machine", [] { return CLayerTiger::create(savedProgress()); }, 0},
+                      SideScreen{"about", [] { return MenuAboutLayer::create(); }, 1},
+                      SideScreen{"record", [] { return CReditLayer::create(savedProgress()); }, 1,
+                                 [] { return MenuLayer::create(savedProgress()); }},
+                      SideScreen{"daily-tasks", [] { return EveryLayer::create(savedProgress()); }, 1,
+                                 [] { return LevelLayer::create(savedProgress()); }}),
+    [](const ::testing::TestParamInfo<SideScreen>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 TEST_F(GoldenTest, TheReviveOfferAndTheFailureScreen) {
     launchDrawingOnDemand();

@@ -27,7 +27,11 @@ namespace {
 class ResultScreensTest : public BattleFixture {
 protected:
     template <class T> T* showResult(int z) {
-        T* result = T::create();
+        T* result = nullptr;
+        if constexpr (requires { T::create(savedProgress()); })
+            result = T::create(savedProgress());
+        else
+            result = T::create();
         host()->addChild(result, z);
         return result;
     }

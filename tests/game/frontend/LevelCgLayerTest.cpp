@@ -64,7 +64,7 @@ TEST_F(LevelCgLayerTest, TheWeaponOfferIsTheFirstNotOwnedAboveTheStartOfTheSearc
         resetOwnership();
         savedProgress().gunOwnership[c.gun] = 2;
         own(c.owned);
-        EXPECT_EQ(LevelCgLayer::suggestGun(c.gun, c.level), c.offer)
+        EXPECT_EQ(LevelCgLayer::suggestGun(savedProgress(), c.gun, c.level), c.offer)
             << "gun " << c.gun << " level " << c.level;
     }
 }
@@ -83,7 +83,7 @@ TEST_F(LevelCgLayerTest, TheEquipmentOfferIsTheFirstNotOwnedAboveTheWornPiece) {
         if (c.worn >= 0)
             savedProgress().equipmentOwnership[c.worn] = 2;
         ownPieces(c.owned);
-        EXPECT_EQ(LevelCgLayer::suggestEquip(c.worn), c.offer) << "worn " << c.worn;
+        EXPECT_EQ(LevelCgLayer::suggestEquip(savedProgress(), c.worn), c.offer) << "worn " << c.worn;
     }
 }
 

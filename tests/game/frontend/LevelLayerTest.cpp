@@ -52,7 +52,7 @@ TEST_F(LevelLayerTest, BarsAndRepairCostsFollowTheCondition) {
         savedProgress().carriedGun = c.gun;
         savedProgress().gunCondition[c.gun] = c.condition;
         LevelLayer* hub = replaceScreens<LevelLayer>();
-        EXPECT_EQ(LevelLayer::gunRepairCost(c.gun), c.cost);
+        EXPECT_EQ(LevelLayer::gunRepairCost(savedProgress(), c.gun), c.cost);
         EXPECT_EQ(numberText(hub, LevelLayer::kGunCostTag), std::to_string(c.cost));
         EXPECT_FLOAT_EQ(hub->gunBar->contentSize().width, 116 * c.condition);
         EXPECT_FLOAT_EQ(hub->gunBar->contentSize().height, 12);

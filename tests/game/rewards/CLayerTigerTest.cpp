@@ -19,7 +19,7 @@ constexpr int kPlayFrames = 123;
 class CLayerTigerTest : public RewardsFixture {
 protected:
     CLayerTiger* openMachines() {
-        CLayerTiger* layer = show(CLayerTiger::create(), 0);
+        CLayerTiger* layer = show(CLayerTiger::create(savedProgress()), 0);
         step();
         return layer;
     }

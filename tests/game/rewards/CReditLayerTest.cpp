@@ -11,7 +11,7 @@ namespace {
 class CReditLayerTest : public RewardsFixture {
 protected:
     CReditLayer* openRecord() {
-        CReditLayer* record = show(CReditLayer::create(), 1);
+        CReditLayer* record = show(CReditLayer::create(savedProgress()), 1);
         step(50);
         return record;
     }

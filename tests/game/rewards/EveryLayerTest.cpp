@@ -17,7 +17,7 @@ namespace {
 class EveryLayerTest : public RewardsFixture {
 protected:
     EveryLayer* openPanel() {
-        EveryLayer* panel = show(EveryLayer::create(), 1);
+        EveryLayer* panel = show(EveryLayer::create(savedProgress()), 1);
         step(50); // the panel slides in over 0.8 s
         return panel;
     }
@@ -113,7 +113,7 @@ TEST_F(EveryLayerTest, RewardsSurviveARestartAndANewDateStartsAFreshDay) {
 }
 
 TEST_F(EveryLayerTest, ShieldKeepsTheHubBeneathUntouchableAndCloseUncoversIt) {
-    LevelLayer* hub = show(LevelLayer::create(), 0);
+    LevelLayer* hub = show(LevelLayer::create(savedProgress()), 0);
     EveryLayer* panel = openPanel();
     EXPECT_TRUE(missingAssets().empty());
     // The panel slid from (-300, 240) to (250, 240).
@@ -135,7 +135,7 @@ TEST_F(EveryLayerTest, ShieldKeepsTheHubBeneathUntouchableAndCloseUncoversIt) {
 TEST_F(EveryLayerTest, HubOpensThePanelByItselfAfterFiveMissionsToday) {
     savedProgress().dailyTasks[3][0] = 5;
     setMoney(0);
-    show(LevelLayer::create(), 0);
+    show(LevelLayer::create(savedProgress()), 0);
     EXPECT_EQ(savedProgress().dailyTasks[3][1], 1);
     // The hub looks once, on its first 0.3 s beat.
     step(17);

@@ -14,7 +14,7 @@ class LianXuLayerTest : public RewardsFixture {
 protected:
     // The pop-up as the menu opens it.
     LianXuLayer* openPopup() {
-        LianXuLayer* popup = show(LianXuLayer::create(), 100);
+        LianXuLayer* popup = show(LianXuLayer::create(savedProgress()), 100);
         step();
         return popup;
     }
@@ -74,7 +74,7 @@ TEST_F(LianXuLayerTest, StreakCountsCalendarDays) {
         savedProgress().loginYear = c.last.year;
         savedProgress().loginMonth = c.last.month;
         savedProgress().loginDay = c.last.day;
-        LianXuLayer::advanceStreak(c.today);
+        LianXuLayer::advanceStreak(savedProgress(), c.today);
         EXPECT_EQ(savedProgress().loginStreakDays, c.expected);
         EXPECT_EQ(savedProgress().loginYear, c.today.year);
         EXPECT_EQ(savedProgress().loginMonth, c.today.month);

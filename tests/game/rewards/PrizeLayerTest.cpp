@@ -27,14 +27,14 @@ constexpr int kSpinFrames = 180; // 3 s
 std::vector<int> weights() {
     std::vector<int> out;
     for (int k = 0; k < PrizeLayer::kPrizeCount; ++k)
-        out.push_back(PrizeLayer::weightOf(k));
+        out.push_back(PrizeLayer::weightOf(savedProgress(), k));
     return out;
 }
 
 class PrizeLayerTest : public RewardsFixture {
 protected:
     PrizeLayer* openWheel() {
-        PrizeLayer* wheel = show(PrizeLayer::create(), 0);
+        PrizeLayer* wheel = show(PrizeLayer::create(savedProgress()), 0);
         step();
         return wheel;
     }
@@ -73,18 +73,18 @@ TEST_F(PrizeLayerTest, InitialWeightsGiveTheListedIntervals) {
         {900, 3}, {959.99, 3}, {960, 4}, {999.99, 4}, {1000, -1}, {1000.99, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PrizeLayer::prizeForDraw(c.x), c.prize) << c.x;
+        EXPECT_EQ(PrizeLayer::prizeForDraw(savedProgress(), c.x), c.prize) << c.x;
 }
 
 TEST_F(PrizeLayerTest, WinsMoveWeightWithinEachPair) {
     // Med kits once: 20 of their weight goes to the VSS, which can now be drawn.
-    PrizeLayer::shiftWeights(0);
+    PrizeLayer::shiftWeights(savedProgress(), 0);
     EXPECT_EQ(weights(), (std::vector<int>{380, 300, 200, 60, 40, 20, 0, 0, 0, 0}));
-    EXPECT_EQ(PrizeLayer::prizeForDraw(979.99), 4);
-    EXPECT_EQ(PrizeLayer::prizeForDraw(980), 5);
-    EXPECT_EQ(PrizeLayer::prizeForDraw(999.99), 5);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(savedProgress(), 979.99), 4);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(savedProgress(), 980), 5);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(savedProgress(), 999.99), 5);
     // The VSS gives it all back.
-    PrizeLayer::shiftWeights(5);
+    PrizeLayer::shiftWeights(savedProgress(), 5);
     EXPECT_EQ(weights(), (std::vector<int>{400, 300, 200, 60, 40, 0, 0, 0, 0, 0}));
 
     // Every pair: one common win moves its step, a rare win resets the pair; the total stays 1000.
@@ -92,12 +92,12 @@ TEST_F(PrizeLayerTest, WinsMoveWeightWithinEachPair) {
     const int full[] = {400, 300, 200, 60, 40};
     for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(k);
-        PrizeLayer::shiftWeights(k);
-        EXPECT_EQ(PrizeLayer::weightOf(k), full[k] - steps[k]);
-        EXPECT_EQ(PrizeLayer::weightOf(k + 5), steps[k]);
-        PrizeLayer::shiftWeights(k + 5);
-        EXPECT_EQ(PrizeLayer::weightOf(k), full[k]);
-        EXPECT_EQ(PrizeLayer::weightOf(k + 5), 0);
+        PrizeLayer::shiftWeights(savedProgress(), k);
+        EXPECT_EQ(PrizeLayer::weightOf(savedProgress(), k), full[k] - steps[k]);
+        EXPECT_EQ(PrizeLayer::weightOf(savedProgress(), k + 5), steps[k]);
+        PrizeLayer::shiftWeights(savedProgress(), k + 5);
+        EXPECT_EQ(PrizeLayer::weightOf(savedProgress(), k), full[k]);
+        EXPECT_EQ(PrizeLayer::weightOf(savedProgress(), k + 5), 0);
     }
     int total = 0;
     for (int w : weights())
@@ -107,15 +107,15 @@ TEST_F(PrizeLayerTest, WinsMoveWeightWithinEachPair) {
 
 TEST_F(PrizeLayerTest, TwentyMedKitWinsLeaveNoMedKitsToDraw) {
     for (int i = 0; i < 20; ++i)
-        PrizeLayer::shiftWeights(0);
+        PrizeLayer::shiftWeights(savedProgress(), 0);
     EXPECT_EQ(savedProgress().lotteryWeights[0], 0);
     EXPECT_EQ(savedProgress().lotteryWeights[5], 400);
-    EXPECT_EQ(PrizeLayer::prizeForDraw(0), 1);
-    EXPECT_EQ(PrizeLayer::prizeForDraw(599.99), 4);
-    EXPECT_EQ(PrizeLayer::prizeForDraw(600), 5);
-    EXPECT_EQ(PrizeLayer::prizeForDraw(999.99), 5);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(savedProgress(), 0), 1);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(savedProgress(), 599.99), 4);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(savedProgress(), 600), 5);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(savedProgress(), 999.99), 5);
     // Only the draw past the last interval still lands on sector 0, and moves no weight.
-    EXPECT_EQ(PrizeLayer::prizeForDraw(1000), -1);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(savedProgress(), 1000), -1);
 }
 
 TEST_F(PrizeLayerTest, TheDrawIsUniformOverZeroTo1001) {
@@ -130,7 +130,7 @@ TEST_F(PrizeLayerTest, TheDrawIsUniformOverZeroTo1001) {
                 savedProgress().lotteryWeights[9] = 0;
         eng::seedRandom(seed);
         const long raw = eng::nextRandom();
-        const int expected = PrizeLayer::prizeForDraw(randRangeOf(0, 1000, raw));
+        const int expected = PrizeLayer::prizeForDraw(savedProgress(), randRangeOf(0, 1000, raw));
         eng::seedRandom(seed);
         const int angle = layer->getPrize();
         EXPECT_EQ(angle, expected < 0 ? 0 : PrizeLayer::angleOf(expected));
@@ -161,7 +161,7 @@ TEST_F(PrizeLayerTest, EachSectorGivesItsPrize) {
             savedProgress().equipmentOwnership[c.equip] = 0;
             savedProgress().equipmentCondition[c.equip] = 0.25f;
         }
-        PrizeLayer::givePrize(c.prize);
+        PrizeLayer::givePrize(savedProgress(), c.prize);
         EXPECT_EQ(savedProgress().medkits, 1 + c.medKits);
         if (c.gun >= 0) {
             EXPECT_EQ(savedProgress().gunOwnership[c.gun], 1);
@@ -177,7 +177,7 @@ TEST_F(PrizeLayerTest, EachSectorGivesItsPrize) {
     savedProgress().carriedGun = 2;
     savedProgress().gunOwnership[2] = 2;
     savedProgress().gunCondition[2] = 0.4f;
-    PrizeLayer::givePrize(5);
+    PrizeLayer::givePrize(savedProgress(), 5);
     EXPECT_EQ(savedProgress().gunOwnership[2], 1);
     EXPECT_EQ(savedProgress().gunCondition[2], 1.0f);
 }
@@ -263,7 +263,7 @@ TEST_F(PrizeLayerTest, AGameEndedMidSpinKeepsThePrizeItPaidFor) {
         savedProgress().medkits = 0;
         // Every weight on med kits, so the prize is known.
         for (int k = 0; k < PrizeLayer::kPrizeCount; ++k)
-            PrizeLayer::weightOf(k) = k == 0 ? 1000 : 0;
+            PrizeLayer::weightOf(savedProgress(), k) = k == 0 ? 1000 : 0;
         PrizeLayer* layer = openWheel();
         layer->onSetPlay();
         ASSERT_EQ(layer->resultAngle / 36, 0);
@@ -274,8 +274,8 @@ TEST_F(PrizeLayerTest, AGameEndedMidSpinKeepsThePrizeItPaidFor) {
         EXPECT_EQ(savedProgress().money, free ? 25000 : 15000);
         EXPECT_EQ(savedProgress().lotteryDraws, 0);
         EXPECT_EQ(savedProgress().medkits, 3);
-        EXPECT_EQ(PrizeLayer::weightOf(0), 980);
-        EXPECT_EQ(PrizeLayer::weightOf(5), 20);
+        EXPECT_EQ(PrizeLayer::weightOf(savedProgress(), 0), 980);
+        EXPECT_EQ(PrizeLayer::weightOf(savedProgress(), 5), 20);
     }
 }
 

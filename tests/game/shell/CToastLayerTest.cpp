@@ -41,7 +41,11 @@ protected:
         sealMoneyBalance(savedProgress());
     }
     template <class T> T* addScreen() {
-        T* screen = T::create();
+        T* screen = nullptr;
+        if constexpr (requires { T::create(savedProgress()); })
+            screen = T::create(savedProgress());
+        else
+            screen = T::create();
         host()->addChild(screen, 0);
         return screen;
     }

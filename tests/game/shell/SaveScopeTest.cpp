@@ -113,7 +113,7 @@ protected:
         return nullptr;
     }
     static LevelLayer* hub() { return g_global()->m_pLevelLayer; }
-    void showHub() { show(LevelLayer::create()); }
+    void showHub() { show(LevelLayer::create(savedProgress())); }
 
     State fileState() const {
         eng::KeyValueStore reader;
@@ -248,70 +248,70 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
          [&] {
              setMoney(200000);
              g_LevelShopCanvas = 0;
-             show(LevelShopLayer::create());
+             show(LevelShopLayer::create(savedProgress()));
              openDialog(outScene(), 3);
          },
          [&] { dialog()->ExitYes(); }},
         {"weapon shop: weapon carried",
          [&] {
              savedProgress().gunOwnership[3] = 1;
-             show(LevelShopLayer::create());
+             show(LevelShopLayer::create(savedProgress()));
          },
          [&] { g_global()->m_pLevelShopLayer->onBeat(g_global()->m_pLevelShopLayer->gunButtons[3]); }},
         {"equipment shop: piece bought",
          [&] {
              setMoney(20000);
              g_LevelShopCanvas = 0;
-             show(LevelFlyLayer::create());
+             show(LevelFlyLayer::create(savedProgress()));
              openDialog(outScene(), CToastLayer::kBuyEquipFirst + 2);
          },
          [&] { dialog()->ExitYes(); }},
         {"equipment shop: piece worn",
          [&] {
              savedProgress().equipmentOwnership[2] = 1;
-             show(LevelFlyLayer::create());
+             show(LevelFlyLayer::create(savedProgress()));
          },
          [&] { g_global()->m_pLevelFlyLayer->onFlyBeat(g_global()->m_pLevelFlyLayer->equipButtons[2]); }},
         {"gear check: weapon bought",
          [&] {
              setMoney(500000);
-             show(LevelCgLayer::create(), 1);
+             show(LevelCgLayer::create(savedProgress()), 1);
              openDialog(outScene(), 9);
          },
          [&] { dialog()->ExitYes(); }},
         {"gear check: piece bought",
          [&] {
              setMoney(20000);
-             show(LevelCgLayer::create(), 1);
+             show(LevelCgLayer::create(savedProgress()), 1);
              openDialog(outScene(), CToastLayer::kBuyEquipFirst + 3);
          },
          [&] { dialog()->ExitYes(); }},
-        {"login reward", [&] { show(LianXuLayer::create(), 100); },
+        {"login reward", [&] { show(LianXuLayer::create(savedProgress()), 100); },
          [&] { g_global()->m_pLianXuLayer->onTwo(nullptr); }},
         {"daily task claimed",
          [&] {
              savedProgress().dailyTasks[3][0] = 5;
              savedProgress().dailyTasks[3][1] = 1;
-             show(EveryLayer::create(), 1);
+             show(EveryLayer::create(savedProgress()), 1);
          },
          [&] { g_global()->m_pEveryLayer->setE(g_global()->m_pEveryLayer->taskButtons[3]); }},
         {"lottery: free spin",
          [&] {
              savedProgress().lotteryDraws = 1;
-             show(PrizeLayer::create());
+             show(PrizeLayer::create(savedProgress()));
          },
          [&] { g_global()->m_pPrizeLayer->onSetPlay(); }, kWheelFrames},
         {"lottery: paid spin",
          [&] {
              savedProgress().lotteryDraws = 0;
              setMoney(10000);
-             show(PrizeLayer::create());
+             show(PrizeLayer::create(savedProgress()));
          },
          [&] { g_global()->m_pPrizeLayer->onSetPlay(); }, kWheelFrames},
         {"slot machine",
          [&] {
              setMoney(20000);
-             show(CLayerTiger::create());
+             show(CLayerTiger::create(savedProgress()));
          },
          [&] { g_global()->m_pTigerLayer->StartChange(2); }, kReelFrames},
         {"mission: revive",
@@ -360,7 +360,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
          0},
         {"mission: won", [&] { startMission(1); },
          [&] {
-             if (GameSuccessLayer* result = GameSuccessLayer::create())
+             if (GameSuccessLayer* result = GameSuccessLayer::create(savedProgress()))
                  g_global()->m_pInScene->addChild(result, 20);
          },
          0},
