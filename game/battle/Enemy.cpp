@@ -9,6 +9,7 @@
 #include "game/battle/GamePause.h"
 #include "game/battle/ScreenLayer.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/Feats.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
@@ -41,8 +42,6 @@ constexpr int kImpactZ = -1;
 constexpr int kHudEffectZ = 600;
 constexpr int kEquipRenewedTx = 17;
 constexpr int kImpactEffect = 4;
-constexpr int kDailyKills = 5;
-constexpr int kDailyHostagesFreed = 7;
 // The remaining-health bar, in battlefield points at the figure's scale 1.
 constexpr float kHealthBarWidth = 24;
 constexpr float kHealthBarHeight = 3.5f;
@@ -301,9 +300,7 @@ void Enemy::onDeathAnimationEnd() {
             hud->revivePanel->setVisible(true);
     } else {
         ++Full_DeadNpc;
-        ++savedProgress().dailyTasks[kDailyKills][0];
-        ++savedProgress().kills;
-        ++savedProgress().medalKills;
+        countKill(savedProgress());
         if (battlefield)
             --battlefield->liveEnemies;
         if (g_creatRzNum > 0)
@@ -325,7 +322,7 @@ void Enemy::freeHostagesOfSlot() {
             freed.push_back(other.get());
     for (Enemy* hostage : freed) {
         battlefield->removeEnemy(hostage);
-        ++savedProgress().dailyTasks[kDailyHostagesFreed][0];
+        countDailyTask(savedProgress(), DailyTask::HostagesFreed);
         --g_creatRzNum;
     }
 }

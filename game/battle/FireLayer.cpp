@@ -16,6 +16,7 @@
 #include "game/battle/ScreenLayer.h"
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/Feats.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
@@ -70,18 +71,6 @@ void showFrame(eng::Sprite* sprite, const char* frame) {
     if (sprite)
         sprite->setDisplayFrame(eng::SpriteFrameCache::instance().spriteFrameByName(frame));
 }
-
-// The medals, checked in this order after every hit: the counter must hold the exact value.
-struct Medal {
-    int SavedProgress::*counter;
-    int value;
-    int medal;
-};
-const Medal kMedals[] = {
-    {&SavedProgress::medalKills, 50, 1},   {&SavedProgress::medalHeadShots, 100, 2},
-    {&SavedProgress::medalKills, 500, 3},  {&SavedProgress::medalHeadShots, 1000, 4},
-    {&SavedProgress::medalKills, 5000, 5},
-};
 
 } // namespace
 
@@ -349,16 +338,10 @@ void FireLayer::testEnemies(eng::Vec2 aim) {
 
 void FireLayer::setCJ() {
     GameLayer* hud = g_global()->m_pGameLayer;
-    for (size_t i = 0; i < std::size(kMedals); ++i) {
-        const Medal& m = kMedals[i];
-        // medal is the highest medal earned: a lower milestone reached late (the 100th
-        // head shot after the 500th kill) leaves it as it is.
-        if (progress_.*m.counter == m.value && progress_.medal < m.medal) {
-            progress_.medal = m.medal;
-            if (hud)
-                if (eng::Node* badge = makeTx(kBadgeEffect, kBadgeAt, static_cast<float>(i)))
-                    hud->addChild(badge);
-        }
-    }
+    const unsigned raised = awardMedals(progress_);
+    for (int i = 0; i < kMedalCount; ++i)
+        if (hud && (raised & (1u << i)))
+            if (eng::Node* badge = makeTx(kBadgeEffect, kBadgeAt, static_cast<float>(i)))
+                hud->addChild(badge);
     saveData(progress_);
 }

@@ -11,6 +11,7 @@
 #include "game/battle/ScreenLayer.h"
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/Feats.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
@@ -46,7 +47,6 @@ constexpr uint8_t kBarShadowOpacity = 50;
 constexpr int kAmmoPack = 20;
 constexpr int kPriceTx = 13;
 constexpr int kPriceZ = 600;
-constexpr int kDailyMedKits = 6;
 
 eng::MenuItemImage* frameItem(const char* normal, const char* selected, std::function<void()> action) {
     return thumbSized(
@@ -283,7 +283,7 @@ void GameLayer::onHp() {
     gSoundCreat("button_", 0);
     if (progress_.medkits <= 0 || playerHealth >= 1.0f)
         return;
-    ++progress_.dailyTasks[kDailyMedKits][0];
+    countDailyTask(progress_, DailyTask::MedKits);
     playerHealth = 1.0f;
     healthBar->setTextureRect({0, 0, kBarWidth, kBarHeight});
     --progress_.medkits;

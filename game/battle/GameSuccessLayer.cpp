@@ -7,6 +7,7 @@
 #include "game/battle/BattleLinks.h"
 #include "game/battle/GameLayer.h"
 #include "game/shell/DrawHelpers.h"
+#include "game/shell/Feats.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
@@ -21,7 +22,6 @@
 namespace {
 constexpr int kMaxStars = 3;
 constexpr int kLastCampaignLevel = 15;
-constexpr int kDailyWins = 3;
 constexpr float kNumberScale = 0.6f;
 constexpr float kStarScale = 0.8f;
 constexpr int kClockTag = 90;
@@ -120,7 +120,7 @@ bool GameSuccessLayer::init() {
     noteNumber("弹药", {kRightNotesEnd, 228});
     noteNumber("钞票", {kRightNotesEnd, 285});
 
-    ++progress_.dailyTasks[kDailyWins][0];
+    countDailyTask(progress_, DailyTask::Wins);
     saveData(progress_);
     scheduleUpdate();
     return true;

@@ -49,26 +49,26 @@ template <class Host> void showNoMoney(Host* host) {
         creatNoMoneyEffect(host, host->frameCache);
 }
 
-void addNewShop() {
+void addNewShop(SavedProgress& progress) {
     if (OutScene* host = outScene())
-        if (LevelShopLayer* shop = LevelShopLayer::create(savedProgress()))
+        if (LevelShopLayer* shop = LevelShopLayer::create(progress))
             host->addChild(shop, kShopZ);
 }
 
 // The shop under the dialog is rebuilt so that it shows the new state.
-void rebuildShop(Node* host) {
+void rebuildShop(SavedProgress& progress, Node* host) {
     LevelShopLayer* shop = g_global()->m_pLevelShopLayer;
     if (hostHolds(host, shop))
         host->removeChild(shop, true);
-    addNewShop();
+    addNewShop(progress);
 }
 
-void rebuildEquipShop(Node* host) {
+void rebuildEquipShop(SavedProgress& progress, Node* host) {
     LevelFlyLayer* shop = g_global()->m_pLevelFlyLayer;
     if (hostHolds(host, shop))
         host->removeChild(shop, true);
     if (OutScene* out = outScene())
-        if (LevelFlyLayer* fresh = LevelFlyLayer::create(savedProgress()))
+        if (LevelFlyLayer* fresh = LevelFlyLayer::create(progress))
             out->addChild(fresh, kShopZ);
 }
 
@@ -87,68 +87,67 @@ void hideMissionGunOffer(Node* host) {
         hud->gunOffer->setVisible(false);
 }
 
-void buyGun(Node* host, int gun) {
+void buyGun(SavedProgress& progress, Node* host, int gun) {
     const int price = g_GunTable[gun][GUN_PRICE];
-    if (!g_getAnyMoney(savedProgress(), price)) {
+    if (!g_getAnyMoney(progress, price)) {
         showNoMoney(outScene());
         return;
     }
-    savedProgress().gunOwnership[gun] = OWN_HAVE;
+    progress.gunOwnership[gun] = OWN_HAVE;
     if (g_LevelShopCanvas == 0) {
-        rebuildShop(host);
+        rebuildShop(progress, host);
     } else if (g_LevelShopCanvas == 1) {
-        savedProgress().gunOwnership[gun] = OWN_CARRIED;
-        savedProgress().carriedGun = gun;
+        progress.gunOwnership[gun] = OWN_CARRIED;
+        progress.carriedGun = gun;
         hideGearCheckButton(host, true);
     }
     if (gun == kEndlessGun)
-        savedProgress().levelLocked[kEndlessLevel] = 0;
-    g_subMoney(savedProgress(), price);
+        progress.levelLocked[kEndlessLevel] = 0;
+    g_subMoney(progress, price);
 }
 
-void buyEquip(Node* host, int piece) {
+void buyEquip(SavedProgress& progress, Node* host, int piece) {
     const int price = g_EquipTable[piece][EQUIP_PRICE];
-    if (!g_getAnyMoney(savedProgress(), price)) {
+    if (!g_getAnyMoney(progress, price)) {
         showNoMoney(outScene());
         return;
     }
-    savedProgress().equipmentOwnership[piece] = OWN_HAVE;
+    progress.equipmentOwnership[piece] = OWN_HAVE;
     if (g_LevelShopCanvas == 0) {
-        rebuildEquipShop(host);
+        rebuildEquipShop(progress, host);
     } else if (g_LevelShopCanvas == 1) {
-        savedProgress().equipmentOwnership[piece] = OWN_CARRIED;
-        savedProgress().wornEquipment = piece;
+        progress.equipmentOwnership[piece] = OWN_CARRIED;
+        progress.wornEquipment = piece;
         hideGearCheckButton(host, false);
     }
-    g_subMoney(savedProgress(), price);
+    g_subMoney(progress, price);
 }
 
-void buyMissionGun(Node* host) {
+void buyMissionGun(SavedProgress& progress, Node* host) {
     const int price = static_cast<int>(g_GunTable[kEndlessGun][GUN_PRICE] * 0.8);
-    if (!g_getAnyMoney(savedProgress(), price)) {
+    if (!g_getAnyMoney(progress, price)) {
         showNoMoney(g_global()->m_pInScene);
         return;
     }
-    savedProgress().gunOwnership[kEndlessGun] = OWN_CARRIED;
-    savedProgress().carriedGun = kEndlessGun;
-    savedProgress().levelLocked[kEndlessLevel] = 0;
-    savedProgress().gunCondition[kEndlessGun] = 1.0f;
+    progress.gunOwnership[kEndlessGun] = OWN_CARRIED;
+    progress.carriedGun = kEndlessGun;
+    progress.levelLocked[kEndlessLevel] = 0;
+    progress.gunCondition[kEndlessGun] = 1.0f;
     hideMissionGunOffer(host);
-    g_subMoney(savedProgress(), price);
+    g_subMoney(progress, price);
 }
 
-void repairGun() {
-    if (savedProgress().carriedGun < 0 || savedProgress().carriedGun >= kGunCount)
+void repairGun(SavedProgress& progress) {
+    if (progress.carriedGun < 0 || progress.carriedGun >= kGunCount)
         return;
-    const float condition = savedProgress().gunCondition[savedProgress().carriedGun];
+    const float condition = progress.gunCondition[progress.carriedGun];
     if (condition >= 1.0f)
         return;
-    const int price =
-        static_cast<int>((1.0 - condition) * g_GunTable[savedProgress().carriedGun][GUN_REPAIR_COST]);
-    if (g_getAnyMoney(savedProgress(), price)) {
-        g_subMoney(savedProgress(), price);
-        savedProgress().gunCondition[savedProgress().carriedGun] = 1.0f;
-        saveData(savedProgress());
+    const int price = static_cast<int>((1.0 - condition) * g_GunTable[progress.carriedGun][GUN_REPAIR_COST]);
+    if (g_getAnyMoney(progress, price)) {
+        g_subMoney(progress, price);
+        progress.gunCondition[progress.carriedGun] = 1.0f;
+        saveData(progress);
     } else {
         showNoMoney(g_global()->m_pInScene);
     }
@@ -156,7 +155,7 @@ void repairGun() {
 
 // The campaign map is the screen under the dialog; the registry has no slot for it, so it is
 // found among the host's children.
-void openShopAtEndlessGun(Node* host) {
+void openShopAtEndlessGun(SavedProgress& progress, Node* host) {
     if (host) {
         for (Node* child : host->children())
             if (dynamic_cast<CMapLayer*>(child)) {
@@ -165,22 +164,22 @@ void openShopAtEndlessGun(Node* host) {
             }
     }
     g_LevelShopMlong = kShopOffsetOfEndlessGun;
-    addNewShop();
+    addNewShop(progress);
 }
 
 } // namespace
 
-void runDialogConfirm(CToastLayer& dialog) {
+void runDialogConfirm(CToastLayer& dialog, SavedProgress& progress) {
     const int id = dialog.toastId();
     Node* host = dialog.parent();
     if (id >= CToastLayer::kBuyGunFirst && id <= CToastLayer::kBuyGunLast)
-        buyGun(host, id);
+        buyGun(progress, host, id);
     else if (id >= CToastLayer::kBuyEquipFirst && id <= CToastLayer::kBuyEquipLast)
-        buyEquip(host, id - CToastLayer::kBuyEquipFirst);
+        buyEquip(progress, host, id - CToastLayer::kBuyEquipFirst);
     else if (id == CToastLayer::kMissionGunOffer)
-        buyMissionGun(host);
+        buyMissionGun(progress, host);
     else if (id == CToastLayer::kRepairGun)
-        repairGun();
+        repairGun(progress);
     else if (id == CToastLayer::kEndlessLocked)
-        openShopAtEndlessGun(host);
+        openShopAtEndlessGun(progress, host);
 }

@@ -53,7 +53,7 @@ public:
         return nullptr;
     }
 
-    void confirmDialog(CToastLayer& dialog) override { runDialogConfirm(dialog); }
+    void confirmDialog(CToastLayer& dialog) override { runDialogConfirm(dialog, progress_); }
 
     bool menuSettledOn(const eng::Scene* host) const override {
         const MenuLayer* menu = g_global()->m_pMenuLayer;

@@ -1,4 +1,5 @@
 #include "game/shell/EffectSprite.h"
+#include "game/shell/Feats.h"
 
 #include "engine/actions/Animation.h"
 #include "engine/actions/CompositeActions.h"
@@ -50,7 +51,6 @@ void countComboKill() {
     combo_sleep = kComboFrames;
 }
 
-constexpr int kDailyHeadShotTask = 4;
 constexpr int kMoneyTextTag = 10;
 constexpr float kMoneyTextScale = 0.6f;
 constexpr eng::Vec2 kNoMoneyPosition{400, 180};
@@ -146,9 +146,7 @@ void EffectSprite::Effectinit(eng::SpriteFrameCache* cache) {
         break;
     }
     case kHeadShot:
-        ++savedProgress().dailyTasks[kDailyHeadShotTask][0];
-        ++savedProgress().headShots;
-        ++savedProgress().medalHeadShots;
+        countHeadShot(savedProgress());
         countComboKill();
         gSoundCreat("combo_", combo - 1);
         runMarkerEnding();

@@ -123,6 +123,15 @@ TEST_F(LevelShopLayerTest, PressingTheCarriedWeaponChangesNothingButSaves) {
     EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameHpNum"), 7);
 }
 
+TEST_F(LevelShopLayerTest, TheStarTotalShownIsTodaysEvenWhenTheHubWasNotBuiltSinceTheStarsChanged) {
+    launch();
+    replaceScreens<LevelLayer>();
+    savedProgress().levelStars[0] = 3;
+    savedProgress().levelStars[4] = 2;
+    LevelShopLayer* shop = openShop();
+    EXPECT_EQ(nodeAt<eng::LabelAtlas>(shop->gunButtons[0], {-215, 10})->string(), "5");
+}
+
 TEST_F(LevelShopLayerTest, AFreeWeaponOpensOnceTheStarsAreThere) {
     launch();
     savedProgress().gunOwnership[0] = 0; // the one free weapon, not owned
