@@ -72,7 +72,7 @@ void LevelLayer::onBuyZD(eng::MenuItem*) {
     playRepairSound();
     const int gun = progress_.carriedGun;
     const int price = g_GunTable[gun][GUN_AMMO_PRICE];
-    if (starterPackIsFree(price)) {
+    if (starterPackIsFree(progress_, price)) {
         progress_.bullets[gun] += kPackRounds;
         saveData(progress_);
         return;

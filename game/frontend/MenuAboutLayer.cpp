@@ -13,8 +13,8 @@ namespace {
 constexpr float kSlideSeconds = 0.5f;
 }
 
-MenuAboutLayer* MenuAboutLayer::create() {
-    return eng::adoptCreated(new MenuAboutLayer, [](MenuAboutLayer* l) { return l->init(); });
+MenuAboutLayer* MenuAboutLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new MenuAboutLayer(progress), [](MenuAboutLayer* l) { return l->init(); });
 }
 
 bool MenuAboutLayer::init() {
@@ -40,5 +40,5 @@ bool MenuAboutLayer::init() {
 
 void MenuAboutLayer::onBack(eng::MenuItem*) {
     playButtonSound();
-    replaceScreen(this, MenuLayer::create(savedProgress()), 1);
+    replaceScreen(this, MenuLayer::create(progress_), 1);
 }

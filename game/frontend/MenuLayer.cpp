@@ -114,7 +114,7 @@ void MenuLayer::onPlay(eng::MenuItem*) {
 
 void MenuLayer::onAbout(eng::MenuItem*) {
     playButtonSound();
-    replaceScreen(this, MenuAboutLayer::create(), 1);
+    replaceScreen(this, MenuAboutLayer::create(progress_), 1);
 }
 
 void MenuLayer::onChouJiang(eng::MenuItem*) {

@@ -88,10 +88,6 @@ CLayerTiger* CLayerTiger::create(SavedProgress& progress) {
     return eng::adoptCreated(new CLayerTiger(progress), [](CLayerTiger* layer) { return layer->init(); });
 }
 
-CLayerTiger* CLayerTiger::LayerTiger() {
-    return create(savedProgress());
-}
-
 bool CLayerTiger::init() {
     if (!Layer::init())
         return false;

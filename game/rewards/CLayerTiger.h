@@ -20,7 +20,6 @@ class CLayerTiger : public eng::Layer {
 
 public:
     static CLayerTiger* create(SavedProgress& progress);
-    static CLayerTiger* LayerTiger();
     ~CLayerTiger() override;
     bool init() override;
 

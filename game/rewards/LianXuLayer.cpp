@@ -53,7 +53,7 @@ LianXuLayer* LianXuLayer::create(SavedProgress& progress) {
 
 void LianXuLayer::advanceStreak(SavedProgress& progress, const eng::Date& today) {
     int& streak = progress.loginStreakDays;
-    const std::optional<eng::Date> last = lastLoginDate(today);
+    const std::optional<eng::Date> last = lastLoginDate(progress, today);
     // A streak day outside 1..7 can only come from a damaged store; it counts as no streak.
     if (!isStreakDay(streak) || !last)
         streak = 1;

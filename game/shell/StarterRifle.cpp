@@ -6,12 +6,11 @@
 
 namespace {
 
-bool canFire(int gun) {
-    const bool hasRounds =
-        savedProgress().bullets[gun] > 0 || g_getAnyMoney(savedProgress(), missionPackPrice(gun));
+bool canFire(SavedProgress& progress, int gun) {
+    const bool hasRounds = progress.bullets[gun] > 0 || g_getAnyMoney(progress, missionPackPrice(gun));
     const int repair =
-        static_cast<int>((1.0 - savedProgress().gunCondition[gun]) * g_GunTable[gun][GUN_REPAIR_COST]);
-    const bool works = savedProgress().gunCondition[gun] > 0 || g_getAnyMoney(savedProgress(), repair);
+        static_cast<int>((1.0 - progress.gunCondition[gun]) * g_GunTable[gun][GUN_REPAIR_COST]);
+    const bool works = progress.gunCondition[gun] > 0 || g_getAnyMoney(progress, repair);
     return hasRounds && works;
 }
 
@@ -23,23 +22,22 @@ int missionPackPrice(int gun) {
     return static_cast<int>(1.5 * g_GunTable[gun][GUN_AMMO_PRICE]);
 }
 
-bool starterPackIsFree(int packPrice) {
-    return savedProgress().carriedGun == kStarterRifle && savedProgress().bullets[kStarterRifle] <= 0 &&
-           !g_getAnyMoney(savedProgress(), packPrice);
+bool starterPackIsFree(SavedProgress& progress, int packPrice) {
+    return progress.carriedGun == kStarterRifle && progress.bullets[kStarterRifle] <= 0 &&
+           !g_getAnyMoney(progress, packPrice);
 }
 
-bool carryStarterRifleWhenStuck() {
-    if (savedProgress().carriedGun < 0 || savedProgress().carriedGun >= kGunCount ||
-        canFire(savedProgress().carriedGun))
+bool carryStarterRifleWhenStuck(SavedProgress& progress) {
+    if (progress.carriedGun < 0 || progress.carriedGun >= kGunCount || canFire(progress, progress.carriedGun))
         return false;
-    if (savedProgress().carriedGun != kStarterRifle) {
-        if (savedProgress().gunOwnership[savedProgress().carriedGun] == OWN_CARRIED)
-            savedProgress().gunOwnership[savedProgress().carriedGun] = OWN_HAVE;
-        savedProgress().carriedGun = kStarterRifle;
-        savedProgress().gunOwnership[kStarterRifle] = OWN_CARRIED;
+    if (progress.carriedGun != kStarterRifle) {
+        if (progress.gunOwnership[progress.carriedGun] == OWN_CARRIED)
+            progress.gunOwnership[progress.carriedGun] = OWN_HAVE;
+        progress.carriedGun = kStarterRifle;
+        progress.gunOwnership[kStarterRifle] = OWN_CARRIED;
     }
-    if (starterPackIsFree(missionPackPrice(kStarterRifle)))
-        savedProgress().bullets[kStarterRifle] += kRoundsPerPack;
-    saveData(savedProgress());
+    if (starterPackIsFree(progress, missionPackPrice(kStarterRifle)))
+        progress.bullets[kStarterRifle] += kRoundsPerPack;
+    saveData(progress);
     return true;
 }

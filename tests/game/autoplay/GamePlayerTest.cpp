@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     0},
                       StartingPoint{"Lottery", [] { return PrizeLayer::create(savedProgress()); }, 0},
                       StartingPoint{"SlotMachine", [] { return CLayerTiger::create(savedProgress()); }, 0},
-                      StartingPoint{"About", [] { return MenuAboutLayer::create(); }, 1},
+                      StartingPoint{"About", [] { return MenuAboutLayer::create(savedProgress()); }, 1},
                       StartingPoint{"Record", [] { return CReditLayer::create(savedProgress()); }, 1,
                                     [] { return MenuLayer::create(savedProgress()); }},
                       StartingPoint{"DailyTasks", [] { return EveryLayer::create(savedProgress()); }, 1,

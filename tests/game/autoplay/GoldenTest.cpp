@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  0},
                       SideScreen{"slot-machine", [] { return CLayerTiger::create(savedProgress()); }, 0},
-                      SideScreen{"about", [] { return MenuAboutLayer::create(); }, 1},
+                      SideScreen{"about", [] { return MenuAboutLayer::create(savedProgress()); }, 1},
                       SideScreen{"record", [] { return CReditLayer::create(savedProgress()); }, 1,
                                  [] { return MenuLayer::create(savedProgress()); }},
                       SideScreen{"daily-tasks", [] { return EveryLayer::create(savedProgress()); }, 1,
