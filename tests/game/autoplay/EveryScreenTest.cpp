@@ -136,7 +136,7 @@ protected:
     }
     // The built-in player takes the game on to `kind`.
     void playTo(ScreenKind kind, int maxFrames = 60 * 60 * 5) {
-        autoplay::GamePlayer player(settingsFor(1));
+        autoplay::GamePlayer player(savedProgress(), settingsFor(1));
         for (int i = 0; i < maxFrames && autoplay::readScreen().kind != kind; ++i) {
             player.beforeFrame(host);
             stepAndNote();

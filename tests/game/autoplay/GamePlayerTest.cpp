@@ -59,7 +59,7 @@ protected:
 
 TEST_F(GamePlayerTest, PlaysTheFirstMissionOfANewGameThroughEveryScreenOnTheWay) {
     launch();
-    GamePlayer player(settingsFor(1));
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(play(player, kOneMissionFrames));
 
     ASSERT_EQ(player.missions().size(), 1u);
@@ -82,7 +82,7 @@ TEST_F(GamePlayerTest, NamesAShotForEveryScreenItPasses) {
     launch();
     autoplay::PlayerSettings settings = settingsFor(1);
     settings.shotsDir = "shots";
-    GamePlayer player(settings);
+    GamePlayer player(savedProgress(), settings);
     ASSERT_TRUE(play(player, kOneMissionFrames));
 
     ASSERT_FALSE(host.shots.empty());
@@ -134,7 +134,7 @@ TEST_P(GamePlayerStartTest, GoesOnToAMissionFromThere) {
         showAlone(GetParam().make(), GetParam().z);
     }
 
-    GamePlayer player(settingsFor(1));
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, 60 * 60)) << autoplay::screenName(player.screen());
     EXPECT_TRUE(missingAssets().empty());
 }
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GamePlayerTest, CollectsAFinishedDailyTaskAtTheHub) {
     launch();
     savedProgress().dailyTasks[3][0] = 5;
-    GamePlayer player(settingsFor(1));
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, kOneMissionFrames));
     EXPECT_TRUE(saw(player, ScreenKind::DailyTasks));
     EXPECT_EQ(savedProgress().dailyTasks[3][1], 2) << "collected";
@@ -175,7 +175,7 @@ TEST_F(GamePlayerTest, KeepsTheCarriedWeaponRepairedAndStockedWhenItCanPay) {
     GameLevel_Index = 0;
     showAlone(LevelLayer::create(savedProgress()));
 
-    GamePlayer player(settingsFor(1));
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
     EXPECT_EQ(savedProgress().carriedGun, 0);
     EXPECT_EQ(savedProgress().gunCondition[0], 1.0f);
@@ -197,7 +197,7 @@ TEST_F(GamePlayerTest, SpendsNothingItCannotPay) {
     GameLevel_Index = 0;
     showAlone(LevelLayer::create(savedProgress()));
 
-    GamePlayer player(settingsFor(1));
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
     EXPECT_EQ(savedProgress().money, 500);
     EXPECT_EQ(savedProgress().gunCondition[1], 0.5f);
@@ -213,7 +213,7 @@ TEST_F(GamePlayerTest, BuysABetterRifleWhenItCanSpareThePrice) {
     GameLevel_Index = 0;
     showAlone(LevelLayer::create(savedProgress()));
 
-    GamePlayer player(settingsFor(1));
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
     EXPECT_TRUE(saw(player, ScreenKind::WeaponShop));
     EXPECT_TRUE(saw(player, ScreenKind::Dialog)) << "the buy is confirmed";
@@ -235,7 +235,7 @@ TEST_F(GamePlayerTest, TakesAnOwnedRifleWhenTheCarriedOneIsWornOutBeyondRepair) 
     GameLevel_Index = 0;
     showAlone(LevelLayer::create(savedProgress()));
 
-    GamePlayer player(settingsFor(1));
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
     EXPECT_EQ(savedProgress().carriedGun, 0);
 }
@@ -246,7 +246,7 @@ TEST_F(GamePlayerTest, EarnsMoneyOnAnEasierMissionAfterLosingShortOfIt) {
         savedProgress().levelLocked[level] = 0;
         savedProgress().levelStars[level - 1] = 1;
     }
-    GamePlayer player(settingsFor(2));
+    GamePlayer player(savedProgress(), settingsFor(2));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
     EXPECT_EQ(GameLevel_Index, 3) << "the highest open mission first";
     savedProgress().money = 0;
@@ -263,7 +263,7 @@ TEST_F(GamePlayerTest, ItsAimIsWhereTheShotsOwnTestHits) {
     launch();
     savedProgress().levelLocked[1] = 0;
     savedProgress().levelStars[0] = 1;
-    GamePlayer player(settingsFor(1));
+    GamePlayer player(savedProgress(), settingsFor(1));
     int scopeFrames = 0, under = 0;
     ASSERT_TRUE(play(player, kOneMissionFrames, [&] {
         ScreenLayer* battlefield = field();
@@ -288,7 +288,7 @@ TEST_F(GamePlayerTest, NeverShootsAHostage) {
         savedProgress().levelLocked[level] = 0;
         savedProgress().levelStars[level - 1] = 1;
     }
-    GamePlayer player(settingsFor(2));
+    GamePlayer player(savedProgress(), settingsFor(2));
     int hostagesSeen = 0;
     ASSERT_TRUE(play(player, 2 * kOneMissionFrames, [&] {
         if (ScreenLayer* battlefield = field())
@@ -305,7 +305,7 @@ TEST_F(GamePlayerTest, RaisesTheShieldWhenLowWithoutMedKitsAndLowersItWhenHealed
     launch();
     savedProgress().levelLocked[1] = 0;
     savedProgress().levelStars[0] = 1;
-    GamePlayer player(settingsFor(1));
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
     savedProgress().medkits = 0;
     hud()->playerHealth = 0.3f;
@@ -326,7 +326,7 @@ TEST_F(GamePlayerTest, UsesNoShieldWhileAMedKitIsLeft) {
     launch();
     savedProgress().levelLocked[1] = 0;
     savedProgress().levelStars[0] = 1;
-    GamePlayer player(settingsFor(1));
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
     savedProgress().medkits = 2;
     hud()->playerHealth = 0.3f;
@@ -352,7 +352,7 @@ TEST_P(GamePlayerReviveTest, RevivesWhenItCanPayElseGivesUp) {
     launch();
     savedProgress().levelLocked[1] = 0;
     savedProgress().levelStars[0] = 1;
-    GamePlayer player(settingsFor(1));
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
     savedProgress().money = GetParam().money;
     sealMoneyBalance(savedProgress());
@@ -374,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(Money, GamePlayerReviveTest,
 
 TEST_F(GamePlayerTest, AlternatesTheAimingModeFromMissionToMission) {
     launch();
-    GamePlayer player(settingsFor(2));
+    GamePlayer player(savedProgress(), settingsFor(2));
     std::vector<int> modes;
     ASSERT_TRUE(play(player, 2 * kOneMissionFrames, [&] {
         if (player.screen() == ScreenKind::Success && modes.size() < player.missions().size())

@@ -117,7 +117,7 @@ TEST_F(GoldenTest, EveryScreenOfTwoMissionsFromANewGame) {
     launchDrawingOnDemand();
     autoplay::PlayerSettings settings = settingsFor(2);
     settings.shotsDir = "shots";
-    GamePlayer player(settings);
+    GamePlayer player(savedProgress(), settings);
     RecordingHost shooter([&](const std::string& file) {
         expectMatchesGolden(std::filesystem::path(file).stem().string());
         return true;
@@ -187,7 +187,7 @@ TEST_F(GoldenTest, TheReviveOfferAndTheFailureScreen) {
     launchDrawingOnDemand();
     savedProgress().levelLocked[1] = 0;
     savedProgress().levelStars[0] = 1;
-    GamePlayer player(settingsFor(1));
+    GamePlayer player(savedProgress(), settingsFor(1));
     for (int i = 0; i < 60 * 60 * 2 && autoplay::readScreen().kind != ScreenKind::Mission; ++i) {
         player.beforeFrame(host);
         stepDrawing(false);

@@ -25,7 +25,7 @@ class LongRunTest : public AutoplayFixture {};
 
 TEST_F(LongRunTest, MissionsInARowKeepTheProgressSound) {
     launch();
-    GamePlayer player(settingsFor(kMissions));
+    GamePlayer player(savedProgress(), settingsFor(kMissions));
     std::array<int, kLevelCount> stars{};
     std::array<bool, kLevelCount> open{};
     ASSERT_TRUE(play(player, kMaxFrames, [&] {
