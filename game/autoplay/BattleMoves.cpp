@@ -19,6 +19,7 @@
 #include "game/shell/GameTables.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
+#include "game/shell/Wear.h"
 
 #include <algorithm>
 #include <cmath>
@@ -238,7 +239,6 @@ bool GamePlayer::canShoot() const {
         return false;
     // The press that wears the weapon out opens the repair offer; without the money for it the
     // weapon is done for this mission.
-    constexpr float kWearPerShot = 0.002f;
     if (progress_.gunCondition[gun] <= kWearPerShot &&
         progress_.money < LevelLayer::gunRepairCost(progress_, gun))
         return false;

@@ -17,6 +17,7 @@
 #include "game/shell/RandRange.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
+#include "game/shell/Wear.h"
 #include "game/spx/SPX_Manager.h"
 #include "game/spx/SPX_Sprite.h"
 
@@ -242,24 +243,11 @@ void Enemy::takeHit() {
     battlefield->hitFlash->setOpacity(static_cast<uint8_t>(battlefield->hitFlash->opacity() + kHitFlashStep));
 
     const float damage = static_cast<float>(g_LevelTable[GameLevel_Index][LEVEL_DAMAGE_PERCENT]) / 100.0f;
-    const int equip = savedProgress().wornEquipment;
-    if (equip >= 0 && savedProgress().equipmentCondition[equip] > 0) {
-        savedProgress().equipmentCondition[equip] -=
-            static_cast<float>(g_EquipTable[equip][EQUIP_WEAR_PERMILLE]) / 1000.0f;
-        if (savedProgress().equipmentCondition[equip] <= 0)
-            savedProgress().equipmentCondition[equip] = 0;
-        hud->playerHealth -= damage * static_cast<float>(g_EquipTable[equip][EQUIP_PASS_PERCENT]) / 100.0f;
-    } else if (equip >= 0 && g_getAnyMoney(savedProgress(), g_EquipTable[equip][EQUIP_REPAIR_COST])) {
-        // Worn-out gear is renewed on the spot when the player can pay; this hit is absorbed.
-        const SaveScope scope;
-        g_subMoney(savedProgress(), g_EquipTable[equip][EQUIP_REPAIR_COST]);
-        savedProgress().equipmentCondition[equip] = 1.0f;
+    const ArmourHit hit = takeArmourHit(savedProgress(), damage);
+    hud->playerHealth -= hit.healthLost;
+    if (hit.renewed)
         if (eng::Node* price = makeTx(kEquipRenewedTx, {150, 420}, 1))
             hud->addChild(price, kHudEffectZ);
-        saveData(savedProgress());
-    } else {
-        hud->playerHealth -= damage;
-    }
 }
 
 // --- Hit test -----------------------------------------------------------------------------------

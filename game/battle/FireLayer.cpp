@@ -26,6 +26,7 @@
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/TextConvert.h"
+#include "game/shell/Wear.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -49,8 +50,7 @@ constexpr int kBadgeEffect = 7;
 constexpr int kBloodZ = 500;
 constexpr int kTracerZ = 2;
 constexpr float kTracerSeconds = 0.1f;
-constexpr float kWearPerShot = 0.002f; // 500 shots from new to broken
-constexpr int kEndlessGun = 9;         // fires again without waiting for the bolt
+constexpr int kEndlessGun = 9; // fires again without waiting for the bolt
 constexpr int kRepairDialog = 17;
 constexpr uint8_t kKillFlashOpacity = 150;
 constexpr eng::Vec2 kMarkerAt{690, 370};
@@ -226,9 +226,7 @@ void FireLayer::bt_FireDown() {
     if ((!boltReady || progress_.bullets[g] <= 0) && !endlessGunLoaded)
         return;
 
-    progress_.gunCondition[g] -= kWearPerShot;
-    if (progress_.gunCondition[g] <= 0) {
-        progress_.gunCondition[g] = 0;
+    if (!wearGunByShot(progress_, g)) {
         openRepairDialog(g);
         return;
     }
