@@ -89,8 +89,9 @@ public:
         if (g_creatRzNum == 0)
             for (const auto& e : field->getArrayForEnemy())
                 if (!e->isHostage() && e->posture == 0) {
-                    Enemy* hostage = Enemy::createEnemy(
-                        Enemy::kHostageKind, e->sprite->position() - eng::Vec2{0, 1}, e->scale, e->slot);
+                    Enemy* hostage =
+                        Enemy::createEnemy(savedProgress(), Enemy::kHostageKind,
+                                           e->sprite->position() - eng::Vec2{0, 1}, e->scale, e->slot);
                     field->addChild(hostage);
                     field->getArrayForEnemy().emplace_back(hostage);
                     field->EnemyZ();

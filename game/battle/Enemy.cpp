@@ -56,8 +56,9 @@ int randomInt(float a, float b) {
 
 } // namespace
 
-Enemy* Enemy::createEnemy(int kind, eng::Vec2 position, float scale, int slot) {
-    return eng::adoptCreated(new Enemy, [&](Enemy* e) { return e->EnemyInit(kind, position, scale, slot); });
+Enemy* Enemy::createEnemy(SavedProgress& progress, int kind, eng::Vec2 position, float scale, int slot) {
+    return eng::adoptCreated(new Enemy(progress),
+                             [&](Enemy* e) { return e->EnemyInit(kind, position, scale, slot); });
 }
 
 bool Enemy::EnemyInit(int kindGiven, eng::Vec2 position, float scaleGiven, int slotGiven) {
@@ -243,7 +244,7 @@ void Enemy::takeHit() {
     battlefield->hitFlash->setOpacity(static_cast<uint8_t>(battlefield->hitFlash->opacity() + kHitFlashStep));
 
     const float damage = static_cast<float>(g_LevelTable[GameLevel_Index][LEVEL_DAMAGE_PERCENT]) / 100.0f;
-    const ArmourHit hit = takeArmourHit(savedProgress(), damage);
+    const ArmourHit hit = takeArmourHit(progress_, damage);
     hud->playerHealth -= hit.healthLost;
     if (hit.renewed)
         if (eng::Node* price = makeTx(kEquipRenewedTx, {150, 420}, 1))
@@ -269,7 +270,7 @@ bool Enemy::isHit(int box) {
     const int height = static_cast<int>(r.size.height * kAimScale);
     eng::Vec2 aim = kAimPoint;
     // A worn rifle no longer shoots where it points.
-    if (savedProgress().gunCondition[savedProgress().carriedGun] < kWobblyCondition) {
+    if (progress_.gunCondition[progress_.carriedGun] < kWobblyCondition) {
         const float dx = randRange(-5, 5);
         const float dy = randRange(-5, 5);
         aim = {kAimPoint.x + dx, kAimPoint.y + dy};
@@ -288,7 +289,7 @@ void Enemy::onDeathAnimationEnd() {
             hud->revivePanel->setVisible(true);
     } else {
         ++Full_DeadNpc;
-        countKill(savedProgress());
+        countKill(progress_);
         if (battlefield)
             --battlefield->liveEnemies;
         if (g_creatRzNum > 0)
@@ -310,7 +311,7 @@ void Enemy::freeHostagesOfSlot() {
             freed.push_back(other.get());
     for (Enemy* hostage : freed) {
         battlefield->removeEnemy(hostage);
-        countDailyTask(savedProgress(), DailyTask::HostagesFreed);
+        countDailyTask(progress_, DailyTask::HostagesFreed);
         --g_creatRzNum;
     }
 }

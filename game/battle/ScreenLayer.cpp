@@ -153,7 +153,7 @@ void ScreenLayer::spawnFirstMissionPair() {
 }
 
 bool ScreenLayer::spawnEnemy(int kind, eng::Vec2 at, float scale, int slot, int zOrder) {
-    Enemy* enemy = Enemy::createEnemy(kind, at, scale, slot);
+    Enemy* enemy = Enemy::createEnemy(progress_, kind, at, scale, slot);
     if (!enemy)
         return false;
     addChild(enemy, zOrder);

@@ -16,7 +16,7 @@ class EnemyTest : public BattleFixture {
 protected:
     // A soldier of `kind` made by hand at a free place of the battlefield.
     Enemy* make(int kind, int slot = 14, eng::Vec2 at = {500, 300}, float scale = 1) {
-        Enemy* e = Enemy::createEnemy(kind, at, scale, slot);
+        Enemy* e = Enemy::createEnemy(savedProgress(), kind, at, scale, slot);
         if (e) {
             field()->addChild(e);
             field()->getArrayForEnemy().emplace_back(e);
@@ -104,7 +104,7 @@ TEST_F(EnemyTest, AnUnloadableSpriteFileMakesNoEnemy) {
     const int live = field()->liveEnemies, toSpawn = field()->enemiesToSpawn;
     const auto paths = eng::FileUtils::instance().searchPaths();
     eng::FileUtils::instance().setSearchPaths({"/nonexistent"});
-    EXPECT_EQ(Enemy::createEnemy(1, {500, 300}, 1, 3), nullptr);
+    EXPECT_EQ(Enemy::createEnemy(savedProgress(), 1, {500, 300}, 1, 3), nullptr);
     eng::FileUtils::instance().setSearchPaths(paths);
     EXPECT_EQ(field()->liveEnemies, live);
     EXPECT_EQ(field()->enemiesToSpawn, toSpawn);

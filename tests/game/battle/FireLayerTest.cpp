@@ -22,6 +22,7 @@ namespace {
 // overlapping figures can be set up exactly.
 class PlacedEnemy : public Enemy {
 public:
+    PlacedEnemy() : Enemy(savedProgress()) {}
     static PlacedEnemy* make(int kind, std::set<int> boxes) {
         auto* e = eng::adoptCreated(new PlacedEnemy, [kind](PlacedEnemy* p) {
             return p->EnemyInit(kind, {500, 300}, 1, 14);
