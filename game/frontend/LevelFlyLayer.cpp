@@ -78,6 +78,8 @@ void LevelFlyLayer::buildRow(int i) {
 }
 
 void LevelFlyLayer::onFlyBeat(eng::MenuItem* sender) {
+    // Carrying replaces this screen, which takes its member with it.
+    SavedProgress& progress = progress_;
     int piece = -1;
     for (int i = 0; i < kPieces; ++i)
         if (equipButtons[i] == sender)
@@ -85,19 +87,19 @@ void LevelFlyLayer::onFlyBeat(eng::MenuItem* sender) {
     if (piece < 0)
         return;
     playButtonSound();
-    switch (progress_.equipmentOwnership[piece]) {
+    switch (progress.equipmentOwnership[piece]) {
     case 0:
         creatToast(outScene(), g_sMessage[kFirstBuyText + piece], kFirstBuyDialog + piece);
         break;
     case 1:
-        progress_.wornEquipment = piece;
-        progress_.equipmentOwnership[piece] = 2;
-        replaceScreen(this, LevelLayer::create(progress_), 0);
+        progress.wornEquipment = piece;
+        progress.equipmentOwnership[piece] = 2;
+        replaceScreen(this, LevelLayer::create(progress), 0);
         break;
     default:
         break;
     }
-    saveData(progress_);
+    saveData(progress);
 }
 
 void LevelFlyLayer::onBack(eng::MenuItem*) {

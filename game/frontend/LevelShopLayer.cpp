@@ -139,6 +139,8 @@ bool LevelShopLayer::scrollRow(eng::ScrollWay way) {
 }
 
 void LevelShopLayer::onBeat(eng::MenuItem* sender) {
+    // Carrying replaces this screen, which takes its member with it.
+    SavedProgress& progress = progress_;
     int gun = -1;
     for (int i = 0; i < kGuns; ++i)
         if (gunButtons[i] == sender)
@@ -147,26 +149,26 @@ void LevelShopLayer::onBeat(eng::MenuItem* sender) {
         return;
     playButtonSound();
     const int price = g_GunTable[gun][GUN_PRICE];
-    switch (progress_.gunOwnership[gun]) {
+    switch (progress.gunOwnership[gun]) {
     case 0:
         if (price > 0) {
             creatToast(outScene(), g_sMessage[45] + ConvertToString(price), gun);
-        } else if (starTotal(progress_) < g_GunTable[gun][GUN_STARS_FREE]) {
+        } else if (starTotal(progress) < g_GunTable[gun][GUN_STARS_FREE]) {
             creatToast(outScene(), g_sMessage[29], kStarsNotice);
         } else {
-            progress_.gunOwnership[gun] = 1;
-            replaceScreen(this, LevelShopLayer::create(progress_), 0);
+            progress.gunOwnership[gun] = 1;
+            replaceScreen(this, LevelShopLayer::create(progress), 0);
         }
         break;
     case 1:
-        progress_.gunOwnership[gun] = 2;
-        progress_.carriedGun = gun;
-        replaceScreen(this, LevelLayer::create(progress_), 0);
+        progress.gunOwnership[gun] = 2;
+        progress.carriedGun = gun;
+        replaceScreen(this, LevelLayer::create(progress), 0);
         break;
     default:
         break;
     }
-    saveData(progress_);
+    saveData(progress);
 }
 
 void LevelShopLayer::onBack(eng::MenuItem*) {
