@@ -6,6 +6,7 @@
 #include "game/flow/AppDelegate.h"
 #include "game/frontend/MapFocus.h"
 #include "game/frontend/ShopScrolling.h"
+#include "game/shell/Progress.h"
 #include "game/shell/ProgressDump.h"
 #include "game/shell/RunStateDump.h"
 
@@ -16,7 +17,8 @@ const char* gameTitle() {
 }
 
 std::unique_ptr<eng::Application> createApplication() {
-    eng::setDumpSections({progressEntries, [] {
+    eng::setDumpSections({[] { return progressEntries(savedProgress()); },
+                          [] {
                               eng::Json state = runtimeStateEntries();
                               state["mission"] = missionStateEntries();
                               return state;

@@ -78,8 +78,8 @@ public:
 
         // Mission 5 at its third star row: 35 soldiers of 16 hit points, damage 10 %.
         GameLevel_Index = 5;
-        g_GameLevelStar[5] = 2;
-        g_OperMode = 0;
+        savedProgress().levelStars[5] = 2;
+        savedProgress().aimMode = 0;
         director.replaceScene(InScene::create());
         frame();
         ScreenLayer* field = g_global()->m_pScreenLayer;
@@ -89,8 +89,9 @@ public:
         if (g_creatRzNum == 0)
             for (const auto& e : field->getArrayForEnemy())
                 if (!e->isHostage() && e->posture == 0) {
-                    Enemy* hostage = Enemy::createEnemy(
-                        Enemy::kHostageKind, e->sprite->position() - eng::Vec2{0, 1}, e->scale, e->slot);
+                    Enemy* hostage =
+                        Enemy::createEnemy(savedProgress(), Enemy::kHostageKind,
+                                           e->sprite->position() - eng::Vec2{0, 1}, e->scale, e->slot);
                     field->addChild(hostage);
                     field->getArrayForEnemy().emplace_back(hostage);
                     field->EnemyZ();
@@ -127,8 +128,8 @@ public:
         ++frames_;
         if (GameLayer* hud = g_global()->m_pGameLayer)
             hud->playerHealth = 1.0f;
-        gun_zd[GameGun_Index] = 100;
-        gun_mosunData[GameGun_Index] = 1.0f;
+        savedProgress().bullets[savedProgress().carriedGun] = 100;
+        savedProgress().gunCondition[savedProgress().carriedGun] = 1.0f;
         if (frames_ % 45 == 0) {
             ScreenLayer* field = g_global()->m_pScreenLayer;
             for (const auto& e : field->getArrayForEnemy())

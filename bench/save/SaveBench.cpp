@@ -78,7 +78,7 @@ void openFreshStore(const char* name) {
     fs::remove(folder() / name);
     eng::KeyValueStore::instance().open(folder() / name);
     resetProgressGlobals();
-    saveData();
+    saveData(savedProgress());
 }
 
 SaveEntries savedEntries() {
@@ -171,7 +171,7 @@ void BM_SaveData_EveryKeyChanged(benchmark::State& state) {
         state.ResumeTiming();
         // Only the save's own syncs: the open and close above are not part of it.
         const uint64_t before = sync_count::onInstallingThread();
-        saveData();
+        saveData(savedProgress());
         syncs += sync_count::onInstallingThread() - before;
     }
     state.counters["main_syncs"] =
@@ -186,8 +186,8 @@ void BM_SaveData_OneKeyChanged(benchmark::State& state) {
     openFreshStore("one.db");
     const MainThreadSyncs syncs(state);
     for (auto _ : state) {
-        ++hit_zd;
-        saveData();
+        ++savedProgress().shotsFired;
+        saveData(savedProgress());
     }
     eng::KeyValueStore::instance().close();
 }
@@ -197,7 +197,7 @@ void BM_SaveData_NothingChanged(benchmark::State& state) {
     openFreshStore("same.db");
     const MainThreadSyncs syncs(state);
     for (auto _ : state)
-        saveData();
+        saveData(savedProgress());
     eng::KeyValueStore::instance().close();
 }
 BENCHMARK(BM_SaveData_NothingChanged)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -19,6 +19,7 @@
 #include "game/shell/GameTables.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
+#include "game/shell/Wear.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,7 +78,7 @@ void GamePlayer::onMission(GameLayer& hud) {
     if (avoidFrames_ > 0 && --avoidFrames_ == 0)
         avoided_ = nullptr;
 
-    if (g_OperMode != wantedMode()) {
+    if (progress_.aimMode != wantedMode()) {
         // The aiming mode is changed through the pause panel.
         fingers_.liftSlide();
         tapItemAt(&hud, kPauseButton);
@@ -91,7 +92,7 @@ void GamePlayer::onMission(GameLayer& hud) {
         GamePlayer& player;
         ScreenLayer& field;
         ~TiltEachFrame() {
-            if (g_OperMode == ModeLayer::kTilt)
+            if (player.progress_.aimMode == ModeLayer::kTilt)
                 player.tiltTowards(field, player.tiltAim_);
         }
     } tiltEachFrame{*this, *field};
@@ -104,7 +105,7 @@ void GamePlayer::onMission(GameLayer& hud) {
     }
     // Soldiers go on counting their standing time behind the shield and all fire once it is
     // lowered, so it is the last resort: while a med kit is left, the HUD uses it at no health.
-    if (hud.playerHealth < kLowHealth && hud.playerHealth > 0 && GameHpNum < 1 && hud.shieldToggle &&
+    if (hud.playerHealth < kLowHealth && hud.playerHealth > 0 && progress_.medkits < 1 && hud.shieldToggle &&
         isShown(hud.shieldToggle)) {
         fingers_.liftSlide();
         tapItem(hud.shieldToggle, kShieldFrames);
@@ -159,7 +160,7 @@ void GamePlayer::aimAndFire(ScreenLayer& field, FireLayer& scope) {
     const eng::Vec2 wanted = fieldPositionFor(*aimPointIn(enemyBox(*target, box)));
     const eng::Vec2 now = field.position();
     if (std::abs(wanted.x - now.x) > kAimTolerance || std::abs(wanted.y - now.y) > kAimTolerance) {
-        if (g_OperMode == ModeLayer::kTilt)
+        if (progress_.aimMode == ModeLayer::kTilt)
             tiltAim_ = wanted;
         else
             slideTowards(field, wanted);
@@ -219,7 +220,7 @@ void GamePlayer::tiltTowards(ScreenLayer& field, std::optional<eng::Vec2> wanted
         return;
     // The view moves by minus the tilt velocity each frame; the velocity keeps 2 % of itself
     // and adds the reading times the weapon's factor.
-    const double k = g_GunTable[GameGun_Index][GUN_TILT] - 22;
+    const double k = g_GunTable[progress_.carriedGun][GUN_TILT] - 22;
     eng::Vec2 step{0, 0};
     if (wanted) {
         const eng::Vec2 now = field.position();
@@ -232,14 +233,14 @@ void GamePlayer::tiltTowards(ScreenLayer& field, std::optional<eng::Vec2> wanted
 }
 
 bool GamePlayer::canShoot() const {
-    const int gun = GameGun_Index;
+    const int gun = progress_.carriedGun;
     const int missionRoundsPrice = static_cast<int>(g_GunTable[gun][GUN_AMMO_PRICE] * 1.5);
-    if (gun_zd[gun] <= 0 && GameMoney < missionRoundsPrice)
+    if (progress_.bullets[gun] <= 0 && progress_.money < missionRoundsPrice)
         return false;
     // The press that wears the weapon out opens the repair offer; without the money for it the
     // weapon is done for this mission.
-    constexpr float kWearPerShot = 0.002f;
-    if (gun_mosunData[gun] <= kWearPerShot && GameMoney < LevelLayer::gunRepairCost(gun))
+    if (progress_.gunCondition[gun] <= kWearPerShot &&
+        progress_.money < LevelLayer::gunRepairCost(progress_, gun))
         return false;
     return true;
 }
@@ -247,7 +248,7 @@ bool GamePlayer::canShoot() const {
 // --- The mission's pop-ups ----------------------------------------------------------------------
 
 void GamePlayer::onPaused(GameLayer& hud) {
-    if (g_OperMode != wantedMode())
+    if (progress_.aimMode != wantedMode())
         tapItemAt(hud.pausePanel, kPanelMode);
     else
         tapItemAt(hud.pausePanel, kPanelResume);
@@ -259,7 +260,7 @@ void GamePlayer::onModeChooser(eng::Node& chooser) {
 }
 
 void GamePlayer::onRevive(GameLayer& hud) {
-    tapItemAt(hud.revivePanel, GameMoney >= GameLayer::kRevivePrice ? kRevive : kGiveUp);
+    tapItemAt(hud.revivePanel, progress_.money >= GameLayer::kRevivePrice ? kRevive : kGiveUp);
 }
 
 void GamePlayer::onResult(ScreenKind kind, eng::Node& result) {

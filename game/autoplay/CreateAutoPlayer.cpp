@@ -2,6 +2,7 @@
 #include "engine/host/Options.h"
 #include "game/Game.h"
 #include "game/autoplay/GamePlayer.h"
+#include "game/shell/Progress.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ std::unique_ptr<eng::AutoPlayer> createAutoPlayer(const eng::Options& options) {
     autoplay::PlayerSettings settings;
     settings.missions = options.missions;
     settings.shotsDir = options.shotsDir;
-    return std::make_unique<autoplay::GamePlayer>(std::move(settings));
+    return std::make_unique<autoplay::GamePlayer>(savedProgress(), std::move(settings));
 }
 
 } // namespace game

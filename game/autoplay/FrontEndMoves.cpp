@@ -70,42 +70,45 @@ int slotOfLevel(int level) {
 }
 
 // Bullets for the coming mission: head shots for every soldier, half again for misses.
-int roundsWanted(int level) {
-    const int perSoldier = (levelEnemyHitPoints(level) + g_GunTable[GameGun_Index][GUN_HEAD_DAMAGE] - 1) /
-                           g_GunTable[GameGun_Index][GUN_HEAD_DAMAGE];
+int roundsWanted(const SavedProgress& progress, int level) {
+    const int perSoldier =
+        (levelEnemyHitPoints(level) + g_GunTable[progress.carriedGun][GUN_HEAD_DAMAGE] - 1) /
+        g_GunTable[progress.carriedGun][GUN_HEAD_DAMAGE];
     return levelEnemyTotal(level) * std::max(perSoldier, 1) * 3 / 2 + 5;
 }
 
 // A weapon that takes more from a head than the carried one.
-bool isBetterGun(int gun) {
-    return g_GunTable[gun][GUN_HEAD_DAMAGE] > g_GunTable[GameGun_Index][GUN_HEAD_DAMAGE];
+bool isBetterGun(const SavedProgress& progress, int gun) {
+    return g_GunTable[gun][GUN_HEAD_DAMAGE] > g_GunTable[progress.carriedGun][GUN_HEAD_DAMAGE];
 }
 
 // A piece that lets less of a hit through than the worn one (or than none).
-bool isBetterEquipment(int piece) {
-    const int worn = GameEqul_Index >= 0 ? g_EquipTable[GameEqul_Index][EQUIP_PASS_PERCENT] : 100;
+bool isBetterEquipment(const SavedProgress& progress, int piece) {
+    const int worn =
+        progress.wornEquipment >= 0 ? g_EquipTable[progress.wornEquipment][EQUIP_PASS_PERCENT] : 100;
     return g_EquipTable[piece][EQUIP_PASS_PERCENT] < worn;
 }
 
 // A weapon the player can still shoot with: condition left, or its repair in hand.
-bool isUsable(int gun) {
+bool isUsable(const SavedProgress& progress, int gun) {
     constexpr float kWornOut = 0.05f;
-    return gun_mosunData[gun] >= kWornOut || GameMoney >= LevelLayer::gunRepairCost(gun);
+    return progress.gunCondition[gun] >= kWornOut ||
+           progress.money >= LevelLayer::gunRepairCost(progress, gun);
 }
 
 // The weapon worth going to the shop for, or -1 for none. With the carried one usable: one that
 // takes more from a head, owned and usable or affordable with a revive's price left (the cheaper
 // of two alike). With the carried one worn out beyond repair: the best owned one still usable.
-int gunToCarry() {
-    const bool carriedUsable = isUsable(GameGun_Index);
+int gunToCarry(const SavedProgress& progress) {
+    const bool carriedUsable = isUsable(progress, progress.carriedGun);
     int best = -1;
     for (int gun = 0; gun < kGunCount; ++gun) {
-        const bool owned = gun_openData[gun] != OWN_NONE;
+        const bool owned = progress.gunOwnership[gun] != OWN_NONE;
         const int price = g_GunTable[gun][GUN_PRICE];
-        const bool affordable = price > 0 && GameMoney >= price + GameLayer::kRevivePrice;
-        const bool wanted = carriedUsable
-                                ? isBetterGun(gun) && ((owned && isUsable(gun)) || (!owned && affordable))
-                                : gun != GameGun_Index && owned && isUsable(gun);
+        const bool affordable = price > 0 && progress.money >= price + GameLayer::kRevivePrice;
+        const bool wanted = carriedUsable ? isBetterGun(progress, gun) &&
+                                                ((owned && isUsable(progress, gun)) || (!owned && affordable))
+                                          : gun != progress.carriedGun && owned && isUsable(progress, gun);
         if (!wanted)
             continue;
         const int head = g_GunTable[gun][GUN_HEAD_DAMAGE];
@@ -118,21 +121,21 @@ int gunToCarry() {
 
 // Money put by for the next better rifle while one is within reach: a rifle ends fights sooner,
 // which saves more health than armour does.
-int savingForGun() {
+int savingForGun(const SavedProgress& progress) {
     constexpr int kWithinReach = 50000;
     int cheapest = 0;
     for (int gun = 0; gun < kGunCount; ++gun) {
         const int price = g_GunTable[gun][GUN_PRICE];
-        if (isBetterGun(gun) && gun_openData[gun] == OWN_NONE && price > 0 && price <= kWithinReach &&
-            (cheapest == 0 || price < cheapest))
+        if (isBetterGun(progress, gun) && progress.gunOwnership[gun] == OWN_NONE && price > 0 &&
+            price <= kWithinReach && (cheapest == 0 || price < cheapest))
             cheapest = price;
     }
     return cheapest;
 }
 
 // Whether buying at `price` leaves a revive's price in hand, or the stock is too low to play on.
-bool canSpare(int price, bool badlyNeeded) {
-    return GameMoney >= price && (badlyNeeded || GameMoney - price >= GameLayer::kRevivePrice);
+bool canSpare(const SavedProgress& progress, int price, bool badlyNeeded) {
+    return progress.money >= price && (badlyNeeded || progress.money - price >= GameLayer::kRevivePrice);
 }
 
 bool isNotice(int dialogId) {
@@ -202,36 +205,37 @@ void GamePlayer::onHub(LevelLayer& hub) {
         tapItemAt(&hub, kHubBack);
         return;
     }
-    const int gun = GameGun_Index;
+    const int gun = progress_.carriedGun;
     if (purchases_ < kMaxPurchasesPerVisit) {
-        const int repair = LevelLayer::gunRepairCost(gun);
+        const int repair = LevelLayer::gunRepairCost(progress_, gun);
         const int roundsPrice = g_GunTable[gun][GUN_AMMO_PRICE];
         // The starter rifle mends for nothing: worn at all, it is mended.
-        if (gun_mosunData[gun] < 1 && GameMoney >= repair) {
+        if (progress_.gunCondition[gun] < 1 && progress_.money >= repair) {
             ++purchases_;
             tapItemAt(&hub, kHubRepairGun, 5);
             return;
         }
-        if (GameEqul_Index >= 0) {
-            const int equipRepair = LevelLayer::equipRepairCost(GameEqul_Index);
-            if (fay_mosunData[GameEqul_Index] < 1 && equipRepair > 0 && canSpare(equipRepair, false)) {
+        if (progress_.wornEquipment >= 0) {
+            const int equipRepair = LevelLayer::equipRepairCost(progress_, progress_.wornEquipment);
+            if (progress_.equipmentCondition[progress_.wornEquipment] < 1 && equipRepair > 0 &&
+                canSpare(progress_, equipRepair, false)) {
                 ++purchases_;
                 tapItemAt(&hub, kHubRepairEquip, 5);
                 return;
             }
         }
-        if (gunToCarry() >= 0 && !shopTried_) {
+        if (gunToCarry(progress_) >= 0 && !shopTried_) {
             shopTried_ = true;
             tapItemAt(&hub, kHubWeaponShop);
             return;
         }
-        if (gun_zd[gun] < roundsWanted(level) &&
-            canSpare(roundsPrice, gun_zd[gun] < levelEnemyTotal(level))) {
+        if (progress_.bullets[gun] < roundsWanted(progress_, level) &&
+            canSpare(progress_, roundsPrice, progress_.bullets[gun] < levelEnemyTotal(level))) {
             ++purchases_;
             tapItemAt(&hub, kHubBuyRounds, 5);
             return;
         }
-        if (GameHpNum < kMedKitsWanted && canSpare(LevelLayer::kMedKitPrice, false)) {
+        if (progress_.medkits < kMedKitsWanted && canSpare(progress_, LevelLayer::kMedKitPrice, false)) {
             ++purchases_;
             tapItemAt(&hub, kHubBuyMedKit, 5);
             return;
@@ -242,7 +246,7 @@ void GamePlayer::onHub(LevelLayer& hub) {
 }
 
 void GamePlayer::onWeaponShop(LevelShopLayer& shop) {
-    const int gun = gunToCarry();
+    const int gun = gunToCarry(progress_);
     if (gun < 0 || !shop.listNode || !shop.gunButtons[gun] || shop.listNode->numberOfRunningActions() > 0) {
         if (gun < 0)
             tapItemAt(&shop, kShopBack);
@@ -259,7 +263,7 @@ void GamePlayer::onWeaponShop(LevelShopLayer& shop) {
         fingers_.wait(kShopSnapFrames);
         return;
     }
-    if (gun_openData[gun] == OWN_NONE)
+    if (progress_.gunOwnership[gun] == OWN_NONE)
         purchaseAsked_ = CToastLayer::kBuyGunFirst + gun;
     tapItem(button); // buys it (a dialog asks first), or carries an owned one back to the hub
 }
@@ -267,7 +271,7 @@ void GamePlayer::onWeaponShop(LevelShopLayer& shop) {
 void GamePlayer::onDailyTasks(EveryLayer& tasks) {
     for (int task = kFirstEveryTask; task <= kLastEveryTask; ++task) {
         eng::MenuItem* button = tasks.taskButtons[task];
-        if (EveryDay[task][1] == 1 && button && button->opacity() != 0) {
+        if (progress_.dailyTasks[task][1] == 1 && button && button->opacity() != 0) {
             tapItem(button);
             return;
         }
@@ -282,11 +286,11 @@ void GamePlayer::onDialog(CToastLayer& dialog) {
         return;
     bool yes = false;
     if (id == CToastLayer::kRepairGun)
-        yes = GameMoney >= LevelLayer::gunRepairCost(GameGun_Index);
+        yes = progress_.money >= LevelLayer::gunRepairCost(progress_, progress_.carriedGun);
     else if (id == purchaseAsked_ && id >= CToastLayer::kBuyGunFirst && id <= CToastLayer::kBuyGunLast)
-        yes = GameMoney >= g_GunTable[id][GUN_PRICE];
+        yes = progress_.money >= g_GunTable[id][GUN_PRICE];
     else if (id == purchaseAsked_ && id >= CToastLayer::kBuyEquipFirst && id <= CToastLayer::kBuyEquipLast)
-        yes = GameMoney >= g_EquipTable[id - CToastLayer::kBuyEquipFirst][EQUIP_PRICE];
+        yes = progress_.money >= g_EquipTable[id - CToastLayer::kBuyEquipFirst][EQUIP_PRICE];
     purchaseAsked_ = -1;
     tapItem(yes ? dialog.yesButton : dialog.noButton);
 }
@@ -303,15 +307,15 @@ void GamePlayer::onGearCheck(eng::Node& layer) {
     const int equip = check.suggestedEquip;
     const int gun = check.suggestedGun;
     if (!(offersTaken_ & kEquipOffer) && check.equipBuyButton && isShown(check.equipBuyButton) &&
-        isBetterEquipment(equip) &&
-        GameMoney >= g_EquipTable[equip][EQUIP_PRICE] + reserve + savingForGun()) {
+        isBetterEquipment(progress_, equip) &&
+        progress_.money >= g_EquipTable[equip][EQUIP_PRICE] + reserve + savingForGun(progress_)) {
         offersTaken_ |= kEquipOffer;
         purchaseAsked_ = CToastLayer::kBuyEquipFirst + equip;
         tapItem(check.equipBuyButton);
         return;
     }
     if (!(offersTaken_ & kGunOffer) && check.gunBuyButton && isShown(check.gunBuyButton) &&
-        isBetterGun(gun) && GameMoney >= g_GunTable[gun][GUN_PRICE] + reserve) {
+        isBetterGun(progress_, gun) && progress_.money >= g_GunTable[gun][GUN_PRICE] + reserve) {
         offersTaken_ |= kGunOffer;
         purchaseAsked_ = CToastLayer::kBuyGunFirst + gun;
         tapItem(check.gunBuyButton);

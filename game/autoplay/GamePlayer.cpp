@@ -63,12 +63,13 @@ std::string shotName(const Screen& screen) {
 
 } // namespace
 
-GamePlayer::GamePlayer(PlayerSettings settings) : settings_(std::move(settings)) {}
+GamePlayer::GamePlayer(SavedProgress& progress, PlayerSettings settings)
+    : progress_(progress), settings_(std::move(settings)) {}
 
-int GamePlayer::highestOpenLevel() {
+int GamePlayer::highestOpenLevel() const {
     int level = 0;
     for (int l = 0; l < kCampaignLevels; ++l)
-        if (GameLevelSuf[l] == 0)
+        if (progress_.levelLocked[l] == 0)
             level = l;
     return level;
 }
@@ -77,9 +78,9 @@ int GamePlayer::targetLevel() const {
     const int highest = highestOpenLevel();
     // Short of money after a lost mission: earn it first on the easiest mission below that still
     // pays (a mission pays until its third star).
-    if (earning_ && GameMoney < kFarmUntil)
+    if (earning_ && progress_.money < kFarmUntil)
         for (int l = 0; l < highest; ++l)
-            if (GameLevelSuf[l] == 0 && g_GameLevelStar[l] < 3)
+            if (progress_.levelLocked[l] == 0 && progress_.levelStars[l] < 3)
                 return l;
     return highest;
 }
@@ -149,7 +150,7 @@ void GamePlayer::noteMissionStart() {
     inMission_ = true;
     resultNoted_ = false;
     missionLevel_ = GameLevel_Index;
-    missionRow_ = g_GameLevelStar[GameLevel_Index];
+    missionRow_ = progress_.levelStars[GameLevel_Index];
     missionStartFrame_ = frame_;
     missionShots_.clear();
     target_ = avoided_ = nullptr;
@@ -164,16 +165,16 @@ void GamePlayer::noteMissionEnd(bool won) {
     record.level = missionLevel_;
     record.starRow = missionRow_;
     record.won = won;
-    record.starsAfter = g_GameLevelStar[missionLevel_];
+    record.starsAfter = progress_.levelStars[missionLevel_];
     record.seconds = static_cast<int>((frame_ - missionStartFrame_) / kFramesPerSecond);
     if (won) {
         // The success screen pays while it is built, in the frame just run; the player spent
         // nothing since its last input.
-        record.paid = GameMoney - moneyBefore_;
-        record.rounds = gun_zd[GameGun_Index] - roundsBefore_;
+        record.paid = progress_.money - moneyBefore_;
+        record.rounds = progress_.bullets[progress_.carriedGun] - roundsBefore_;
     }
     missions_.push_back(record);
-    earning_ = (earning_ || !won) && GameMoney < kFarmUntil;
+    earning_ = (earning_ || !won) && progress_.money < kFarmUntil;
     if (settings_.report) {
         if (won)
             std::printf("autoplay: mission %d level %d row %d won in %d s paid %d rounds %d stars %d\n",
@@ -215,8 +216,8 @@ void GamePlayer::finish() {
 }
 
 void GamePlayer::sampleProgress() {
-    moneyBefore_ = GameMoney;
-    roundsBefore_ = gun_zd[GameGun_Index];
+    moneyBefore_ = progress_.money;
+    roundsBefore_ = progress_.bullets[progress_.carriedGun];
 }
 
 // --- Acting ---------------------------------------------------------------------------------------

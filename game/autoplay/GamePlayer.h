@@ -36,6 +36,8 @@ class MenuItem;
 class Node;
 } // namespace eng
 
+struct SavedProgress;
+
 namespace autoplay {
 
 enum class AimingChoice {
@@ -65,7 +67,8 @@ struct PlayerSettings {
 
 class GamePlayer final : public eng::AutoPlayer {
 public:
-    explicit GamePlayer(PlayerSettings settings);
+    // Plays on `progress`, which must outlive the player.
+    GamePlayer(SavedProgress& progress, PlayerSettings settings);
 
     void beforeFrame(eng::ScriptHost& host) override;
     bool finished() const override { return finished_; }
@@ -82,7 +85,7 @@ public:
     static constexpr int kShotFrames = 45;
 
     // The highest open campaign mission.
-    static int highestOpenLevel();
+    int highestOpenLevel() const;
     // The mission the player goes for: the highest open one, or, after losing it with little
     // money left, the easiest one below it that still pays, until the money is back.
     int targetLevel() const;
@@ -131,6 +134,7 @@ private:
     bool canShoot() const;
     Enemy* currentTarget(ScreenLayer& field);
 
+    SavedProgress& progress_;
     PlayerSettings settings_;
     Fingers fingers_;
     bool finished_ = false;

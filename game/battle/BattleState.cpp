@@ -10,7 +10,7 @@ int g_GameDunIndex;
 int g_creatRzNum;
 
 int levelNpcRow(int level) {
-    return std::clamp(g_GameLevelStar[level], 0, kLevelNpcRows - 1);
+    return std::clamp(savedProgress().levelStars[level], 0, kLevelNpcRows - 1);
 }
 
 int levelEnemyTotal(int level) {

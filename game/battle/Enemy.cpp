@@ -9,6 +9,7 @@
 #include "game/battle/GamePause.h"
 #include "game/battle/ScreenLayer.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/Feats.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
@@ -16,6 +17,7 @@
 #include "game/shell/RandRange.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
+#include "game/shell/Wear.h"
 #include "game/spx/SPX_Manager.h"
 #include "game/spx/SPX_Sprite.h"
 
@@ -41,8 +43,6 @@ constexpr int kImpactZ = -1;
 constexpr int kHudEffectZ = 600;
 constexpr int kEquipRenewedTx = 17;
 constexpr int kImpactEffect = 4;
-constexpr int kDailyKills = 5;
-constexpr int kDailyHostagesFreed = 7;
 // The remaining-health bar, in battlefield points at the figure's scale 1.
 constexpr float kHealthBarWidth = 24;
 constexpr float kHealthBarHeight = 3.5f;
@@ -56,8 +56,9 @@ int randomInt(float a, float b) {
 
 } // namespace
 
-Enemy* Enemy::createEnemy(int kind, eng::Vec2 position, float scale, int slot) {
-    return eng::adoptCreated(new Enemy, [&](Enemy* e) { return e->EnemyInit(kind, position, scale, slot); });
+Enemy* Enemy::createEnemy(SavedProgress& progress, int kind, eng::Vec2 position, float scale, int slot) {
+    return eng::adoptCreated(new Enemy(progress),
+                             [&](Enemy* e) { return e->EnemyInit(kind, position, scale, slot); });
 }
 
 bool Enemy::EnemyInit(int kindGiven, eng::Vec2 position, float scaleGiven, int slotGiven) {
@@ -243,23 +244,11 @@ void Enemy::takeHit() {
     battlefield->hitFlash->setOpacity(static_cast<uint8_t>(battlefield->hitFlash->opacity() + kHitFlashStep));
 
     const float damage = static_cast<float>(g_LevelTable[GameLevel_Index][LEVEL_DAMAGE_PERCENT]) / 100.0f;
-    const int equip = GameEqul_Index;
-    if (equip >= 0 && fay_mosunData[equip] > 0) {
-        fay_mosunData[equip] -= static_cast<float>(g_EquipTable[equip][EQUIP_WEAR_PERMILLE]) / 1000.0f;
-        if (fay_mosunData[equip] <= 0)
-            fay_mosunData[equip] = 0;
-        hud->playerHealth -= damage * static_cast<float>(g_EquipTable[equip][EQUIP_PASS_PERCENT]) / 100.0f;
-    } else if (equip >= 0 && g_getAnyMoney(g_EquipTable[equip][EQUIP_REPAIR_COST])) {
-        // Worn-out gear is renewed on the spot when the player can pay; this hit is absorbed.
-        const SaveScope scope;
-        g_subMoney(g_EquipTable[equip][EQUIP_REPAIR_COST]);
-        fay_mosunData[equip] = 1.0f;
+    const ArmourHit hit = takeArmourHit(progress_, damage);
+    hud->playerHealth -= hit.healthLost;
+    if (hit.renewed)
         if (eng::Node* price = makeTx(kEquipRenewedTx, {150, 420}, 1))
             hud->addChild(price, kHudEffectZ);
-        saveData();
-    } else {
-        hud->playerHealth -= damage;
-    }
 }
 
 // --- Hit test -----------------------------------------------------------------------------------
@@ -281,7 +270,7 @@ bool Enemy::isHit(int box) {
     const int height = static_cast<int>(r.size.height * kAimScale);
     eng::Vec2 aim = kAimPoint;
     // A worn rifle no longer shoots where it points.
-    if (gun_mosunData[GameGun_Index] < kWobblyCondition) {
+    if (progress_.gunCondition[progress_.carriedGun] < kWobblyCondition) {
         const float dx = randRange(-5, 5);
         const float dy = randRange(-5, 5);
         aim = {kAimPoint.x + dx, kAimPoint.y + dy};
@@ -300,9 +289,7 @@ void Enemy::onDeathAnimationEnd() {
             hud->revivePanel->setVisible(true);
     } else {
         ++Full_DeadNpc;
-        ++EveryDay[kDailyKills][0];
-        ++dead_npc;
-        ++CJ_deadNpcNum;
+        countKill(progress_);
         if (battlefield)
             --battlefield->liveEnemies;
         if (g_creatRzNum > 0)
@@ -324,7 +311,7 @@ void Enemy::freeHostagesOfSlot() {
             freed.push_back(other.get());
     for (Enemy* hostage : freed) {
         battlefield->removeEnemy(hostage);
-        ++EveryDay[kDailyHostagesFreed][0];
+        countDailyTask(progress_, DailyTask::HostagesFreed);
         --g_creatRzNum;
     }
 }

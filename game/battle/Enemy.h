@@ -13,11 +13,15 @@
 class EnemyHealthBar;
 class SPX_Sprite;
 
+struct SavedProgress;
 class Enemy : public eng::Node {
+    // What the enemy's hits wear and its death counts.
+    SavedProgress& progress_;
+
 public:
     // Kinds 1, 2, 3 are soldiers; 111, 222, 333 the same soldiers in their second posture; 4 the
     // hostage. Null when the figure's sprite file cannot be loaded.
-    static Enemy* createEnemy(int kind, eng::Vec2 position, float scale, int slot);
+    static Enemy* createEnemy(SavedProgress& progress, int kind, eng::Vec2 position, float scale, int slot);
     bool EnemyInit(int kind, eng::Vec2 position, float scale, int slot);
 
     // Whether the scope's aim point lies in collision box `box` (0 the head, 1 to 3 the body)
@@ -58,7 +62,7 @@ public:
     EnemyHealthBar* healthBar = nullptr; // a child, made by the first hit it stands through
 
 protected:
-    Enemy() = default;
+    explicit Enemy(SavedProgress& progress) : progress_(progress) {}
 
 private:
     void decide();

@@ -16,6 +16,7 @@
 #include "game/battle/ScreenLayer.h"
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/Feats.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
@@ -25,6 +26,7 @@
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/TextConvert.h"
+#include "game/shell/Wear.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -48,8 +50,7 @@ constexpr int kBadgeEffect = 7;
 constexpr int kBloodZ = 500;
 constexpr int kTracerZ = 2;
 constexpr float kTracerSeconds = 0.1f;
-constexpr float kWearPerShot = 0.002f; // 500 shots from new to broken
-constexpr int kEndlessGun = 9;         // fires again without waiting for the bolt
+constexpr int kEndlessGun = 9; // fires again without waiting for the bolt
 constexpr int kRepairDialog = 17;
 constexpr uint8_t kKillFlashOpacity = 150;
 constexpr eng::Vec2 kMarkerAt{690, 370};
@@ -71,20 +72,9 @@ void showFrame(eng::Sprite* sprite, const char* frame) {
         sprite->setDisplayFrame(eng::SpriteFrameCache::instance().spriteFrameByName(frame));
 }
 
-// The medals, checked in this order after every hit: the counter must hold the exact value.
-struct Medal {
-    const int* counter;
-    int value;
-    int medal;
-};
-const Medal kMedals[] = {
-    {&CJ_deadNpcNum, 50, 1}, {&CJ_baooHead, 100, 2},    {&CJ_deadNpcNum, 500, 3},
-    {&CJ_baooHead, 1000, 4}, {&CJ_deadNpcNum, 5000, 5},
-};
-
 } // namespace
 
-FireLayer::FireLayer() {
+FireLayer::FireLayer(SavedProgress& progress) : progress_(progress) {
     g_global()->m_pFireLayer = this;
     g_shellCatcher = this;
     combo = 0;
@@ -98,12 +88,12 @@ FireLayer::~FireLayer() {
         g_shellCatcher = nullptr;
 }
 
-FireLayer* FireLayer::create() {
-    return eng::adoptCreated(new FireLayer, [](FireLayer* l) { return l->init(); });
+FireLayer* FireLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new FireLayer(progress), [](FireLayer* l) { return l->init(); });
 }
 
-int FireLayer::gunTier() {
-    return g_GunTable[GameGun_Index][GUN_TIER];
+int FireLayer::gunTier() const {
+    return g_GunTable[progress_.carriedGun][GUN_TIER];
 }
 
 bool FireLayer::init() {
@@ -134,7 +124,7 @@ bool FireLayer::init() {
 
 void FireLayer::update(float) {
     if (breathBar)
-        breathBar->setVisible(g_OperMode == 0);
+        breathBar->setVisible(progress_.aimMode == 0);
     // A combo lapses this many frames after the last kill marker.
     if (--combo_sleep < 1) {
         combo = 0;
@@ -169,7 +159,7 @@ void FireLayer::stepBreath() {
     if (!breathHeld) {
         breathUsed = std::max(breathUsed - kBreathRecovery, 0.0f);
     } else {
-        breathUsed += static_cast<float>(g_GunTable[GameGun_Index][GUN_BREATH]) / 90.0f;
+        breathUsed += static_cast<float>(g_GunTable[progress_.carriedGun][GUN_BREATH]) / 90.0f;
         if (breathUsed >= kBreathLimit) {
             breathUsed = kBreathLimit;
             breathHeld = false;
@@ -181,7 +171,7 @@ void FireLayer::stepBreath() {
 }
 
 void FireLayer::refillMagazine() {
-    // The icons only show the magazine; the rounds themselves come from gun_zd.
+    // The icons only show the magazine; the rounds themselves come from bullets.
     if (eng::Node* first = makeTx(kRoundEffect, {620, 60}, 1))
         addChild(first, kRoundZ, kFirstRoundTag);
     for (int i = 1; i < kMagazineSize; ++i) {
@@ -200,7 +190,7 @@ void FireLayer::showCrosshair(bool breathHeldPicture) {
 // --- Breath -------------------------------------------------------------------------------------
 
 void FireLayer::bt_HuxiDonw() {
-    if (!isVisible() || g_OperMode != 0)
+    if (!isVisible() || progress_.aimMode != 0)
         return;
     gSoundCreat("huxi_", 0);
     breathHeld = true;
@@ -210,7 +200,7 @@ void FireLayer::bt_HuxiDonw() {
 }
 
 void FireLayer::bt_HuxiUp() {
-    if (!isVisible() || g_OperMode != 0)
+    if (!isVisible() || progress_.aimMode != 0)
         return;
     if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
         showFrame(battlefield->breathButton.get(), "huxi_0.png");
@@ -227,18 +217,16 @@ eng::Vec2 FireLayer::aimPointOn(eng::Vec2 field) {
 void FireLayer::bt_FireDown() {
     if (!isVisible())
         return;
-    const int g = GameGun_Index;
-    if (gun_zd[g] <= 0)
+    const int g = progress_.carriedGun;
+    if (progress_.bullets[g] <= 0)
         if (GameLayer* hud = g_global()->m_pGameLayer)
             hud->onAddZD();
     const bool boltReady = shellState == kShellReady;
-    const bool endlessGunLoaded = g == kEndlessGun && gun_zd[g] > 0;
-    if ((!boltReady || gun_zd[g] <= 0) && !endlessGunLoaded)
+    const bool endlessGunLoaded = g == kEndlessGun && progress_.bullets[g] > 0;
+    if ((!boltReady || progress_.bullets[g] <= 0) && !endlessGunLoaded)
         return;
 
-    gun_mosunData[g] -= kWearPerShot;
-    if (gun_mosunData[g] <= 0) {
-        gun_mosunData[g] = 0;
+    if (!wearGunByShot(progress_, g)) {
         openRepairDialog(g);
         return;
     }
@@ -246,8 +234,8 @@ void FireLayer::bt_FireDown() {
 }
 
 void FireLayer::openRepairDialog(int g) {
-    const int cost =
-        static_cast<int>((1.0f - gun_mosunData[g]) * static_cast<float>(g_GunTable[g][GUN_REPAIR_COST]));
+    const int cost = static_cast<int>((1.0f - progress_.gunCondition[g]) *
+                                      static_cast<float>(g_GunTable[g][GUN_REPAIR_COST]));
     openToast(g_global()->m_pInScene, std::string(g_sMessage[48]) + ConvertToString(cost), kRepairDialog);
 }
 
@@ -258,12 +246,12 @@ void FireLayer::fire(int g) {
         gSoundCreat("s_alarm_", 0);
         g_enemySetAI = true;
     }
-    ++hit_zd;
+    ++progress_.shotsFired;
     --magazine;
-    --gun_zd[g];
+    --progress_.bullets[g];
     GameLayer* hud = g_global()->m_pGameLayer;
     if (hud)
-        setNumTag(hud, gun_zd[g], GameLayer::kBulletsTag);
+        setNumTag(hud, progress_.bullets[g], GameLayer::kBulletsTag);
 
     // The tracer flies from the lower right corner to the cross-hair, and goes once its trail
     // has faded.
@@ -314,7 +302,7 @@ void FireLayer::testEnemies(eng::Vec2 aim) {
     ScreenLayer* battlefield = g_global()->m_pScreenLayer;
     GameLayer* hud = g_global()->m_pGameLayer;
     InScene* host = g_global()->m_pInScene;
-    const int g = GameGun_Index;
+    const int g = progress_.carriedGun;
     // However many figures one shot hits, what it changes is saved in one commit.
     const SaveScope scope;
     // One shot hits every figure under the cross-hair, each at most once, head before body.
@@ -348,16 +336,10 @@ void FireLayer::testEnemies(eng::Vec2 aim) {
 
 void FireLayer::setCJ() {
     GameLayer* hud = g_global()->m_pGameLayer;
-    for (size_t i = 0; i < std::size(kMedals); ++i) {
-        const Medal& m = kMedals[i];
-        // CJ_xunzhang is the highest medal earned: a lower milestone reached late (the 100th
-        // head shot after the 500th kill) leaves it as it is.
-        if (*m.counter == m.value && CJ_xunzhang < m.medal) {
-            CJ_xunzhang = m.medal;
-            if (hud)
-                if (eng::Node* badge = makeTx(kBadgeEffect, kBadgeAt, static_cast<float>(i)))
-                    hud->addChild(badge);
-        }
-    }
-    saveData();
+    const unsigned raised = awardMedals(progress_);
+    for (int i = 0; i < kMedalCount; ++i)
+        if (hud && (raised & (1u << i)))
+            if (eng::Node* badge = makeTx(kBadgeEffect, kBadgeAt, static_cast<float>(i)))
+                hud->addChild(badge);
+    saveData(progress_);
 }

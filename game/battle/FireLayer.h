@@ -12,9 +12,14 @@ namespace eng {
 class Sprite;
 } // namespace eng
 
+struct SavedProgress;
+
 class FireLayer : public eng::Layer, public ShellCatcher {
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
+
 public:
-    static FireLayer* create();
+    static FireLayer* create(SavedProgress& progress);
     ~FireLayer() override;
     bool init() override;
 
@@ -36,7 +41,7 @@ public:
     // (scale 3.4).
     static eng::Vec2 aimPointOn(eng::Vec2 fieldPosition);
     // The weapon's tier: which cross-hair pictures and firing sound it uses.
-    static int gunTier();
+    int gunTier() const;
 
     static constexpr float kBreathLimit = 150;
     static constexpr int kRecoilFrames = 15;
@@ -58,7 +63,7 @@ public:
     bool shotHit = false;
 
 protected:
-    FireLayer();
+    explicit FireLayer(SavedProgress& progress);
 
 private:
     void showCrosshair(bool breathHeldPicture);

@@ -66,7 +66,7 @@ struct HelpAction {
 void GameLayer::gameTime(float) {
     InScene* host = g_global()->m_pInScene;
     if (++helpStep == 0 && host)
-        if (ModeLayer* chooser = ModeLayer::create())
+        if (ModeLayer* chooser = ModeLayer::create(progress_))
             host->addChild(chooser, kModeChooserZ);
     runHelpStep(helpStep);
     tickClock();
@@ -210,7 +210,7 @@ void GameLayer::runHelpStep(int step) {
          }},
         {27, [](GameLayer& h) { h.toast(39); }},
     };
-    for (const HelpAction& a : g_OperMode == 0 ? tilt : slide)
+    for (const HelpAction& a : progress_.aimMode == 0 ? tilt : slide)
         if (a.step == step)
             a.run(*this);
 }
@@ -271,7 +271,7 @@ void GameLayer::onPlay() {
 void GameLayer::onMont() {
     gSoundCreat("button_", 0);
     if (InScene* host = g_global()->m_pInScene)
-        if (ModeLayer* chooser = ModeLayer::create()) {
+        if (ModeLayer* chooser = ModeLayer::create(progress_)) {
             chooser->keepsPause = true;
             host->addChild(chooser, kModeChooserZ);
         }
@@ -316,7 +316,7 @@ void GameLayer::finishWithResult(bool success) {
     // The result screen reads the HUD's clock while it is built, so the HUD goes only after.
     if (InScene* host = g_global()->m_pInScene) {
         if (success) {
-            if (GameSuccessLayer* result = GameSuccessLayer::create())
+            if (GameSuccessLayer* result = GameSuccessLayer::create(progress_))
                 host->addChild(result, kSuccessZ);
         } else if (GameOverLayer* result = GameOverLayer::create()) {
             host->addChild(result, kFailureZ);
@@ -327,9 +327,9 @@ void GameLayer::finishWithResult(bool success) {
 
 void GameLayer::onSim() {
     gSoundCreat("button_", 0);
-    if (g_getAnyMoney(kRevivePrice)) {
+    if (g_getAnyMoney(progress_, kRevivePrice)) {
         simFuHuo();
-        g_subMoney(kRevivePrice);
+        g_subMoney(progress_, kRevivePrice);
     } else if (InScene* host = g_global()->m_pInScene) {
         creatNoMoneyEffect(host, host->frameCache);
     }
@@ -429,7 +429,7 @@ void GameLayer::buildRevivePanel() {
                             });
     gunOffer = eng::Node::create();
     gunOffer->setPosition({386, 350});
-    gunOffer->setVisible(gun_openData[kOfferedGun] == 0);
+    gunOffer->setVisible(progress_.gunOwnership[kOfferedGun] == 0);
     revivePanel->addChild(gunOffer, 1);
     placeFrame(gunOffer, "u_over_gun.png", {0, 0});
     addButtons(gunOffer,
@@ -442,7 +442,8 @@ void GameLayer::buildRevivePanel() {
 void GameLayer::buildScorePanel() {
     eng::Node* panel = eng::Node::create();
     addChild(panel, kPanelZ);
-    drawString(panel, std::string(g_sMessage[40]) + ConvertToString(Full_ScoreMax), {180, 380}, 19, 300);
+    drawString(panel, std::string(g_sMessage[40]) + ConvertToString(progress_.endlessBestScore), {180, 380},
+               19, 300);
     drawString(panel, g_sMessage[41], {180, 350}, 19, 300);
     scoreLabel = eng::LabelAtlas::create("0", "fps_images.png", 23, 32, '0');
     if (scoreLabel) {

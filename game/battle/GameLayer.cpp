@@ -11,6 +11,7 @@
 #include "game/battle/ScreenLayer.h"
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/Feats.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
@@ -46,7 +47,6 @@ constexpr uint8_t kBarShadowOpacity = 50;
 constexpr int kAmmoPack = 20;
 constexpr int kPriceTx = 13;
 constexpr int kPriceZ = 600;
-constexpr int kDailyMedKits = 6;
 
 eng::MenuItemImage* frameItem(const char* normal, const char* selected, std::function<void()> action) {
     return thumbSized(
@@ -63,10 +63,10 @@ void placeFrame(eng::Node* parent, const char* frame, eng::Vec2 anchor, eng::Vec
 
 } // namespace
 
-GameLayer::GameLayer() {
+GameLayer::GameLayer(SavedProgress& progress) : progress_(progress) {
     g_global()->m_pGameLayer = this;
     Full_DeadNpc = 0;
-    helpStep = GameLevel_Index == 0 && g_GameLevelStar[0] == 0 ? kFirstHelpStep : kNoHelpStep;
+    helpStep = GameLevel_Index == 0 && progress_.levelStars[0] == 0 ? kFirstHelpStep : kNoHelpStep;
 }
 
 GameLayer::~GameLayer() {
@@ -74,8 +74,8 @@ GameLayer::~GameLayer() {
         g_global()->m_pGameLayer = nullptr;
 }
 
-GameLayer* GameLayer::create() {
-    return eng::adoptCreated(new GameLayer, [](GameLayer* l) { return l->init(); });
+GameLayer* GameLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new GameLayer(progress), [](GameLayer* l) { return l->init(); });
 }
 
 bool GameLayer::init() {
@@ -173,10 +173,10 @@ void GameLayer::buildBars() {
         return bar;
     };
     healthBar = makeBar({145, 451});
-    if (GameEqul_Index >= 0) {
+    if (progress_.wornEquipment >= 0) {
         placeFrame(this, "ui_fly_bg.png", {0, 1}, {90, 448});
         char icon[32];
-        std::snprintf(icon, sizeof icon, "ui_fly_%d.png", GameEqul_Index);
+        std::snprintf(icon, sizeof icon, "ui_fly_%d.png", progress_.wornEquipment);
         placeFrame(this, icon, {0.5f, 0.5f}, {110, 430}, 0.7f);
         equipBar = makeBar({145, 420});
     }
@@ -185,8 +185,8 @@ void GameLayer::buildBars() {
 void GameLayer::buildNumbers() {
     drawNum(this, missionClock, 0.8f, {360, 470}, kClockTag);
     setClockTag(this, missionClock, kClockTag);
-    drawNum(this, gun_zd[GameGun_Index], 0.8f, {640, 470}, kBulletsTag);
-    drawNum(this, GameHpNum, 0.6f, {770, 450}, kMedKitsTag);
+    drawNum(this, progress_.bullets[progress_.carriedGun], 0.8f, {640, 470}, kBulletsTag);
+    drawNum(this, progress_.medkits, 0.6f, {770, 450}, kMedKitsTag);
     drawNum(this, 0, 0.8f, {525, 470}, kEnemiesTag);
 }
 
@@ -196,11 +196,11 @@ void GameLayer::update(float) {
     if (GameLevel_Index == kEndlessLevel)
         updateEndlessScore();
     regenerateBehindShield();
-    setNumTag(this, GameHpNum, kMedKitsTag);
+    setNumTag(this, progress_.medkits, kMedKitsTag);
     showHealth();
     if (playerHealth <= 0) {
         playerHealth = 0;
-        if (GameHpNum >= 1)
+        if (progress_.medkits >= 1)
             onHp();
         else
             endOutOfHealth();
@@ -243,20 +243,20 @@ void GameLayer::showHealth() {
             heartbeatTicks = 0;
         }
     }
-    if (playerHealth <= kShieldHintHealth && g_nDunHelp == 0) {
+    if (playerHealth <= kShieldHintHealth && progress_.shieldHintShown == 0) {
         if (InScene* host = g_global()->m_pInScene)
             if (EffectSprite* hint =
                     EffectSprite::creatEffectSprite(host->frameCache, kShieldHintEffect, {400, 160}, 1))
                 addChild(hint);
-        g_nDunHelp = 1;
-        saveData();
+        progress_.shieldHintShown = 1;
+        saveData(progress_);
     }
 }
 
 void GameLayer::showEquipment() {
-    if (GameEqul_Index < 0 || !equipBar)
+    if (progress_.wornEquipment < 0 || !equipBar)
         return;
-    const float condition = fay_mosunData[GameEqul_Index];
+    const float condition = progress_.equipmentCondition[progress_.wornEquipment];
     if (condition >= 0)
         equipBar->setTextureRect({0, 0, condition * kBarWidth, kBarHeight});
 }
@@ -281,24 +281,24 @@ void GameLayer::onDun() {
 
 void GameLayer::onHp() {
     gSoundCreat("button_", 0);
-    if (GameHpNum <= 0 || playerHealth >= 1.0f)
+    if (progress_.medkits <= 0 || playerHealth >= 1.0f)
         return;
-    ++EveryDay[kDailyMedKits][0];
+    countDailyTask(progress_, DailyTask::MedKits);
     playerHealth = 1.0f;
     healthBar->setTextureRect({0, 0, kBarWidth, kBarHeight});
-    --GameHpNum;
+    --progress_.medkits;
 }
 
 void GameLayer::onAddZD() {
     gSoundCreat("weixiu_", 0);
-    const int price = missionPackPrice(GameGun_Index);
+    const int price = missionPackPrice(progress_.carriedGun);
     InScene* host = g_global()->m_pInScene;
-    if (g_getAnyMoney(price)) {
-        gun_zd[GameGun_Index] += kAmmoPack;
-        setNumTag(this, gun_zd[GameGun_Index], kBulletsTag);
-        if (eng::Node* tag = makeTx(kPriceTx, {600, 430}, static_cast<float>(GameGun_Index)))
+    if (g_getAnyMoney(progress_, price)) {
+        progress_.bullets[progress_.carriedGun] += kAmmoPack;
+        setNumTag(this, progress_.bullets[progress_.carriedGun], kBulletsTag);
+        if (eng::Node* tag = makeTx(kPriceTx, {600, 430}, static_cast<float>(progress_.carriedGun)))
             addChild(tag, kPriceZ);
-        g_subMoney(price);
+        g_subMoney(progress_, price);
     } else if (host) {
         creatNoMoneyEffect(host, host->frameCache);
     }

@@ -20,9 +20,14 @@ class SpriteBatchNode;
 
 class EffectSprite;
 
+struct SavedProgress;
+
 class GameLayer : public eng::Layer {
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
+
 public:
-    static GameLayer* create();
+    static GameLayer* create(SavedProgress& progress);
     ~GameLayer() override;
     bool init() override;
 
@@ -92,7 +97,7 @@ public:
     int helpStep = 0;
 
 protected:
-    GameLayer();
+    explicit GameLayer(SavedProgress& progress);
 
 private:
     void buildHud();

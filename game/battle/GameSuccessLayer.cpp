@@ -7,6 +7,7 @@
 #include "game/battle/BattleLinks.h"
 #include "game/battle/GameLayer.h"
 #include "game/shell/DrawHelpers.h"
+#include "game/shell/Feats.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
@@ -21,7 +22,6 @@
 namespace {
 constexpr int kMaxStars = 3;
 constexpr int kLastCampaignLevel = 15;
-constexpr int kDailyWins = 3;
 constexpr float kNumberScale = 0.6f;
 constexpr float kStarScale = 0.8f;
 constexpr int kClockTag = 90;
@@ -48,7 +48,7 @@ constexpr float kScoreNotesEnd = 172; // before the endless scores at 180
 constexpr const char* kNumberFontPage = "futura-48.png";
 } // namespace
 
-GameSuccessLayer::GameSuccessLayer() {
+GameSuccessLayer::GameSuccessLayer(SavedProgress& progress) : progress_(progress) {
     g_global()->m_pGameSuccessLayer = this;
 }
 
@@ -57,8 +57,8 @@ GameSuccessLayer::~GameSuccessLayer() {
         g_global()->m_pGameSuccessLayer = nullptr;
 }
 
-GameSuccessLayer* GameSuccessLayer::create() {
-    return eng::adoptCreated(new GameSuccessLayer, [](GameSuccessLayer* l) { return l->init(); });
+GameSuccessLayer* GameSuccessLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new GameSuccessLayer(progress), [](GameSuccessLayer* l) { return l->init(); });
 }
 
 void GameSuccessLayer::loadAhead() {
@@ -70,24 +70,24 @@ bool GameSuccessLayer::init() {
         return false;
     openScreen();
     const int level = GameLevel_Index;
-    const int starsBefore = std::clamp(g_GameLevelStar[level], 0, kLevelNpcRows - 1);
+    const int starsBefore = std::clamp(progress_.levelStars[level], 0, kLevelNpcRows - 1);
     const bool endless = level == kEndlessLevel;
 
     // The pay, the stars, the unlock and the task count are saved in one commit.
     const SaveScope scope;
     if (endless) {
         money = static_cast<int>(static_cast<float>(Full_DeadNpc) * 50 * 1.5f);
-        g_addMoney(money);
+        g_addMoney(progress_, money);
         ammunition = 2 * Full_DeadNpc;
     } else {
         const int total = g_LevelNpcTable[level][starsBefore][0];
         if (starsBefore <= 2) {
             money = static_cast<int>(static_cast<float>(total) * 100 * 1.5f);
-            g_addMoney(money);
+            g_addMoney(progress_, money);
         }
         ammunition = 2 * total;
     }
-    gun_zd[GameGun_Index] += ammunition;
+    progress_.bullets[progress_.carriedGun] += ammunition;
 
     eng::Sprite* panel = eng::Sprite::createWithSpriteFrameName("success_bg.png");
     panel->setAnchorPoint({0, 0});
@@ -96,7 +96,7 @@ bool GameSuccessLayer::init() {
     titleSprite = landTitle("s_dk.png", {661, 296}, "success_");
     addChild(titleSprite);
     // An endless run is never won: it ends, and the screen says so, with the score it made.
-    const bool newBest = endless && Full_ScoreMax < Full_Score;
+    const bool newBest = endless && progress_.endlessBestScore < Full_Score;
     const char* captionFrame = !endless ? "o_success.png" : newBest ? "o_success_1.png" : "o_run_over.png";
     eng::Sprite* caption = eng::Sprite::createWithSpriteFrameName(captionFrame);
     caption->setPosition({150, 150});
@@ -108,8 +108,8 @@ bool GameSuccessLayer::init() {
     else
         payCampaign(level, starsBefore);
 
-    if (level <= kLastCampaignLevel && g_GameLevelStar[level] > 0)
-        GameLevelSuf[level + 1] = 0;
+    if (level <= kLastCampaignLevel && progress_.levelStars[level] > 0)
+        progress_.levelLocked[level + 1] = 0;
 
     const GameLayer* hud = g_global()->m_pGameLayer;
     drawNumS(this, ammunition, kNumberScale, {440, 238}, eng::kNoTag);
@@ -120,8 +120,8 @@ bool GameSuccessLayer::init() {
     noteNumber("弹药", {kRightNotesEnd, 228});
     noteNumber("钞票", {kRightNotesEnd, 285});
 
-    ++EveryDay[kDailyWins][0];
-    saveData();
+    countDailyTask(progress_, DailyTask::Wins);
+    saveData(progress_);
     scheduleUpdate();
     return true;
 }
@@ -132,13 +132,13 @@ void GameSuccessLayer::payEndless(int) {
     buttonMenu->setPosition({0, 0});
     addChild(buttonMenu);
     drawNumS(this, Full_Score, kNumberScale, {180, 295}, eng::kNoTag);
-    drawNumS(this, Full_ScoreMax, kNumberScale, {180, 360}, eng::kNoTag);
+    drawNumS(this, progress_.endlessBestScore, kNumberScale, {180, 360}, eng::kNoTag);
     drawNumS(this, Full_DeadNpc, kNumberScale, {440, 360}, eng::kNoTag);
     noteNumber(g_sMessage[41], {kScoreNotesEnd, 285});
     noteNumber(g_sMessage[40], {kScoreNotesEnd, 350});
     noteNumber("击毙", {kRightNotesEnd, 350});
-    if (Full_ScoreMax < Full_Score)
-        Full_ScoreMax = Full_Score;
+    if (progress_.endlessBestScore < Full_Score)
+        progress_.endlessBestScore = Full_Score;
 }
 
 void GameSuccessLayer::payCampaign(int level, int starsBefore) {
@@ -152,9 +152,9 @@ void GameSuccessLayer::payCampaign(int level, int starsBefore) {
     addChild(buttonMenu);
 
     if (starsBefore <= 2)
-        g_GameLevelStar[level] = starsBefore + 1;
-    drawStars(g_GameLevelStar[level]);
-    lightEmblemStars(g_GameLevelStar[level]);
+        progress_.levelStars[level] = starsBefore + 1;
+    drawStars(progress_.levelStars[level]);
+    lightEmblemStars(progress_.levelStars[level]);
     drawNumS(this, g_LevelNpcTable[level][starsBefore][0], kNumberScale, {440, 360}, eng::kNoTag);
     noteNumber("敌人", {kRightNotesEnd, 350});
 }
@@ -208,7 +208,7 @@ void GameSuccessLayer::onBack() {
 void GameSuccessLayer::onNext() {
     gSoundCreat("button_", 0);
     const int level = GameLevel_Index;
-    if (g_GameLevelStar[level] > 2)
+    if (progress_.levelStars[level] > 2)
         GameLevel_Index = level + 1;
     leaveMissionTo(FrontEndScreen::Hub);
     removeFromParent(true);

@@ -15,9 +15,14 @@ class Menu;
 class Sprite;
 } // namespace eng
 
+struct SavedProgress;
+
 class GameSuccessLayer : public ResultLayer {
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
+
 public:
-    static GameSuccessLayer* create();
+    static GameSuccessLayer* create(SavedProgress& progress);
     // Has the loader bring in what the screen draws that the mission does not hold (the page of
     // its numbers' font), so that the frame it opens in decodes and uploads nothing.
     static void loadAhead();
@@ -33,7 +38,7 @@ public:
     eng::Menu* buttonMenu = nullptr;
 
 protected:
-    GameSuccessLayer();
+    explicit GameSuccessLayer(SavedProgress& progress);
 
 private:
     void payEndless(int level);

@@ -18,7 +18,7 @@ constexpr float kBlockerScale = 2000;
 constexpr uint8_t kDimOpacity = 160;
 } // namespace
 
-ModeLayer::ModeLayer() {
+ModeLayer::ModeLayer(SavedProgress& progress) : progress_(progress) {
     g_global()->m_pModeLayer = this;
 }
 
@@ -27,8 +27,8 @@ ModeLayer::~ModeLayer() {
         g_global()->m_pModeLayer = nullptr;
 }
 
-ModeLayer* ModeLayer::create() {
-    return eng::adoptCreated(new ModeLayer, [](ModeLayer* l) { return l->init(); });
+ModeLayer* ModeLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new ModeLayer(progress), [](ModeLayer* l) { return l->init(); });
 }
 
 bool ModeLayer::init() {
@@ -74,8 +74,8 @@ void ModeLayer::choose(int mode) {
     if (!keepsPause)
         eng::Director::instance().resume();
     gSoundCreat("button_", 0);
-    g_OperMode = mode;
-    saveData(); // the next launch aims the same way
+    progress_.aimMode = mode;
+    saveData(progress_); // the next launch aims the same way
     if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
         battlefield->setAccelerometerEnabled(mode == kTilt);
     removeFromParent(true);

@@ -10,9 +10,14 @@ class MenuItem;
 class Sprite;
 } // namespace eng
 
+struct SavedProgress;
+
 class ModeLayer : public eng::Layer {
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
+
 public:
-    static ModeLayer* create();
+    static ModeLayer* create(SavedProgress& progress);
     ~ModeLayer() override;
     bool init() override;
 
@@ -32,7 +37,7 @@ public:
     bool keepsPause = false;
 
 protected:
-    ModeLayer();
+    explicit ModeLayer(SavedProgress& progress);
 
 private:
     void choose(int mode);

@@ -59,7 +59,7 @@ constexpr int kFirstMissionPoints[] = {2, 12};
 
 } // namespace
 
-ScreenLayer::ScreenLayer() {
+ScreenLayer::ScreenLayer(SavedProgress& progress) : progress_(progress) {
     g_global()->m_pScreenLayer = this;
     g_enemySetAI = false;
     g_GameDunIndex = 0;
@@ -68,7 +68,7 @@ ScreenLayer::ScreenLayer() {
     slotOwner.fill(-1);
     frameCache = &eng::SpriteFrameCache::instance();
     frameCache->addSpriteFramesWithFile("game_ui.plist");
-    if (MOUNT_MUSIC != 1)
+    if (progress_.musicMuted != 1)
         creatMusic(g_LevelTable[GameLevel_Index][LEVEL_MUSIC]);
 }
 
@@ -79,8 +79,8 @@ ScreenLayer::~ScreenLayer() {
         g_global()->m_pScreenLayer = nullptr;
 }
 
-ScreenLayer* ScreenLayer::create() {
-    return eng::adoptCreated(new ScreenLayer, [](ScreenLayer* l) { return l->init(); });
+ScreenLayer* ScreenLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new ScreenLayer(progress), [](ScreenLayer* l) { return l->init(); });
 }
 
 int ScreenLayer::mapIndex() {
@@ -129,14 +129,14 @@ bool ScreenLayer::init() {
     schedule(
         "sayPeople", [this](float) { sayPeople(); }, kVoiceInterval);
 
-    if (GameLevel_Index == 0 && g_GameLevelStar[0] == 0 && enemiesToSpawn > 0) {
+    if (GameLevel_Index == 0 && progress_.levelStars[0] == 0 && enemiesToSpawn > 0) {
         spawnFirstMissionPair();
     } else {
         for (int i = 0; i < 3; ++i)
             creatNpcZL();
     }
 
-    setAccelerometerEnabled(g_OperMode == 0);
+    setAccelerometerEnabled(progress_.aimMode == 0);
     scheduleUpdate();
     setTouchEnabled(true);
     return true;
@@ -153,7 +153,7 @@ void ScreenLayer::spawnFirstMissionPair() {
 }
 
 bool ScreenLayer::spawnEnemy(int kind, eng::Vec2 at, float scale, int slot, int zOrder) {
-    Enemy* enemy = Enemy::createEnemy(kind, at, scale, slot);
+    Enemy* enemy = Enemy::createEnemy(progress_, kind, at, scale, slot);
     if (!enemy)
         return false;
     addChild(enemy, zOrder);
@@ -268,13 +268,13 @@ void ScreenLayer::checkWin() {
     cammBack();
     pauseGameLayer();
     if (InScene* host = g_global()->m_pInScene)
-        if (GameSuccessLayer* result = GameSuccessLayer::create())
+        if (GameSuccessLayer* result = GameSuccessLayer::create(progress_))
             host->addChild(result, kResultZ);
     spawnTimer = 0;
 }
 
 void ScreenLayer::moveWithTilt() {
-    if (g_OperMode == 0) {
+    if (progress_.aimMode == 0) {
         const FireLayer* scope = g_global()->m_pFireLayer;
         const float slow = scope && scope->breathHeld ? kBreathHeldSlowdown : 1;
         setPosition(positionX() - tiltX / slow, positionY() - tiltY / slow);
@@ -314,7 +314,7 @@ void ScreenLayer::didAccelerate(const eng::Acceleration& reading) {
         return;
     if (!isScopeOpen())
         tiltBaseY = static_cast<float>(reading.y);
-    const double k = g_GunTable[GameGun_Index][GUN_TILT] - 22;
+    const double k = g_GunTable[progress_.carriedGun][GUN_TILT] - 22;
     const double x = tiltX * kTiltCarry + reading.x * k;
     const double y = tiltY * kTiltCarry + (reading.y - tiltBaseY) * k;
     tiltX = std::clamp(static_cast<float>(x), -kTiltLimit, kTiltLimit);
@@ -344,7 +344,7 @@ void ScreenLayer::openCama(eng::Vec2 point) {
     runAction(eng::Spawn::create(
         {eng::ScaleTo::create(kZoomSeconds, kScopeScale), eng::MoveTo::create(kZoomSeconds, centred)}));
 
-    if (g_OperMode == 0) {
+    if (progress_.aimMode == 0) {
         breathButton = KillingLight::KillingLightWithBatchNode(frameCache->spriteFrameByName("huxi_0.png"));
         if (breathButton) {
             breathButton->setAnchorPoint({0, 0});

@@ -26,9 +26,14 @@ class KillingLight;
 class KillingLightP;
 class KillingLightS;
 
+struct SavedProgress;
+
 class ScreenLayer : public eng::Layer {
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
+
 public:
-    static ScreenLayer* create();
+    static ScreenLayer* create(SavedProgress& progress);
     ~ScreenLayer() override;
     // The set-up: picture, flashes, the first enemies, input and the per-frame step.
     bool init() override;
@@ -86,7 +91,7 @@ public:
     eng::RefPtr<eng::Node> slideHint;
 
 protected:
-    ScreenLayer();
+    explicit ScreenLayer(SavedProgress& progress);
 
 private:
     // Makes one enemy, puts it on the battlefield and the list; false when it could not be made.

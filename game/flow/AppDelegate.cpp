@@ -8,7 +8,7 @@
 #include "game/shell/Progress.h"
 
 AppDelegate::AppDelegate() {
-    installGameNavigation();
+    installGameNavigation(savedProgress());
 }
 
 AppDelegate::~AppDelegate() {
@@ -23,8 +23,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     OutScene* scene = OutScene::create();
     if (!scene)
         return false;
-    GameOpenInit();
-    scene->addChild(CGLayer::create(), 1);
+    GameOpenInit(savedProgress());
+    scene->addChild(CGLayer::create(savedProgress()), 1);
     director.runWithScene(scene);
     return true;
 }

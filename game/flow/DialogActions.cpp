@@ -49,26 +49,26 @@ template <class Host> void showNoMoney(Host* host) {
         creatNoMoneyEffect(host, host->frameCache);
 }
 
-void addNewShop() {
+void addNewShop(SavedProgress& progress) {
     if (OutScene* host = outScene())
-        if (LevelShopLayer* shop = LevelShopLayer::create())
+        if (LevelShopLayer* shop = LevelShopLayer::create(progress))
             host->addChild(shop, kShopZ);
 }
 
 // The shop under the dialog is rebuilt so that it shows the new state.
-void rebuildShop(Node* host) {
+void rebuildShop(SavedProgress& progress, Node* host) {
     LevelShopLayer* shop = g_global()->m_pLevelShopLayer;
     if (hostHolds(host, shop))
         host->removeChild(shop, true);
-    addNewShop();
+    addNewShop(progress);
 }
 
-void rebuildEquipShop(Node* host) {
+void rebuildEquipShop(SavedProgress& progress, Node* host) {
     LevelFlyLayer* shop = g_global()->m_pLevelFlyLayer;
     if (hostHolds(host, shop))
         host->removeChild(shop, true);
     if (OutScene* out = outScene())
-        if (LevelFlyLayer* fresh = LevelFlyLayer::create())
+        if (LevelFlyLayer* fresh = LevelFlyLayer::create(progress))
             out->addChild(fresh, kShopZ);
 }
 
@@ -87,67 +87,67 @@ void hideMissionGunOffer(Node* host) {
         hud->gunOffer->setVisible(false);
 }
 
-void buyGun(Node* host, int gun) {
+void buyGun(SavedProgress& progress, Node* host, int gun) {
     const int price = g_GunTable[gun][GUN_PRICE];
-    if (!g_getAnyMoney(price)) {
+    if (!g_getAnyMoney(progress, price)) {
         showNoMoney(outScene());
         return;
     }
-    gun_openData[gun] = OWN_HAVE;
+    progress.gunOwnership[gun] = OWN_HAVE;
     if (g_LevelShopCanvas == 0) {
-        rebuildShop(host);
+        rebuildShop(progress, host);
     } else if (g_LevelShopCanvas == 1) {
-        gun_openData[gun] = OWN_CARRIED;
-        GameGun_Index = gun;
+        progress.gunOwnership[gun] = OWN_CARRIED;
+        progress.carriedGun = gun;
         hideGearCheckButton(host, true);
     }
     if (gun == kEndlessGun)
-        GameLevelSuf[kEndlessLevel] = 0;
-    g_subMoney(price);
+        progress.levelLocked[kEndlessLevel] = 0;
+    g_subMoney(progress, price);
 }
 
-void buyEquip(Node* host, int piece) {
+void buyEquip(SavedProgress& progress, Node* host, int piece) {
     const int price = g_EquipTable[piece][EQUIP_PRICE];
-    if (!g_getAnyMoney(price)) {
+    if (!g_getAnyMoney(progress, price)) {
         showNoMoney(outScene());
         return;
     }
-    fly_openData[piece] = OWN_HAVE;
+    progress.equipmentOwnership[piece] = OWN_HAVE;
     if (g_LevelShopCanvas == 0) {
-        rebuildEquipShop(host);
+        rebuildEquipShop(progress, host);
     } else if (g_LevelShopCanvas == 1) {
-        fly_openData[piece] = OWN_CARRIED;
-        GameEqul_Index = piece;
+        progress.equipmentOwnership[piece] = OWN_CARRIED;
+        progress.wornEquipment = piece;
         hideGearCheckButton(host, false);
     }
-    g_subMoney(price);
+    g_subMoney(progress, price);
 }
 
-void buyMissionGun(Node* host) {
+void buyMissionGun(SavedProgress& progress, Node* host) {
     const int price = static_cast<int>(g_GunTable[kEndlessGun][GUN_PRICE] * 0.8);
-    if (!g_getAnyMoney(price)) {
+    if (!g_getAnyMoney(progress, price)) {
         showNoMoney(g_global()->m_pInScene);
         return;
     }
-    gun_openData[kEndlessGun] = OWN_CARRIED;
-    GameGun_Index = kEndlessGun;
-    GameLevelSuf[kEndlessLevel] = 0;
-    gun_mosunData[kEndlessGun] = 1.0f;
+    progress.gunOwnership[kEndlessGun] = OWN_CARRIED;
+    progress.carriedGun = kEndlessGun;
+    progress.levelLocked[kEndlessLevel] = 0;
+    progress.gunCondition[kEndlessGun] = 1.0f;
     hideMissionGunOffer(host);
-    g_subMoney(price);
+    g_subMoney(progress, price);
 }
 
-void repairGun() {
-    if (GameGun_Index < 0 || GameGun_Index >= kGunCount)
+void repairGun(SavedProgress& progress) {
+    if (progress.carriedGun < 0 || progress.carriedGun >= kGunCount)
         return;
-    const float condition = gun_mosunData[GameGun_Index];
+    const float condition = progress.gunCondition[progress.carriedGun];
     if (condition >= 1.0f)
         return;
-    const int price = static_cast<int>((1.0 - condition) * g_GunTable[GameGun_Index][GUN_REPAIR_COST]);
-    if (g_getAnyMoney(price)) {
-        g_subMoney(price);
-        gun_mosunData[GameGun_Index] = 1.0f;
-        saveData();
+    const int price = static_cast<int>((1.0 - condition) * g_GunTable[progress.carriedGun][GUN_REPAIR_COST]);
+    if (g_getAnyMoney(progress, price)) {
+        g_subMoney(progress, price);
+        progress.gunCondition[progress.carriedGun] = 1.0f;
+        saveData(progress);
     } else {
         showNoMoney(g_global()->m_pInScene);
     }
@@ -155,7 +155,7 @@ void repairGun() {
 
 // The campaign map is the screen under the dialog; the registry has no slot for it, so it is
 // found among the host's children.
-void openShopAtEndlessGun(Node* host) {
+void openShopAtEndlessGun(SavedProgress& progress, Node* host) {
     if (host) {
         for (Node* child : host->children())
             if (dynamic_cast<CMapLayer*>(child)) {
@@ -164,22 +164,22 @@ void openShopAtEndlessGun(Node* host) {
             }
     }
     g_LevelShopMlong = kShopOffsetOfEndlessGun;
-    addNewShop();
+    addNewShop(progress);
 }
 
 } // namespace
 
-void runDialogConfirm(CToastLayer& dialog) {
+void runDialogConfirm(CToastLayer& dialog, SavedProgress& progress) {
     const int id = dialog.toastId();
     Node* host = dialog.parent();
     if (id >= CToastLayer::kBuyGunFirst && id <= CToastLayer::kBuyGunLast)
-        buyGun(host, id);
+        buyGun(progress, host, id);
     else if (id >= CToastLayer::kBuyEquipFirst && id <= CToastLayer::kBuyEquipLast)
-        buyEquip(host, id - CToastLayer::kBuyEquipFirst);
+        buyEquip(progress, host, id - CToastLayer::kBuyEquipFirst);
     else if (id == CToastLayer::kMissionGunOffer)
-        buyMissionGun(host);
+        buyMissionGun(progress, host);
     else if (id == CToastLayer::kRepairGun)
-        repairGun();
+        repairGun(progress);
     else if (id == CToastLayer::kEndlessLocked)
-        openShopAtEndlessGun(host);
+        openShopAtEndlessGun(progress, host);
 }

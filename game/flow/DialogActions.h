@@ -5,5 +5,6 @@
 #pragma once
 
 class CToastLayer;
+struct SavedProgress;
 
-void runDialogConfirm(CToastLayer& dialog);
+void runDialogConfirm(CToastLayer& dialog, SavedProgress& progress);

@@ -21,47 +21,53 @@ namespace {
 
 class GameNavigation final : public Navigation {
 public:
+    explicit GameNavigation(SavedProgress& progress) : progress_(progress) {}
+
     eng::Node* makeScreen(Screen screen) override {
         switch (screen) {
         case Screen::Menu:
-            return MenuLayer::create();
+            return MenuLayer::create(progress_);
         case Screen::Map:
-            return CMapLayer::create();
+            return CMapLayer::create(progress_);
         case Screen::Hub:
-            return LevelLayer::create();
+            return LevelLayer::create(progress_);
         case Screen::HelpPages:
             return MenuHelpLayer::create();
         case Screen::LoginReward:
-            return LianXuLayer::create();
+            return LianXuLayer::create(progress_);
         case Screen::Record:
-            return CReditLayer::create();
+            return CReditLayer::create(progress_);
         case Screen::DailyTasks:
-            return EveryLayer::create();
+            return EveryLayer::create(progress_);
         case Screen::Lottery:
-            return PrizeLayer::create();
+            return PrizeLayer::create(progress_);
         case Screen::SlotMachine:
-            return CLayerTiger::create();
+            return CLayerTiger::create(progress_);
         case Screen::Battlefield:
-            return ScreenLayer::create();
+            return ScreenLayer::create(progress_);
         case Screen::Scope:
-            return FireLayer::create();
+            return FireLayer::create(progress_);
         case Screen::Hud:
-            return GameLayer::create();
+            return GameLayer::create(progress_);
         }
         return nullptr;
     }
 
-    void confirmDialog(CToastLayer& dialog) override { runDialogConfirm(dialog); }
+    void confirmDialog(CToastLayer& dialog) override { runDialogConfirm(dialog, progress_); }
 
     bool menuSettledOn(const eng::Scene* host) const override {
         const MenuLayer* menu = g_global()->m_pMenuLayer;
         return menu && menu->parent() == host && menu->introTicks < 1;
     }
+
+private:
+    // Handed to every screen the navigation makes.
+    SavedProgress& progress_;
 };
 
 } // namespace
 
-void installGameNavigation() {
-    static GameNavigation navigation;
+void installGameNavigation(SavedProgress& progress) {
+    static GameNavigation navigation(progress);
     setNavigation(&navigation);
 }

@@ -3,4 +3,7 @@
 // is. Installed once at start-up.
 #pragma once
 
-void installGameNavigation();
+struct SavedProgress;
+
+// Every screen the navigation makes is handed `progress`, which must outlive them all.
+void installGameNavigation(SavedProgress& progress);

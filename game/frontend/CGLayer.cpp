@@ -34,7 +34,7 @@ constexpr int kSkipHintSize = 18;
 constexpr int kSkipHintWidth = 140;
 } // namespace
 
-CGLayer::CGLayer() : skippable(g_IntroSeen == 1) {
+CGLayer::CGLayer(SavedProgress& progress) : progress_(progress), skippable(progress_.introSeen == 1) {
     g_global()->m_pCGLayer = this;
     frameCache = &eng::SpriteFrameCache::instance();
     // Held while the intro lasts; their decoding starts now, on the loader's worker.
@@ -49,8 +49,8 @@ CGLayer::~CGLayer() {
         g_global()->m_pCGLayer = nullptr;
 }
 
-CGLayer* CGLayer::create() {
-    return eng::adoptCreated(new CGLayer, [](CGLayer* l) { return l->init(); });
+CGLayer* CGLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new CGLayer(progress), [](CGLayer* l) { return l->init(); });
 }
 
 bool CGLayer::init() {
@@ -122,7 +122,7 @@ void CGLayer::handOver() {
     if (!parent())
         return;
     // Seen to its end or skipped, it has been seen: the next launches may skip it.
-    g_IntroSeen = 1;
-    saveData();
-    replaceScreen(this, MenuLayer::create(), 1);
+    progress_.introSeen = 1;
+    saveData(progress_);
+    replaceScreen(this, MenuLayer::create(progress_), 1);
 }

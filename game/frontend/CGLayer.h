@@ -1,6 +1,6 @@
 // The story intro, first screen of every launch: a logo, then a figure crossing a burning town's
 // road under fire, then the main menu. It runs on a half-second script; once it has been seen
-// (g_IntroSeen), a touch at a later launch skips straight to the menu.
+// (introSeen), a touch at a later launch skips straight to the menu.
 #pragma once
 
 #include "engine/assets/SpriteFrameCache.h"
@@ -13,9 +13,14 @@ class Node;
 class Sprite;
 } // namespace eng
 
+struct SavedProgress;
+
 class CGLayer : public eng::Layer {
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
+
 public:
-    static CGLayer* create();
+    static CGLayer* create(SavedProgress& progress);
     ~CGLayer() override;
     bool init() override;
 
@@ -34,7 +39,7 @@ public:
     const bool skippable;
 
 protected:
-    CGLayer();
+    explicit CGLayer(SavedProgress& progress);
 
 private:
     void handOver();

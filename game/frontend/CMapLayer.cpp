@@ -38,14 +38,14 @@ eng::Vec2 markerPosition(int page) {
 }
 } // namespace
 
-CMapLayer::CMapLayer() {
+CMapLayer::CMapLayer(SavedProgress& progress) : progress_(progress) {
     // Owning the best weapon or reaching the late missions opens the endless mission.
-    if (gun_openData[9] > 0 || GameLevelSuf[14] == 0)
-        GameLevelSuf[kEndlessLevel] = 0;
+    if (progress_.gunOwnership[9] > 0 || progress_.levelLocked[14] == 0)
+        progress_.levelLocked[kEndlessLevel] = 0;
 }
 
-CMapLayer* CMapLayer::create() {
-    return eng::adoptCreated(new CMapLayer, [](CMapLayer* l) { return l->init(); });
+CMapLayer* CMapLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new CMapLayer(progress), [](CMapLayer* l) { return l->init(); });
 }
 
 eng::Vec2 CMapLayer::slotPosition(int slot) {
@@ -62,8 +62,9 @@ bool CMapLayer::init() {
     addChild(scrollNode);
     for (int s = 0; s < kMapSlots; ++s)
         buildSlot(s);
-    endlessCover = placed(outFrame(GameLevelSuf[kEndlessLevel] != 0 ? "level_full.png" : "level_full_1.png"),
-                          slotPosition(kEndlessSlot));
+    endlessCover =
+        placed(outFrame(progress_.levelLocked[kEndlessLevel] != 0 ? "level_full.png" : "level_full_1.png"),
+               slotPosition(kEndlessSlot));
     scrollNode->addChild(endlessCover);
     scrollNode->addChild(placed(outFrame("u_level_luck.png"), {2250, 110}));
 
@@ -91,18 +92,19 @@ void CMapLayer::buildSlot(int s) {
     const bool endless = s == kEndlessSlot;
     const int level = g_MapSlotLevel[s];
     const eng::Vec2 at = slotPosition(s);
-    levelIcons[s] = placed(outFrame(indexedName("u_level_%d.png", GameLevelSuf[level])), at);
+    levelIcons[s] = placed(outFrame(indexedName("u_level_%d.png", progress_.levelLocked[level])), at);
     scrollNode->addChild(levelIcons[s]);
     addMissionName(scrollNode, level, {at.x, at.y + kNameAboveIcon}, kNameSize);
     if (endless) {
         eng::Node* score = eng::Node::create();
         score->setPosition({at.x + 65, at.y - 90});
         scrollNode->addChild(score);
-        drawString(score, std::string(g_sMessage[42]) + ConvertToString(Full_ScoreMax), {0, 0}, 18, 300);
+        drawString(score, std::string(g_sMessage[42]) + ConvertToString(progress_.endlessBestScore), {0, 0},
+                   18, 300);
         return;
     }
     for (int j = 0; j < 3; ++j) {
-        const char* star = j < g_GameLevelStar[level] ? "u_star_1.png" : "u_star_0.png";
+        const char* star = j < progress_.levelStars[level] ? "u_star_1.png" : "u_star_0.png";
         scrollNode->addChild(placed(outFrame(star), {at.x - 25 + 25.0f * j, at.y - 90}));
     }
 }
@@ -160,7 +162,7 @@ void CMapLayer::touchEnded(eng::Touch& touch) {
 void CMapLayer::openSlot(int s) {
     playButtonSound();
     const int level = g_MapSlotLevel[s];
-    if (GameLevelSuf[level] != 0) {
+    if (progress_.levelLocked[level] != 0) {
         if (s == kEndlessSlot)
             creatToast(outScene(), " ", kEndlessOffer);
         else
@@ -168,7 +170,7 @@ void CMapLayer::openSlot(int s) {
         return;
     }
     GameLevel_Index = level;
-    replaceScreen(this, LevelLayer::create(), 0);
+    replaceScreen(this, LevelLayer::create(progress_), 0);
 }
 
 bool CMapLayer::spriteCRece(eng::Sprite* sprite, const eng::Touch& touch) {
@@ -183,5 +185,5 @@ bool CMapLayer::spriteCRece(eng::Sprite* sprite, const eng::Touch& touch) {
 
 void CMapLayer::onBack(eng::MenuItem*) {
     playButtonSound();
-    replaceScreen(this, MenuLayer::create(), 1);
+    replaceScreen(this, MenuLayer::create(progress_), 1);
 }

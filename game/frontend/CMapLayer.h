@@ -17,9 +17,14 @@ inline constexpr int kEndlessSlot = 6;
 // The level shown in each slot, six slots to a page; slot 6 is the endless mission.
 inline constexpr int g_MapSlotLevel[kMapSlots] = {0, 1, 2, 3, 4, 5, 16, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
+struct SavedProgress;
+
 class CMapLayer : public eng::Layer {
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
+
 public:
-    static CMapLayer* create();
+    static CMapLayer* create(SavedProgress& progress);
     bool init() override;
 
     virtual void onBack(eng::MenuItem* sender);
@@ -46,7 +51,7 @@ public:
     int dragDistance = 0;
 
 protected:
-    CMapLayer();
+    explicit CMapLayer(SavedProgress& progress);
 
 private:
     void buildSlot(int slot);

@@ -45,13 +45,13 @@ void pulse(eng::Node* button) {
 
 // What the mission draws from its first frame, decoded on the loader's worker while the spinner
 // turns, so that entering the mission waits for no picture.
-void preloadMission() {
+void preloadMission(int carriedGun) {
     eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
     frames.preloadSpriteFrames("inFram.plist");
     // The battlefield's atlas without the scopes of the other guns' tiers, which have pages of
     // their own.
     char scope[32];
-    std::snprintf(scope, sizeof scope, "game_ui_scope_%d.png", g_GunTable[GameGun_Index][GUN_TIER]);
+    std::snprintf(scope, sizeof scope, "game_ui_scope_%d.png", g_GunTable[carriedGun][GUN_TIER]);
     for (const char* page : {"game_ui.png", static_cast<const char*>(scope)})
         frames.preloadSpriteFrames("game_ui.plist", page);
     char battlefield[32];
@@ -68,7 +68,7 @@ eng::Sprite* offerPicture(const std::string& frame, eng::Vec2 at) {
 }
 } // namespace
 
-LevelCgLayer::LevelCgLayer() {
+LevelCgLayer::LevelCgLayer(SavedProgress& progress) : progress_(progress) {
     g_global()->m_pLevelCgLayer = this;
     // A buy confirmed from here equips the item instead of rebuilding a shop.
     g_LevelShopCanvas = 1;
@@ -79,11 +79,11 @@ LevelCgLayer::~LevelCgLayer() {
         g_global()->m_pLevelCgLayer = nullptr;
 }
 
-LevelCgLayer* LevelCgLayer::create() {
-    return eng::adoptCreated(new LevelCgLayer, [](LevelCgLayer* l) { return l->init(); });
+LevelCgLayer* LevelCgLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new LevelCgLayer(progress), [](LevelCgLayer* l) { return l->init(); });
 }
 
-int LevelCgLayer::suggestGun(int gun, int level) {
+int LevelCgLayer::suggestGun(const SavedProgress& progress, int gun, int level) {
     if (gun >= kBestGun || level >= 12)
         return kBestGun;
     int start = gun;
@@ -93,22 +93,22 @@ int LevelCgLayer::suggestGun(int gun, int level) {
         start = std::max(gun, 3);
     for (int j = start; j < kBestGun; ++j) {
         const int next = j + 1;
-        if (next == kBestGun && gun_openData[kBestGun] != 0)
+        if (next == kBestGun && progress.gunOwnership[kBestGun] != 0)
             return kBestGun;
-        if (g_GunTable[next][GUN_PRICE] > 0 && gun_openData[next] == 0)
+        if (g_GunTable[next][GUN_PRICE] > 0 && progress.gunOwnership[next] == 0)
             return next;
     }
     return kBestGun;
 }
 
-int LevelCgLayer::suggestEquip(int equip) {
+int LevelCgLayer::suggestEquip(const SavedProgress& progress, int equip) {
     if (equip >= kBestEquip)
         return kBestEquip;
     for (int n = equip; n < kBestEquip; ++n) {
         const int next = n + 1;
-        if (next == kBestEquip && fly_openData[kBestEquip] != 0)
+        if (next == kBestEquip && progress.equipmentOwnership[kBestEquip] != 0)
             return kBestEquip;
-        if (g_EquipTable[next][EQUIP_PRICE] > 0 && fly_openData[next] == 0)
+        if (g_EquipTable[next][EQUIP_PRICE] > 0 && progress.equipmentOwnership[next] == 0)
             return next;
     }
     return kBestEquip;
@@ -117,8 +117,8 @@ int LevelCgLayer::suggestEquip(int equip) {
 bool LevelCgLayer::init() {
     if (!Layer::init())
         return false;
-    suggestedGun = suggestGun(GameGun_Index, GameLevel_Index);
-    suggestedEquip = suggestEquip(GameEqul_Index);
+    suggestedGun = suggestGun(progress_, progress_.carriedGun, GameLevel_Index);
+    suggestedEquip = suggestEquip(progress_, progress_.wornEquipment);
 
     // Nothing beneath the loader can be touched: the way out is the mission.
     addTouchBlocker(this);
@@ -139,7 +139,7 @@ bool LevelCgLayer::init() {
     // makes room for the mission's.
     if (OutScene* host = outScene())
         host->releaseAtlases();
-    preloadMission();
+    preloadMission(progress_.carriedGun);
     return true;
 }
 
@@ -152,7 +152,7 @@ void LevelCgLayer::buildOffers() {
         frameButton("buy_bt_1.png", "buy_bt_1.png", [this](eng::MenuItem* s) { onBuyGun(s); }), {300, 250});
     gunBuyButton->setScale(kOfferScale);
     pulse(gunBuyButton);
-    gunBuyButton->setVisible(gun_openData[suggestedGun] == 0);
+    gunBuyButton->setVisible(progress_.gunOwnership[suggestedGun] == 0);
 
     addChild(offerPicture(indexedName("fly_%d.png", suggestedEquip), {580, 300}));
     addChild(offerPicture("ui_ico_money.png", {460, 245}));
@@ -162,7 +162,7 @@ void LevelCgLayer::buildOffers() {
         frameButton("buy_bt_1.png", "buy_bt_1.png", [this](eng::MenuItem* s) { onBuyEqul(s); }), {680, 250});
     equipBuyButton->setScale(kOfferScale);
     pulse(equipBuyButton);
-    equipBuyButton->setVisible(fly_openData[suggestedEquip] == 0);
+    equipBuyButton->setVisible(progress_.equipmentOwnership[suggestedEquip] == 0);
 
     addChild(eng::Menu::create({gunBuyButton, equipBuyButton}));
 }
@@ -190,7 +190,7 @@ void LevelCgLayer::onBuyEqul(eng::MenuItem*) {
 
 void LevelCgLayer::onGo(eng::MenuItem*) {
     gSoundCreat("gogogo_", 0);
-    if (GameLevel_Index != 0 || g_GameLevelStar[0] > 0) {
+    if (GameLevel_Index != 0 || progress_.levelStars[0] > 0) {
         eng::Director::instance().replaceScene(InScene::create());
         removeFromParent(true);
         return;

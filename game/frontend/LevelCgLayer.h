@@ -10,9 +10,14 @@ class MenuItem;
 class Sprite;
 } // namespace eng
 
+struct SavedProgress;
+
 class LevelCgLayer : public eng::Layer {
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
+
 public:
-    static LevelCgLayer* create();
+    static LevelCgLayer* create(SavedProgress& progress);
     ~LevelCgLayer() override;
     bool init() override;
     void update(float dt) override;
@@ -24,9 +29,9 @@ public:
     static constexpr int kLoaderFrames = 170;
 
     // The weapon offered to a player carrying `gun` into `level`, from the weapons owned now.
-    static int suggestGun(int gun, int level);
+    static int suggestGun(const SavedProgress& progress, int gun, int level);
     // The equipment offered to a player wearing `equip` (-1 for none), from the pieces owned now.
-    static int suggestEquip(int equip);
+    static int suggestEquip(const SavedProgress& progress, int equip);
 
     int frameCount = 0;
     int suggestedGun = 0;
@@ -36,7 +41,7 @@ public:
     eng::MenuItem* equipBuyButton = nullptr;
 
 protected:
-    LevelCgLayer();
+    explicit LevelCgLayer(SavedProgress& progress);
 
 private:
     void buildOffers();

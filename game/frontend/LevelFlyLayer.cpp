@@ -22,7 +22,7 @@ constexpr int kFirstBuyDialog = 10;
 constexpr int kFirstBuyText = 22;
 } // namespace
 
-LevelFlyLayer::LevelFlyLayer() {
+LevelFlyLayer::LevelFlyLayer(SavedProgress& progress) : progress_(progress) {
     g_global()->m_pLevelFlyLayer = this;
     g_LevelShopCanvas = 0;
 }
@@ -32,8 +32,8 @@ LevelFlyLayer::~LevelFlyLayer() {
         g_global()->m_pLevelFlyLayer = nullptr;
 }
 
-LevelFlyLayer* LevelFlyLayer::create() {
-    return eng::adoptCreated(new LevelFlyLayer, [](LevelFlyLayer* l) { return l->init(); });
+LevelFlyLayer* LevelFlyLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new LevelFlyLayer(progress), [](LevelFlyLayer* l) { return l->init(); });
 }
 
 eng::Vec2 LevelFlyLayer::piecePosition(int piece) {
@@ -66,9 +66,9 @@ void LevelFlyLayer::buildRow(int i) {
     listNode->addChild(placed(outFrame("lin.png"), at));
 
     // Only the worn piece is in the worn state.
-    if (i != GameEqul_Index && fly_openData[i] == 2)
-        fly_openData[i] = 1;
-    const std::string picture = indexedName("buy_bt_%d.png", fly_openData[i]);
+    if (i != progress_.wornEquipment && progress_.equipmentOwnership[i] == 2)
+        progress_.equipmentOwnership[i] = 1;
+    const std::string picture = indexedName("buy_bt_%d.png", progress_.equipmentOwnership[i]);
     auto* button = placed(frameButton(picture, picture, [this](eng::MenuItem* s) { onFlyBeat(s); }),
                           {at.x + 265, at.y + 7}, {0, 0});
     button->addChild(placed(outFrame("ui_ico_money.png"), {-235, 5}));
@@ -78,6 +78,8 @@ void LevelFlyLayer::buildRow(int i) {
 }
 
 void LevelFlyLayer::onFlyBeat(eng::MenuItem* sender) {
+    // Carrying replaces this screen, which takes its member with it.
+    SavedProgress& progress = progress_;
     int piece = -1;
     for (int i = 0; i < kPieces; ++i)
         if (equipButtons[i] == sender)
@@ -85,22 +87,22 @@ void LevelFlyLayer::onFlyBeat(eng::MenuItem* sender) {
     if (piece < 0)
         return;
     playButtonSound();
-    switch (fly_openData[piece]) {
+    switch (progress.equipmentOwnership[piece]) {
     case 0:
         creatToast(outScene(), g_sMessage[kFirstBuyText + piece], kFirstBuyDialog + piece);
         break;
     case 1:
-        GameEqul_Index = piece;
-        fly_openData[piece] = 2;
-        replaceScreen(this, LevelLayer::create(), 0);
+        progress.wornEquipment = piece;
+        progress.equipmentOwnership[piece] = 2;
+        replaceScreen(this, LevelLayer::create(progress), 0);
         break;
     default:
         break;
     }
-    saveData();
+    saveData(progress);
 }
 
 void LevelFlyLayer::onBack(eng::MenuItem*) {
     playButtonSound();
-    replaceScreen(this, LevelLayer::create(), 0);
+    replaceScreen(this, LevelLayer::create(progress_), 0);
 }

@@ -10,9 +10,14 @@ class Node;
 class Sprite;
 } // namespace eng
 
+struct SavedProgress;
+
 class LevelFlyLayer : public eng::Layer {
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
+
 public:
-    static LevelFlyLayer* create();
+    static LevelFlyLayer* create(SavedProgress& progress);
     ~LevelFlyLayer() override;
     bool init() override;
 
@@ -30,7 +35,7 @@ public:
     eng::MenuItem* equipButtons[kPieces] = {};
 
 protected:
-    LevelFlyLayer();
+    explicit LevelFlyLayer(SavedProgress& progress);
 
 private:
     void buildRow(int piece);

@@ -55,9 +55,9 @@ eng::LabelAtlas* digitsAt(int value, float scale, eng::Vec2 at) {
 }
 } // namespace
 
-LevelLayer::LevelLayer() {
+LevelLayer::LevelLayer(SavedProgress& progress) : progress_(progress) {
     g_global()->m_pLevelLayer = this;
-    markReachedDailyTasks();
+    markReachedDailyTasks(progress_);
 }
 
 LevelLayer::~LevelLayer() {
@@ -65,29 +65,27 @@ LevelLayer::~LevelLayer() {
         g_global()->m_pLevelLayer = nullptr;
 }
 
-LevelLayer* LevelLayer::create() {
-    return eng::adoptCreated(new LevelLayer, [](LevelLayer* l) { return l->init(); });
+LevelLayer* LevelLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new LevelLayer(progress), [](LevelLayer* l) { return l->init(); });
 }
 
-int LevelLayer::gunRepairCost(int gun) {
-    return static_cast<int>((1.0 - gun_mosunData[gun]) * g_GunTable[gun][GUN_REPAIR_COST]);
+int LevelLayer::gunRepairCost(const SavedProgress& progress, int gun) {
+    return static_cast<int>((1.0 - progress.gunCondition[gun]) * g_GunTable[gun][GUN_REPAIR_COST]);
 }
 
-int LevelLayer::equipRepairCost(int equip) {
-    return static_cast<int>((1.0 - fay_mosunData[equip]) * g_EquipTable[equip][EQUIP_REPAIR_COST]);
+int LevelLayer::equipRepairCost(const SavedProgress& progress, int equip) {
+    return static_cast<int>((1.0 - progress.equipmentCondition[equip]) *
+                            g_EquipTable[equip][EQUIP_REPAIR_COST]);
 }
 
 bool LevelLayer::init() {
     if (!Layer::init())
         return false;
-    g_SaveStarSum = 0;
-    for (int stars : g_GameLevelStar)
-        g_SaveStarSum += stars;
     addChild(placed(pictureFile("select_bg.jpg"), {0, 0}, {0, 0}));
     addMissionName(this, GameLevel_Index, {470, 452}, 22);
     buildStock();
     buildButtons();
-    if (g_firstHelp == 1) {
+    if (progress_.missionsEntered == 1) {
         auto* help = placed(
             frameButton("lev_help_top.png", "lev_help_top.png", [this](eng::MenuItem* s) { onFirstHelp(s); }),
             {0, 0}, {0, 0});
@@ -100,11 +98,11 @@ bool LevelLayer::init() {
 }
 
 void LevelLayer::buildStock() {
-    const int gun = GameGun_Index;
-    const int equip = GameEqul_Index;
+    const int gun = progress_.carriedGun;
+    const int equip = progress_.wornEquipment;
     const bool worn = equip >= 0;
 
-    hpLabel = digitsAt(GameHpNum, 0.56f, {590, 335});
+    hpLabel = digitsAt(progress_.medkits, 0.56f, {590, 335});
     addChild(hpLabel);
     addChild(digitsAt(kMedKitPrice, 0.46f, {680, 335}));
 
@@ -116,8 +114,8 @@ void LevelLayer::buildStock() {
     addChild(barTexture);
     eng::Sprite* gunFrame = placed(outFrame("level_meg_1.png"), {240, 206}, {0, 0});
     addChild(gunFrame);
-    gunBar = makeBar(gunFrame, gun_mosunData[gun]);
-    drawNum(this, gunRepairCost(gun), 0.6f, {360, 223}, kGunCostTag);
+    gunBar = makeBar(gunFrame, progress_.gunCondition[gun]);
+    drawNum(this, gunRepairCost(progress_, gun), 0.6f, {360, 223}, kGunCostTag);
 
     eng::Sprite* equipPicture = placed(outFrame(indexedName("fly_%d.png", equip)), {170, 54}, {0, 0});
     equipPicture->setScale(0.65f);
@@ -125,12 +123,12 @@ void LevelLayer::buildStock() {
     eng::Sprite* equipFrame = placed(outFrame("level_meg_1.png"), {240, 37}, {0, 0});
     addChild(equipFrame);
     // With nothing worn the bar shows the whole picture.
-    equipBar = makeBar(equipFrame, worn ? fay_mosunData[equip] : -1);
+    equipBar = makeBar(equipFrame, worn ? progress_.equipmentCondition[equip] : -1);
     if (worn)
-        drawNum(this, equipRepairCost(equip), 0.6f, {360, 54}, kEquipCostTag);
+        drawNum(this, equipRepairCost(progress_, equip), 0.6f, {360, 54}, kEquipCostTag);
 
     addChild(digitsAt(g_GunTable[gun][GUN_AMMO_PRICE], 0.46f, {680, 292}));
-    ammoLabel = digitsAt(gun_zd[gun], 0.56f, {590, 292});
+    ammoLabel = digitsAt(progress_.bullets[gun], 0.56f, {590, 292});
     addChild(ammoLabel);
 }
 
@@ -148,7 +146,7 @@ void LevelLayer::showBar(eng::Sprite* bar, float condition) {
 }
 
 void LevelLayer::buildButtons() {
-    const bool worn = GameEqul_Index >= 0;
+    const bool worn = progress_.wornEquipment >= 0;
     std::vector<eng::MenuItem*> items;
     for (const ButtonRow& row : kButtons) {
         if (row.onlyWithEquipment && !worn)
@@ -162,11 +160,11 @@ void LevelLayer::buildButtons() {
 }
 
 void LevelLayer::moneyTime(float) {
-    ammoLabel->setString(std::to_string(gun_zd[GameGun_Index]));
-    hpLabel->setString(std::to_string(GameHpNum));
+    ammoLabel->setString(std::to_string(progress_.bullets[progress_.carriedGun]));
+    hpLabel->setString(std::to_string(progress_.medkits));
     if (dailyScanDone)
         return;
     dailyScanDone = true;
-    if (firstCollectableDailyTask() >= 0)
+    if (firstCollectableDailyTask(progress_) >= 0)
         showScreen(makeScreen(Screen::DailyTasks), 1);
 }

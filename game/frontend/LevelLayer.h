@@ -15,9 +15,14 @@ class Sprite;
 class SpriteBatchNode;
 } // namespace eng
 
+struct SavedProgress;
+
 class LevelLayer : public eng::Layer {
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
+
 public:
-    static LevelLayer* create();
+    static LevelLayer* create(SavedProgress& progress);
     ~LevelLayer() override;
     bool init() override;
 
@@ -46,8 +51,8 @@ public:
     static constexpr float kBarHeight = 12;
 
     // (1 - condition) x full repair cost, truncated.
-    static int gunRepairCost(int gun);
-    static int equipRepairCost(int equip);
+    static int gunRepairCost(const SavedProgress& progress, int gun);
+    static int equipRepairCost(const SavedProgress& progress, int equip);
 
     eng::LabelAtlas* hpLabel = nullptr;
     eng::LabelAtlas* ammoLabel = nullptr;
@@ -58,7 +63,7 @@ public:
     bool dailyScanDone = false;
 
 protected:
-    LevelLayer();
+    explicit LevelLayer(SavedProgress& progress);
 
 private:
     void buildStock();

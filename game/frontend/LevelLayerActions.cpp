@@ -34,75 +34,75 @@ void showNotEnoughMoney() {
 
 void LevelLayer::onGunXF(eng::MenuItem*) {
     playRepairSound();
-    const int gun = GameGun_Index;
-    if (gun_mosunData[gun] >= 1.0f)
+    const int gun = progress_.carriedGun;
+    if (progress_.gunCondition[gun] >= 1.0f)
         return;
-    const int cost = gunRepairCost(gun);
-    if (!g_getAnyMoney(cost)) {
+    const int cost = gunRepairCost(progress_, gun);
+    if (!g_getAnyMoney(progress_, cost)) {
         showNotEnoughMoney();
         return;
     }
     const SaveScope scope; // the cost and the repair are saved together
-    g_subMoney(cost);
-    gun_mosunData[gun] = 1.0f;
+    g_subMoney(progress_, cost);
+    progress_.gunCondition[gun] = 1.0f;
     showBar(gunBar, 1.0f);
     setNumTag(this, 0, kGunCostTag);
-    saveData();
+    saveData(progress_);
 }
 
 void LevelLayer::onZbXF(eng::MenuItem*) {
     playRepairSound();
-    const int equip = GameEqul_Index;
+    const int equip = progress_.wornEquipment;
     if (equip < 0)
         return;
-    const int cost = equipRepairCost(equip);
-    if (!g_getAnyMoney(cost)) {
+    const int cost = equipRepairCost(progress_, equip);
+    if (!g_getAnyMoney(progress_, cost)) {
         showNotEnoughMoney();
         return;
     }
     const SaveScope scope;
-    g_subMoney(cost);
-    fay_mosunData[equip] = 1.0f;
+    g_subMoney(progress_, cost);
+    progress_.equipmentCondition[equip] = 1.0f;
     showBar(equipBar, 1.0f);
     setNumTag(this, 0, kEquipCostTag);
-    saveData();
+    saveData(progress_);
 }
 
 void LevelLayer::onBuyZD(eng::MenuItem*) {
     playRepairSound();
-    const int gun = GameGun_Index;
+    const int gun = progress_.carriedGun;
     const int price = g_GunTable[gun][GUN_AMMO_PRICE];
-    if (starterPackIsFree(price)) {
-        gun_zd[gun] += kPackRounds;
-        saveData();
+    if (starterPackIsFree(progress_, price)) {
+        progress_.bullets[gun] += kPackRounds;
+        saveData(progress_);
         return;
     }
-    if (!g_getAnyMoney(price)) {
+    if (!g_getAnyMoney(progress_, price)) {
         showNotEnoughMoney();
         return;
     }
-    gun_zd[gun] += kPackRounds;
-    g_subMoney(price);
+    progress_.bullets[gun] += kPackRounds;
+    g_subMoney(progress_, price);
 }
 
 void LevelLayer::onHp(eng::MenuItem*) {
     playButtonSound();
-    if (!g_getAnyMoney(kMedKitPrice)) {
+    if (!g_getAnyMoney(progress_, kMedKitPrice)) {
         showNotEnoughMoney();
         return;
     }
-    GameHpNum += 1;
-    g_subMoney(kMedKitPrice);
+    progress_.medkits += 1;
+    g_subMoney(progress_, kMedKitPrice);
 }
 
 void LevelLayer::onZbTx(eng::MenuItem*) {
-    if (GameEqul_Index < 0)
+    if (progress_.wornEquipment < 0)
         return;
-    fly_openData[GameEqul_Index] = 1;
-    GameEqul_Index = -1;
-    saveData();
+    progress_.equipmentOwnership[progress_.wornEquipment] = 1;
+    progress_.wornEquipment = -1;
+    saveData(progress_);
     // The hub is built again, now without equipment.
-    LevelLayer* rebuilt = LevelLayer::create();
+    LevelLayer* rebuilt = LevelLayer::create(progress_);
     removeFromParent(true);
     showScreen(rebuilt, 0);
 }
@@ -110,17 +110,17 @@ void LevelLayer::onZbTx(eng::MenuItem*) {
 void LevelLayer::onShop(eng::MenuItem*) {
     playButtonSound();
     g_LevelShopMlong = 0;
-    replaceScreen(this, LevelShopLayer::create(), 0);
+    replaceScreen(this, LevelShopLayer::create(progress_), 0);
 }
 
 void LevelLayer::onEqul(eng::MenuItem*) {
     playButtonSound();
-    replaceScreen(this, LevelFlyLayer::create(), 0);
+    replaceScreen(this, LevelFlyLayer::create(progress_), 0);
 }
 
 void LevelLayer::onStart(eng::MenuItem*) {
     playButtonSound();
-    replaceScreen(this, LevelCgLayer::create(), 1);
+    replaceScreen(this, LevelCgLayer::create(progress_), 1);
 }
 
 void LevelLayer::onSm(eng::MenuItem*) {
@@ -135,7 +135,7 @@ void LevelLayer::onTiger(eng::MenuItem*) {
 
 void LevelLayer::onBack(eng::MenuItem*) {
     playButtonSound();
-    replaceScreen(this, CMapLayer::create(), 0);
+    replaceScreen(this, CMapLayer::create(progress_), 0);
 }
 
 void LevelLayer::onEvery(eng::MenuItem*) {
@@ -145,7 +145,7 @@ void LevelLayer::onEvery(eng::MenuItem*) {
 
 void LevelLayer::onFirstHelp(eng::MenuItem*) {
     playButtonSound();
-    g_firstHelp += 1;
+    progress_.missionsEntered += 1;
     helpMenu->setVisible(false);
-    saveData();
+    saveData(progress_);
 }

@@ -30,7 +30,7 @@ eng::LabelAtlas* digitsAt(int value, eng::Vec2 at) {
 }
 } // namespace
 
-LevelShopLayer::LevelShopLayer() {
+LevelShopLayer::LevelShopLayer(SavedProgress& progress) : progress_(progress) {
     g_global()->m_pLevelShopLayer = this;
     g_LevelShopCanvas = 0;
 }
@@ -40,8 +40,8 @@ LevelShopLayer::~LevelShopLayer() {
         g_global()->m_pLevelShopLayer = nullptr;
 }
 
-LevelShopLayer* LevelShopLayer::create() {
-    return eng::adoptCreated(new LevelShopLayer, [](LevelShopLayer* l) { return l->init(); });
+LevelShopLayer* LevelShopLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new LevelShopLayer(progress), [](LevelShopLayer* l) { return l->init(); });
 }
 
 eng::Vec2 LevelShopLayer::gunPosition(int gun) {
@@ -83,10 +83,11 @@ void LevelShopLayer::buildRow(int i) {
     listNode->addChild(placed(outFrame("lin.png"), {at.x + 300, at.y + 25}));
 
     // Only the carried weapon is in the carried state.
-    if (i != GameGun_Index && gun_openData[i] == 2)
-        gun_openData[i] = 1;
+    if (i != progress_.carriedGun && progress_.gunOwnership[i] == 2)
+        progress_.gunOwnership[i] = 1;
     const int price = g_GunTable[i][GUN_PRICE];
-    const std::string picture = indexedName(price > 0 ? "buy_bt_%d.png" : "buy_js_%d.png", gun_openData[i]);
+    const std::string picture =
+        indexedName(price > 0 ? "buy_bt_%d.png" : "buy_js_%d.png", progress_.gunOwnership[i]);
     auto* button = placed(frameButton(picture, picture, [this](eng::MenuItem* s) { onBeat(s); }),
                           {at.x + 260, at.y + 30}, {0, 0});
     if (price > 0) {
@@ -94,7 +95,7 @@ void LevelShopLayer::buildRow(int i) {
         button->addChild(digitsAt(price, {-215, 10}));
     } else {
         button->addChild(placed(outFrame("u_star_1.png"), {-235, 20}));
-        button->addChild(digitsAt(g_SaveStarSum, {-215, 10}));
+        button->addChild(digitsAt(starTotal(progress_), {-215, 10}));
         button->addChild(placed(outFrame("xing_gang.png"), {-185, 19}));
         button->addChild(digitsAt(g_GunTable[i][GUN_STARS_FREE], {-175, 10}));
     }
@@ -138,6 +139,8 @@ bool LevelShopLayer::scrollRow(eng::ScrollWay way) {
 }
 
 void LevelShopLayer::onBeat(eng::MenuItem* sender) {
+    // Carrying replaces this screen, which takes its member with it.
+    SavedProgress& progress = progress_;
     int gun = -1;
     for (int i = 0; i < kGuns; ++i)
         if (gunButtons[i] == sender)
@@ -146,29 +149,29 @@ void LevelShopLayer::onBeat(eng::MenuItem* sender) {
         return;
     playButtonSound();
     const int price = g_GunTable[gun][GUN_PRICE];
-    switch (gun_openData[gun]) {
+    switch (progress.gunOwnership[gun]) {
     case 0:
         if (price > 0) {
             creatToast(outScene(), g_sMessage[45] + ConvertToString(price), gun);
-        } else if (g_SaveStarSum < g_GunTable[gun][GUN_STARS_FREE]) {
+        } else if (starTotal(progress) < g_GunTable[gun][GUN_STARS_FREE]) {
             creatToast(outScene(), g_sMessage[29], kStarsNotice);
         } else {
-            gun_openData[gun] = 1;
-            replaceScreen(this, LevelShopLayer::create(), 0);
+            progress.gunOwnership[gun] = 1;
+            replaceScreen(this, LevelShopLayer::create(progress), 0);
         }
         break;
     case 1:
-        gun_openData[gun] = 2;
-        GameGun_Index = gun;
-        replaceScreen(this, LevelLayer::create(), 0);
+        progress.gunOwnership[gun] = 2;
+        progress.carriedGun = gun;
+        replaceScreen(this, LevelLayer::create(progress), 0);
         break;
     default:
         break;
     }
-    saveData();
+    saveData(progress);
 }
 
 void LevelShopLayer::onBack(eng::MenuItem*) {
     playButtonSound();
-    replaceScreen(this, LevelLayer::create(), 0);
+    replaceScreen(this, LevelLayer::create(progress_), 0);
 }

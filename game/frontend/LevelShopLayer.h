@@ -12,9 +12,14 @@ class Node;
 class Sprite;
 } // namespace eng
 
+struct SavedProgress;
+
 class LevelShopLayer : public eng::Layer {
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
+
 public:
-    static LevelShopLayer* create();
+    static LevelShopLayer* create(SavedProgress& progress);
     ~LevelShopLayer() override;
     bool init() override;
 
@@ -48,7 +53,7 @@ public:
     int listStartY = 0;
 
 protected:
-    LevelShopLayer();
+    explicit LevelShopLayer(SavedProgress& progress);
 
 private:
     void buildRow(int gun);

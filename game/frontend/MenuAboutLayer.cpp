@@ -1,4 +1,5 @@
 #include "game/frontend/MenuAboutLayer.h"
+#include "game/shell/Progress.h"
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Menu.h"
@@ -12,8 +13,8 @@ namespace {
 constexpr float kSlideSeconds = 0.5f;
 }
 
-MenuAboutLayer* MenuAboutLayer::create() {
-    return eng::adoptCreated(new MenuAboutLayer, [](MenuAboutLayer* l) { return l->init(); });
+MenuAboutLayer* MenuAboutLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new MenuAboutLayer(progress), [](MenuAboutLayer* l) { return l->init(); });
 }
 
 bool MenuAboutLayer::init() {
@@ -39,5 +40,5 @@ bool MenuAboutLayer::init() {
 
 void MenuAboutLayer::onBack(eng::MenuItem*) {
     playButtonSound();
-    replaceScreen(this, MenuLayer::create(), 1);
+    replaceScreen(this, MenuLayer::create(progress_), 1);
 }

@@ -8,13 +8,18 @@ namespace eng {
 class MenuItem;
 }
 
+struct SavedProgress;
+
 class MenuAboutLayer : public eng::Layer {
+    // Handed back to the menu the screen returns to.
+    SavedProgress& progress_;
+
 public:
-    static MenuAboutLayer* create();
+    static MenuAboutLayer* create(SavedProgress& progress);
     bool init() override;
 
     virtual void onBack(eng::MenuItem* sender);
 
 protected:
-    MenuAboutLayer() = default;
+    explicit MenuAboutLayer(SavedProgress& progress) : progress_(progress) {}
 };

@@ -32,7 +32,7 @@ eng::MenuItemSprite* toggleState(const char* frame) {
 }
 } // namespace
 
-MenuLayer::MenuLayer() {
+MenuLayer::MenuLayer(SavedProgress& progress) : progress_(progress) {
     g_global()->m_pMenuLayer = this;
 }
 
@@ -47,8 +47,8 @@ void MenuLayer::decodeOpeningAhead() {
     OutScene::decodePageAhead(OutScene::kMenuPage);
 }
 
-MenuLayer* MenuLayer::create() {
-    return eng::adoptCreated(new MenuLayer, [](MenuLayer* l) { return l->init(); });
+MenuLayer* MenuLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new MenuLayer(progress), [](MenuLayer* l) { return l->init(); });
 }
 
 bool MenuLayer::init() {
@@ -68,7 +68,7 @@ bool MenuLayer::init() {
         thumbSized(eng::MenuItemToggle::create({toggleState("m_mount.png"), toggleState("m_mount_1.png")},
                                                [this](eng::MenuItem* s) { onMusic(s); }));
     placed(soundToggle, {750, 30});
-    if (MOUNT_MUSIC != 0)
+    if (progress_.musicMuted != 0)
         soundToggle->setSelectedIndex(1);
 
     buttonMenu = eng::Menu::create({play, about, records, soundToggle});
@@ -87,7 +87,7 @@ void MenuLayer::onEnter() {
 
 void MenuLayer::openingTick() {
     --introTicks;
-    if (introTicks == 1 && g_SaveLianXuFur == 0)
+    if (introTicks == 1 && progress_.loginRewardTaken == 0)
         showScreen(makeScreen(Screen::LoginReward), kPopupZ);
     if (introTicks >= 1) {
         const eng::Vec2 at = kOpeningHoles[5 - introTicks];
@@ -109,12 +109,12 @@ void MenuLayer::onQuit() {
 
 void MenuLayer::onPlay(eng::MenuItem*) {
     playButtonSound();
-    replaceScreen(this, CMapLayer::create(), 0);
+    replaceScreen(this, CMapLayer::create(progress_), 0);
 }
 
 void MenuLayer::onAbout(eng::MenuItem*) {
     playButtonSound();
-    replaceScreen(this, MenuAboutLayer::create(), 1);
+    replaceScreen(this, MenuAboutLayer::create(progress_), 1);
 }
 
 void MenuLayer::onChouJiang(eng::MenuItem*) {
@@ -124,11 +124,11 @@ void MenuLayer::onChouJiang(eng::MenuItem*) {
 
 void MenuLayer::onMusic(eng::MenuItem*) {
     playButtonSound();
-    if (MOUNT_MUSIC == 1)
+    if (progress_.musicMuted == 1)
         creatMusic(kMenuTrack);
     else
         eng::AudioEngine::instance().stopBackgroundMusic();
-    MOUNT_MUSIC = MOUNT_MUSIC ? 0 : 1;
-    MOUNT_SOUND = MOUNT_SOUND ? 0 : 1;
-    saveData(); // a muted game stays muted at the next launch
+    progress_.musicMuted = progress_.musicMuted ? 0 : 1;
+    progress_.soundMuted = progress_.soundMuted ? 0 : 1;
+    saveData(progress_); // a muted game stays muted at the next launch
 }

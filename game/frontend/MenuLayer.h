@@ -11,9 +11,14 @@ class MenuItem;
 class MenuItemToggle;
 } // namespace eng
 
+struct SavedProgress;
+
 class MenuLayer : public eng::Layer {
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
+
 public:
-    static MenuLayer* create();
+    static MenuLayer* create(SavedProgress& progress);
     ~MenuLayer() override;
     bool init() override;
     void onEnter() override;
@@ -39,7 +44,7 @@ public:
     int introTicks = 6;
 
 protected:
-    MenuLayer();
+    explicit MenuLayer(SavedProgress& progress);
 
 private:
     void openingTick();

@@ -75,7 +75,7 @@ std::string showName(int machine) {
 }
 } // namespace
 
-CLayerTiger::CLayerTiger() {
+CLayerTiger::CLayerTiger(SavedProgress& progress) : progress_(progress) {
     g_global()->m_pTigerLayer = this;
 }
 
@@ -84,12 +84,8 @@ CLayerTiger::~CLayerTiger() {
         g_global()->m_pTigerLayer = nullptr;
 }
 
-CLayerTiger* CLayerTiger::create() {
-    return eng::adoptCreated(new CLayerTiger, [](CLayerTiger* layer) { return layer->init(); });
-}
-
-CLayerTiger* CLayerTiger::LayerTiger() {
-    return create();
+CLayerTiger* CLayerTiger::create(SavedProgress& progress) {
+    return eng::adoptCreated(new CLayerTiger(progress), [](CLayerTiger* layer) { return layer->init(); });
 }
 
 bool CLayerTiger::init() {
@@ -159,7 +155,7 @@ void CLayerTiger::OnMenuButton(eng::MenuItem* sender) {
 void CLayerTiger::StartChange(int machine) {
     if (busy || machine < 0 || machine >= kMachines)
         return;
-    if (!g_getAnyMoney(kStake[machine])) {
+    if (!g_getAnyMoney(progress_, kStake[machine])) {
         if (OutScene* host = g_global()->m_pOutScene)
             creatNoMoneyEffect(host, host->frameCache);
     } else {
@@ -170,14 +166,14 @@ void CLayerTiger::StartChange(int machine) {
         currentMachine = machine;
         animStep = 0;
         busy = true;
-        g_subMoney(kStake[machine]);
+        g_subMoney(progress_, kStake[machine]);
         GetRandomItem();
         const Item& item = items[currentMachine][chosenItem];
         AddItem(item.kind, item.amount);
         schedule(
             kStepKey, [this](float dt) { UpdataShow(dt); }, kStepSeconds);
     }
-    saveData();
+    saveData(progress_);
 }
 
 void CLayerTiger::UpdataShow(float) {
@@ -239,8 +235,8 @@ void CLayerTiger::ShowTrophy(bool show) {
 
 void CLayerTiger::AddItem(int kind, int amount) {
     if (kind == 0)
-        g_addMoney(amount);
-    saveData();
+        g_addMoney(progress_, amount);
+    saveData(progress_);
 }
 
 void CLayerTiger::CloseBG(eng::MenuItem*) {

@@ -12,10 +12,14 @@ class MenuItem;
 class Sprite;
 } // namespace eng
 
+struct SavedProgress;
+
 class CLayerTiger : public eng::Layer {
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
+
 public:
-    static CLayerTiger* create();
-    static CLayerTiger* LayerTiger();
+    static CLayerTiger* create(SavedProgress& progress);
     ~CLayerTiger() override;
     bool init() override;
 
@@ -63,7 +67,7 @@ public:
     eng::MenuItem* machineButtons[kMachines] = {};
 
 protected:
-    CLayerTiger();
+    explicit CLayerTiger(SavedProgress& progress);
 
 private:
     void fillTables();

@@ -24,8 +24,8 @@ constexpr eng::Vec2 kMedalAt[CReditLayer::kMedals] = {
 constexpr eng::Vec2 kClosePosition{430, 422};
 } // namespace
 
-CReditLayer* CReditLayer::create() {
-    return eng::adoptCreated(new CReditLayer, [](CReditLayer* layer) { return layer->init(); });
+CReditLayer* CReditLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new CReditLayer(progress), [](CReditLayer* layer) { return layer->init(); });
 }
 
 float CReditLayer::barWidth(int part, int whole) {
@@ -45,15 +45,17 @@ bool CReditLayer::init() {
     // Only its texture is used: the bars are cut from it.
     eng::SpriteBatchNode* barPicture = eng::SpriteBatchNode::create("right_down.png");
     addChild(barPicture);
-    headShotBar = addBar(barPicture->texture(), kHeadShotBarAt, barWidth(head_npc, dead_npc));
-    hitRateBar = addBar(barPicture->texture(), kHitRateBarAt, barWidth(dead_npc, hit_zd));
+    headShotBar =
+        addBar(barPicture->texture(), kHeadShotBarAt, barWidth(progress_.headShots, progress_.kills));
+    hitRateBar =
+        addBar(barPicture->texture(), kHitRateBarAt, barWidth(progress_.kills, progress_.shotsFired));
 
-    killLabel = placed(moneyDigits(dead_npc, kKillsScale), kKillsAt);
+    killLabel = placed(moneyDigits(progress_.kills, kKillsScale), kKillsAt);
     panel->addChild(killLabel);
 
     for (int i = 0; i < kMedals; ++i) {
         char name[32];
-        std::snprintf(name, sizeof name, "xz_%d_%d.png", i, i < CJ_xunzhang ? 1 : 0);
+        std::snprintf(name, sizeof name, "xz_%d_%d.png", i, i < progress_.medal ? 1 : 0);
         medals[i] = placed(outFrame(name), kMedalAt[i]);
         panel->addChild(medals[i]);
     }

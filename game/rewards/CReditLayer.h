@@ -12,9 +12,14 @@ class MenuItem;
 class Sprite;
 } // namespace eng
 
+struct SavedProgress;
+
 class CReditLayer : public eng::Layer {
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
+
 public:
-    static CReditLayer* create();
+    static CReditLayer* create(SavedProgress& progress);
     bool init() override;
 
     // The close button.
@@ -34,7 +39,7 @@ public:
     eng::Sprite* medals[kMedals] = {};
 
 protected:
-    CReditLayer() = default;
+    explicit CReditLayer(SavedProgress& progress) : progress_(progress) {}
 
 private:
     eng::Sprite* addBar(eng::Texture2D* texture, eng::Vec2 at, float width);

@@ -28,7 +28,7 @@ constexpr eng::Vec2 kCorner{0, 0};
 enum TaskState { kRunning = 0, kDone = 1, kCollected = 2 };
 } // namespace
 
-EveryLayer::EveryLayer() {
+EveryLayer::EveryLayer(SavedProgress& progress) : progress_(progress) {
     g_global()->m_pEveryLayer = this;
 }
 
@@ -37,8 +37,8 @@ EveryLayer::~EveryLayer() {
         g_global()->m_pEveryLayer = nullptr;
 }
 
-EveryLayer* EveryLayer::create() {
-    return eng::adoptCreated(new EveryLayer, [](EveryLayer* layer) { return layer->init(); });
+EveryLayer* EveryLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new EveryLayer(progress), [](EveryLayer* layer) { return layer->init(); });
 }
 
 bool EveryLayer::init() {
@@ -52,8 +52,8 @@ bool EveryLayer::init() {
     for (int task = kFirstEveryTask; task <= kLastEveryTask; ++task) {
         taskButtons[task] = makeTaskButton(task);
         items.push_back(taskButtons[task]);
-        countLabels[task] =
-            placed(moneyDigits(EveryDay[task][0], kCountScale), {kCountX, kCountTopY - kRowStep * task});
+        countLabels[task] = placed(moneyDigits(progress_.dailyTasks[task][0], kCountScale),
+                                   {kCountX, kCountTopY - kRowStep * task});
         panel->addChild(countLabels[task]);
     }
     items.push_back(
@@ -68,17 +68,17 @@ bool EveryLayer::init() {
 }
 
 eng::MenuItem* EveryLayer::makeTaskButton(int task) {
-    const char* picture = EveryDay[task][1] != kRunning ? "every_ok.png" : "every_ok_1.png";
+    const char* picture = progress_.dailyTasks[task][1] != kRunning ? "every_ok.png" : "every_ok_1.png";
     eng::MenuItemSprite* button = placed(frameButton(picture, picture, [this](eng::MenuItem* s) { setE(s); }),
                                          {kButtonX, kButtonTopY - kRowStep * task}, kCorner);
     // A collected task keeps its place, but its button is gone from sight.
-    if (EveryDay[task][1] == kCollected)
+    if (progress_.dailyTasks[task][1] == kCollected)
         button->setOpacity(0);
     return button;
 }
 
 int EveryLayer::getEveryDay() {
-    markReachedDailyTasks();
+    markReachedDailyTasks(progress_);
     return 0;
 }
 
@@ -88,16 +88,16 @@ void EveryLayer::setE(eng::MenuItem* sender) {
         if (taskButtons[i] == sender)
             task = i;
     gSoundCreat("button_", 0);
-    if (task < 0 || EveryDay[task][1] != kDone || sender->opacity() == 0)
+    if (task < 0 || progress_.dailyTasks[task][1] != kDone || sender->opacity() == 0)
         return;
     const int reward = g_EveryTable[task][EVERY_REWARD];
     // The reward and the collected state go into one commit, so it can be paid only once.
     const SaveScope scope;
-    g_addMoney(reward);
+    g_addMoney(progress_, reward);
     openRewardNotice(g_sMessage[28], reward);
     sender->setOpacity(0);
-    EveryDay[task][1] = kCollected;
-    saveData();
+    progress_.dailyTasks[task][1] = kCollected;
+    saveData(progress_);
 }
 
 void EveryLayer::setExit(eng::MenuItem*) {

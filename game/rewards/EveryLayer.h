@@ -12,9 +12,14 @@ class MenuItem;
 class Sprite;
 } // namespace eng
 
+struct SavedProgress;
+
 class EveryLayer : public eng::Layer {
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
+
 public:
-    static EveryLayer* create();
+    static EveryLayer* create(SavedProgress& progress);
     ~EveryLayer() override;
     bool init() override;
 
@@ -27,12 +32,12 @@ public:
 
     eng::Sprite* panel = nullptr;
     eng::Menu* taskMenu = nullptr;
-    // One per EveryDay entry; only the entries kFirstEveryTask..kLastEveryTask are tasks.
+    // One per dailyTasks entry; only the entries kFirstEveryTask..kLastEveryTask are tasks.
     eng::MenuItem* taskButtons[8] = {};
     eng::LabelAtlas* countLabels[8] = {};
 
 protected:
-    EveryLayer();
+    explicit EveryLayer(SavedProgress& progress);
 
 private:
     eng::MenuItem* makeTaskButton(int task);

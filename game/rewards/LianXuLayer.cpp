@@ -36,10 +36,10 @@ bool isStreakDay(int value) {
 }
 } // namespace
 
-LianXuLayer::LianXuLayer() {
+LianXuLayer::LianXuLayer(SavedProgress& progress) : progress_(progress) {
     g_global()->m_pLianXuLayer = this;
     const eng::Date today = eng::Calendar::instance().today();
-    advanceStreak(today);
+    advanceStreak(progress_, today);
 }
 
 LianXuLayer::~LianXuLayer() {
@@ -47,13 +47,13 @@ LianXuLayer::~LianXuLayer() {
         g_global()->m_pLianXuLayer = nullptr;
 }
 
-LianXuLayer* LianXuLayer::create() {
-    return eng::adoptCreated(new LianXuLayer, [](LianXuLayer* layer) { return layer->init(); });
+LianXuLayer* LianXuLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new LianXuLayer(progress), [](LianXuLayer* layer) { return layer->init(); });
 }
 
-void LianXuLayer::advanceStreak(const eng::Date& today) {
-    int& streak = g_SaveLianXuEnterDay;
-    const std::optional<eng::Date> last = lastLoginDate(today);
+void LianXuLayer::advanceStreak(SavedProgress& progress, const eng::Date& today) {
+    int& streak = progress.loginStreakDays;
+    const std::optional<eng::Date> last = lastLoginDate(progress, today);
     // A streak day outside 1..7 can only come from a damaged store; it counts as no streak.
     if (!isStreakDay(streak) || !last)
         streak = 1;
@@ -62,10 +62,10 @@ void LianXuLayer::advanceStreak(const eng::Date& today) {
         // before the reward was taken): the streak the player earned stays.
     } else
         streak = daysBetween(*last, today) == 1 ? nextStreakDay(streak) : 1;
-    g_SaveYear = today.year;
-    g_SaveMonth = today.month;
-    g_SaveDay = today.day;
-    saveData();
+    progress.loginYear = today.year;
+    progress.loginMonth = today.month;
+    progress.loginDay = today.day;
+    saveData(progress);
 }
 
 int LianXuLayer::payoutOf(int streakDay) {
@@ -81,11 +81,11 @@ bool LianXuLayer::init() {
 
     for (int i = 0; i < kLianXuDays; ++i) {
         const eng::Vec2 at = dayPosition(i);
-        const bool today = i + 1 == g_SaveLianXuEnterDay;
+        const bool today = i + 1 == progress_.loginStreakDays;
         addChild(placed(outFrame(today ? "lx_sml_top.png" : "lx_sml_down.png"), at, kTileAnchor));
         dayIcons[i] = placed(outFrame(indexedName("lx_u_%d.png", i)), at, kTileAnchor);
         addChild(dayIcons[i]);
-        if (i < g_SaveLianXuEnterDay - 1)
+        if (i < progress_.loginStreakDays - 1)
             addChild(placed(outFrame("lx_u_ok.png"), at, kTileAnchor));
     }
 
@@ -99,12 +99,12 @@ bool LianXuLayer::init() {
 
 void LianXuLayer::onTwo(eng::MenuItem*) {
     gSoundCreat("button_", 0);
-    const int amount = payoutOf(g_SaveLianXuEnterDay);
+    const int amount = payoutOf(progress_.loginStreakDays);
     // The reward and the collected flag go into one commit, so it can be paid only once a day.
     const SaveScope scope;
-    g_addMoney(amount);
+    g_addMoney(progress_, amount);
     openRewardNotice(g_sMessage[47], amount);
-    g_SaveLianXuFur = 1;
-    saveData();
+    progress_.loginRewardTaken = 1;
+    saveData(progress_);
     removeFromParent(true);
 }

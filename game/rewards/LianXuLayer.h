@@ -12,19 +12,24 @@ class MenuItem;
 class Sprite;
 } // namespace eng
 
+struct SavedProgress;
+
 class LianXuLayer : public eng::Layer {
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
+
 public:
-    static LianXuLayer* create();
+    static LianXuLayer* create(SavedProgress& progress);
     ~LianXuLayer() override;
     bool init() override;
 
     // The collect button: pays, notes today as collected and closes the pop-up.
     virtual void onTwo(eng::MenuItem* sender);
 
-    // Moves the streak (g_SaveLianXuEnterDay and the date of the last visit) on to `today` and
+    // Moves the streak (loginStreakDays and the date of the last visit) on to `today` and
     // saves. The next calendar day advances it (7 goes back to 1), across month and year ends;
     // the same day keeps it; any other day starts it again at 1.
-    static void advanceStreak(const eng::Date& today);
+    static void advanceStreak(SavedProgress& progress, const eng::Date& today);
     // What the collect button pays on streak day `streakDay` (1 to 7): twice its base reward.
     static int payoutOf(int streakDay);
 
@@ -33,5 +38,5 @@ public:
     eng::MenuItem* collectButton = nullptr;
 
 protected:
-    LianXuLayer();
+    explicit LianXuLayer(SavedProgress& progress);
 };

@@ -18,14 +18,14 @@ bool isAfter(const eng::Date& a, const eng::Date& b) {
 
 } // namespace
 
-std::optional<eng::Date> lastLoginDate(const eng::Date& today) {
-    if (g_SaveYear > 0) {
-        const eng::Date saved{g_SaveYear, g_SaveMonth, g_SaveDay};
+std::optional<eng::Date> lastLoginDate(const SavedProgress& progress, const eng::Date& today) {
+    if (progress.loginYear > 0) {
+        const eng::Date saved{progress.loginYear, progress.loginMonth, progress.loginDay};
         return eng::isValidDate(saved) ? std::optional(saved) : std::nullopt;
     }
     // The 29th of February is found in the latest leap year, at most eight years back.
     for (int year = today.year; year > today.year - 9; --year) {
-        const eng::Date candidate{year, g_SaveMonth, g_SaveDay};
+        const eng::Date candidate{year, progress.loginMonth, progress.loginDay};
         if (eng::isValidDate(candidate) && !isAfter(candidate, today))
             return candidate;
     }

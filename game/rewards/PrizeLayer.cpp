@@ -69,7 +69,7 @@ const Picture kFrames[] = {
 };
 } // namespace
 
-PrizeLayer::PrizeLayer() {
+PrizeLayer::PrizeLayer(SavedProgress& progress) : progress_(progress) {
     g_global()->m_pPrizeLayer = this;
 }
 
@@ -78,8 +78,8 @@ PrizeLayer::~PrizeLayer() {
         g_global()->m_pPrizeLayer = nullptr;
 }
 
-PrizeLayer* PrizeLayer::create() {
-    return eng::adoptCreated(new PrizeLayer, [](PrizeLayer* layer) { return layer->init(); });
+PrizeLayer* PrizeLayer::create(SavedProgress& progress) {
+    return eng::adoptCreated(new PrizeLayer(progress), [](PrizeLayer* layer) { return layer->init(); });
 }
 
 bool PrizeLayer::init() {
@@ -115,18 +115,17 @@ bool PrizeLayer::init() {
 }
 
 void PrizeLayer::moneyTime(float) {
-    freeLabel->setString(std::to_string(g_nPrizeSum));
+    freeLabel->setString(std::to_string(progress_.lotteryDraws));
 }
 
-int& PrizeLayer::weightOf(int prize) {
-    static int* const weights[kPrizeCount] = {&jl0, &jl1, &jl2, &jl3, &jl4, &jl5, &jl6, &jl7, &jl8, &jl9};
-    return *weights[prize];
+int& PrizeLayer::weightOf(SavedProgress& progress, int prize) {
+    return progress.lotteryWeights[prize];
 }
 
-int PrizeLayer::prizeForDraw(double x) {
+int PrizeLayer::prizeForDraw(SavedProgress& progress, double x) {
     int below = 0;
     for (int prize = 0; prize < kPrizeCount; ++prize) {
-        const int sum = below + weightOf(prize);
+        const int sum = below + weightOf(progress, prize);
         if (below <= x && x < sum)
             return prize;
         below = sum;
@@ -134,10 +133,10 @@ int PrizeLayer::prizeForDraw(double x) {
     return -1;
 }
 
-void PrizeLayer::shiftWeights(int prize) {
+void PrizeLayer::shiftWeights(SavedProgress& progress, int prize) {
     const int pair = prize % kPairs;
-    int& common = weightOf(pair);
-    int& rare = weightOf(pair + kPairs);
+    int& common = weightOf(progress, pair);
+    int& rare = weightOf(progress, pair + kPairs);
     if (prize < kPairs) {
         common -= kWeightStep[pair];
         rare += kWeightStep[pair];
@@ -147,24 +146,24 @@ void PrizeLayer::shiftWeights(int prize) {
     }
 }
 
-void PrizeLayer::givePrize(int prize) {
+void PrizeLayer::givePrize(SavedProgress& progress, int prize) {
     if (prize == 0) {
-        GameHpNum += kMedKitsWon;
+        progress.medkits += kMedKitsWon;
     } else if (prize < kPairs) {
-        fly_openData[prize - 1] = 1;
-        fay_mosunData[prize - 1] = 1.0f;
+        progress.equipmentOwnership[prize - 1] = 1;
+        progress.equipmentCondition[prize - 1] = 1.0f;
     } else {
         const int gun = kPrizeGun[prize - kPairs];
-        gun_openData[gun] = 1;
-        gun_mosunData[gun] = 1.0f;
+        progress.gunOwnership[gun] = 1;
+        progress.gunCondition[gun] = 1.0f;
     }
 }
 
 int PrizeLayer::getPrize() {
-    const int prize = prizeForDraw(randRange(0, kDrawSpan - 1));
+    const int prize = prizeForDraw(progress_, randRange(0, kDrawSpan - 1));
     if (prize < 0)
         return 0;
-    shiftWeights(prize);
+    shiftWeights(progress_, prize);
     return angleOf(prize);
 }
 
@@ -177,12 +176,12 @@ void PrizeLayer::onSetPlay() {
     if (spinning)
         return;
     const SaveScope scope;
-    if (g_nPrizeSum > 0) {
+    if (progress_.lotteryDraws > 0) {
         resultAngle = getPrize();
         startSpin();
-        g_nPrizeSum -= 1;
-    } else if (g_getAnyMoney(kSpinPrice)) {
-        g_subMoney(kSpinPrice);
+        progress_.lotteryDraws -= 1;
+    } else if (g_getAnyMoney(progress_, kSpinPrice)) {
+        g_subMoney(progress_, kSpinPrice);
         resultAngle = getPrize();
         startSpin();
     } else {
@@ -192,8 +191,8 @@ void PrizeLayer::onSetPlay() {
     }
     // The draw is settled before the wheel turns: the stake or free draw, the weights and the
     // prize go into the store in one commit, so a game killed mid-spin loses nothing it paid for.
-    givePrize(resultAngle / 36);
-    saveData();
+    givePrize(progress_, resultAngle / 36);
+    saveData(progress_);
 }
 
 void PrizeLayer::startSpin() {

@@ -14,9 +14,14 @@ class Node;
 class Sprite;
 } // namespace eng
 
+struct SavedProgress;
+
 class PrizeLayer : public eng::Layer {
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
+
 public:
-    static PrizeLayer* create();
+    static PrizeLayer* create(SavedProgress& progress);
     ~PrizeLayer() override;
     bool init() override;
 
@@ -41,15 +46,15 @@ public:
     static constexpr float kDrawSpan = 1001;
 
     // The prize whose interval of the cumulative weights holds `x`, or -1 past the last one.
-    static int prizeForDraw(double x);
+    static int prizeForDraw(SavedProgress& progress, double x);
     // The wheel angle that puts sector `prize` under the pointer: 18 + 36 x prize.
     static int angleOf(int prize) { return 18 + 36 * prize; }
     // Weight changes of a win of `prize`.
-    static void shiftWeights(int prize);
+    static void shiftWeights(SavedProgress& progress, int prize);
     // Gives the prize: 3 med kits, a piece of equipment or a weapon (owned and intact).
-    static void givePrize(int prize);
-    // The weight of `prize` (jl0 ... jl9).
-    static int& weightOf(int prize);
+    static void givePrize(SavedProgress& progress, int prize);
+    // The weight of `prize` (lotteryWeights[0] ... lotteryWeights[9]).
+    static int& weightOf(SavedProgress& progress, int prize);
 
     eng::Node* resultLog = nullptr;
     eng::Sprite* wheel = nullptr;
@@ -59,7 +64,7 @@ public:
     bool spinning = false;
 
 protected:
-    PrizeLayer();
+    explicit PrizeLayer(SavedProgress& progress);
 
 private:
     void startSpin();

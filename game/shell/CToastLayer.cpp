@@ -77,7 +77,7 @@ bool CToastLayer::init() {
         buildNotice(kSideNoticeAt, kSideNoticeHoldSeconds);
     else if (isFullPicture(toastId_))
         buildFullPicture();
-    saveData();
+    saveData(savedProgress());
     return true;
 }
 
@@ -164,7 +164,7 @@ void CToastLayer::ExitYes() {
     if (Navigation* nav = navigation())
         nav->confirmDialog(*this);
     onRemove();
-    saveData();
+    saveData(savedProgress());
 }
 
 void CToastLayer::onRemove() {

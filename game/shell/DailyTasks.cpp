@@ -1,19 +1,19 @@
 #include "game/shell/DailyTasks.h"
 
 #include "game/shell/GameTables.h"
-#include "game/shell/Progress.h"
+#include "game/shell/SavedProgress.h"
 
-void markReachedDailyTasks() {
+void markReachedDailyTasks(SavedProgress& progress) {
     for (int task = kFirstEveryTask; task <= kLastEveryTask; ++task) {
-        int* entry = EveryDay[task];
+        int* entry = progress.dailyTasks[task];
         if (entry[1] == 0 && entry[0] >= g_EveryTable[task][EVERY_GOAL])
             entry[1] = 1;
     }
 }
 
-int firstCollectableDailyTask() {
+int firstCollectableDailyTask(const SavedProgress& progress) {
     for (int task = kFirstEveryTask; task <= kLastEveryTask; ++task)
-        if (EveryDay[task][1] == 1)
+        if (progress.dailyTasks[task][1] == 1)
             return task;
     return -1;
 }

@@ -2,9 +2,11 @@
 // running becomes done (ready to collect). The mission hub and the daily-task panel both check.
 #pragma once
 
+struct SavedProgress;
+
 // Marks every task of kFirstEveryTask..kLastEveryTask whose count has reached its goal of
 // g_EveryTable while its state is 0 (running) as done (state 1). Collected tasks stay collected.
-void markReachedDailyTasks();
+void markReachedDailyTasks(SavedProgress& progress);
 
 // The first task that is done and not yet collected, or -1 when there is none.
-int firstCollectableDailyTask();
+int firstCollectableDailyTask(const SavedProgress& progress);

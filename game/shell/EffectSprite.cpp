@@ -1,4 +1,5 @@
 #include "game/shell/EffectSprite.h"
+#include "game/shell/Feats.h"
 
 #include "engine/actions/Animation.h"
 #include "engine/actions/CompositeActions.h"
@@ -50,7 +51,6 @@ void countComboKill() {
     combo_sleep = kComboFrames;
 }
 
-constexpr int kDailyHeadShotTask = 4;
 constexpr int kMoneyTextTag = 10;
 constexpr float kMoneyTextScale = 0.6f;
 constexpr eng::Vec2 kNoMoneyPosition{400, 180};
@@ -146,9 +146,7 @@ void EffectSprite::Effectinit(eng::SpriteFrameCache* cache) {
         break;
     }
     case kHeadShot:
-        ++EveryDay[kDailyHeadShotTask][0];
-        ++head_npc;
-        ++CJ_baooHead;
+        countHeadShot(savedProgress());
         countComboKill();
         gSoundCreat("combo_", combo - 1);
         runMarkerEnding();
@@ -217,12 +215,12 @@ void EffectSprite::runMoneyText() {
     using namespace eng;
     char text[16];
     if (amount > 0) {
-        g_addMoney(amount);
+        g_addMoney(savedProgress(), amount);
         std::snprintf(text, sizeof text, "+%d", amount);
     } else {
         // std::abs of the lowest int is undefined; the widest debit the balance can show is enough.
         const int taken = amount == INT_MIN ? INT_MAX : std::abs(amount);
-        g_subMoney(taken);
+        g_subMoney(savedProgress(), taken);
         std::snprintf(text, sizeof text, "-%d", taken);
     }
     if (LabelBMFont* label = LabelBMFont::create(text, "futura-48.fnt")) {

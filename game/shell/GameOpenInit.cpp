@@ -11,56 +11,56 @@ namespace {
 
 // What a first start (no saved progress) ends up with. Stars, statistics, medals, the endless
 // best score and the lottery weights are not touched: they keep their program-start values.
-void setLaunchDefaults() {
-    std::fill(std::begin(gun_openData), std::end(gun_openData), 0);
-    gun_openData[0] = 2;
-    std::fill(std::begin(gun_mosunData), std::end(gun_mosunData), 1.0f);
-    std::fill(std::begin(gun_zd), std::end(gun_zd), 20);
-    std::fill(std::begin(fly_openData), std::end(fly_openData), 0);
-    std::fill(std::begin(fay_mosunData), std::end(fay_mosunData), 1.0f);
-    GameHpNum = 0;
-    GameMoney = 0;
-    sealMoneyBalance();
-    g_AugMoney = 0;
-    g_ChouJiangNum = 0;
-    g_nDunHelp = 0;
-    Zorv_NewStr0307 = 0;
+void setLaunchDefaults(SavedProgress& progress) {
+    std::fill(std::begin(progress.gunOwnership), std::end(progress.gunOwnership), 0);
+    progress.gunOwnership[0] = 2;
+    std::fill(std::begin(progress.gunCondition), std::end(progress.gunCondition), 1.0f);
+    std::fill(std::begin(progress.bullets), std::end(progress.bullets), 20);
+    std::fill(std::begin(progress.equipmentOwnership), std::end(progress.equipmentOwnership), 0);
+    std::fill(std::begin(progress.equipmentCondition), std::end(progress.equipmentCondition), 1.0f);
+    progress.medkits = 0;
+    progress.money = 0;
+    sealMoneyBalance(progress);
+    progress.augMoney = 0;
+    progress.lotteryCount = 0;
+    progress.shieldHintShown = 0;
+    progress.reserved = 0;
     GameLevel_Index = 0;
-    GameGun_Index = 0;
-    GameEqul_Index = -1;
-    g_nPrizeSum = 1;
-    std::fill(std::begin(GameDay), std::end(GameDay), 0);
-    GameLevelSuf[0] = 0;
-    std::fill(std::begin(GameLevelSuf) + 1, std::end(GameLevelSuf), 1);
-    for (auto& task : EveryDay)
+    progress.carriedGun = 0;
+    progress.wornEquipment = -1;
+    progress.lotteryDraws = 1;
+    std::fill(std::begin(progress.lastNewDay), std::end(progress.lastNewDay), 0);
+    progress.levelLocked[0] = 0;
+    std::fill(std::begin(progress.levelLocked) + 1, std::end(progress.levelLocked), 1);
+    for (auto& task : progress.dailyTasks)
         std::fill(std::begin(task), std::end(task), 0);
-    std::fill(std::begin(g_SaveEverySum), std::end(g_SaveEverySum), 0);
-    g_EveryT = 0;
+    std::fill(std::begin(progress.visitedDays), std::end(progress.visitedDays), 0);
+    progress.dayRingNext = 0;
     g_onlyGodTx = 0;
-    g_OperMode = 1;
-    g_SaveMonth = 0;
-    g_SaveDay = 0;
-    g_SaveLianXuEnterDay = 0;
-    g_SaveLianXuFur = 0;
+    progress.aimMode = 1;
+    progress.loginMonth = 0;
+    progress.loginDay = 0;
+    progress.loginStreakDays = 0;
+    progress.loginRewardTaken = 0;
     g_LevelShopMlong = 0;
 }
 
-void startNewDay(const eng::Date& today, int todayCode) {
-    g_SaveLianXuFur = 0;
-    GameDay[0] = today.year;
-    GameDay[1] = today.month;
-    GameDay[2] = today.day;
+void startNewDay(SavedProgress& progress, const eng::Date& today, int todayCode) {
+    progress.loginRewardTaken = 0;
+    progress.lastNewDay[0] = today.year;
+    progress.lastNewDay[1] = today.month;
+    progress.lastNewDay[2] = today.day;
     // Draws left over from earlier days are replaced, not added to.
-    g_nPrizeSum = 3;
-    for (auto& task : EveryDay)
+    progress.lotteryDraws = 3;
+    for (auto& task : progress.dailyTasks)
         std::fill(std::begin(task), std::end(task), 0);
-    // readData keeps g_EveryT inside the ring; this guards direct writes too.
-    if (g_EveryT < 0 || g_EveryT >= kDayRingSize)
-        g_EveryT = 0;
-    g_SaveEverySum[g_EveryT] = todayCode;
-    g_EveryT += 1;
-    if (g_EveryT > kDayRingSize - 1)
-        g_EveryT = 0;
+    // readData keeps dayRingNext inside the ring; this guards direct writes too.
+    if (progress.dayRingNext < 0 || progress.dayRingNext >= kDayRingSize)
+        progress.dayRingNext = 0;
+    progress.visitedDays[progress.dayRingNext] = todayCode;
+    progress.dayRingNext += 1;
+    if (progress.dayRingNext > kDayRingSize - 1)
+        progress.dayRingNext = 0;
 }
 
 } // namespace
@@ -69,24 +69,25 @@ int dayCodeOf(int year, int month, int day) {
     return year * 10000 + month * 100 + day - 20000000;
 }
 
-bool getEveryLeat(int dayCode) {
+bool getEveryLeat(const SavedProgress& progress, int dayCode) {
     // The search stops at the write position, so after a wrap the older codes beyond it are
     // forgotten; it never reaches past the ring's slots.
-    const int last = std::min(g_EveryT, kDayRingSlots - 1);
+    const int last = std::min(progress.dayRingNext, kDayRingSlots - 1);
     for (int i = 0; i <= last; ++i)
-        if (g_SaveEverySum[i] == dayCode)
+        if (progress.visitedDays[i] == dayCode)
             return true;
     return false;
 }
 
-void GameOpenInit() {
-    setLaunchDefaults();
-    readData();
+void GameOpenInit(SavedProgress& progress) {
+    setLaunchDefaults(progress);
+    readData(progress);
     const eng::Date today = eng::Calendar::instance().today();
     const int todayCode = dayCodeOf(today.year, today.month, today.day);
-    const bool sameDay = GameDay[0] == today.year && GameDay[1] == today.month && GameDay[2] == today.day;
+    const bool sameDay = progress.lastNewDay[0] == today.year && progress.lastNewDay[1] == today.month &&
+                         progress.lastNewDay[2] == today.day;
     // A date still in the ring is a day already seen, so a clock set back gives no new day.
-    if (!sameDay && !getEveryLeat(todayCode))
-        startNewDay(today, todayCode);
-    saveData();
+    if (!sameDay && !getEveryLeat(progress, todayCode))
+        startNewDay(progress, today, todayCode);
+    saveData(progress);
 }

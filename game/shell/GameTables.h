@@ -91,14 +91,14 @@ inline constexpr int g_LevelTable[kLevelCount][4] = {
     {1, 7, 0, 20}, {0, 12, 0, 20}, {1, 3, 0, 20},  {1, 10, 0, 20}, {1, 8, 0, 5},
 };
 
-// States of gun_openData and fly_openData.
+// States of gunOwnership and equipmentOwnership.
 enum OwnState : int {
     OWN_NONE = 0,    // not owned
     OWN_HAVE = 1,    // owned
     OWN_CARRIED = 2, // owned and carried (weapon) or worn (equipment)
 };
 
-// Daily tasks, per task entry of EveryDay: {reward in money, goal}. Only entries 3 to 7 are tasks
+// Daily tasks, per task entry of dailyTasks: {reward in money, goal}. Only entries 3 to 7 are tasks
 // the player sees; nothing advances entries 0 to 2, so they have neither reward nor goal.
 enum EveryColumn : int {
     EVERY_REWARD = 0,

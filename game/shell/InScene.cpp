@@ -29,10 +29,10 @@ bool InScene::init() {
     // The mission's atlases are held while the mission lasts: its effects look frames up at any
     // time. The gear check has had them decoded already.
     atlasUses_.emplace_back("inFram.plist");
-    ++g_firstHelp;
+    ++savedProgress().missionsEntered;
     // Before the scope and the HUD read what is carried: a broke player is never sent in
     // with a weapon that cannot fire.
-    carryStarterRifleWhenStuck();
+    carryStarterRifleWhenStuck(savedProgress());
     // The battlefield's first soldiers are made before the HUD exists, and the endless
     // mission's hit points grow with this mission's kills: they must not start from the
     // count the previous mission left behind.

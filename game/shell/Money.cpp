@@ -7,18 +7,17 @@
 
 namespace {
 
-// A memory scan for the balance finds GameMoney but not this copy, whose bits are scrambled.
-constexpr uint32_t kShadowMask = 0x6A09E667u;
+// A memory scan for the balance finds it but not the seal, whose bits are scrambled.
+constexpr uint32_t kSealMask = 0x6A09E667u;
+static_assert(SavedProgress{}.moneySeal == (static_cast<uint32_t>(SavedProgress{}.money) ^ kSealMask),
+              "a fresh progress is sealed");
 
 uint32_t maskBalance(int balance) {
-    return static_cast<uint32_t>(balance) ^ kShadowMask;
+    return static_cast<uint32_t>(balance) ^ kSealMask;
 }
-int unmaskBalance(uint32_t shadow) {
-    return static_cast<int>(shadow ^ kShadowMask);
+int unmaskBalance(uint32_t seal) {
+    return static_cast<int>(seal ^ kSealMask);
 }
-
-// Matches GameMoney's start value of 0.
-uint32_t g_moneyShadow = kShadowMask;
 
 int clampedSum(int balance, int64_t change) {
     const int64_t sum = static_cast<int64_t>(balance) + change;
@@ -29,36 +28,36 @@ int clampedSum(int balance, int64_t change) {
     return static_cast<int>(sum);
 }
 
-void changeMoney(int64_t change) {
-    restoreTamperedMoney();
-    GameMoney = clampedSum(GameMoney, change);
-    sealMoneyBalance();
-    saveData();
+void changeMoney(SavedProgress& progress, int64_t change) {
+    restoreTamperedMoney(progress);
+    progress.money = clampedSum(progress.money, change);
+    sealMoneyBalance(progress);
+    saveData(progress);
 }
 
 } // namespace
 
-void sealMoneyBalance() {
-    g_moneyShadow = maskBalance(GameMoney);
+void sealMoneyBalance(SavedProgress& progress) {
+    progress.moneySeal = maskBalance(progress.money);
 }
 
-bool restoreTamperedMoney() {
-    const int genuine = unmaskBalance(g_moneyShadow);
-    if (GameMoney == genuine)
+bool restoreTamperedMoney(SavedProgress& progress) {
+    const int genuine = unmaskBalance(progress.moneySeal);
+    if (progress.money == genuine)
         return false;
-    GameMoney = genuine;
+    progress.money = genuine;
     return true;
 }
 
-bool g_getAnyMoney(int amount) {
-    restoreTamperedMoney();
-    return GameMoney >= amount;
+bool g_getAnyMoney(SavedProgress& progress, int amount) {
+    restoreTamperedMoney(progress);
+    return progress.money >= amount;
 }
 
-void g_addMoney(int amount) {
-    changeMoney(amount);
+void g_addMoney(SavedProgress& progress, int amount) {
+    changeMoney(progress, amount);
 }
 
-void g_subMoney(int amount) {
-    changeMoney(-static_cast<int64_t>(amount));
+void g_subMoney(SavedProgress& progress, int amount) {
+    changeMoney(progress, -static_cast<int64_t>(amount));
 }

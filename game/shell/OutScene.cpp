@@ -65,7 +65,7 @@ bool OutScene::init() {
     // decoded ahead: the menu's own during the intro, the rest once the menu shows.
     for (const char* atlas : kAtlases)
         atlasUses_.emplace_back(atlas);
-    if (MOUNT_MUSIC != 1)
+    if (savedProgress().musicMuted != 1)
         creatMusic(kMenuTrack);
     buildMoneyPanel();
     schedule(
@@ -147,5 +147,6 @@ void OutScene::buildMoneyPanel() {
     moneyLabel->setPosition({630, 440});
     addChild(moneyLabel, 1);
     schedule(
-        "money", [this](float) { moneyLabel->setString(std::to_string(GameMoney)); }, kMoneyRefreshSeconds);
+        "money", [this](float) { moneyLabel->setString(std::to_string(savedProgress().money)); },
+        kMoneyRefreshSeconds);
 }

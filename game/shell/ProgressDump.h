@@ -4,5 +4,7 @@
 
 #include "engine/host/Json.h"
 
+struct SavedProgress;
+
 // Every saved key with its in-memory value, in save order.
-eng::Json progressEntries();
+eng::Json progressEntries(const SavedProgress& progress);

@@ -1,10 +1,6 @@
 #include "game/shell/RunState.h"
 
 int GameLevel_Index;
-int g_SaveStarSum;
-int g_OperMode = 1;
-unsigned char MOUNT_MUSIC;
-unsigned char MOUNT_SOUND;
 int enterHelp;
 int g_LevelShopMlong;
 int g_LevelShopCanvas;
@@ -18,10 +14,6 @@ int g_nTostID;
 
 void resetRunState() {
     GameLevel_Index = 0;
-    g_SaveStarSum = 0;
-    g_OperMode = 1;
-    MOUNT_MUSIC = 0;
-    MOUNT_SOUND = 0;
     enterHelp = 0;
     g_LevelShopMlong = 0;
     g_LevelShopCanvas = 0;

@@ -1,21 +1,16 @@
-// Run-time globals that carry state between screens within one run and are never saved, and
-// the player's settings (aiming mode, mutes), which are saved with the progress (Progress.cpp)
-// so that a restart keeps them.
+// Run-time globals that carry state between screens within one run and are never saved. The
+// player's settings (aiming mode, mutes) are saved with the progress (SavedProgress.h).
 #pragma once
 
 #include <string>
 
-extern int GameLevel_Index;       // the mission chosen on the map, 0 to 16
-extern int g_SaveStarSum;         // total stars, recomputed by the mission hub
-extern int g_OperMode;            // saved; aiming: 0 = tilt the phone, 1 = slide on the touch area
-extern unsigned char MOUNT_MUSIC; // saved; 1 = music muted
-extern unsigned char MOUNT_SOUND; // saved; 1 = sound effects muted
-extern int enterHelp;             // 1 while the help pages were opened on the way into the first mission
-extern int g_LevelShopMlong;      // scroll position of the weapon shop
-extern int g_LevelShopCanvas;     // who opened a buy confirmation: 0 = a shop, 1 = the gear check
-extern int g_onlyGodTx;           // 1 while the not-enough-money effect is playing
-extern int Full_DeadNpc;          // kills of the endless mission in progress
-extern int Full_Score;            // score of the endless mission in progress
+extern int GameLevel_Index;   // the mission chosen on the map, 0 to 16
+extern int enterHelp;         // 1 while the help pages were opened on the way into the first mission
+extern int g_LevelShopMlong;  // scroll position of the weapon shop
+extern int g_LevelShopCanvas; // who opened a buy confirmation: 0 = a shop, 1 = the gear check
+extern int g_onlyGodTx;       // 1 while the not-enough-money effect is playing
+extern int Full_DeadNpc;      // kills of the endless mission in progress
+extern int Full_Score;        // score of the endless mission in progress
 
 // The confirmation dialog's globals.
 extern unsigned char g_creatTostData; // 1 while a dialog exists

@@ -1,14 +1,15 @@
 #include "game/shell/RunStateDump.h"
 
+#include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 
 eng::Json runtimeStateEntries() {
     eng::Json json = eng::Json::object();
     json["GameLevel_Index"] = GameLevel_Index;
-    json["g_SaveStarSum"] = g_SaveStarSum;
-    json["g_OperMode"] = g_OperMode;
-    json["MOUNT_MUSIC"] = static_cast<int>(MOUNT_MUSIC);
-    json["MOUNT_SOUND"] = static_cast<int>(MOUNT_SOUND);
+    json["g_SaveStarSum"] = starTotal(savedProgress());
+    json["g_OperMode"] = savedProgress().aimMode;
+    json["MOUNT_MUSIC"] = static_cast<int>(savedProgress().musicMuted);
+    json["MOUNT_SOUND"] = static_cast<int>(savedProgress().soundMuted);
     json["enterHelp"] = enterHelp;
     json["g_LevelShopMlong"] = g_LevelShopMlong;
     json["g_LevelShopCanvas"] = g_LevelShopCanvas;

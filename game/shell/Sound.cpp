@@ -1,4 +1,5 @@
 #include "game/shell/Sound.h"
+#include "game/shell/Progress.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/platform/AudioEngine.h"
@@ -19,7 +20,7 @@ std::string resolve(const char* name) {
 } // namespace
 
 void gSoundCreat(const char* prefix, int number) {
-    if (MOUNT_SOUND == 1)
+    if (savedProgress().soundMuted == 1)
         return;
     char name[32];
     std::snprintf(name, sizeof name, "%s%d%s", prefix, number, ".mp3");

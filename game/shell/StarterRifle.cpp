@@ -6,10 +6,11 @@
 
 namespace {
 
-bool canFire(int gun) {
-    const bool hasRounds = gun_zd[gun] > 0 || g_getAnyMoney(missionPackPrice(gun));
-    const int repair = static_cast<int>((1.0 - gun_mosunData[gun]) * g_GunTable[gun][GUN_REPAIR_COST]);
-    const bool works = gun_mosunData[gun] > 0 || g_getAnyMoney(repair);
+bool canFire(SavedProgress& progress, int gun) {
+    const bool hasRounds = progress.bullets[gun] > 0 || g_getAnyMoney(progress, missionPackPrice(gun));
+    const int repair =
+        static_cast<int>((1.0 - progress.gunCondition[gun]) * g_GunTable[gun][GUN_REPAIR_COST]);
+    const bool works = progress.gunCondition[gun] > 0 || g_getAnyMoney(progress, repair);
     return hasRounds && works;
 }
 
@@ -21,21 +22,22 @@ int missionPackPrice(int gun) {
     return static_cast<int>(1.5 * g_GunTable[gun][GUN_AMMO_PRICE]);
 }
 
-bool starterPackIsFree(int packPrice) {
-    return GameGun_Index == kStarterRifle && gun_zd[kStarterRifle] <= 0 && !g_getAnyMoney(packPrice);
+bool starterPackIsFree(SavedProgress& progress, int packPrice) {
+    return progress.carriedGun == kStarterRifle && progress.bullets[kStarterRifle] <= 0 &&
+           !g_getAnyMoney(progress, packPrice);
 }
 
-bool carryStarterRifleWhenStuck() {
-    if (GameGun_Index < 0 || GameGun_Index >= kGunCount || canFire(GameGun_Index))
+bool carryStarterRifleWhenStuck(SavedProgress& progress) {
+    if (progress.carriedGun < 0 || progress.carriedGun >= kGunCount || canFire(progress, progress.carriedGun))
         return false;
-    if (GameGun_Index != kStarterRifle) {
-        if (gun_openData[GameGun_Index] == OWN_CARRIED)
-            gun_openData[GameGun_Index] = OWN_HAVE;
-        GameGun_Index = kStarterRifle;
-        gun_openData[kStarterRifle] = OWN_CARRIED;
+    if (progress.carriedGun != kStarterRifle) {
+        if (progress.gunOwnership[progress.carriedGun] == OWN_CARRIED)
+            progress.gunOwnership[progress.carriedGun] = OWN_HAVE;
+        progress.carriedGun = kStarterRifle;
+        progress.gunOwnership[kStarterRifle] = OWN_CARRIED;
     }
-    if (starterPackIsFree(missionPackPrice(kStarterRifle)))
-        gun_zd[kStarterRifle] += kRoundsPerPack;
-    saveData();
+    if (starterPackIsFree(progress, missionPackPrice(kStarterRifle)))
+        progress.bullets[kStarterRifle] += kRoundsPerPack;
+    saveData(progress);
     return true;
 }

@@ -54,13 +54,13 @@ constexpr float kShellFloorY = -50;
 // The refill a mission charges for one pack of bullets (the hub's price and a half), and what
 // renewing the worn equipment costs. No weapon or no equipment costs nothing.
 int missionAmmoPrice() {
-    return missionPackPrice(GameGun_Index);
+    return missionPackPrice(savedProgress().carriedGun);
 }
 
 int equipmentRenewPrice() {
-    if (GameEqul_Index < 0 || GameEqul_Index >= kEquipCount)
+    if (savedProgress().wornEquipment < 0 || savedProgress().wornEquipment >= kEquipCount)
         return 0;
-    return g_EquipTable[GameEqul_Index][EQUIP_REPAIR_COST];
+    return g_EquipTable[savedProgress().wornEquipment][EQUIP_REPAIR_COST];
 }
 
 } // namespace

@@ -65,13 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Bytes the store does not take leave an empty store: the game starts either way.
     if (!store.isOpen())
         __builtin_trap();
-    readData();
+    readData(savedProgress());
     for (const auto& [key, value] : store.entries()) {
         (void)store.getInt(key);
         (void)store.getFloat(key);
         (void)store.getBool(key);
     }
-    saveData();
+    saveData(savedProgress());
     if (store.hasUnflushedWrites()) {
         // A store the check let through takes every save, unless it is at its size bound.
         if (store.lastError().find("full") == std::string::npos)

@@ -6,6 +6,7 @@
 // no button partly off the screen, unless it is one of the intended cases listed below.
 #include "AutoplayFixture.h"
 #include "ScreenLayout.h"
+#include "game/shell/Progress.h"
 
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
@@ -130,12 +131,12 @@ protected:
         tapNode(item, settle);
     }
     void setMoney(int money) {
-        GameMoney = money;
-        sealMoneyBalance();
+        savedProgress().money = money;
+        sealMoneyBalance(savedProgress());
     }
     // The built-in player takes the game on to `kind`.
     void playTo(ScreenKind kind, int maxFrames = 60 * 60 * 5) {
-        autoplay::GamePlayer player(settingsFor(1));
+        autoplay::GamePlayer player(savedProgress(), settingsFor(1));
         for (int i = 0; i < maxFrames && autoplay::readScreen().kind != kind; ++i) {
             player.beforeFrame(host);
             stepAndNote();
@@ -209,11 +210,11 @@ TEST_F(EveryScreenTest, TheFrontEndAndItsPopUps) {
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Hub);
 
     setMoney(500000);
-    gun_mosunData[0] = 0.5f;
+    savedProgress().gunCondition[0] = 0.5f;
     tapButton({410, 194}); // repair
     tapButton({743, 284}); // bullets
     tapButton({743, 330}); // a med kit
-    EXPECT_EQ(gun_mosunData[0], 1.0f);
+    EXPECT_EQ(savedProgress().gunCondition[0], 1.0f);
 
     tapButton({0, 10});
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::DailyTasks);
@@ -239,7 +240,7 @@ TEST_F(EveryScreenTest, TheFrontEndAndItsPopUps) {
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Hub);
     tapButton({410, 23});  // repair the armour
     tapButton({410, 116}); // take it off again
-    ASSERT_EQ(GameEqul_Index, -1);
+    ASSERT_EQ(savedProgress().wornEquipment, -1);
 
     tapButton({410, 242});
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::WeaponShop);
@@ -248,7 +249,7 @@ TEST_F(EveryScreenTest, TheFrontEndAndItsPopUps) {
     tapNode(top<CToastLayer>()->yesButton);
     tapNode(top<LevelShopLayer>()->gunButtons[1]); // carry it
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Hub);
-    EXPECT_EQ(GameGun_Index, 1);
+    EXPECT_EQ(savedProgress().carriedGun, 1);
 
     setMoney(0);
     tapButton({743, 330}, 5); // no money: the notice effect
@@ -324,7 +325,7 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Mission);
 
     // A worn-out rifle: the next shot asks for the repair.
-    gun_mosunData[GameGun_Index] = 0.001f;
+    savedProgress().gunCondition[savedProgress().carriedGun] = 0.001f;
     playTo(ScreenKind::Dialog);
     stepAndNote(30); // the box pops in
     EXPECT_EQ(top<CToastLayer>()->toastId(), CToastLayer::kRepairGun);
@@ -346,9 +347,9 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
 
     // The endless mission: its HUD has a score panel, and running out of health ends the run with
     // the success screen.
-    GameLevelSuf[kEndlessLevel] = 0;
+    savedProgress().levelLocked[kEndlessLevel] = 0;
     top<CMapLayer>()->removeFromParent(true);
-    g_global()->m_pOutScene->addChild(CMapLayer::create());
+    g_global()->m_pOutScene->addChild(CMapLayer::create(savedProgress()));
     stepAndNote();
     tapNode(top<CMapLayer>()->pageButtons[1]);
     tapNode(top<CMapLayer>()->levelIcons[kEndlessSlot]);
@@ -358,7 +359,7 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     step(LevelCgLayer::kLoaderFrames);
     tapButton({400, 80});
     ASSERT_TRUE(waitFor(ScreenKind::Mission));
-    GameHpNum = 0;
+    savedProgress().medkits = 0;
     findOne<GameLayer>()->playerHealth = 0;
     ASSERT_TRUE(waitFor(ScreenKind::Success));
     stepAndNote(60);

@@ -3,6 +3,7 @@
 // hostages alone, hides behind the shield when it must, revives when it can pay, and names a
 // screenshot for every screen it passes.
 #include "AutoplayFixture.h"
+#include "game/shell/Progress.h"
 
 #include "game/autoplay/Aim.h"
 #include "game/battle/BattleState.h"
@@ -58,7 +59,7 @@ protected:
 
 TEST_F(GamePlayerTest, PlaysTheFirstMissionOfANewGameThroughEveryScreenOnTheWay) {
     launch();
-    GamePlayer player(settingsFor(1));
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(play(player, kOneMissionFrames));
 
     ASSERT_EQ(player.missions().size(), 1u);
@@ -67,12 +68,12 @@ TEST_F(GamePlayerTest, PlaysTheFirstMissionOfANewGameThroughEveryScreenOnTheWay)
     EXPECT_EQ(mission.level, 0);
     EXPECT_EQ(mission.starRow, 0);
     EXPECT_TRUE(mission.won);
-    EXPECT_EQ(g_GameLevelStar[0], 1);
+    EXPECT_EQ(savedProgress().levelStars[0], 1);
     for (ScreenKind kind : {ScreenKind::Intro, ScreenKind::LoginReward, ScreenKind::Menu, ScreenKind::Map,
                             ScreenKind::Hub, ScreenKind::GearCheck, ScreenKind::HelpPages,
                             ScreenKind::Mission, ScreenKind::ModeChooser, ScreenKind::Success})
         EXPECT_TRUE(saw(player, kind)) << autoplay::screenName(kind);
-    EXPECT_EQ(g_SaveLianXuFur, 1) << "the login reward is collected on the way";
+    EXPECT_EQ(savedProgress().loginRewardTaken, 1) << "the login reward is collected on the way";
     EXPECT_EQ(player.screen(), ScreenKind::Success);
     EXPECT_TRUE(missingAssets().empty());
 }
@@ -81,7 +82,7 @@ TEST_F(GamePlayerTest, NamesAShotForEveryScreenItPasses) {
     launch();
     autoplay::PlayerSettings settings = settingsFor(1);
     settings.shotsDir = "shots";
-    GamePlayer player(settings);
+    GamePlayer player(savedProgress(), settings);
     ASSERT_TRUE(play(player, kOneMissionFrames));
 
     ASSERT_FALSE(host.shots.empty());
@@ -120,10 +121,10 @@ class GamePlayerStartTest : public GamePlayerTest, public ::testing::WithParamIn
 TEST_P(GamePlayerStartTest, GoesOnToAMissionFromThere) {
     launch();
     step(kIntroFrames);
-    g_SaveLianXuFur = 1;
-    EveryDay[3][0] = 5; // a daily task ready to collect, for the screens over the hub
-    GameMoney = 50000;
-    sealMoneyBalance();
+    savedProgress().loginRewardTaken = 1;
+    savedProgress().dailyTasks[3][0] = 5; // a daily task ready to collect, for the screens over the hub
+    savedProgress().money = 50000;
+    sealMoneyBalance(savedProgress());
     GameLevel_Index = 0;
     if (GetParam().under) {
         showAlone(GetParam().under());
@@ -133,122 +134,123 @@ TEST_P(GamePlayerStartTest, GoesOnToAMissionFromThere) {
         showAlone(GetParam().make(), GetParam().z);
     }
 
-    GamePlayer player(settingsFor(1));
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, 60 * 60)) << autoplay::screenName(player.screen());
     EXPECT_TRUE(missingAssets().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, GamePlayerStartTest,
-    ::testing::Values(StartingPoint{"WeaponShop", [] { return LevelShopLayer::create(); }, 0},
-                      StartingPoint{"EquipmentShop", [] { return LevelFlyLayer::create(); }, 0},
-                      StartingPoint{"Lottery", [] { return PrizeLayer::create(); }, 0},
-                      StartingPoint{"SlotMachine", [] { return CLayerTiger::create(); }, 0},
-                      StartingPoint{"About", [] { return MenuAboutLayer::create(); }, 1},
-                      StartingPoint{"Record", [] { return CReditLayer::create(); }, 1,
-                                    [] { return MenuLayer::create(); }},
-                      StartingPoint{"DailyTasks", [] { return EveryLayer::create(); }, 1,
-                                    [] { return LevelLayer::create(); }},
-                      StartingPoint{"Hub", [] { return LevelLayer::create(); }, 0}),
+    ::testing::Values(StartingPoint{"WeaponShop", [] { return LevelShopLayer::create(savedProgress()); }, 0},
+                      StartingPoint{"EquipmentShop", [] { return LevelFlyLayer::create(savedProgress()); },
+                                    0},
+                      StartingPoint{"Lottery", [] { return PrizeLayer::create(savedProgress()); }, 0},
+                      StartingPoint{"SlotMachine", [] { return CLayerTiger::create(savedProgress()); }, 0},
+                      StartingPoint{"About", [] { return MenuAboutLayer::create(savedProgress()); }, 1},
+                      StartingPoint{"Record", [] { return CReditLayer::create(savedProgress()); }, 1,
+                                    [] { return MenuLayer::create(savedProgress()); }},
+                      StartingPoint{"DailyTasks", [] { return EveryLayer::create(savedProgress()); }, 1,
+                                    [] { return LevelLayer::create(savedProgress()); }},
+                      StartingPoint{"Hub", [] { return LevelLayer::create(savedProgress()); }, 0}),
     [](const ::testing::TestParamInfo<StartingPoint>& info) { return std::string(info.param.name); });
 
 TEST_F(GamePlayerTest, CollectsAFinishedDailyTaskAtTheHub) {
     launch();
-    EveryDay[3][0] = 5;
-    GamePlayer player(settingsFor(1));
+    savedProgress().dailyTasks[3][0] = 5;
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, kOneMissionFrames));
     EXPECT_TRUE(saw(player, ScreenKind::DailyTasks));
-    EXPECT_EQ(EveryDay[3][1], 2) << "collected";
+    EXPECT_EQ(savedProgress().dailyTasks[3][1], 2) << "collected";
 }
 
 TEST_F(GamePlayerTest, KeepsTheCarriedWeaponRepairedAndStockedWhenItCanPay) {
     launch();
     step(kIntroFrames);
-    g_SaveLianXuFur = 1;
-    GameMoney = 15000; // not enough for a better rifle and a revive after it
-    sealMoneyBalance();
-    gun_mosunData[0] = 0.5f;
-    gun_zd[0] = 0;
-    GameHpNum = 0;
+    savedProgress().loginRewardTaken = 1;
+    savedProgress().money = 15000; // not enough for a better rifle and a revive after it
+    sealMoneyBalance(savedProgress());
+    savedProgress().gunCondition[0] = 0.5f;
+    savedProgress().bullets[0] = 0;
+    savedProgress().medkits = 0;
     GameLevel_Index = 0;
-    showAlone(LevelLayer::create());
+    showAlone(LevelLayer::create(savedProgress()));
 
-    GamePlayer player(settingsFor(1));
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
-    EXPECT_EQ(GameGun_Index, 0);
-    EXPECT_EQ(gun_mosunData[0], 1.0f);
-    EXPECT_GE(gun_zd[0], levelEnemyTotal(0));
-    EXPECT_EQ(GameHpNum, 3);
-    EXPECT_GE(GameMoney, GameLayer::kRevivePrice) << "a revive's price is kept back";
+    EXPECT_EQ(savedProgress().carriedGun, 0);
+    EXPECT_EQ(savedProgress().gunCondition[0], 1.0f);
+    EXPECT_GE(savedProgress().bullets[0], levelEnemyTotal(0));
+    EXPECT_EQ(savedProgress().medkits, 3);
+    EXPECT_GE(savedProgress().money, GameLayer::kRevivePrice) << "a revive's price is kept back";
 }
 
 TEST_F(GamePlayerTest, SpendsNothingItCannotPay) {
     launch();
     step(kIntroFrames);
-    g_SaveLianXuFur = 1;
-    GameMoney = 500;
-    sealMoneyBalance();
-    gun_openData[0] = OWN_HAVE;
-    gun_openData[1] = OWN_CARRIED;
-    GameGun_Index = 1; // its repair at 0.5 costs 5000 (the starter rifle's costs nothing)
-    gun_mosunData[1] = 0.5f;
+    savedProgress().loginRewardTaken = 1;
+    savedProgress().money = 500;
+    sealMoneyBalance(savedProgress());
+    savedProgress().gunOwnership[0] = OWN_HAVE;
+    savedProgress().gunOwnership[1] = OWN_CARRIED;
+    savedProgress().carriedGun = 1; // its repair at 0.5 costs 5000 (the starter rifle's costs nothing)
+    savedProgress().gunCondition[1] = 0.5f;
     GameLevel_Index = 0;
-    showAlone(LevelLayer::create());
+    showAlone(LevelLayer::create(savedProgress()));
 
-    GamePlayer player(settingsFor(1));
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
-    EXPECT_EQ(GameMoney, 500);
-    EXPECT_EQ(gun_mosunData[1], 0.5f);
+    EXPECT_EQ(savedProgress().money, 500);
+    EXPECT_EQ(savedProgress().gunCondition[1], 0.5f);
 }
 
 TEST_F(GamePlayerTest, BuysABetterRifleWhenItCanSpareThePrice) {
     launch();
     step(kIntroFrames);
-    g_SaveLianXuFur = 1;
+    savedProgress().loginRewardTaken = 1;
     const int price = g_GunTable[4][GUN_PRICE];
-    GameMoney = price + GameLayer::kRevivePrice;
-    sealMoneyBalance();
+    savedProgress().money = price + GameLayer::kRevivePrice;
+    sealMoneyBalance(savedProgress());
     GameLevel_Index = 0;
-    showAlone(LevelLayer::create());
+    showAlone(LevelLayer::create(savedProgress()));
 
-    GamePlayer player(settingsFor(1));
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
     EXPECT_TRUE(saw(player, ScreenKind::WeaponShop));
     EXPECT_TRUE(saw(player, ScreenKind::Dialog)) << "the buy is confirmed";
-    EXPECT_EQ(GameGun_Index, 4) << "the cheapest rifle that takes most from a head";
-    EXPECT_EQ(gun_openData[4], OWN_CARRIED);
-    EXPECT_GE(GameMoney, GameLayer::kRevivePrice);
+    EXPECT_EQ(savedProgress().carriedGun, 4) << "the cheapest rifle that takes most from a head";
+    EXPECT_EQ(savedProgress().gunOwnership[4], OWN_CARRIED);
+    EXPECT_GE(savedProgress().money, GameLayer::kRevivePrice);
 }
 
 TEST_F(GamePlayerTest, TakesAnOwnedRifleWhenTheCarriedOneIsWornOutBeyondRepair) {
     launch();
     step(kIntroFrames);
-    g_SaveLianXuFur = 1;
-    GameMoney = 0;
-    sealMoneyBalance();
-    gun_openData[0] = OWN_HAVE;
-    gun_openData[4] = OWN_CARRIED;
-    GameGun_Index = 4;
-    gun_mosunData[4] = 0;
+    savedProgress().loginRewardTaken = 1;
+    savedProgress().money = 0;
+    sealMoneyBalance(savedProgress());
+    savedProgress().gunOwnership[0] = OWN_HAVE;
+    savedProgress().gunOwnership[4] = OWN_CARRIED;
+    savedProgress().carriedGun = 4;
+    savedProgress().gunCondition[4] = 0;
     GameLevel_Index = 0;
-    showAlone(LevelLayer::create());
+    showAlone(LevelLayer::create(savedProgress()));
 
-    GamePlayer player(settingsFor(1));
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
-    EXPECT_EQ(GameGun_Index, 0);
+    EXPECT_EQ(savedProgress().carriedGun, 0);
 }
 
 TEST_F(GamePlayerTest, EarnsMoneyOnAnEasierMissionAfterLosingShortOfIt) {
     launch();
     for (int level = 1; level <= 3; ++level) {
-        GameLevelSuf[level] = 0;
-        g_GameLevelStar[level - 1] = 1;
+        savedProgress().levelLocked[level] = 0;
+        savedProgress().levelStars[level - 1] = 1;
     }
-    GamePlayer player(settingsFor(2));
+    GamePlayer player(savedProgress(), settingsFor(2));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
     EXPECT_EQ(GameLevel_Index, 3) << "the highest open mission first";
-    GameMoney = 0;
-    sealMoneyBalance();
+    savedProgress().money = 0;
+    sealMoneyBalance(savedProgress());
     hud()->missionClock = 0;
     ASSERT_TRUE(play(player, 2 * kOneMissionFrames));
     ASSERT_EQ(player.missions().size(), 2u);
@@ -259,9 +261,9 @@ TEST_F(GamePlayerTest, EarnsMoneyOnAnEasierMissionAfterLosingShortOfIt) {
 
 TEST_F(GamePlayerTest, ItsAimIsWhereTheShotsOwnTestHits) {
     launch();
-    GameLevelSuf[1] = 0;
-    g_GameLevelStar[0] = 1;
-    GamePlayer player(settingsFor(1));
+    savedProgress().levelLocked[1] = 0;
+    savedProgress().levelStars[0] = 1;
+    GamePlayer player(savedProgress(), settingsFor(1));
     int scopeFrames = 0, under = 0;
     ASSERT_TRUE(play(player, kOneMissionFrames, [&] {
         ScreenLayer* battlefield = field();
@@ -283,10 +285,10 @@ TEST_F(GamePlayerTest, ItsAimIsWhereTheShotsOwnTestHits) {
 TEST_F(GamePlayerTest, NeverShootsAHostage) {
     launch();
     for (int level = 1; level <= 3; ++level) {
-        GameLevelSuf[level] = 0;
-        g_GameLevelStar[level - 1] = 1;
+        savedProgress().levelLocked[level] = 0;
+        savedProgress().levelStars[level - 1] = 1;
     }
-    GamePlayer player(settingsFor(2));
+    GamePlayer player(savedProgress(), settingsFor(2));
     int hostagesSeen = 0;
     ASSERT_TRUE(play(player, 2 * kOneMissionFrames, [&] {
         if (ScreenLayer* battlefield = field())
@@ -301,11 +303,11 @@ TEST_F(GamePlayerTest, NeverShootsAHostage) {
 
 TEST_F(GamePlayerTest, RaisesTheShieldWhenLowWithoutMedKitsAndLowersItWhenHealed) {
     launch();
-    GameLevelSuf[1] = 0;
-    g_GameLevelStar[0] = 1;
-    GamePlayer player(settingsFor(1));
+    savedProgress().levelLocked[1] = 0;
+    savedProgress().levelStars[0] = 1;
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
-    GameHpNum = 0;
+    savedProgress().medkits = 0;
     hud()->playerHealth = 0.3f;
     for (int i = 0; i < 120 && g_GameDunIndex == 0; ++i) {
         player.beforeFrame(host);
@@ -322,11 +324,11 @@ TEST_F(GamePlayerTest, RaisesTheShieldWhenLowWithoutMedKitsAndLowersItWhenHealed
 
 TEST_F(GamePlayerTest, UsesNoShieldWhileAMedKitIsLeft) {
     launch();
-    GameLevelSuf[1] = 0;
-    g_GameLevelStar[0] = 1;
-    GamePlayer player(settingsFor(1));
+    savedProgress().levelLocked[1] = 0;
+    savedProgress().levelStars[0] = 1;
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
-    GameHpNum = 2;
+    savedProgress().medkits = 2;
     hud()->playerHealth = 0.3f;
     for (int i = 0; i < 120; ++i) {
         player.beforeFrame(host);
@@ -348,21 +350,21 @@ class GamePlayerReviveTest : public GamePlayerTest, public ::testing::WithParamI
 
 TEST_P(GamePlayerReviveTest, RevivesWhenItCanPayElseGivesUp) {
     launch();
-    GameLevelSuf[1] = 0;
-    g_GameLevelStar[0] = 1;
-    GamePlayer player(settingsFor(1));
+    savedProgress().levelLocked[1] = 0;
+    savedProgress().levelStars[0] = 1;
+    GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
-    GameMoney = GetParam().money;
-    sealMoneyBalance();
+    savedProgress().money = GetParam().money;
+    sealMoneyBalance(savedProgress());
     hud()->missionClock = 0; // out of time
     ASSERT_TRUE(playUntil(player, ScreenKind::Revive, 10));
     const int clock = hud()->missionClock;
     ASSERT_TRUE(playUntil(player, GetParam().revives ? ScreenKind::Mission : ScreenKind::Failure, 120));
     if (GetParam().revives) {
-        EXPECT_EQ(GameMoney, GetParam().money - GameLayer::kRevivePrice);
+        EXPECT_EQ(savedProgress().money, GetParam().money - GameLayer::kRevivePrice);
         EXPECT_EQ(hud()->missionClock, clock + 30);
     } else {
-        EXPECT_EQ(GameMoney, GetParam().money);
+        EXPECT_EQ(savedProgress().money, GetParam().money);
     }
 }
 
@@ -372,11 +374,11 @@ INSTANTIATE_TEST_SUITE_P(Money, GamePlayerReviveTest,
 
 TEST_F(GamePlayerTest, AlternatesTheAimingModeFromMissionToMission) {
     launch();
-    GamePlayer player(settingsFor(2));
+    GamePlayer player(savedProgress(), settingsFor(2));
     std::vector<int> modes;
     ASSERT_TRUE(play(player, 2 * kOneMissionFrames, [&] {
         if (player.screen() == ScreenKind::Success && modes.size() < player.missions().size())
-            modes.push_back(g_OperMode);
+            modes.push_back(savedProgress().aimMode);
     }));
     EXPECT_EQ(modes, (std::vector<int>{1, 0})) << "slide first, then tilt";
     EXPECT_TRUE(saw(player, ScreenKind::Paused)) << "the mode is changed through the pause panel";

@@ -9,6 +9,7 @@
 // (the front end's and the engine's goldens follow the same variable); a frame that fails is
 // left beside the build as NAME.actual.png.
 #include "AutoplayFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/core/Director.h"
 #include "engine/files/FileUtils.h"
@@ -116,7 +117,7 @@ TEST_F(GoldenTest, EveryScreenOfTwoMissionsFromANewGame) {
     launchDrawingOnDemand();
     autoplay::PlayerSettings settings = settingsFor(2);
     settings.shotsDir = "shots";
-    GamePlayer player(settings);
+    GamePlayer player(savedProgress(), settings);
     RecordingHost shooter([&](const std::string& file) {
         expectMatchesGolden(std::filesystem::path(file).stem().string());
         return true;
@@ -144,56 +145,56 @@ class GoldenSideScreenTest : public GoldenTest, public ::testing::WithParamInter
 
 TEST_P(GoldenSideScreenTest, MatchesItsPicture) {
     launchDrawingOnDemand();
-    g_SaveLianXuFur = 1;
+    savedProgress().loginRewardTaken = 1;
     stepThenDraw(kIntroFrames);
     showAlone(GetParam().make(), GetParam().z, GetParam().under ? GetParam().under() : nullptr);
     stepThenDraw(60); // slid and popped in
     expectMatchesGolden(GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GoldenSideScreenTest,
-                         ::testing::Values(SideScreen{"lottery",
-                                                      [] {
-                                                          // Seven spins logged: the log has
-                                                          // scrolled, its newest line last.
-                                                          PrizeLayer* l = PrizeLayer::create();
-                                                          for (int spin = 1; spin <= 7; ++spin) {
-                                                              l->spinCount = spin;
-                                                              l->resultAngle = PrizeLayer::angleOf(spin);
-                                                              l->onResult();
-                                                          }
-                                                          // Spins are seconds apart, so each
-                                                          // scroll ends before the next.
-                                                          l->resultLog->stopAllActions();
-                                                          l->resultLog->setPosition({0, 2 * 20});
-                                                          return l;
-                                                      },
-                                                      0},
-                                           SideScreen{"slot-machine", [] { return CLayerTiger::create(); },
-                                                      0},
-                                           SideScreen{"about", [] { return MenuAboutLayer::create(); }, 1},
-                                           SideScreen{"record", [] { return CReditLayer::create(); }, 1,
-                                                      [] { return MenuLayer::create(); }},
-                                           SideScreen{"daily-tasks", [] { return EveryLayer::create(); }, 1,
-                                                      [] { return LevelLayer::create(); }}),
-                         [](const ::testing::TestParamInfo<SideScreen>& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, GoldenSideScreenTest,
+    ::testing::Values(SideScreen{"lottery",
+                                 [] {
+                                     // Seven spins logged: the log has
+                                     // scrolled, its newest line last.
+                                     PrizeLayer* l = PrizeLayer::create(savedProgress());
+                                     for (int spin = 1; spin <= 7; ++spin) {
+                                         l->spinCount = spin;
+                                         l->resultAngle = PrizeLayer::angleOf(spin);
+                                         l->onResult();
+                                     }
+                                     // Spins are seconds apart, so each
+                                     // scroll ends before the next.
+                                     l->resultLog->stopAllActions();
+                                     l->resultLog->setPosition({0, 2 * 20});
+                                     return l;
+                                 },
+                                 0},
+                      SideScreen{"slot-machine", [] { return CLayerTiger::create(savedProgress()); }, 0},
+                      SideScreen{"about", [] { return MenuAboutLayer::create(savedProgress()); }, 1},
+                      SideScreen{"record", [] { return CReditLayer::create(savedProgress()); }, 1,
+                                 [] { return MenuLayer::create(savedProgress()); }},
+                      SideScreen{"daily-tasks", [] { return EveryLayer::create(savedProgress()); }, 1,
+                                 [] { return LevelLayer::create(savedProgress()); }}),
+    [](const ::testing::TestParamInfo<SideScreen>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 TEST_F(GoldenTest, TheReviveOfferAndTheFailureScreen) {
     launchDrawingOnDemand();
-    GameLevelSuf[1] = 0;
-    g_GameLevelStar[0] = 1;
-    GamePlayer player(settingsFor(1));
+    savedProgress().levelLocked[1] = 0;
+    savedProgress().levelStars[0] = 1;
+    GamePlayer player(savedProgress(), settingsFor(1));
     for (int i = 0; i < 60 * 60 * 2 && autoplay::readScreen().kind != ScreenKind::Mission; ++i) {
         player.beforeFrame(host);
         stepDrawing(false);
     }
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Mission);
-    GameMoney = 0;
-    sealMoneyBalance();
+    savedProgress().money = 0;
+    sealMoneyBalance(savedProgress());
     findOne<GameLayer>()->missionClock = 0;
     stepThenDraw(30);
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Revive);

@@ -3,6 +3,7 @@
 // success screen's rule gives for its level and star row, no asset is missing, and the store
 // reopens holding exactly what was last saved.
 #include "AutoplayFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/platform/KeyValueStore.h"
 #include "game/shell/GameTables.h"
@@ -24,22 +25,24 @@ class LongRunTest : public AutoplayFixture {};
 
 TEST_F(LongRunTest, MissionsInARowKeepTheProgressSound) {
     launch();
-    GamePlayer player(settingsFor(kMissions));
+    GamePlayer player(savedProgress(), settingsFor(kMissions));
     std::array<int, kLevelCount> stars{};
     std::array<bool, kLevelCount> open{};
     ASSERT_TRUE(play(player, kMaxFrames, [&] {
         for (int level = 0; level < kLevelCount; ++level) {
-            ASSERT_GE(g_GameLevelStar[level], stars[level]) << "stars of mission " << level << " fell";
-            ASSERT_LE(g_GameLevelStar[level], 3);
-            stars[level] = g_GameLevelStar[level];
+            ASSERT_GE(savedProgress().levelStars[level], stars[level])
+                << "stars of mission " << level << " fell";
+            ASSERT_LE(savedProgress().levelStars[level], 3);
+            stars[level] = savedProgress().levelStars[level];
             if (open[level]) {
-                ASSERT_EQ(GameLevelSuf[level], 0) << "mission " << level << " locked again";
+                ASSERT_EQ(savedProgress().levelLocked[level], 0) << "mission " << level << " locked again";
             }
-            open[level] = GameLevelSuf[level] == 0;
+            open[level] = savedProgress().levelLocked[level] == 0;
         }
         for (int level = 1; level < kCampaignLevels; ++level)
             if (open[level]) {
-                ASSERT_GE(g_GameLevelStar[level - 1], 1) << "mission " << level << " opened out of order";
+                ASSERT_GE(savedProgress().levelStars[level - 1], 1)
+                    << "mission " << level << " opened out of order";
             }
     }));
 
@@ -69,7 +72,7 @@ TEST_F(LongRunTest, MissionsInARowKeepTheProgressSound) {
     resetProgressGlobals();
     resetRunState();
     relaunch();
-    const eng::Json loaded = progressEntries();
+    const eng::Json loaded = progressEntries(savedProgress());
     ASSERT_TRUE(loaded.get_ptr<const eng::Json::object_t*>());
     for (const auto& [key, value] : *loaded.get_ptr<const eng::Json::object_t*>()) {
         SCOPED_TRACE(key);
@@ -84,7 +87,7 @@ TEST_F(LongRunTest, MissionsInARowKeepTheProgressSound) {
         }
     }
     for (int level = 0; level < kLevelCount; ++level)
-        EXPECT_EQ(g_GameLevelStar[level], stars[level]);
+        EXPECT_EQ(savedProgress().levelStars[level], stars[level]);
 }
 
 } // namespace

@@ -39,8 +39,8 @@ protected:
     // clock's first second is then 59 frames away.
     void startMission(int level, int stars = 1, int aimingMode = 1) {
         GameLevel_Index = level;
-        g_GameLevelStar[level] = stars;
-        g_OperMode = aimingMode;
+        savedProgress().levelStars[level] = stars;
+        savedProgress().aimMode = aimingMode;
         eng::Director::instance().replaceScene(InScene::create());
         step();
         ASSERT_EQ(runningScene(), g_global()->m_pInScene);
@@ -69,8 +69,8 @@ protected:
         return out;
     }
     static void setMoney(int amount) {
-        GameMoney = amount;
-        sealMoneyBalance();
+        savedProgress().money = amount;
+        sealMoneyBalance(savedProgress());
     }
 
     // The centre of box `box` of the figure's current frame, in battlefield points.

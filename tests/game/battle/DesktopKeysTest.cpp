@@ -1,6 +1,7 @@
 // The desktop's keys on a mission: each presses its on-screen control as a finger would, so
 // they act only where that control can be touched.
 #include "BattleFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/host/InputBindings.h"
 
@@ -28,11 +29,11 @@ TEST_F(DesktopKeysTest, QShieldsEMedKitPPausesAndResumes) {
     press(SDLK_q);
     EXPECT_EQ(g_GameDunIndex, 0);
 
-    GameHpNum = 1;
+    savedProgress().medkits = 1;
     hud()->playerHealth = 0.5f;
     press(SDLK_e);
     EXPECT_FLOAT_EQ(hud()->playerHealth, 1.0f);
-    EXPECT_EQ(GameHpNum, 0);
+    EXPECT_EQ(savedProgress().medkits, 0);
 
     press(SDLK_p);
     EXPECT_TRUE(directorPaused());
@@ -44,14 +45,14 @@ TEST_F(DesktopKeysTest, QShieldsEMedKitPPausesAndResumes) {
 
 TEST_F(DesktopKeysTest, UnderTheReviveOfferNoKeyReachesTheHud) {
     startMission(1);
-    GameHpNum = 1;
+    savedProgress().medkits = 1;
     hud()->playerHealth = 0.5f;
     hud()->offerRevive();
     step();
     for (SDL_Keycode key : {SDLK_q, SDLK_e, SDLK_p, SDLK_SPACE, SDLK_LSHIFT})
         press(key);
     EXPECT_EQ(g_GameDunIndex, 0);
-    EXPECT_EQ(GameHpNum, 1);
+    EXPECT_EQ(savedProgress().medkits, 1);
     EXPECT_FALSE(hud()->pausePanel->isVisible());
 }
 
@@ -64,7 +65,7 @@ TEST_F(DesktopKeysTest, ShiftHoldsBreathOnlyInTiltAimingAndSpaceFiresThroughTheS
         startMission(1, 1, c.aimingMode);
         keys.key(SDLK_SPACE, true); // the scope is closed: no fire button
         keys.key(SDLK_SPACE, false);
-        EXPECT_EQ(hit_zd, 0);
+        EXPECT_EQ(savedProgress().shotsFired, 0);
         field()->openCama({400, 240});
         step(13);
         keys.key(SDLK_LSHIFT, true);
@@ -73,12 +74,12 @@ TEST_F(DesktopKeysTest, ShiftHoldsBreathOnlyInTiltAimingAndSpaceFiresThroughTheS
         keys.key(SDLK_SPACE, true);
         step();
         keys.key(SDLK_SPACE, false);
-        EXPECT_EQ(hit_zd, 1) << c.aimingMode;
+        EXPECT_EQ(savedProgress().shotsFired, 1) << c.aimingMode;
         EXPECT_TRUE(scope()->isVisible()) << "the keys' fingers never reach the battlefield";
         keys.key(SDLK_LSHIFT, false);
         step();
         EXPECT_FALSE(scope()->breathHeld);
-        hit_zd = 0;
+        savedProgress().shotsFired = 0;
     }
 }
 

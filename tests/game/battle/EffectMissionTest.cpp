@@ -33,8 +33,8 @@ protected:
         audio().takeEffectLog();
     }
     static void setMoney(int amount) {
-        GameMoney = amount;
-        sealMoneyBalance();
+        savedProgress().money = amount;
+        sealMoneyBalance(savedProgress());
     }
     CToastLayer* open(int id) {
         creatToast(mission, "text", id);
@@ -79,10 +79,10 @@ TEST_F(EffectMissionTest, TheComboLapses280FramesAfterTheLastKill) {
 
 TEST_F(EffectMissionTest, RepairWithoutTheMoneyShowsOneNoticeOnTheMission) {
     setMoney(0);
-    gun_openData[0] = OWN_HAVE;
-    gun_openData[1] = OWN_CARRIED;
-    GameGun_Index = 1; // the starter rifle would mend for nothing
-    gun_mosunData[GameGun_Index] = 0;
+    savedProgress().gunOwnership[0] = OWN_HAVE;
+    savedProgress().gunOwnership[1] = OWN_CARRIED;
+    savedProgress().carriedGun = 1; // the starter rifle would mend for nothing
+    savedProgress().gunCondition[savedProgress().carriedGun] = 0;
     open(CToastLayer::kRepairGun)->yesButton->activate();
     step();
     const auto notices = noMoneyNotices();
@@ -90,7 +90,7 @@ TEST_F(EffectMissionTest, RepairWithoutTheMoneyShowsOneNoticeOnTheMission) {
     EXPECT_EQ(notices[0]->parent(), mission);
     EXPECT_GE(notices[0]->zOrder(), 10);
     EXPECT_EQ(mission->children().back(), notices[0]) << "over everything left on the mission";
-    EXPECT_FLOAT_EQ(gun_mosunData[GameGun_Index], 0);
+    EXPECT_FLOAT_EQ(savedProgress().gunCondition[savedProgress().carriedGun], 0);
     // While it shows, another refusal adds none.
     open(CToastLayer::kRepairGun)->yesButton->activate();
     step();
@@ -106,8 +106,8 @@ TEST_F(EffectMissionTest, TheWeaponOfferBoughtInTheMissionHidesTheOffer) {
     setMoney(price);
     open(CToastLayer::kMissionGunOffer)->yesButton->activate();
     step();
-    EXPECT_EQ(GameMoney, 0);
-    EXPECT_EQ(GameGun_Index, 9);
+    EXPECT_EQ(savedProgress().money, 0);
+    EXPECT_EQ(savedProgress().carriedGun, 9);
     EXPECT_FALSE(hud->gunOffer->isVisible());
 }
 
@@ -115,8 +115,8 @@ TEST_F(EffectMissionTest, TheWeaponOfferWithoutTheMoneyBuysNothing) {
     setMoney(1000);
     open(CToastLayer::kMissionGunOffer)->yesButton->activate();
     step();
-    EXPECT_EQ(GameMoney, 1000);
-    EXPECT_EQ(gun_openData[9], OWN_NONE);
+    EXPECT_EQ(savedProgress().money, 1000);
+    EXPECT_EQ(savedProgress().gunOwnership[9], OWN_NONE);
     ASSERT_EQ(noMoneyNotices().size(), 1u);
     EXPECT_EQ(noMoneyNotices()[0]->parent(), mission);
 }

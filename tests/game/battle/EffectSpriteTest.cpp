@@ -49,9 +49,9 @@ TEST_F(EffectSpriteTest, IdsWithoutAFrameGiveNothingAndCountNothing) {
         EXPECT_EQ(EffectSprite::creatEffectSprite(cache(), id, {0, 0}, 1), nullptr) << id;
     // A frame missing from the cache: a head shot that cannot be shown counts nothing either.
     cache()->removeSpriteFrames();
-    const int heads = head_npc;
+    const int heads = savedProgress().headShots;
     EXPECT_EQ(EffectSprite::creatEffectSprite(cache(), EffectSprite::kHeadShot, {0, 0}, 1), nullptr);
-    EXPECT_EQ(head_npc, heads);
+    EXPECT_EQ(savedProgress().headShots, heads);
     EXPECT_EQ(combo, 0);
 }
 
@@ -145,13 +145,14 @@ TEST_F(EffectSpriteTest, TheNinthHitOfAComboStartsItAgain) {
 }
 
 TEST_F(EffectSpriteTest, AHeadShotStartsTheComboAndCountsTheHeadShot) {
-    const int heads = head_npc, medalHeads = CJ_baooHead, task = EveryDay[4][0];
+    const int heads = savedProgress().headShots, medalHeads = savedProgress().medalHeadShots,
+              task = savedProgress().dailyTasks[4][0];
     ASSERT_NE(make(EffectSprite::kHeadShot), nullptr);
     EXPECT_EQ(combo, 1);
     EXPECT_EQ(combo_sleep, 280);
-    EXPECT_EQ(head_npc, heads + 1);
-    EXPECT_EQ(CJ_baooHead, medalHeads + 1);
-    EXPECT_EQ(EveryDay[4][0], task + 1);
+    EXPECT_EQ(savedProgress().headShots, heads + 1);
+    EXPECT_EQ(savedProgress().medalHeadShots, medalHeads + 1);
+    EXPECT_EQ(savedProgress().dailyTasks[4][0], task + 1);
     EXPECT_EQ(audio().takeEffectLog(), (std::vector<std::string>{"combo_0.mp3"}));
 }
 
@@ -206,12 +207,12 @@ TEST_F(EffectSpriteTest, ANoticeTakenAwayEarlyNoLongerBlocksTheNext) {
 TEST_F(EffectSpriteTest, MoneyTextPaysOrTakesTheAmountAndShowsIt) {
     const std::pair<int, const char*> cases[] = {{500, "+500"}, {-300, "-300"}, {0, "-0"}};
     for (const auto& [amount, text] : cases) {
-        const int before = GameMoney;
+        const int before = savedProgress().money;
         EffectSprite* money = make(EffectSprite::kMoney, {200, 200}, 1, amount);
         ASSERT_NE(money, nullptr);
         EXPECT_EQ(money->amount, amount);
-        EXPECT_EQ(GameMoney, before + amount) << amount;
-        EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameMoney", -1), GameMoney);
+        EXPECT_EQ(savedProgress().money, before + amount) << amount;
+        EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameMoney", -1), savedProgress().money);
         auto* label = dynamic_cast<eng::LabelBMFont*>(money->getChildByTag(10));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->string(), text);

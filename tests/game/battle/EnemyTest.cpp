@@ -1,6 +1,7 @@
 // Enemies: what each kind is made as, the hit points, the frame-counted behaviour, shots at the
 // player through shield and equipment, the scope's hit test, and what a death changes.
 #include "BattleFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/scene/LayerColor.h"
@@ -15,7 +16,7 @@ class EnemyTest : public BattleFixture {
 protected:
     // A soldier of `kind` made by hand at a free place of the battlefield.
     Enemy* make(int kind, int slot = 14, eng::Vec2 at = {500, 300}, float scale = 1) {
-        Enemy* e = Enemy::createEnemy(kind, at, scale, slot);
+        Enemy* e = Enemy::createEnemy(savedProgress(), kind, at, scale, slot);
         if (e) {
             field()->addChild(e);
             field()->getArrayForEnemy().emplace_back(e);
@@ -103,7 +104,7 @@ TEST_F(EnemyTest, AnUnloadableSpriteFileMakesNoEnemy) {
     const int live = field()->liveEnemies, toSpawn = field()->enemiesToSpawn;
     const auto paths = eng::FileUtils::instance().searchPaths();
     eng::FileUtils::instance().setSearchPaths({"/nonexistent"});
-    EXPECT_EQ(Enemy::createEnemy(1, {500, 300}, 1, 3), nullptr);
+    EXPECT_EQ(Enemy::createEnemy(savedProgress(), 1, {500, 300}, 1, 3), nullptr);
     eng::FileUtils::instance().setSearchPaths(paths);
     EXPECT_EQ(field()->liveEnemies, live);
     EXPECT_EQ(field()->enemiesToSpawn, toSpawn);
@@ -210,9 +211,9 @@ class EnemyShotTest : public EnemyTest, public ::testing::WithParamInterface<Sho
 TEST_P(EnemyShotTest, AHitCostsHealthThroughTheWornEquipment) {
     const ShotCase& c = GetParam();
     startMission(c.level);
-    GameEqul_Index = c.equipment;
+    savedProgress().wornEquipment = c.equipment;
     if (c.equipment >= 0)
-        fay_mosunData[c.equipment] = c.durability;
+        savedProgress().equipmentCondition[c.equipment] = c.durability;
     setMoney(c.money);
     Enemy* e = soldiers().front();
     e->idleFrames = 100;
@@ -221,9 +222,9 @@ TEST_P(EnemyShotTest, AHitCostsHealthThroughTheWornEquipment) {
     EXPECT_EQ(e->idleFrames, 0);
     EXPECT_NEAR(hud()->playerHealth, c.health, 1e-5);
     if (c.equipment >= 0) {
-        EXPECT_NEAR(fay_mosunData[c.equipment], c.durabilityAfter, 1e-5);
+        EXPECT_NEAR(savedProgress().equipmentCondition[c.equipment], c.durabilityAfter, 1e-5);
     }
-    EXPECT_EQ(GameMoney, c.moneyAfter);
+    EXPECT_EQ(savedProgress().money, c.moneyAfter);
     const auto log = audio().takeEffectLog();
     EXPECT_TRUE(
         std::any_of(log.begin(), log.end(), [](const std::string& s) { return s.starts_with("npcfire"); }));
@@ -292,7 +293,7 @@ TEST_F(EnemyTest, AWornRifleWobblesTheAimByUpToFivePoints) {
     Enemy* e = make(1, 14, {500, 300}, 1);
     const eng::Rect head = e->sprite->GetFrameCollideFromIndex(0);
     auto hitsWithLeftEdgeAt = [&](float screenX, float condition) {
-        gun_mosunData[GameGun_Index] = condition;
+        savedProgress().gunCondition[savedProgress().carriedGun] = condition;
         aimAt({head.midX(), head.midY()});
         field()->setPositionX(screenX - head.origin.x * ScreenLayer::kScopeScale);
         int hits = 0;
@@ -313,15 +314,16 @@ TEST_F(EnemyTest, ADeadSoldierCountsItsKillFreesItsSlotAndLeaves) {
     const int slot = e->slot;
     ASSERT_EQ(field()->slotOwner[static_cast<size_t>(slot)], slot);
     const int live = field()->liveEnemies;
-    const int kills = Full_DeadNpc, today = EveryDay[5][0], lifetime = dead_npc, medals = CJ_deadNpcNum;
+    const int kills = Full_DeadNpc, today = savedProgress().dailyTasks[5][0],
+              lifetime = savedProgress().kills, medals = savedProgress().medalKills;
     e->hitPoints = 0;
     step();
     EXPECT_EQ(e->action, e->actionBase() + Enemy::kDie);
     ASSERT_TRUE(stepUntil([&] { return gone(e); }, 600));
     EXPECT_EQ(Full_DeadNpc, kills + 1);
-    EXPECT_EQ(EveryDay[5][0], today + 1);
-    EXPECT_EQ(dead_npc, lifetime + 1);
-    EXPECT_EQ(CJ_deadNpcNum, medals + 1);
+    EXPECT_EQ(savedProgress().dailyTasks[5][0], today + 1);
+    EXPECT_EQ(savedProgress().kills, lifetime + 1);
+    EXPECT_EQ(savedProgress().medalKills, medals + 1);
     EXPECT_EQ(field()->liveEnemies, live - 1);
     EXPECT_EQ(field()->slotOwner[static_cast<size_t>(slot)], -1);
 }
@@ -332,13 +334,13 @@ TEST_F(EnemyTest, ASoldiersDeathFreesTheHostageOfItsSlotOnly) {
     eng::RefPtr<Enemy> mine(make(4, 9, {500, 299})); // kept to look at once freed
     Enemy* other = make(4, 10, {700, 299});
     g_creatRzNum = 2;
-    const int freedToday = EveryDay[7][0];
+    const int freedToday = savedProgress().dailyTasks[7][0];
     soldier->hitPoints = 0;
     ASSERT_TRUE(stepUntil([&] { return gone(soldier); }, 600));
     EXPECT_TRUE(gone(mine.get()));
     EXPECT_EQ(mine->parent(), nullptr);
     EXPECT_FALSE(gone(other));
-    EXPECT_EQ(EveryDay[7][0], freedToday + 1);
+    EXPECT_EQ(savedProgress().dailyTasks[7][0], freedToday + 1);
     EXPECT_EQ(g_creatRzNum, 1);
 }
 

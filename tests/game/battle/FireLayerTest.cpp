@@ -1,6 +1,7 @@
 // The scope view: breath, recoil, the magazine display, the bolt, wear and the repair dialog,
 // and what one shot does to the figures under the cross-hair.
 #include "BattleFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/LayerColor.h"
@@ -21,6 +22,7 @@ namespace {
 // overlapping figures can be set up exactly.
 class PlacedEnemy : public Enemy {
 public:
+    PlacedEnemy() : Enemy(savedProgress()) {}
     static PlacedEnemy* make(int kind, std::set<int> boxes) {
         auto* e = eng::adoptCreated(new PlacedEnemy, [kind](PlacedEnemy* p) {
             return p->EnemyInit(kind, {500, 300}, 1, 14);
@@ -71,7 +73,7 @@ TEST_F(FireLayerTest, BreathLastsByTheWeaponAndRecoversIn375Frames) {
         int frames;
     };
     for (const Case& c : {Case{0, 270}, Case{9, 2700}}) {
-        GameGun_Index = c.gun;
+        savedProgress().carriedGun = c.gun;
         openOnEmptyField(1, 0);
         scope()->bt_HuxiDonw();
         EXPECT_TRUE(shows(scope()->crosshair, c.gun == 9 ? "crmar_2_1.png" : "crmar_0_1.png"));
@@ -101,7 +103,7 @@ TEST_F(FireLayerTest, TheBreathBarShortensAsBreathIsUsedAndShowsOnlyInTiltAiming
     EXPECT_TRUE(scope()->breathBar->isVisible());
     const float used = scope()->breathUsed;
     EXPECT_EQ(scope()->breathBar->textureRect(), eng::Rect(0, used, 152, 150 - used));
-    g_OperMode = 1;
+    savedProgress().aimMode = 1;
     step();
     EXPECT_FALSE(scope()->breathBar->isVisible());
 }
@@ -110,7 +112,7 @@ TEST_F(FireLayerTest, BreathIsHeldOnlyInTiltAimingWithTheScopeOpen) {
     startMission(1, 1, 0);
     scope()->bt_HuxiDonw(); // closed
     EXPECT_FALSE(scope()->breathHeld);
-    g_OperMode = 1;
+    savedProgress().aimMode = 1;
     aimAt({500, 300});
     scope()->bt_HuxiDonw();
     EXPECT_FALSE(scope()->breathHeld);
@@ -118,13 +120,13 @@ TEST_F(FireLayerTest, BreathIsHeldOnlyInTiltAimingWithTheScopeOpen) {
 
 TEST_F(FireLayerTest, AShotSpendsABulletAlertsTheFieldAndKicks) {
     openOnEmptyField();
-    const int bullets = gun_zd[0], shots = hit_zd;
+    const int bullets = savedProgress().bullets[0], shots = savedProgress().shotsFired;
     ASSERT_FALSE(g_enemySetAI);
     step(); // the magazine fills on the first frame
     audio().takeEffectLog();
     scope()->bt_FireDown();
-    EXPECT_EQ(gun_zd[0], bullets - 1);
-    EXPECT_EQ(hit_zd, shots + 1);
+    EXPECT_EQ(savedProgress().bullets[0], bullets - 1);
+    EXPECT_EQ(savedProgress().shotsFired, shots + 1);
     EXPECT_EQ(scope()->magazine, 4);
     EXPECT_EQ(scope()->getChildByTag(54), nullptr);
     EXPECT_NE(scope()->getChildByTag(53), nullptr);
@@ -174,13 +176,13 @@ TEST_F(FireLayerTest, OnlyTheFirstShotSoundsTheAlarm) {
 
 TEST_F(FireLayerTest, TheBoltHoldsTheNextShotUntilTheCaseLandsExceptForWeaponNine) {
     for (int gun : {0, 9}) {
-        GameGun_Index = gun;
+        savedProgress().carriedGun = gun;
         openOnEmptyField();
-        const int bullets = gun_zd[gun];
+        const int bullets = savedProgress().bullets[gun];
         scope()->bt_FireDown();
         step();
         scope()->bt_FireDown();
-        EXPECT_EQ(gun_zd[gun], bullets - (gun == 9 ? 2 : 1)) << gun;
+        EXPECT_EQ(savedProgress().bullets[gun], bullets - (gun == 9 ? 2 : 1)) << gun;
         ASSERT_TRUE(stepUntil([] { return scope()->shellState == FireLayer::kShellLanded; }, 200));
         step(2); // both of weapon 9's cases
         EXPECT_EQ(scope()->shellState, FireLayer::kShellReady);
@@ -193,7 +195,7 @@ TEST_F(FireLayerTest, TheMagazineDisplayRefillsForFreeAfterFiveShots) {
     step();
     for (int tag = 50; tag <= 54; ++tag)
         EXPECT_NE(scope()->getChildByTag(tag), nullptr) << tag;
-    const int bullets = gun_zd[0];
+    const int bullets = savedProgress().bullets[0];
     for (int shot = 0; shot < 5; ++shot) {
         waitForBolt();
         scope()->bt_FireDown();
@@ -207,45 +209,45 @@ TEST_F(FireLayerTest, TheMagazineDisplayRefillsForFreeAfterFiveShots) {
     EXPECT_TRUE(played(audio().takeEffectLog(), "danjia_0.mp3"));
     for (int tag = 50; tag <= 54; ++tag)
         EXPECT_NE(scope()->getChildByTag(tag), nullptr) << tag;
-    EXPECT_EQ(gun_zd[0], bullets - 5);
+    EXPECT_EQ(savedProgress().bullets[0], bullets - 5);
 }
 
 TEST_F(FireLayerTest, WithNoBulletsTheShotFirstOffersAmmunitionForMoney) {
     openOnEmptyField();
-    gun_zd[0] = 1;
+    savedProgress().bullets[0] = 1;
     scope()->bt_FireDown();
-    EXPECT_EQ(gun_zd[0], 0);
+    EXPECT_EQ(savedProgress().bullets[0], 0);
     waitForBolt();
     // Without the 1500 the refill costs, the notice shows and nothing is fired.
     setMoney(1499);
-    const int shots = hit_zd;
+    const int shots = savedProgress().shotsFired;
     scope()->bt_FireDown();
-    EXPECT_EQ(gun_zd[0], 0);
-    EXPECT_EQ(hit_zd, shots);
-    EXPECT_EQ(GameMoney, 1499);
+    EXPECT_EQ(savedProgress().bullets[0], 0);
+    EXPECT_EQ(savedProgress().shotsFired, shots);
+    EXPECT_EQ(savedProgress().money, 1499);
     EXPECT_EQ(g_onlyGodTx, 1);
     // With it, 20 bullets are bought and the shot goes.
     setMoney(1500);
     scope()->bt_FireDown();
-    EXPECT_EQ(GameMoney, 0);
-    EXPECT_EQ(gun_zd[0], 19);
-    EXPECT_EQ(hit_zd, shots + 1);
+    EXPECT_EQ(savedProgress().money, 0);
+    EXPECT_EQ(savedProgress().bullets[0], 19);
+    EXPECT_EQ(savedProgress().shotsFired, shots + 1);
 }
 
 TEST_F(FireLayerTest, EveryShotWearsTheRifleAndTheBreakingPressOpensTheRepairDialog) {
-    gun_openData[0] = OWN_HAVE;
-    gun_openData[1] = OWN_CARRIED;
-    GameGun_Index = 1; // a full repair costs 10000
+    savedProgress().gunOwnership[0] = OWN_HAVE;
+    savedProgress().gunOwnership[1] = OWN_CARRIED;
+    savedProgress().carriedGun = 1; // a full repair costs 10000
     openOnEmptyField();
     scope()->bt_FireDown();
-    EXPECT_NEAR(gun_mosunData[1], 0.998f, 1e-6);
+    EXPECT_NEAR(savedProgress().gunCondition[1], 0.998f, 1e-6);
     waitForBolt();
-    gun_mosunData[1] = 0.0015f;
-    const int bullets = gun_zd[1], shots = hit_zd;
+    savedProgress().gunCondition[1] = 0.0015f;
+    const int bullets = savedProgress().bullets[1], shots = savedProgress().shotsFired;
     scope()->bt_FireDown();
-    EXPECT_EQ(gun_mosunData[1], 0.0f);
-    EXPECT_EQ(gun_zd[1], bullets);
-    EXPECT_EQ(hit_zd, shots);
+    EXPECT_EQ(savedProgress().gunCondition[1], 0.0f);
+    EXPECT_EQ(savedProgress().bullets[1], bullets);
+    EXPECT_EQ(savedProgress().shotsFired, shots);
     CToastLayer* dialog = findOne<CToastLayer>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->parent(), host());
@@ -309,13 +311,13 @@ TEST_F(FireLayerTest, KillsMakeMarkersAndAHeadShotKillFlashesWhite) {
 
     PlacedEnemy* head = PlacedEnemy::make(1, {0});
     head->hitPoints = 8;
-    const int heads = CJ_baooHead;
+    const int heads = savedProgress().medalHeadShots;
     waitForBolt();
     scope()->bt_FireDown();
     markers = markersOnHud();
     ASSERT_EQ(markers.size(), 2u);
     EXPECT_EQ(markers[1]->effectId, EffectSprite::kHeadShot);
-    EXPECT_EQ(CJ_baooHead, heads + 1);
+    EXPECT_EQ(savedProgress().medalHeadShots, heads + 1);
     EXPECT_EQ(field()->killFlash->opacity(), 150);
     // The white flash fades in 0.4 s.
     step(25);
@@ -330,15 +332,16 @@ TEST_F(FireLayerTest, AHostageHitIsNeverAHeadShotNorACombo) {
         openOnEmptyField();
         combo = 3;
         combo_sleep = 100;
-        const int heads = CJ_baooHead, headStat = head_npc, headTask = EveryDay[4][0];
+        const int heads = savedProgress().medalHeadShots, headStat = savedProgress().headShots,
+                  headTask = savedProgress().dailyTasks[4][0];
         PlacedEnemy* hostage = PlacedEnemy::make(4, boxes);
         audio().takeEffectLog();
         scope()->bt_FireDown();
         EXPECT_LE(hostage->hitPoints, 0) << "any hit kills a hostage";
         EXPECT_TRUE(markersOnHud().empty());
-        EXPECT_EQ(CJ_baooHead, heads);
-        EXPECT_EQ(head_npc, headStat);
-        EXPECT_EQ(EveryDay[4][0], headTask);
+        EXPECT_EQ(savedProgress().medalHeadShots, heads);
+        EXPECT_EQ(savedProgress().headShots, headStat);
+        EXPECT_EQ(savedProgress().dailyTasks[4][0], headTask);
         EXPECT_EQ(combo, 3);
         EXPECT_EQ(field()->killFlash->opacity(), 0);
         for (const std::string& sound : audio().takeEffectLog())
@@ -353,7 +356,7 @@ TEST_F(FireLayerTest, EveryHitShowsAMarkAndAStandingFigureItsHealth) {
     openOnEmptyField();
     PlacedEnemy* tough = PlacedEnemy::make(1, {1});
     tough->hitPoints = tough->fullHitPoints = 40;
-    const int body = g_GunTable[GameGun_Index][GUN_BODY_DAMAGE];
+    const int body = g_GunTable[savedProgress().carriedGun][GUN_BODY_DAMAGE];
     scope()->bt_FireDown();
     EXPECT_EQ(tough->hitPoints, 40 - body);
     EXPECT_NE(scope()->getChildByTag(FireLayer::kHitMarkTag), nullptr);
@@ -400,11 +403,11 @@ TEST_P(MedalTest, AMedalNeedsTheCounterAtItsExactValueAtAHit) {
     const MedalCase& c = GetParam();
     openOnEmptyField();
     PlacedEnemy::make(1, {1}); // a body hit that does not kill
-    CJ_deadNpcNum = c.kills;
-    CJ_baooHead = c.heads;
-    CJ_xunzhang = c.medalBefore;
+    savedProgress().medalKills = c.kills;
+    savedProgress().medalHeadShots = c.heads;
+    savedProgress().medal = c.medalBefore;
     scope()->bt_FireDown();
-    EXPECT_EQ(CJ_xunzhang, c.medalAfter);
+    EXPECT_EQ(savedProgress().medal, c.medalAfter);
     EXPECT_EQ(countOn<TX>(hud()), c.badge ? 1 : 0);
 }
 

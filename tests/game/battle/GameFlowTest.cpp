@@ -1,6 +1,7 @@
 // The mission's course: the clock and its countdown, the revive offer and giving up, the
 // endless run's end, pausing, leaving for the hub, and the first mission's help sequence.
 #include "BattleFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/scene/Menu.h"
 #include "game/battle/GameOverLayer.h"
@@ -70,7 +71,7 @@ TEST_F(GameFlowTest, RevivingBuysThirtySecondsAndFullHealthForFiveThousand) {
     EXPECT_FALSE(hud()->revivePanel->isVisible());
     EXPECT_EQ(hud()->missionClock, 30);
     EXPECT_FLOAT_EQ(hud()->playerHealth, 1.0f);
-    EXPECT_EQ(GameMoney, 1000);
+    EXPECT_EQ(savedProgress().money, 1000);
     EXPECT_FALSE(paused(hud()));
     EXPECT_FALSE(paused(field()));
     step(60);
@@ -84,7 +85,7 @@ TEST_F(GameFlowTest, WithoutTheMoneyTheOfferStaysAndGivingUpShowsTheFailure) {
     tap(kReviveButton);
     EXPECT_TRUE(hud()->revivePanel->isVisible());
     EXPECT_EQ(g_onlyGodTx, 1);
-    EXPECT_EQ(GameMoney, 4999);
+    EXPECT_EQ(savedProgress().money, 4999);
     tap(kGiveUpButton);
     GameOverLayer* result = findOne<GameOverLayer>();
     ASSERT_NE(result, nullptr);
@@ -133,7 +134,7 @@ TEST_F(GameFlowTest, TheWeaponNineOfferShowsOnlyToThoseWithoutIt) {
     findOne<CToastLayer>()->removeFromParent();
     tap(kCloseGunOffer);
     EXPECT_FALSE(hud()->gunOffer->isVisible());
-    gun_openData[9] = 1;
+    savedProgress().gunOwnership[9] = 1;
     startMission(4);
     EXPECT_FALSE(hud()->gunOffer->isVisible());
 }
@@ -239,7 +240,7 @@ TEST_F(GameFlowTest, FromThePausePanelTheChooserAndTheHelpPagesOpenOverTheMissio
     EXPECT_EQ(chooser->zOrder(), 100);
     const int clock = hud()->missionClock;
     tap({500, 240});
-    EXPECT_EQ(g_OperMode, ModeLayer::kSlide);
+    EXPECT_EQ(savedProgress().aimMode, ModeLayer::kSlide);
     EXPECT_EQ(findOne<ModeLayer>(), nullptr);
     // Back on the paused panel: nothing runs under it until the player resumes.
     EXPECT_TRUE(directorPaused());
@@ -255,7 +256,7 @@ TEST_F(GameFlowTest, FromThePausePanelTheChooserAndTheHelpPagesOpenOverTheMissio
 
 TEST_F(GameFlowTest, TheHubButtonLeavesForTheMissionHubWithNoResult) {
     startMission(4);
-    const int stars = g_GameLevelStar[4], money = GameMoney;
+    const int stars = savedProgress().levelStars[4], money = savedProgress().money;
     tap(kPauseButton);
     tap(kHubButton);
     step();
@@ -264,8 +265,8 @@ TEST_F(GameFlowTest, TheHubButtonLeavesForTheMissionHubWithNoResult) {
     ASSERT_NE(front, nullptr);
     EXPECT_EQ(front, g_global()->m_pOutScene);
     EXPECT_NE(findOne<LevelLayer>(), nullptr);
-    EXPECT_EQ(g_GameLevelStar[4], stars);
-    EXPECT_EQ(GameMoney, money);
+    EXPECT_EQ(savedProgress().levelStars[4], stars);
+    EXPECT_EQ(savedProgress().money, money);
     EXPECT_EQ(g_global()->m_pGameLayer, nullptr);
 }
 
@@ -307,7 +308,7 @@ protected:
 };
 
 TEST_F(HelpSequenceTest, SlideAimingDemonstratesAndHandsOverAtStep23) {
-    const int bullets = gun_zd[0];
+    const int bullets = savedProgress().bullets[0];
     const std::vector<Second> seconds = play(1, 23);
     std::map<int, std::string> toasts;
     for (size_t i = 0; i < seconds.size(); ++i)
@@ -321,7 +322,7 @@ TEST_F(HelpSequenceTest, SlideAimingDemonstratesAndHandsOverAtStep23) {
     for (int s = 1; s <= 23; ++s)
         EXPECT_EQ(seconds[static_cast<size_t>(s) - 1].scopeOpen, s >= 4 && s < 21) << s;
     // The demonstration shot at step 16 counts like a real one.
-    EXPECT_EQ(gun_zd[0], bullets - 1);
+    EXPECT_EQ(savedProgress().bullets[0], bullets - 1);
     EXPECT_TRUE(g_enemySetAI);
     // The arrow is gone; from step 23 the player's touches act (once the last notice, which
     // takes touches while it shows, has gone).
@@ -350,7 +351,7 @@ TEST_F(HelpSequenceTest, TheArrowPointsAtTheTouchedSoldierTheDragAreaAndTheFireB
 }
 
 TEST_F(HelpSequenceTest, TiltAimingHoldsBreathShootsAtStep21AndClosesAtStep26) {
-    const int bullets = gun_zd[0];
+    const int bullets = savedProgress().bullets[0];
     const std::vector<Second> seconds = play(0, 27);
     std::map<int, std::string> toasts;
     for (size_t i = 0; i < seconds.size(); ++i)
@@ -364,7 +365,7 @@ TEST_F(HelpSequenceTest, TiltAimingHoldsBreathShootsAtStep21AndClosesAtStep26) {
                                                   {27, g_sMessage[39]}}));
     for (int s = 1; s <= 27; ++s)
         EXPECT_EQ(seconds[static_cast<size_t>(s) - 1].scopeOpen, s >= 4 && s < 26) << s;
-    EXPECT_EQ(gun_zd[0], bullets - 1);
+    EXPECT_EQ(savedProgress().bullets[0], bullets - 1);
 }
 
 TEST_F(HelpSequenceTest, InTiltAimingStep14HoldsTheBreath) {

@@ -1,6 +1,7 @@
 // The HUD's rules: the clock's start, med kits, the shield and its regeneration, the heartbeat,
 // the shield hint, bullets bought in the mission and the endless score.
 #include "BattleFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/LabelAtlas.h"
@@ -56,8 +57,8 @@ TEST_F(GameLayerTest, TheHudNamesTheMission) {
 }
 
 TEST_F(GameLayerTest, TheNumberDisplaysStartWithBulletsMedKitsAndNoEnemiesCounted) {
-    gun_zd[0] = 33;
-    GameHpNum = 2;
+    savedProgress().bullets[0] = 33;
+    savedProgress().medkits = 2;
     startMission(1, 0);
     EXPECT_EQ(display(GameLayer::kBulletsTag), "33");
     EXPECT_EQ(display(GameLayer::kMedKitsTag), "2");
@@ -69,13 +70,13 @@ TEST_F(GameLayerTest, TheNumberDisplaysStartWithBulletsMedKitsAndNoEnemiesCounte
 
 TEST_F(GameLayerTest, OutOfHealthAMedKitIsUsedAtOnceAndCounted) {
     startMission(4);
-    GameHpNum = 2;
-    const int usedToday = EveryDay[6][0];
+    savedProgress().medkits = 2;
+    const int usedToday = savedProgress().dailyTasks[6][0];
     hud()->playerHealth = -0.05f;
     step();
     EXPECT_FLOAT_EQ(hud()->playerHealth, 1.0f);
-    EXPECT_EQ(GameHpNum, 1);
-    EXPECT_EQ(EveryDay[6][0], usedToday + 1);
+    EXPECT_EQ(savedProgress().medkits, 1);
+    EXPECT_EQ(savedProgress().dailyTasks[6][0], usedToday + 1);
     EXPECT_FALSE(hud()->revivePanel->isVisible());
     step();
     EXPECT_EQ(display(GameLayer::kMedKitsTag), "1");
@@ -83,17 +84,17 @@ TEST_F(GameLayerTest, OutOfHealthAMedKitIsUsedAtOnceAndCounted) {
 
 TEST_F(GameLayerTest, AMedKitAtFullHealthIsNotUsed) {
     startMission(4);
-    GameHpNum = 2;
+    savedProgress().medkits = 2;
     audio().takeEffectLog();
     hud()->onHp();
-    EXPECT_EQ(GameHpNum, 2);
-    EXPECT_EQ(EveryDay[6][0], 0);
+    EXPECT_EQ(savedProgress().medkits, 2);
+    EXPECT_EQ(savedProgress().dailyTasks[6][0], 0);
     EXPECT_TRUE(played(audio().takeEffectLog(), "button_0.mp3"));
 }
 
 TEST_F(GameLayerTest, OutOfHealthWithoutMedKitsOffersTheRevive) {
     startMission(4);
-    GameHpNum = 0;
+    savedProgress().medkits = 0;
     hud()->playerHealth = 0;
     step();
     EXPECT_TRUE(hud()->revivePanel->isVisible());
@@ -120,7 +121,7 @@ TEST_F(GameLayerTest, TheShieldGoesUpAndDownAndClosesTheScope) {
 
 TEST_F(GameLayerTest, BehindTheShieldHealthComesBackEvery121Frames) {
     startMission(4);
-    g_nDunHelp = 1;
+    savedProgress().shieldHintShown = 1;
     hud()->onDun();
     hud()->playerHealth = 0.5f;
     step(120);
@@ -140,7 +141,7 @@ TEST_F(GameLayerTest, BehindTheShieldHealthComesBackEvery121Frames) {
 
 TEST_F(GameLayerTest, BelowThirtyPercentTheHeartBeatsEvery61Frames) {
     startMission(4);
-    g_nDunHelp = 1;
+    savedProgress().shieldHintShown = 1;
     hud()->playerHealth = 0.29f;
     std::vector<int> beats;
     for (int frame = 1; frame <= 200; ++frame) {
@@ -153,14 +154,14 @@ TEST_F(GameLayerTest, BelowThirtyPercentTheHeartBeatsEvery61Frames) {
 
 TEST_F(GameLayerTest, TheShieldHintShowsOnceInTheWholeProgress) {
     startMission(4);
-    ASSERT_EQ(g_nDunHelp, 0);
+    ASSERT_EQ(savedProgress().shieldHintShown, 0);
     hud()->playerHealth = 0.6f;
     step();
     EXPECT_EQ(effectsOnHud(12), 0);
     hud()->playerHealth = 0.5f;
     step();
     EXPECT_EQ(effectsOnHud(12), 1);
-    EXPECT_EQ(g_nDunHelp, 1);
+    EXPECT_EQ(savedProgress().shieldHintShown, 1);
     EXPECT_EQ(eng::KeyValueStore::instance().getInt("g_nDunHelp"), 1);
     hud()->playerHealth = 0.4f;
     step();
@@ -171,14 +172,14 @@ TEST_F(GameLayerTest, TheShieldHintShowsOnceInTheWholeProgress) {
 }
 
 TEST_F(GameLayerTest, BulletsBoughtInAMissionCostOneAndAHalfPacks) {
-    GameGun_Index = 3; // a pack costs 1400, 2100 in a mission
-    gun_openData[3] = 2;
+    savedProgress().carriedGun = 3; // a pack costs 1400, 2100 in a mission
+    savedProgress().gunOwnership[3] = 2;
     startMission(4);
     setMoney(2100);
-    const int bullets = gun_zd[3];
+    const int bullets = savedProgress().bullets[3];
     hud()->onAddZD();
-    EXPECT_EQ(gun_zd[3], bullets + 20);
-    EXPECT_EQ(GameMoney, 0);
+    EXPECT_EQ(savedProgress().bullets[3], bullets + 20);
+    EXPECT_EQ(savedProgress().money, 0);
     EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameMoney"), 0);
     EXPECT_EQ(display(GameLayer::kBulletsTag), std::to_string(bullets + 20));
     TX* price = nullptr;
@@ -193,7 +194,7 @@ TEST_F(GameLayerTest, BulletsBoughtInAMissionCostOneAndAHalfPacks) {
 TEST_F(GameLayerTest, WithoutTheMoneyBuyingBulletsShowsOneNoticeAndChangesNothing) {
     startMission(4);
     setMoney(1499);
-    const int bullets = gun_zd[0];
+    const int bullets = savedProgress().bullets[0];
     auto notices = [this] {
         int n = 0;
         for (EffectSprite* e : find<EffectSprite>())
@@ -204,24 +205,24 @@ TEST_F(GameLayerTest, WithoutTheMoneyBuyingBulletsShowsOneNoticeAndChangesNothin
     EXPECT_EQ(notices(), 1);
     hud()->onAddZD(); // still showing: no second one
     EXPECT_EQ(notices(), 1);
-    EXPECT_EQ(gun_zd[0], bullets);
-    EXPECT_EQ(GameMoney, 1499);
+    EXPECT_EQ(savedProgress().bullets[0], bullets);
+    EXPECT_EQ(savedProgress().money, 1499);
 }
 
 // A player with no money and no rounds for the weapon carried is not sent in to lose: the
 // starter rifle goes in with a free pack, and the mission pays.
 TEST_F(GameLayerTest, ABrokePlayerWithNoBulletsCanWinAPayingMission) {
-    gun_openData[0] = OWN_HAVE;
-    gun_openData[2] = OWN_CARRIED;
-    GameGun_Index = 2;
-    std::fill(std::begin(gun_zd), std::end(gun_zd), 0);
+    savedProgress().gunOwnership[0] = OWN_HAVE;
+    savedProgress().gunOwnership[2] = OWN_CARRIED;
+    savedProgress().carriedGun = 2;
+    std::fill(std::begin(savedProgress().bullets), std::end(savedProgress().bullets), 0);
     setMoney(0);
     g_creatRzNum = 1;   // no hostage in the way of the shots
     startMission(1, 0); // five soldiers, 150 each
-    EXPECT_EQ(GameGun_Index, 0);
-    EXPECT_EQ(gun_openData[0], OWN_CARRIED);
-    EXPECT_EQ(gun_openData[2], OWN_HAVE);
-    EXPECT_EQ(gun_zd[0], 20);
+    EXPECT_EQ(savedProgress().carriedGun, 0);
+    EXPECT_EQ(savedProgress().gunOwnership[0], OWN_CARRIED);
+    EXPECT_EQ(savedProgress().gunOwnership[2], OWN_HAVE);
+    EXPECT_EQ(savedProgress().bullets[0], 20);
     EXPECT_EQ(eng::KeyValueStore::instance().getInt("gun_zd0"), 20);
     g_creatRzNum = 1;
     for (int frame = 0; frame < 6000 && !findOne<GameSuccessLayer>(); ++frame) {
@@ -230,13 +231,13 @@ TEST_F(GameLayerTest, ABrokePlayerWithNoBulletsCanWinAPayingMission) {
         for (Enemy* e : soldiers())
             if (!e->isDying())
                 target = e;
-        if (target && gun_zd[0] > 0)
+        if (target && savedProgress().bullets[0] > 0)
             shootAt(target, 0);
         step();
     }
-    ASSERT_NE(findOne<GameSuccessLayer>(), nullptr) << "rounds left " << gun_zd[0];
-    EXPECT_EQ(GameMoney, 5 * 150);
-    EXPECT_EQ(g_GameLevelStar[1], 1);
+    ASSERT_NE(findOne<GameSuccessLayer>(), nullptr) << "rounds left " << savedProgress().bullets[0];
+    EXPECT_EQ(savedProgress().money, 5 * 150);
+    EXPECT_EQ(savedProgress().levelStars[1], 1);
 }
 
 // Who can fire keeps what they carry, however little money is left.
@@ -250,16 +251,16 @@ TEST_F(GameLayerTest, APlayerWhoCanFireKeepsTheCarriedWeapon) {
                  {"broken, with money for the repair", 5, 50000, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gun_openData[0] = OWN_HAVE;
-        gun_openData[2] = OWN_CARRIED;
-        GameGun_Index = 2;
-        gun_zd[2] = c.rounds;
-        gun_zd[0] = 0;
-        gun_mosunData[2] = c.condition;
+        savedProgress().gunOwnership[0] = OWN_HAVE;
+        savedProgress().gunOwnership[2] = OWN_CARRIED;
+        savedProgress().carriedGun = 2;
+        savedProgress().bullets[2] = c.rounds;
+        savedProgress().bullets[0] = 0;
+        savedProgress().gunCondition[2] = c.condition;
         setMoney(c.money);
         startMission(1, 0);
-        EXPECT_EQ(GameGun_Index, 2);
-        EXPECT_EQ(gun_zd[0], 0);
+        EXPECT_EQ(savedProgress().carriedGun, 2);
+        EXPECT_EQ(savedProgress().bullets[0], 0);
     }
 }
 
@@ -273,14 +274,14 @@ TEST_F(GameLayerTest, TheEndlessScoreIsKillsSquaredPerSecondTimesAHundred) {
 }
 
 TEST_F(GameLayerTest, TheEquipmentBarShowsTheWornPiecesCondition) {
-    GameEqul_Index = 1;
-    fay_mosunData[1] = 0.5f;
+    savedProgress().wornEquipment = 1;
+    savedProgress().equipmentCondition[1] = 0.5f;
     startMission(4);
     step();
     ASSERT_NE(hud()->equipBar, nullptr);
     EXPECT_FLOAT_EQ(hud()->equipBar->textureRect().size.width, 28.5f);
     EXPECT_GT(hud()->barBatch->zOrder(), 0); // over the plates they sit in
-    GameEqul_Index = -1;
+    savedProgress().wornEquipment = -1;
     startMission(4);
     EXPECT_EQ(hud()->equipBar, nullptr);
 }

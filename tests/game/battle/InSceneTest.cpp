@@ -1,6 +1,7 @@
 // The mission host: its layers and their order, what building it counts, and the registry
 // slots of its screens.
 #include "BattleFixture.h"
+#include "game/shell/Progress.h"
 
 #include "game/battle/GamePause.h"
 #include "game/shell/OutScene.h"
@@ -24,10 +25,10 @@ TEST_F(InSceneTest, BuildsBattlefieldScopeAndHudInThatOrder) {
 }
 
 TEST_F(InSceneTest, EachMissionEnteredIsCounted) {
-    const int before = g_firstHelp;
+    const int before = savedProgress().missionsEntered;
     startMission(1);
     startMission(2);
-    EXPECT_EQ(g_firstHelp, before + 2);
+    EXPECT_EQ(savedProgress().missionsEntered, before + 2);
 }
 
 TEST_F(InSceneTest, ScreensLeaveTheirSlotsEmptyWhenDestroyed) {

@@ -1,6 +1,7 @@
 // The result screens: the success screen's payout and its order, the failure screen changing
 // nothing, the shake, and where each button leads.
 #include "BattleFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/platform/KeyValueStore.h"
@@ -26,7 +27,11 @@ namespace {
 class ResultScreensTest : public BattleFixture {
 protected:
     template <class T> T* showResult(int z) {
-        T* result = T::create();
+        T* result = nullptr;
+        if constexpr (requires { T::create(savedProgress()); })
+            result = T::create(savedProgress());
+        else
+            result = T::create();
         host()->addChild(result, z);
         return result;
     }
@@ -90,11 +95,11 @@ TEST_F(ResultScreensTest, TheFirstWinOfMissionZeroPaysUnlocksAndSaves) {
     startMission(0, 0);
     hud()->missionClock = 247;
     auto* screen = showResult<GameSuccessLayer>(20);
-    EXPECT_EQ(GameMoney, 300);
-    EXPECT_EQ(gun_zd[0], 24);
-    EXPECT_EQ(g_GameLevelStar[0], 1);
-    EXPECT_EQ(GameLevelSuf[1], 0);
-    EXPECT_EQ(EveryDay[3][0], 1);
+    EXPECT_EQ(savedProgress().money, 300);
+    EXPECT_EQ(savedProgress().bullets[0], 24);
+    EXPECT_EQ(savedProgress().levelStars[0], 1);
+    EXPECT_EQ(savedProgress().levelLocked[1], 0);
+    EXPECT_EQ(savedProgress().dailyTasks[3][0], 1);
     EXPECT_EQ(starRows(screen, 255), (std::vector<float>{170}));
     EXPECT_TRUE(starRows(screen, 320).empty());
     EXPECT_EQ(numberAt(screen, {440, 360}), "2");
@@ -118,18 +123,18 @@ TEST_F(ResultScreensTest, TheFirstWinOfMissionZeroPaysUnlocksAndSaves) {
 TEST_F(ResultScreensTest, AWinAtThreeStarsPaysAmmunitionOnly) {
     startMission(15, 3);
     setMoney(1000);
-    const int bullets = gun_zd[0];
+    const int bullets = savedProgress().bullets[0];
     auto* screen = showResult<GameSuccessLayer>(20);
-    EXPECT_EQ(GameMoney, 1000);
+    EXPECT_EQ(savedProgress().money, 1000);
     EXPECT_EQ(numberAt(screen, {440, 295}), "0");
-    EXPECT_EQ(gun_zd[0], bullets + 2 * 220);
+    EXPECT_EQ(savedProgress().bullets[0], bullets + 2 * 220);
     EXPECT_EQ(numberAt(screen, {440, 360}), "220");
-    EXPECT_EQ(g_GameLevelStar[15], 3);
+    EXPECT_EQ(savedProgress().levelStars[15], 3);
     EXPECT_EQ(starRows(screen, 255).size(), 3u);
     EXPECT_EQ(starRows(screen, 320).size(), 2u);
     EXPECT_EQ(emblemStars(screen), "ggg");
     EXPECT_EQ(buttons(screen), 1u); // the last mission at full stars leads nowhere further
-    EXPECT_EQ(GameLevelSuf[16], 0);
+    EXPECT_EQ(savedProgress().levelLocked[16], 0);
 }
 
 TEST_F(ResultScreensTest, TheStarStepAndTheMoneyFollowTheStarRowPlayed) {
@@ -140,13 +145,13 @@ TEST_F(ResultScreensTest, TheStarStepAndTheMoneyFollowTheStarRowPlayed) {
                           Case{15, 2, 145 * 150, 290, 3}}) {
         startMission(c.level, c.stars);
         setMoney(0);
-        GameLevelSuf[c.level + 1] = 1;
-        const int bullets = gun_zd[0];
+        savedProgress().levelLocked[c.level + 1] = 1;
+        const int bullets = savedProgress().bullets[0];
         auto* screen = showResult<GameSuccessLayer>(20);
-        EXPECT_EQ(GameMoney, c.money) << c.level;
-        EXPECT_EQ(gun_zd[0], bullets + c.ammunition) << c.level;
-        EXPECT_EQ(g_GameLevelStar[c.level], c.starsAfter) << c.level;
-        EXPECT_EQ(GameLevelSuf[c.level + 1], 0) << c.level;
+        EXPECT_EQ(savedProgress().money, c.money) << c.level;
+        EXPECT_EQ(savedProgress().bullets[0], bullets + c.ammunition) << c.level;
+        EXPECT_EQ(savedProgress().levelStars[c.level], c.starsAfter) << c.level;
+        EXPECT_EQ(savedProgress().levelLocked[c.level + 1], 0) << c.level;
         EXPECT_EQ(buttons(screen), 2u) << c.level;
         EXPECT_EQ(emblemStars(screen), std::string(c.starsAfter, 'g') + std::string(3 - c.starsAfter, '-'));
     }
@@ -162,13 +167,13 @@ TEST_F(ResultScreensTest, TheEndlessRunPaysPerKillAndKeepsTheBestScore) {
         setMoney(0);
         Full_DeadNpc = 10;
         Full_Score = c.score;
-        Full_ScoreMax = c.best;
-        const int bullets = gun_zd[0];
+        savedProgress().endlessBestScore = c.best;
+        const int bullets = savedProgress().bullets[0];
         auto* screen = showResult<GameSuccessLayer>(20);
-        EXPECT_EQ(GameMoney, 750);
-        EXPECT_EQ(gun_zd[0], bullets + 20);
-        EXPECT_EQ(Full_ScoreMax, c.newBest ? c.score : c.best);
-        EXPECT_EQ(saved("Full_ScoreMax"), Full_ScoreMax);
+        EXPECT_EQ(savedProgress().money, 750);
+        EXPECT_EQ(savedProgress().bullets[0], bullets + 20);
+        EXPECT_EQ(savedProgress().endlessBestScore, c.newBest ? c.score : c.best);
+        EXPECT_EQ(saved("Full_ScoreMax"), savedProgress().endlessBestScore);
         // The run is over, not won: a new best says so, any other end says the run ended.
         EXPECT_TRUE(captionIs(screen, c.newBest ? "o_success_1.png" : "o_run_over.png"));
         EXPECT_FALSE(captionIs(screen, "o_success.png"));
@@ -182,7 +187,7 @@ TEST_F(ResultScreensTest, TheEndlessRunPaysPerKillAndKeepsTheBestScore) {
         EXPECT_EQ(numberAt(screen, {180, 360}), std::to_string(c.best)); // the best before this run
         EXPECT_EQ(numberAt(screen, {440, 360}), "10");
         EXPECT_EQ(buttons(screen), 1u);
-        EXPECT_EQ(g_GameLevelStar[kEndlessLevel], 0);
+        EXPECT_EQ(savedProgress().levelStars[kEndlessLevel], 0);
     }
 }
 
@@ -262,15 +267,15 @@ TEST_F(ResultScreensTest, TheShakeStaysWithinSixPointsAndEndsAtTheOrigin) {
 TEST_F(ResultScreensTest, ALostMissionChangesNothing) {
     startMission(4, 1);
     step(30);
-    const std::string before = progressEntries().dump();
+    const std::string before = progressEntries(savedProgress()).dump();
     auto* screen = showResult<GameOverLayer>(0);
     step(60);
-    EXPECT_EQ(progressEntries().dump(), before);
+    EXPECT_EQ(progressEntries(savedProgress()).dump(), before);
     screen->onReat();
     step();
     EXPECT_EQ(GameLevel_Index, 4);
     EXPECT_NE(findOne<LevelLayer>(), nullptr);
-    EXPECT_EQ(progressEntries().dump(), before);
+    EXPECT_EQ(progressEntries(savedProgress()).dump(), before);
 }
 
 TEST_F(ResultScreensTest, TheFailureScreensButtonsLeadToTheMapOrTheHub) {

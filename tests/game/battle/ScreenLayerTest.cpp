@@ -1,6 +1,7 @@
 // The battlefield: the opening soldiers, spawning and depth order, the win and its delay, the
 // scope's opening and closing, tilt and the view's clamp.
 #include "BattleFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/render/TextureCache.h"
@@ -278,8 +279,8 @@ TEST_F(ScreenLayerTest, TheZoomedViewStaysOnThePicture) {
 
 TEST_F(ScreenLayerTest, TiltReportsGiveAClampedAimingVelocity) {
     startMission(1, 0, 0);
-    GameGun_Index = 0; // sensitivity 70: factor 48
-    tilt(0.1f, 0.3f);  // closed: 0.3 is level
+    savedProgress().carriedGun = 0; // sensitivity 70: factor 48
+    tilt(0.1f, 0.3f);               // closed: 0.3 is level
     EXPECT_FLOAT_EQ(field()->tiltBaseY, 0.3f);
     EXPECT_NEAR(field()->tiltX, 4.8f, 1e-4);
     EXPECT_NEAR(field()->tiltY, 0.0f, 1e-4);
@@ -290,7 +291,7 @@ TEST_F(ScreenLayerTest, TiltReportsGiveAClampedAimingVelocity) {
     EXPECT_FLOAT_EQ(field()->tiltX, 100);
     EXPECT_FLOAT_EQ(field()->tiltY, 0);
     // Weapons 8 and 9 are steadier: factor 28.
-    GameGun_Index = 9;
+    savedProgress().carriedGun = 9;
     field()->tiltX = 0;
     tilt(0.5f, 0);
     EXPECT_NEAR(field()->tiltX, 14, 1e-4);

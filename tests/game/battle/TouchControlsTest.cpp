@@ -1,6 +1,7 @@
 // The scope's touch controls and the aiming-mode chooser: what each control claims, what it
 // does, and that claimed touches never reach the battlefield.
 #include "BattleFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "game/battle/KillingLight.h"
@@ -25,9 +26,9 @@ protected:
 
 TEST_F(TouchControlsTest, TheFireButtonFiresAndKeepsTheScopeOpen) {
     openScope(1, 1, 1);
-    const int bullets = gun_zd[0];
+    const int bullets = savedProgress().bullets[0];
     tap(kOnFireButton);
-    EXPECT_EQ(gun_zd[0], bullets - 1);
+    EXPECT_EQ(savedProgress().bullets[0], bullets - 1);
     EXPECT_TRUE(scope()->isVisible());
 }
 
@@ -35,9 +36,9 @@ TEST_F(TouchControlsTest, TheControlsAreRectanglesWithTheirEdgesInside) {
     openScope(1, 1, 1);
     KillingLightS* fire = field()->fireButton.get();
     EXPECT_EQ(fire->rect(), eng::Rect(0, 0, 150, 150));
-    const int bullets = gun_zd[0];
+    const int bullets = savedProgress().bullets[0];
     tap({653, 145}); // the top-left corner of the button
-    EXPECT_EQ(gun_zd[0], bullets - 1);
+    EXPECT_EQ(savedProgress().bullets[0], bullets - 1);
     EXPECT_TRUE(scope()->isVisible());
     step(20);        // the recoil shakes the whole scope view, the button with it
     tap({652, 100}); // just beside it: the battlefield closes the scope
@@ -90,10 +91,10 @@ TEST_F(TouchControlsTest, DuringTheDemonstrationControlsSwallowTouchesAndDoNothi
         startMission(0, 0, mode);
         field()->openCama({400, 300});
         step(13);
-        const int bullets = gun_zd[0];
+        const int bullets = savedProgress().bullets[0];
         const eng::Vec2 at = field()->position();
         tap(kOnFireButton);
-        EXPECT_EQ(gun_zd[0], bullets);
+        EXPECT_EQ(savedProgress().bullets[0], bullets);
         tap(kOnBreathButton); // breath in tilt aiming, a drag in slide aiming
         touchDown({100, 100});
         touchMove({150, 150});
@@ -110,12 +111,12 @@ class ModeChoiceTest : public BattleFixture, public ::testing::WithParamInterfac
 TEST_P(ModeChoiceTest, ChoosingSetsTheModeAndTheAccelerometerAndCloses) {
     const int mode = GetParam();
     startMission(1, 1, 1 - mode);
-    host()->addChild(ModeLayer::create(), 100);
+    host()->addChild(ModeLayer::create(savedProgress()), 100);
     step();
     eng::Director::instance().pause();
     audio().takeEffectLog();
     tap(mode == 0 ? eng::Vec2{300, 240} : eng::Vec2{500, 240});
-    EXPECT_EQ(g_OperMode, mode);
+    EXPECT_EQ(savedProgress().aimMode, mode);
     EXPECT_EQ(field()->isAccelerometerEnabled(), mode == 0);
     EXPECT_FALSE(eng::Director::instance().isPaused());
     EXPECT_EQ(findOne<ModeLayer>(), nullptr);
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeChoiceTest, ::testing::Values(0, 1));
 
 TEST_F(TouchControlsTest, TheChooserTakesEveryTouchItsButtonsMiss) {
     startMission(1, 1, 1);
-    host()->addChild(ModeLayer::create(), 100);
+    host()->addChild(ModeLayer::create(savedProgress()), 100);
     step();
     tap({100, 400});
     EXPECT_FALSE(scope()->isVisible());

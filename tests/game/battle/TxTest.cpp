@@ -130,8 +130,8 @@ TEST_F(TxTest, WarningsBlinkThenFade) {
 }
 
 TEST_F(TxTest, MoneyTextsShowWhatTheMissionCharges) {
-    GameGun_Index = 1; // one pack of bullets at the hub: 1200
-    GameEqul_Index = 2;
+    savedProgress().carriedGun = 1; // one pack of bullets at the hub: 1200
+    savedProgress().wornEquipment = 2;
     ASSERT_EQ(g_GunTable[1][1], 1200);
     const std::pair<int, const char*> cases[] = {{13, "-1800"}, {17, "-7000"}};
     for (const auto& [id, text] : cases) {
@@ -149,7 +149,7 @@ TEST_F(TxTest, MoneyTextsShowWhatTheMissionCharges) {
 }
 
 TEST_F(TxTest, NoEquipmentWornCostsNothingToShow) {
-    GameEqul_Index = -1;
+    savedProgress().wornEquipment = -1;
     auto* label = dynamic_cast<eng::LabelBMFont*>(make(TX::kEquipPrice)->getChildByTag(10));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->string(), "-0");

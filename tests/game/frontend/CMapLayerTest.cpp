@@ -1,4 +1,5 @@
 #include "FrontEndFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/platform/HostBridge.h"
 #include "engine/scene/LabelTTF.h"
@@ -113,9 +114,9 @@ TEST_F(CMapLayerTest, OnlyTouchesThatTravelLessThanTenPointsSideways) {
 
 TEST_F(CMapLayerTest, IconsShowLocksAndStarsFromTheProgress) {
     launch();
-    GameLevelSuf[1] = 0;
-    g_GameLevelStar[0] = 3;
-    g_GameLevelStar[1] = 1;
+    savedProgress().levelLocked[1] = 0;
+    savedProgress().levelStars[0] = 3;
+    savedProgress().levelStars[1] = 1;
     CMapLayer* map = replaceScreens<CMapLayer>();
     const struct {
         int slot;
@@ -155,7 +156,7 @@ TEST_F(CMapLayerTest, EachIconCarriesItsMissionsNameAbove) {
 
 TEST_F(CMapLayerTest, TheEndlessSlotShowsTheBestScoreAndItsCover) {
     launch();
-    Full_ScoreMax = 4321;
+    savedProgress().endlessBestScore = 4321;
     CMapLayer* map = replaceScreens<CMapLayer>();
     EXPECT_TRUE(showsFrame(map->levelIcons[6], "u_level_1.png"));
     EXPECT_TRUE(showsFrame(map->endlessCover, "level_full.png"));
@@ -177,11 +178,11 @@ TEST_F(CMapLayerTest, OwningWeaponNineOrOpeningLevelFourteenUnlocksTheEndlessMis
     launch();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.gun9 << " " << c.level14Lock);
-        GameLevelSuf[kEndlessLevel] = 1;
-        gun_openData[9] = c.gun9;
-        GameLevelSuf[14] = c.level14Lock;
+        savedProgress().levelLocked[kEndlessLevel] = 1;
+        savedProgress().gunOwnership[9] = c.gun9;
+        savedProgress().levelLocked[14] = c.level14Lock;
         CMapLayer* map = replaceScreens<CMapLayer>();
-        EXPECT_EQ(GameLevelSuf[kEndlessLevel] == 0, c.open);
+        EXPECT_EQ(savedProgress().levelLocked[kEndlessLevel] == 0, c.open);
         EXPECT_TRUE(showsFrame(map->endlessCover, c.open ? "level_full_1.png" : "level_full.png"));
         EXPECT_TRUE(showsFrame(map->levelIcons[6], c.open ? "u_level_0.png" : "u_level_1.png"));
     }
@@ -200,7 +201,7 @@ TEST_F(CMapLayerTest, PageButtonsScrollToTheirPage) {
 
 TEST_F(CMapLayerTest, AMissionOnALaterPageOpensOnceScrolledTo) {
     launch();
-    GameLevelSuf[12] = 0;
+    savedProgress().levelLocked[12] = 0;
     CMapLayer* map = replaceScreens<CMapLayer>();
     press(map->pageButtons[2]);
     step(kSnapFrames);
@@ -211,7 +212,7 @@ TEST_F(CMapLayerTest, AMissionOnALaterPageOpensOnceScrolledTo) {
 
 TEST_F(CMapLayerTest, TheOpenEndlessMissionOpensItsHub) {
     launch();
-    GameLevelSuf[14] = 0;
+    savedProgress().levelLocked[14] = 0;
     CMapLayer* map = replaceScreens<CMapLayer>();
     press(map->pageButtons[1]);
     step(kSnapFrames);
@@ -257,7 +258,7 @@ TEST_F(CMapLayerTest, ReturningToTheMapAlwaysShowsPageZero) {
     CMapLayer* map = replaceScreens<CMapLayer>();
     press(map->pageButtons[2]);
     step(kSnapFrames);
-    g_SaveLianXuFur = 1;
+    savedProgress().loginRewardTaken = 1;
     pressAt(map, {10, 480}); // back to the menu
     auto* menu = findOne<MenuLayer>();
     ASSERT_NE(menu, nullptr);

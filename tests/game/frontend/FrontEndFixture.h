@@ -51,7 +51,11 @@ protected:
     template <class T> T* replaceScreens(int z = 0) {
         for (eng::Layer* layer : screens())
             layer->removeFromParent(true);
-        T* screen = T::create();
+        T* screen = nullptr;
+        if constexpr (requires { T::create(savedProgress()); })
+            screen = T::create(savedProgress());
+        else
+            screen = T::create();
         host()->addChild(screen, z);
         step();
         return screen;
@@ -141,7 +145,7 @@ protected:
 
     // Sets the balance as a save would have left it.
     static void setMoney(int amount) {
-        GameMoney = amount;
-        sealMoneyBalance();
+        savedProgress().money = amount;
+        sealMoneyBalance(savedProgress());
     }
 };

@@ -3,6 +3,7 @@
 // pixels allowed where anti-aliased text edges fall differently. SNIPER_UPDATE_GOLDEN=1 writes
 // the pictures again after a deliberate change; a failing frame is left beside the build.
 #include "FrontEndFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
@@ -37,30 +38,30 @@ protected:
 
 TEST_F(FrontEndGoldenTest, Menu) {
     launch();
-    g_SaveLianXuFur = 1;
+    savedProgress().loginRewardTaken = 1;
     step(kIntroFrames + 60); // the five bullet holes are in place
     expectMatchesGolden("menu");
 }
 
 TEST_F(FrontEndGoldenTest, Map) {
     launch();
-    GameLevelSuf[1] = 0;
-    g_GameLevelStar[0] = 2;
-    Full_ScoreMax = 1200;
+    savedProgress().levelLocked[1] = 0;
+    savedProgress().levelStars[0] = 2;
+    savedProgress().endlessBestScore = 1200;
     replaceScreens<CMapLayer>();
     expectMatchesGolden("map");
 }
 
 TEST_F(FrontEndGoldenTest, Hub) {
     launch();
-    GameGun_Index = 4;
-    gun_openData[0] = 1;
-    gun_openData[4] = 2;
-    gun_mosunData[4] = 0.6f;
-    GameEqul_Index = 1;
-    fly_openData[1] = 2;
-    fay_mosunData[1] = 0.3f;
-    GameHpNum = 2;
+    savedProgress().carriedGun = 4;
+    savedProgress().gunOwnership[0] = 1;
+    savedProgress().gunOwnership[4] = 2;
+    savedProgress().gunCondition[4] = 0.6f;
+    savedProgress().wornEquipment = 1;
+    savedProgress().equipmentOwnership[1] = 2;
+    savedProgress().equipmentCondition[1] = 0.3f;
+    savedProgress().medkits = 2;
     setMoney(12345);
     replaceScreens<LevelLayer>();
     step(18);
@@ -69,16 +70,16 @@ TEST_F(FrontEndGoldenTest, Hub) {
 
 TEST_F(FrontEndGoldenTest, WeaponShop) {
     launch();
-    gun_openData[3] = 1;
+    savedProgress().gunOwnership[3] = 1;
     replaceScreens<LevelShopLayer>();
     expectMatchesGolden("weapon_shop");
 }
 
 TEST_F(FrontEndGoldenTest, EquipmentShop) {
     launch();
-    fly_openData[0] = 1;
-    fly_openData[2] = 2;
-    GameEqul_Index = 2;
+    savedProgress().equipmentOwnership[0] = 1;
+    savedProgress().equipmentOwnership[2] = 2;
+    savedProgress().wornEquipment = 2;
     replaceScreens<LevelFlyLayer>();
     expectMatchesGolden("equipment_shop");
 }

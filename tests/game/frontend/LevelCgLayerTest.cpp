@@ -1,4 +1,5 @@
 #include "FrontEndFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/core/Director.h"
@@ -23,16 +24,16 @@ class LevelCgLayerTest : public FrontEndFixture {
 protected:
     static void own(std::initializer_list<int> guns) {
         for (int g : guns)
-            gun_openData[g] = 1;
+            savedProgress().gunOwnership[g] = 1;
     }
     static void ownPieces(std::initializer_list<int> pieces) {
         for (int p : pieces)
-            fly_openData[p] = 1;
+            savedProgress().equipmentOwnership[p] = 1;
     }
     static void resetOwnership() {
-        for (int& state : gun_openData)
+        for (int& state : savedProgress().gunOwnership)
             state = 0;
-        for (int& state : fly_openData)
+        for (int& state : savedProgress().equipmentOwnership)
             state = 0;
     }
     eng::MenuItem* enterButton(LevelCgLayer* check) { return itemAt(check, {400, 80}); }
@@ -61,9 +62,9 @@ TEST_F(LevelCgLayerTest, TheWeaponOfferIsTheFirstNotOwnedAboveTheStartOfTheSearc
     };
     for (const auto& c : cases) {
         resetOwnership();
-        gun_openData[c.gun] = 2;
+        savedProgress().gunOwnership[c.gun] = 2;
         own(c.owned);
-        EXPECT_EQ(LevelCgLayer::suggestGun(c.gun, c.level), c.offer)
+        EXPECT_EQ(LevelCgLayer::suggestGun(savedProgress(), c.gun, c.level), c.offer)
             << "gun " << c.gun << " level " << c.level;
     }
 }
@@ -80,16 +81,16 @@ TEST_F(LevelCgLayerTest, TheEquipmentOfferIsTheFirstNotOwnedAboveTheWornPiece) {
     for (const auto& c : cases) {
         resetOwnership();
         if (c.worn >= 0)
-            fly_openData[c.worn] = 2;
+            savedProgress().equipmentOwnership[c.worn] = 2;
         ownPieces(c.owned);
-        EXPECT_EQ(LevelCgLayer::suggestEquip(c.worn), c.offer) << "worn " << c.worn;
+        EXPECT_EQ(LevelCgLayer::suggestEquip(savedProgress(), c.worn), c.offer) << "worn " << c.worn;
     }
 }
 
 TEST_F(LevelCgLayerTest, OwnedOffersHideTheirBuyButtons) {
     launch();
     GameLevel_Index = 13;
-    gun_openData[9] = 1;
+    savedProgress().gunOwnership[9] = 1;
     ownPieces({0, 1, 2, 3});
     auto* check = replaceScreens<LevelCgLayer>(1);
     EXPECT_EQ(check->suggestedGun, 9);
@@ -130,8 +131,8 @@ TEST_F(LevelCgLayerTest, TheLoaderRunsOneHundredSeventyFramesBeforeTheEnterButto
 TEST_F(LevelCgLayerTest, TheOffersOpenTheirBuyDialogs) {
     launch();
     GameLevel_Index = 7;
-    GameGun_Index = 2;
-    gun_openData[2] = 2;
+    savedProgress().carriedGun = 2;
+    savedProgress().gunOwnership[2] = 2;
     auto* check = replaceScreens<LevelCgLayer>(1);
     press(check->gunBuyButton);
     EXPECT_EQ(g_nTostID, 4);
@@ -151,9 +152,9 @@ TEST_F(LevelCgLayerTest, BuyingTheOfferedWeaponCarriesItIntoTheMission) {
     ASSERT_EQ(check->suggestedGun, 1);
     press(check->gunBuyButton);
     confirmDialog();
-    EXPECT_EQ(GameMoney, 0);
-    EXPECT_EQ(GameGun_Index, 1);
-    EXPECT_EQ(gun_openData[1], 2);
+    EXPECT_EQ(savedProgress().money, 0);
+    EXPECT_EQ(savedProgress().carriedGun, 1);
+    EXPECT_EQ(savedProgress().gunOwnership[1], 2);
     EXPECT_FALSE(check->gunBuyButton->isVisible());
     EXPECT_EQ(findOne<LevelCgLayer>(), check);
 }
@@ -193,7 +194,7 @@ TEST_F(LevelCgLayerDrawnTest, TheMissionDecodesTheScopeOfItsGunsTierOnly) {
         const auto gun = std::find_if(std::begin(g_GunTable), std::end(g_GunTable),
                                       [&](const auto& row) { return row[GUN_TIER] == tier; });
         ASSERT_NE(gun, std::end(g_GunTable));
-        GameGun_Index = static_cast<int>(gun - std::begin(g_GunTable));
+        savedProgress().carriedGun = static_cast<int>(gun - std::begin(g_GunTable));
         GameLevel_Index = 1;
         auto* check = replaceScreens<LevelCgLayer>(1);
         step(LevelCgLayer::kLoaderFrames);
@@ -222,7 +223,7 @@ TEST_F(LevelCgLayerTest, EnteringALaterMissionStartsIt) {
 
 TEST_F(LevelCgLayerTest, OnANewGameTheHelpPagesComeBeforeTheFirstMission) {
     launch();
-    ASSERT_EQ(g_GameLevelStar[0], 0);
+    ASSERT_EQ(savedProgress().levelStars[0], 0);
     auto* check = replaceScreens<LevelCgLayer>(1);
     step(LevelCgLayer::kLoaderFrames);
     eng::AudioEngine::instance().takeEffectLog();
@@ -241,7 +242,7 @@ TEST_F(LevelCgLayerTest, OnANewGameTheHelpPagesComeBeforeTheFirstMission) {
 
 TEST_F(LevelCgLayerTest, AFirstMissionAlreadyWonGoesStraightIn) {
     launch();
-    g_GameLevelStar[0] = 1;
+    savedProgress().levelStars[0] = 1;
     auto* check = replaceScreens<LevelCgLayer>(1);
     step(LevelCgLayer::kLoaderFrames);
     press(enterButton(check));

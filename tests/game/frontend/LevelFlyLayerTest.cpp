@@ -1,4 +1,5 @@
 #include "FrontEndFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/scene/LabelAtlas.h"
 #include "game/frontend/LevelFlyLayer.h"
@@ -17,10 +18,10 @@ protected:
 
 TEST_F(LevelFlyLayerTest, FourPiecesWithTheirPricesAndStates) {
     launch();
-    fly_openData[1] = 1;
-    fly_openData[2] = 2;
-    GameEqul_Index = 2;
-    fly_openData[3] = 2; // worn earlier, not now
+    savedProgress().equipmentOwnership[1] = 1;
+    savedProgress().equipmentOwnership[2] = 2;
+    savedProgress().wornEquipment = 2;
+    savedProgress().equipmentOwnership[3] = 2; // worn earlier, not now
     LevelFlyLayer* shop = replaceScreens<LevelFlyLayer>();
     const eng::Vec2 places[] = {{10, 190}, {410, 190}, {10, 5}, {410, 5}};
     const char* states[] = {"buy_bt_0.png", "buy_bt_1.png", "buy_bt_2.png", "buy_bt_1.png"};
@@ -32,7 +33,7 @@ TEST_F(LevelFlyLayerTest, FourPiecesWithTheirPricesAndStates) {
         EXPECT_TRUE(buttonShows(shop, i, states[i]));
         EXPECT_EQ(nodeAt<eng::LabelAtlas>(shop->equipButtons[i], {-220, 0})->string(), prices[i]);
     }
-    EXPECT_EQ(fly_openData[3], 1);
+    EXPECT_EQ(savedProgress().equipmentOwnership[3], 1);
     EXPECT_EQ(g_LevelShopCanvas, 0);
 }
 
@@ -58,10 +59,10 @@ TEST_F(LevelFlyLayerTest, BuyingTheAlloySuitWithExactlyItsPriceLeavesNothingAndI
     press(shop->equipButtons[3]);
     confirmDialog();
     step();
-    EXPECT_EQ(GameMoney, 0);
-    EXPECT_EQ(fly_openData[3], 1);
-    EXPECT_EQ(GameEqul_Index, -1);
-    EXPECT_FLOAT_EQ(fay_mosunData[3], 1.0f);
+    EXPECT_EQ(savedProgress().money, 0);
+    EXPECT_EQ(savedProgress().equipmentOwnership[3], 1);
+    EXPECT_EQ(savedProgress().wornEquipment, -1);
+    EXPECT_FLOAT_EQ(savedProgress().equipmentCondition[3], 1.0f);
     auto* rebuilt = findOne<LevelFlyLayer>();
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_NE(rebuilt, shop.get());
@@ -70,13 +71,13 @@ TEST_F(LevelFlyLayerTest, BuyingTheAlloySuitWithExactlyItsPriceLeavesNothingAndI
 
 TEST_F(LevelFlyLayerTest, WearingAnotherPieceReturnsToTheHubWithIt) {
     launch();
-    fly_openData[0] = 2;
-    fly_openData[1] = 1;
-    GameEqul_Index = 0;
+    savedProgress().equipmentOwnership[0] = 2;
+    savedProgress().equipmentOwnership[1] = 1;
+    savedProgress().wornEquipment = 0;
     LevelFlyLayer* shop = replaceScreens<LevelFlyLayer>();
     press(shop->equipButtons[1]);
-    EXPECT_EQ(GameEqul_Index, 1);
-    EXPECT_EQ(fly_openData[1], 2);
+    EXPECT_EQ(savedProgress().wornEquipment, 1);
+    EXPECT_EQ(savedProgress().equipmentOwnership[1], 2);
     auto* hub = findOne<LevelLayer>();
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(findOne<LevelFlyLayer>(), nullptr);
@@ -88,13 +89,13 @@ TEST_F(LevelFlyLayerTest, WearingAnotherPieceReturnsToTheHubWithIt) {
 
 TEST_F(LevelFlyLayerTest, PressingTheWornPieceChangesNothing) {
     launch();
-    fly_openData[2] = 2;
-    GameEqul_Index = 2;
+    savedProgress().equipmentOwnership[2] = 2;
+    savedProgress().wornEquipment = 2;
     LevelFlyLayer* shop = replaceScreens<LevelFlyLayer>();
     press(shop->equipButtons[2]);
     EXPECT_EQ(findOne<LevelFlyLayer>(), shop);
     EXPECT_EQ(g_creatTostData, 0);
-    EXPECT_EQ(GameEqul_Index, 2);
+    EXPECT_EQ(savedProgress().wornEquipment, 2);
 }
 
 } // namespace

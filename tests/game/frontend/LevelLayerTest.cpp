@@ -1,4 +1,5 @@
 #include "FrontEndFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/KeyValueStore.h"
@@ -33,9 +34,9 @@ protected:
         return n;
     }
     void wear(int piece, float condition) {
-        GameEqul_Index = piece;
-        fly_openData[piece] = 2;
-        fay_mosunData[piece] = condition;
+        savedProgress().wornEquipment = piece;
+        savedProgress().equipmentOwnership[piece] = 2;
+        savedProgress().equipmentCondition[piece] = condition;
     }
 };
 
@@ -48,10 +49,10 @@ TEST_F(LevelLayerTest, BarsAndRepairCostsFollowTheCondition) {
     launch();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gun);
-        GameGun_Index = c.gun;
-        gun_mosunData[c.gun] = c.condition;
+        savedProgress().carriedGun = c.gun;
+        savedProgress().gunCondition[c.gun] = c.condition;
         LevelLayer* hub = replaceScreens<LevelLayer>();
-        EXPECT_EQ(LevelLayer::gunRepairCost(c.gun), c.cost);
+        EXPECT_EQ(LevelLayer::gunRepairCost(savedProgress(), c.gun), c.cost);
         EXPECT_EQ(numberText(hub, LevelLayer::kGunCostTag), std::to_string(c.cost));
         EXPECT_FLOAT_EQ(hub->gunBar->contentSize().width, 116 * c.condition);
         EXPECT_FLOAT_EQ(hub->gunBar->contentSize().height, 12);
@@ -73,16 +74,16 @@ TEST_F(LevelLayerTest, TheHubNamesItsMission) {
 
 TEST_F(LevelLayerTest, StockLabelsShowCountsAndPrices) {
     launch();
-    GameGun_Index = 9;
-    gun_zd[9] = 37;
-    GameHpNum = 4;
+    savedProgress().carriedGun = 9;
+    savedProgress().bullets[9] = 37;
+    savedProgress().medkits = 4;
     LevelLayer* hub = replaceScreens<LevelLayer>();
     EXPECT_EQ(hub->ammoLabel->string(), "37");
     EXPECT_EQ(hub->hpLabel->string(), "4");
     EXPECT_EQ(nodeAt<eng::LabelAtlas>(hub, {680, 292})->string(), "2000");
     EXPECT_EQ(nodeAt<eng::LabelAtlas>(hub, {680, 335})->string(), "1000");
-    gun_zd[9] = 57;
-    GameHpNum = 5;
+    savedProgress().bullets[9] = 57;
+    savedProgress().medkits = 5;
     step(18);
     EXPECT_EQ(hub->ammoLabel->string(), "57");
     EXPECT_EQ(hub->hpLabel->string(), "5");
@@ -90,7 +91,7 @@ TEST_F(LevelLayerTest, StockLabelsShowCountsAndPrices) {
 
 TEST_F(LevelLayerTest, WithNoEquipmentWornItsCostAndButtonsAreAbsent) {
     launch();
-    ASSERT_EQ(GameEqul_Index, -1);
+    ASSERT_EQ(savedProgress().wornEquipment, -1);
     LevelLayer* hub = replaceScreens<LevelLayer>();
     EXPECT_EQ(hub->getChildByTag(LevelLayer::kEquipCostTag), nullptr);
     EXPECT_EQ(itemAt(hub, kEquipRepair), nullptr);
@@ -129,40 +130,40 @@ TEST_F(LevelLayerTest, MoneyActionsAtTheirExactPrices) {
     launch();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
-        GameGun_Index = c.action == GunRepair ? 1 : 9;
-        gun_mosunData[1] = 0.25f;
-        gun_mosunData[9] = 1.0f;
-        gun_zd[9] = 20;
-        gun_zd[0] = 20;
-        GameHpNum = 0;
+        savedProgress().carriedGun = c.action == GunRepair ? 1 : 9;
+        savedProgress().gunCondition[1] = 0.25f;
+        savedProgress().gunCondition[9] = 1.0f;
+        savedProgress().bullets[9] = 20;
+        savedProgress().bullets[0] = 20;
+        savedProgress().medkits = 0;
         wear(2, 0.5f);
         setMoney(c.price);
         LevelLayer* hub = replaceScreens<LevelLayer>();
         eng::AudioEngine::instance().takeEffectLog();
         pressAt(hub, c.button);
-        EXPECT_EQ(GameMoney, 0);
+        EXPECT_EQ(savedProgress().money, 0);
         EXPECT_EQ(eng::AudioEngine::instance().takeEffectLog().front(), c.sound);
         EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameMoney"), 0);
         EXPECT_EQ(noMoneyEffects(), 0);
         switch (c.action) {
         case GunRepair:
-            EXPECT_FLOAT_EQ(gun_mosunData[1], 1.0f);
+            EXPECT_FLOAT_EQ(savedProgress().gunCondition[1], 1.0f);
             EXPECT_FLOAT_EQ(hub->gunBar->contentSize().width, 116);
             EXPECT_EQ(numberText(hub, LevelLayer::kGunCostTag), "0");
             break;
         case EquipRepair:
-            EXPECT_FLOAT_EQ(fay_mosunData[2], 1.0f);
+            EXPECT_FLOAT_EQ(savedProgress().equipmentCondition[2], 1.0f);
             EXPECT_FLOAT_EQ(hub->equipBar->contentSize().width, 116);
             EXPECT_EQ(numberText(hub, LevelLayer::kEquipCostTag), "0");
             break;
         case Bullets:
-            EXPECT_EQ(gun_zd[9], 40);
-            EXPECT_EQ(gun_zd[0], 20);
+            EXPECT_EQ(savedProgress().bullets[9], 40);
+            EXPECT_EQ(savedProgress().bullets[0], 20);
             step(18);
             EXPECT_EQ(hub->ammoLabel->string(), "40");
             break;
         case MedKit:
-            EXPECT_EQ(GameHpNum, 1);
+            EXPECT_EQ(savedProgress().medkits, 1);
             step(18);
             EXPECT_EQ(hub->hpLabel->string(), "1");
             break;
@@ -185,8 +186,8 @@ TEST_F(LevelLayerTest, AThumbJustOffASmallButtonsPicturePressesIt) {
     launch();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
-        gun_mosunData[0] = 0.5f;
-        gun_zd[0] = 20;
+        savedProgress().gunCondition[0] = 0.5f;
+        savedProgress().bullets[0] = 20;
         wear(1, 0.5f);
         setMoney(100000);
         replaceScreens<LevelLayer>();
@@ -194,16 +195,16 @@ TEST_F(LevelLayerTest, AThumbJustOffASmallButtonsPicturePressesIt) {
         step(2);
         switch (c.action) {
         case GunRepair:
-            EXPECT_FLOAT_EQ(gun_mosunData[0], 1.0f);
+            EXPECT_FLOAT_EQ(savedProgress().gunCondition[0], 1.0f);
             break;
         case EquipRepair:
-            EXPECT_FLOAT_EQ(fay_mosunData[1], 1.0f);
+            EXPECT_FLOAT_EQ(savedProgress().equipmentCondition[1], 1.0f);
             break;
         case Bullets:
-            EXPECT_EQ(gun_zd[0], 40);
+            EXPECT_EQ(savedProgress().bullets[0], 40);
             break;
         case TakeOff:
-            EXPECT_EQ(GameEqul_Index, -1);
+            EXPECT_EQ(savedProgress().wornEquipment, -1);
             break;
         }
     }
@@ -215,22 +216,22 @@ TEST_F(LevelLayerTest, WithoutEnoughMoneyNothingChangesAndOneNoticeShowsWhileItP
     for (eng::Vec2 button : buttons) {
         SCOPED_TRACE(button.y);
         step(120); // the notice of the case before has gone
-        gun_openData[0] = OWN_HAVE;
-        gun_openData[1] = OWN_CARRIED;
-        GameGun_Index = 1; // a repair at 0.5 costs 5000, a pack 1200
-        gun_mosunData[1] = 0.5f;
-        gun_zd[1] = 20;
-        GameHpNum = 0;
+        savedProgress().gunOwnership[0] = OWN_HAVE;
+        savedProgress().gunOwnership[1] = OWN_CARRIED;
+        savedProgress().carriedGun = 1; // a repair at 0.5 costs 5000, a pack 1200
+        savedProgress().gunCondition[1] = 0.5f;
+        savedProgress().bullets[1] = 20;
+        savedProgress().medkits = 0;
         wear(1, 0.5f);
         setMoney(999);
         LevelLayer* hub = replaceScreens<LevelLayer>();
         pressAt(hub, button);
         pressAt(hub, button);
-        EXPECT_EQ(GameMoney, 999);
-        EXPECT_FLOAT_EQ(gun_mosunData[1], 0.5f);
-        EXPECT_FLOAT_EQ(fay_mosunData[1], 0.5f);
-        EXPECT_EQ(gun_zd[1], 20);
-        EXPECT_EQ(GameHpNum, 0);
+        EXPECT_EQ(savedProgress().money, 999);
+        EXPECT_FLOAT_EQ(savedProgress().gunCondition[1], 0.5f);
+        EXPECT_FLOAT_EQ(savedProgress().equipmentCondition[1], 0.5f);
+        EXPECT_EQ(savedProgress().bullets[1], 20);
+        EXPECT_EQ(savedProgress().medkits, 0);
         EXPECT_EQ(noMoneyEffects(), 1);
         EXPECT_EQ(g_onlyGodTx, 1);
     }
@@ -247,13 +248,13 @@ TEST_F(LevelLayerTest, ABrokePlayerGetsThePackOfTheStarterRifleFree) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rounds << " rounds, money " << c.money);
         step(120); // the notice of the case before has gone
-        GameGun_Index = 0;
-        gun_zd[0] = c.rounds;
+        savedProgress().carriedGun = 0;
+        savedProgress().bullets[0] = c.rounds;
         setMoney(c.money);
         LevelLayer* hub = replaceScreens<LevelLayer>();
         pressAt(hub, kBullets);
-        EXPECT_EQ(gun_zd[0], c.roundsAfter);
-        EXPECT_EQ(GameMoney, c.moneyAfter);
+        EXPECT_EQ(savedProgress().bullets[0], c.roundsAfter);
+        EXPECT_EQ(savedProgress().money, c.moneyAfter);
         EXPECT_EQ(noMoneyEffects(), c.notices);
         if (c.roundsAfter != c.rounds) {
             EXPECT_EQ(eng::KeyValueStore::instance().getInt("gun_zd0"), c.roundsAfter) << "saved";
@@ -269,7 +270,7 @@ TEST_F(LevelLayerTest, RepairingAnIntactWeaponOnlyPlaysItsSound) {
     pressAt(hub, kGunRepair);
     EXPECT_EQ(eng::AudioEngine::instance().takeEffectLog(), std::vector<std::string>{"weixiu_0.mp3"});
     EXPECT_EQ(noMoneyEffects(), 0);
-    EXPECT_EQ(GameMoney, 0);
+    EXPECT_EQ(savedProgress().money, 0);
 }
 
 TEST_F(LevelLayerTest, RepairingIntactEquipmentCostsNothing) {
@@ -279,8 +280,8 @@ TEST_F(LevelLayerTest, RepairingIntactEquipmentCostsNothing) {
     LevelLayer* hub = replaceScreens<LevelLayer>();
     pressAt(hub, kEquipRepair);
     EXPECT_EQ(noMoneyEffects(), 0);
-    EXPECT_EQ(GameMoney, 0);
-    EXPECT_FLOAT_EQ(fay_mosunData[0], 1.0f);
+    EXPECT_EQ(savedProgress().money, 0);
+    EXPECT_FLOAT_EQ(savedProgress().equipmentCondition[0], 1.0f);
 }
 
 TEST_F(LevelLayerTest, TakingEquipmentOffKeepsItOwnedAndRebuildsTheHub) {
@@ -289,9 +290,9 @@ TEST_F(LevelLayerTest, TakingEquipmentOffKeepsItOwnedAndRebuildsTheHub) {
     LevelLayer* hub = replaceScreens<LevelLayer>();
     eng::RefPtr<LevelLayer> old(hub);
     pressAt(hub, kTakeOff);
-    EXPECT_EQ(GameEqul_Index, -1);
-    EXPECT_EQ(fly_openData[3], 1);
-    EXPECT_FLOAT_EQ(fay_mosunData[3], 0.8f);
+    EXPECT_EQ(savedProgress().wornEquipment, -1);
+    EXPECT_EQ(savedProgress().equipmentOwnership[3], 1);
+    EXPECT_FLOAT_EQ(savedProgress().equipmentCondition[3], 0.8f);
     EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameEqul_Index"), -1);
     EXPECT_EQ(old->parent(), nullptr);
     auto* rebuilt = findOne<LevelLayer>();
@@ -304,35 +305,37 @@ TEST_F(LevelLayerTest, TakingEquipmentOffKeepsItOwnedAndRebuildsTheHub) {
 TEST_F(LevelLayerTest, TheHelpOverlayShowsOnlyWhileExactlyOneMissionWasEntered) {
     launch();
     for (int entered : {0, 2, 3}) {
-        g_firstHelp = entered;
+        savedProgress().missionsEntered = entered;
         EXPECT_EQ(replaceScreens<LevelLayer>()->helpMenu, nullptr) << entered;
     }
-    g_firstHelp = 1;
+    savedProgress().missionsEntered = 1;
     LevelLayer* hub = replaceScreens<LevelLayer>();
     ASSERT_NE(hub->helpMenu, nullptr);
     // The overlay covers the hub's buttons until it is dismissed.
     setMoney(5000);
     pressAt(hub->helpMenu, {0, 0});
-    EXPECT_EQ(g_firstHelp, 2);
+    EXPECT_EQ(savedProgress().missionsEntered, 2);
     EXPECT_FALSE(hub->helpMenu->isVisible());
-    EXPECT_EQ(GameMoney, 5000);
+    EXPECT_EQ(savedProgress().money, 5000);
     EXPECT_EQ(replaceScreens<LevelLayer>()->helpMenu, nullptr);
 }
 
-TEST_F(LevelLayerTest, TheStarTotalIsCountedWhenTheHubIsBuilt) {
+TEST_F(LevelLayerTest, TheStarTotalFollowsTheStarsWithoutTheHub) {
     launch();
-    g_GameLevelStar[0] = 3;
-    g_GameLevelStar[5] = 2;
-    g_GameLevelStar[16] = 1;
+    savedProgress().levelStars[0] = 3;
+    savedProgress().levelStars[5] = 2;
+    savedProgress().levelStars[16] = 1;
+    EXPECT_EQ(starTotal(savedProgress()), 6);
     replaceScreens<LevelLayer>();
-    EXPECT_EQ(g_SaveStarSum, 6);
+    savedProgress().levelStars[5] = 3;
+    EXPECT_EQ(starTotal(savedProgress()), 7);
 }
 
 TEST_F(LevelLayerTest, AFinishedDailyTaskOpensTheTaskPanelOnceAboutThreeTenthsOfASecondIn) {
     launch();
-    EveryDay[3][0] = 5; // five missions won today
+    savedProgress().dailyTasks[3][0] = 5; // five missions won today
     LevelLayer* hub = replaceScreens<LevelLayer>();
-    EXPECT_EQ(EveryDay[3][1], 1);
+    EXPECT_EQ(savedProgress().dailyTasks[3][1], 1);
     step(16);
     EXPECT_EQ(screenNamed("EveryLayer"), nullptr);
     step(2);
@@ -347,13 +350,13 @@ TEST_F(LevelLayerTest, AFinishedDailyTaskOpensTheTaskPanelOnceAboutThreeTenthsOf
 
 TEST_F(LevelLayerTest, NoTaskPanelOpensByItselfWhenNothingIsReady) {
     launch();
-    EveryDay[3][0] = 4;
-    EveryDay[4][0] = 100;
-    EveryDay[4][1] = 2; // already collected
+    savedProgress().dailyTasks[3][0] = 4;
+    savedProgress().dailyTasks[4][0] = 100;
+    savedProgress().dailyTasks[4][1] = 2; // already collected
     replaceScreens<LevelLayer>();
     step(60);
-    EXPECT_EQ(EveryDay[3][1], 0);
-    EXPECT_EQ(EveryDay[4][1], 2);
+    EXPECT_EQ(savedProgress().dailyTasks[3][1], 0);
+    EXPECT_EQ(savedProgress().dailyTasks[4][1], 2);
     EXPECT_EQ(screenNamed("EveryLayer"), nullptr);
     EXPECT_TRUE(findOne<LevelLayer>()->dailyScanDone);
 }

@@ -1,4 +1,5 @@
 #include "FrontEndFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/LabelAtlas.h"
@@ -31,16 +32,16 @@ protected:
 
 TEST_F(LevelShopLayerTest, TheButtonsShowBuyCarryAndCarriedStates) {
     launch();
-    gun_openData[0] = 2;
-    gun_openData[3] = 1;
-    gun_openData[5] = 2; // carried earlier, not now
-    GameGun_Index = 0;
+    savedProgress().gunOwnership[0] = 2;
+    savedProgress().gunOwnership[3] = 1;
+    savedProgress().gunOwnership[5] = 2; // carried earlier, not now
+    savedProgress().carriedGun = 0;
     LevelShopLayer* shop = openShop();
     EXPECT_TRUE(buttonShows(shop, 0, "buy_js_2.png"));
     EXPECT_TRUE(buttonShows(shop, 3, "buy_bt_1.png"));
     EXPECT_TRUE(buttonShows(shop, 4, "buy_bt_0.png"));
     EXPECT_TRUE(buttonShows(shop, 5, "buy_bt_1.png"));
-    EXPECT_EQ(gun_openData[5], 1);
+    EXPECT_EQ(savedProgress().gunOwnership[5], 1);
     EXPECT_EQ(g_LevelShopCanvas, 0);
     EXPECT_EQ(g_global()->m_pLevelShopLayer, shop);
 }
@@ -73,9 +74,9 @@ TEST_F(LevelShopLayerTest, BuyingWithExactlyThePriceLeavesNothingAndTheWeaponOwn
     press(shop->gunButtons[4]);
     confirmDialog();
     step();
-    EXPECT_EQ(GameMoney, 0);
-    EXPECT_EQ(gun_openData[4], 1);
-    EXPECT_EQ(GameGun_Index, 0);
+    EXPECT_EQ(savedProgress().money, 0);
+    EXPECT_EQ(savedProgress().gunOwnership[4], 1);
+    EXPECT_EQ(savedProgress().carriedGun, 0);
     auto* rebuilt = findOne<LevelShopLayer>();
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_NE(rebuilt, shop.get());
@@ -84,23 +85,23 @@ TEST_F(LevelShopLayerTest, BuyingWithExactlyThePriceLeavesNothingAndTheWeaponOwn
 
 TEST_F(LevelShopLayerTest, BuyingWeaponNineUnlocksTheEndlessMission) {
     launch();
-    ASSERT_NE(GameLevelSuf[14], 0);
+    ASSERT_NE(savedProgress().levelLocked[14], 0);
     setMoney(400000);
     LevelShopLayer* shop = openShop();
     press(shop->gunButtons[9]);
     confirmDialog();
-    EXPECT_EQ(gun_openData[9], 1);
-    EXPECT_EQ(GameLevelSuf[kEndlessLevel], 0);
+    EXPECT_EQ(savedProgress().gunOwnership[9], 1);
+    EXPECT_EQ(savedProgress().levelLocked[kEndlessLevel], 0);
 }
 
 TEST_F(LevelShopLayerTest, CarryingAnOwnedWeaponReturnsToTheHubWithIt) {
     launch();
-    gun_openData[3] = 1;
+    savedProgress().gunOwnership[3] = 1;
     LevelShopLayer* shop = openShop();
     eng::RefPtr<LevelShopLayer> old(shop);
     press(shop->gunButtons[3]);
-    EXPECT_EQ(GameGun_Index, 3);
-    EXPECT_EQ(gun_openData[3], 2);
+    EXPECT_EQ(savedProgress().carriedGun, 3);
+    EXPECT_EQ(savedProgress().gunOwnership[3], 2);
     EXPECT_EQ(old->parent(), nullptr);
     auto* hub = findOne<LevelLayer>();
     ASSERT_NE(hub, nullptr);
@@ -114,23 +115,32 @@ TEST_F(LevelShopLayerTest, CarryingAnOwnedWeaponReturnsToTheHubWithIt) {
 TEST_F(LevelShopLayerTest, PressingTheCarriedWeaponChangesNothingButSaves) {
     launch();
     LevelShopLayer* shop = openShop();
-    GameHpNum = 7; // in memory only
+    savedProgress().medkits = 7; // in memory only
     press(shop->gunButtons[0]);
     EXPECT_EQ(findOne<LevelShopLayer>(), shop);
-    EXPECT_EQ(gun_openData[0], 2);
+    EXPECT_EQ(savedProgress().gunOwnership[0], 2);
     EXPECT_EQ(g_creatTostData, 0);
     EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameHpNum"), 7);
 }
 
+TEST_F(LevelShopLayerTest, TheStarTotalShownIsTodaysEvenWhenTheHubWasNotBuiltSinceTheStarsChanged) {
+    launch();
+    replaceScreens<LevelLayer>();
+    savedProgress().levelStars[0] = 3;
+    savedProgress().levelStars[4] = 2;
+    LevelShopLayer* shop = openShop();
+    EXPECT_EQ(nodeAt<eng::LabelAtlas>(shop->gunButtons[0], {-215, 10})->string(), "5");
+}
+
 TEST_F(LevelShopLayerTest, AFreeWeaponOpensOnceTheStarsAreThere) {
     launch();
-    gun_openData[0] = 0; // the one free weapon, not owned
-    GameGun_Index = 1;
-    gun_openData[1] = 2;
+    savedProgress().gunOwnership[0] = 0; // the one free weapon, not owned
+    savedProgress().carriedGun = 1;
+    savedProgress().gunOwnership[1] = 2;
     eng::RefPtr<LevelShopLayer> shop(openShop());
     EXPECT_TRUE(buttonShows(shop.get(), 0, "buy_js_0.png"));
     press(shop->gunButtons[0]);
-    EXPECT_EQ(gun_openData[0], 1);
+    EXPECT_EQ(savedProgress().gunOwnership[0], 1);
     auto* rebuilt = findOne<LevelShopLayer>();
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_NE(rebuilt, shop.get());

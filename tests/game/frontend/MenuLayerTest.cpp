@@ -1,4 +1,5 @@
 #include "FrontEndFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/HostBridge.h"
@@ -12,8 +13,8 @@ namespace {
 class MenuLayerTest : public FrontEndFixture {
 protected:
     ~MenuLayerTest() override {
-        MOUNT_MUSIC = 0;
-        MOUNT_SOUND = 0;
+        savedProgress().musicMuted = 0;
+        savedProgress().soundMuted = 0;
     }
     std::vector<TX*> holes(MenuLayer* menu) const {
         std::vector<TX*> out;
@@ -26,7 +27,7 @@ protected:
 
 TEST_F(MenuLayerTest, FiveBulletHolesOpenTheMenuOneEveryTenthOfASecondAndNoPopupOnceCollected) {
     launch();
-    g_SaveLianXuFur = 1;
+    savedProgress().loginRewardTaken = 1;
     step(kIntroFrames);
     auto* menu = findOne<MenuLayer>();
     ASSERT_NE(menu, nullptr);
@@ -47,7 +48,7 @@ TEST_F(MenuLayerTest, FiveBulletHolesOpenTheMenuOneEveryTenthOfASecondAndNoPopup
 
 TEST_F(MenuLayerTest, TheLoginPopupOpensAtTheFifthTickWhileTodaysRewardIsUncollected) {
     launchToMenu();
-    ASSERT_EQ(g_SaveLianXuFur, 0);
+    ASSERT_EQ(savedProgress().loginRewardTaken, 0);
     ASSERT_NE(findOne<MenuLayer>(), nullptr);
     step(29);
     EXPECT_EQ(screenNamed("LianXuLayer"), nullptr);
@@ -60,18 +61,18 @@ TEST_F(MenuLayerTest, TheLoginPopupOpensAtTheFifthTickWhileTodaysRewardIsUncolle
 
 TEST_F(MenuLayerTest, TheSoundToggleFlipsBothMuteFlagsAndRestartsTheMenuTrack) {
     launch();
-    g_SaveLianXuFur = 1;
+    savedProgress().loginRewardTaken = 1;
     auto* menu = replaceScreens<MenuLayer>(1);
     ASSERT_EQ(eng::AudioEngine::instance().currentMusic(), "music_3.mp3");
     press(menu->soundToggle);
-    EXPECT_EQ(MOUNT_MUSIC, 1);
-    EXPECT_EQ(MOUNT_SOUND, 1);
+    EXPECT_EQ(savedProgress().musicMuted, 1);
+    EXPECT_EQ(savedProgress().soundMuted, 1);
     EXPECT_EQ(menu->soundToggle->selectedIndex(), 1u);
     EXPECT_FALSE(eng::AudioEngine::instance().currentMusic().has_value());
     eng::AudioEngine::instance().takeEffectLog();
     press(menu->soundToggle);
-    EXPECT_EQ(MOUNT_MUSIC, 0);
-    EXPECT_EQ(MOUNT_SOUND, 0);
+    EXPECT_EQ(savedProgress().musicMuted, 0);
+    EXPECT_EQ(savedProgress().soundMuted, 0);
     EXPECT_EQ(menu->soundToggle->selectedIndex(), 0u);
     EXPECT_EQ(eng::AudioEngine::instance().currentMusic(), "music_3.mp3");
     // The press that turned the sound back on was made while it was off: silent.
@@ -80,8 +81,8 @@ TEST_F(MenuLayerTest, TheSoundToggleFlipsBothMuteFlagsAndRestartsTheMenuTrack) {
 
 TEST_F(MenuLayerTest, AMenuBuiltWhileMutedShowsTheMutedState) {
     launch();
-    MOUNT_MUSIC = 1;
-    MOUNT_SOUND = 1;
+    savedProgress().musicMuted = 1;
+    savedProgress().soundMuted = 1;
     auto* menu = replaceScreens<MenuLayer>(1);
     EXPECT_EQ(menu->soundToggle->selectedIndex(), 1u);
 }
@@ -98,7 +99,7 @@ TEST_F(MenuLayerTest, TheBackKeyAsksTheHostToQuit) {
 
 TEST_F(MenuLayerTest, TouchesBesideTheButtonsReachNothingBelow) {
     launch();
-    g_SaveLianXuFur = 1;
+    savedProgress().loginRewardTaken = 1;
     replaceScreens<MenuLayer>(1);
     tap({300, 300});
     step(30);

@@ -1,6 +1,7 @@
 // Every way between the front-end screens: from each screen, each button lands on the right
 // screen at the right depth, and the old screen is removed or stays beneath.
 #include "FrontEndFixture.h"
+#include "game/shell/Progress.h"
 
 #include "game/frontend/CMapLayer.h"
 #include "game/frontend/LevelFlyLayer.h"
@@ -61,7 +62,7 @@ protected:
 
 TEST_F(NavigationTest, EachButtonLeadsToItsScreen) {
     launch();
-    g_SaveLianXuFur = 1; // no login pop-up over the menus
+    savedProgress().loginRewardTaken = 1; // no login pop-up over the menus
     for (const Route& route : kRoutes) {
         SCOPED_TRACE(route.to);
         eng::RefPtr<eng::Layer> old(open(route.from));
@@ -89,10 +90,10 @@ TEST_F(NavigationTest, TappingAnOpenMissionOnTheMapOpensItsHub) {
 
 TEST_F(NavigationTest, EveryFrontEndScreenFindsAllItsPictures) {
     launch();
-    g_SaveLianXuFur = 1;
-    g_firstHelp = 1;
-    GameEqul_Index = 0;
-    fly_openData[0] = 2;
+    savedProgress().loginRewardTaken = 1;
+    savedProgress().missionsEntered = 1;
+    savedProgress().wornEquipment = 0;
+    savedProgress().equipmentOwnership[0] = 2;
     for (From from : {From::Menu, From::About, From::Map, From::Hub, From::WeaponShop, From::EquipmentShop})
         open(from);
     EXPECT_TRUE(missingAssets().empty()) << missingAssets().front();

@@ -1,4 +1,5 @@
 #include "RewardsFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/base/Random.h"
 #include "engine/platform/KeyValueStore.h"
@@ -18,7 +19,7 @@ constexpr int kPlayFrames = 123;
 class CLayerTigerTest : public RewardsFixture {
 protected:
     CLayerTiger* openMachines() {
-        CLayerTiger* layer = show(CLayerTiger::create(), 0);
+        CLayerTiger* layer = show(CLayerTiger::create(savedProgress()), 0);
         step();
         return layer;
     }
@@ -101,7 +102,7 @@ TEST_F(CLayerTigerTest, APlayIsSettledWhenTheReelsStartAndToldWhenTheyStop) {
     EXPECT_TRUE(layer->busy);
     EXPECT_EQ(layer->currentMachine, 2);
     const int amount = layer->items[2][layer->chosenItem].amount;
-    EXPECT_EQ(GameMoney, amount);
+    EXPECT_EQ(savedProgress().money, amount);
     EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameMoney"), amount);
     EXPECT_FALSE(eng::KeyValueStore::instance().hasUnflushedWrites());
     step(kPlayFrames - 5);
@@ -109,7 +110,7 @@ TEST_F(CLayerTigerTest, APlayIsSettledWhenTheReelsStartAndToldWhenTheyStop) {
     EXPECT_EQ(g_creatTostData, 0) << "nothing is told before the reels stop";
     waitForTheEnd(layer);
 
-    EXPECT_EQ(GameMoney, amount);
+    EXPECT_EQ(savedProgress().money, amount);
     EXPECT_EQ(g_sTostStr, std::string(g_sMessage[28]) + std::to_string(amount));
     EXPECT_EQ(g_nTostID, 110);
     EXPECT_NE(findOne<CToastLayer>(), nullptr);
@@ -117,7 +118,7 @@ TEST_F(CLayerTigerTest, APlayIsSettledWhenTheReelsStartAndToldWhenTheyStop) {
 
     // The balance is in the store.
     relaunch();
-    EXPECT_EQ(GameMoney, amount);
+    EXPECT_EQ(savedProgress().money, amount);
 }
 
 TEST_F(CLayerTigerTest, ReelsCycleThroughTheMovingPicturesThenShowTheWin) {
@@ -143,14 +144,14 @@ TEST_F(CLayerTigerTest, TouchesDuringAPlayAreIgnored) {
     play(layer, 0);
     ASSERT_TRUE(layer->busy);
     const int settled = 10000 + layer->items[0][layer->chosenItem].amount;
-    EXPECT_EQ(GameMoney, settled);
+    EXPECT_EQ(savedProgress().money, settled);
     step(30);
     play(layer, 1);
-    EXPECT_EQ(GameMoney, settled);
+    EXPECT_EQ(savedProgress().money, settled);
     EXPECT_EQ(layer->currentMachine, 0);
     EXPECT_TRUE(shows(layer->machineSprites[1], "MenuTiger_Show2.png"));
     waitForTheEnd(layer);
-    EXPECT_EQ(GameMoney, settled);
+    EXPECT_EQ(savedProgress().money, settled);
 }
 
 TEST_F(CLayerTigerTest, TheLastMachineRestsWhenTheNextPlayStarts) {
@@ -176,7 +177,7 @@ TEST_F(CLayerTigerTest, NotEnoughMoneyShowsTheNoticeAndTakesNothing) {
     CLayerTiger* layer = openMachines();
     play(layer, 1);
     EXPECT_FALSE(layer->busy);
-    EXPECT_EQ(GameMoney, 9999);
+    EXPECT_EQ(savedProgress().money, 9999);
     const auto notices = find<EffectSprite>();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0]->effectId, 7);
@@ -186,7 +187,7 @@ TEST_F(CLayerTigerTest, NotEnoughMoneyShowsTheNoticeAndTakesNothing) {
     // Machine 0 is still affordable.
     play(layer, 0);
     EXPECT_TRUE(layer->busy);
-    EXPECT_EQ(GameMoney, 4999 + layer->items[0][layer->chosenItem].amount);
+    EXPECT_EQ(savedProgress().money, 4999 + layer->items[0][layer->chosenItem].amount);
 }
 
 TEST_F(CLayerTigerTest, EveryMachineButtonClicks) {
@@ -214,7 +215,7 @@ TEST_F(CLayerTigerTest, BackDuringAPlayIsRefusedWithANotice) {
     EXPECT_EQ(g_sTostStr, g_sMessage[30]);
     EXPECT_EQ(g_nTostID, 110);
     waitForTheEnd(layer);
-    EXPECT_EQ(GameMoney, settled);
+    EXPECT_EQ(savedProgress().money, settled);
     // The result follows the refusal's notice instead of being lost under it.
     ASSERT_TRUE(stepUntil([] { return g_sTostStr != g_sMessage[30]; }, 200));
     EXPECT_EQ(g_sTostStr, std::string(g_sMessage[28]) + std::to_string(settled));

@@ -1,4 +1,5 @@
 #include "RewardsFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/scene/LabelAtlas.h"
 #include "game/rewards/CReditLayer.h"
@@ -10,15 +11,15 @@ namespace {
 class CReditLayerTest : public RewardsFixture {
 protected:
     CReditLayer* openRecord() {
-        CReditLayer* record = show(CReditLayer::create(), 1);
+        CReditLayer* record = show(CReditLayer::create(savedProgress()), 1);
         step(50);
         return record;
     }
     static void setRecord(int kills, int headShots, int shots, int medal) {
-        dead_npc = kills;
-        head_npc = headShots;
-        hit_zd = shots;
-        CJ_xunzhang = medal;
+        savedProgress().kills = kills;
+        savedProgress().headShots = headShots;
+        savedProgress().shotsFired = shots;
+        savedProgress().medal = medal;
     }
 };
 

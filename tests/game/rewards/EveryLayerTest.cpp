@@ -1,4 +1,5 @@
 #include "RewardsFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Menu.h"
@@ -16,7 +17,7 @@ namespace {
 class EveryLayerTest : public RewardsFixture {
 protected:
     EveryLayer* openPanel() {
-        EveryLayer* panel = show(EveryLayer::create(), 1);
+        EveryLayer* panel = show(EveryLayer::create(savedProgress()), 1);
         step(50); // the panel slides in over 0.8 s
         return panel;
     }
@@ -38,14 +39,14 @@ TEST_F(EveryLayerTest, TaskCountsStatesAndRewardsThroughADay) {
         {6, 3, true, 2000}, {7, 50, true, 5000},
     };
     for (const Case& c : cases)
-        EveryDay[c.task][0] = c.count;
+        savedProgress().dailyTasks[c.task][0] = c.count;
     setMoney(0);
     EveryLayer* panel = openPanel();
 
     int money = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.task);
-        EXPECT_EQ(EveryDay[c.task][1], c.done ? 1 : 0);
+        EXPECT_EQ(savedProgress().dailyTasks[c.task][1], c.done ? 1 : 0);
         EXPECT_EQ(panel->countLabels[c.task]->string(), std::to_string(c.count));
         timesPlayed("button_0.mp3");
         tapOn(panel->taskButtons[c.task]);
@@ -54,16 +55,16 @@ TEST_F(EveryLayerTest, TaskCountsStatesAndRewardsThroughADay) {
             money += c.reward;
             EXPECT_EQ(g_sTostStr, std::string(g_sMessage[28]) + std::to_string(c.reward));
             EXPECT_EQ(g_nTostID, 110);
-            EXPECT_EQ(EveryDay[c.task][1], 2);
+            EXPECT_EQ(savedProgress().dailyTasks[c.task][1], 2);
             EXPECT_EQ(panel->taskButtons[c.task]->opacity(), 0);
         } else {
-            EXPECT_EQ(EveryDay[c.task][1], 0);
+            EXPECT_EQ(savedProgress().dailyTasks[c.task][1], 0);
         }
-        EXPECT_EQ(GameMoney, money);
+        EXPECT_EQ(savedProgress().money, money);
         waitForNoticeToClose();
         // A second press never pays again.
         tapOn(panel->taskButtons[c.task]);
-        EXPECT_EQ(GameMoney, money);
+        EXPECT_EQ(savedProgress().money, money);
         EXPECT_EQ(g_creatTostData, 0);
     }
 
@@ -77,24 +78,24 @@ TEST_F(EveryLayerTest, TaskCountsStatesAndRewardsThroughADay) {
         EXPECT_EQ(again->taskButtons[c.task]->opacity(), c.done ? 0 : 255);
     }
     tapOn(again->taskButtons[4]);
-    EXPECT_EQ(GameMoney, money);
+    EXPECT_EQ(savedProgress().money, money);
 }
 
 TEST_F(EveryLayerTest, RewardsSurviveARestartAndANewDateStartsAFreshDay) {
-    EveryDay[3][0] = 5;
-    EveryDay[4][0] = 100;
+    savedProgress().dailyTasks[3][0] = 5;
+    savedProgress().dailyTasks[4][0] = 100;
     setMoney(0);
     EveryLayer* panel = openPanel();
     tapOn(panel->taskButtons[3]);
-    ASSERT_EQ(GameMoney, 3000);
+    ASSERT_EQ(savedProgress().money, 3000);
 
     // The same day: the collected task stays collected, the other one is still to collect.
     relaunch();
     clearScreens();
-    EXPECT_EQ(GameMoney, 3000);
-    EXPECT_EQ(EveryDay[3][0], 5);
-    EXPECT_EQ(EveryDay[3][1], 2);
-    EXPECT_EQ(EveryDay[4][1], 1);
+    EXPECT_EQ(savedProgress().money, 3000);
+    EXPECT_EQ(savedProgress().dailyTasks[3][0], 5);
+    EXPECT_EQ(savedProgress().dailyTasks[3][1], 2);
+    EXPECT_EQ(savedProgress().dailyTasks[4][1], 1);
 
     // The next day every count shows 0 and every task runs again.
     date = {date.year, date.month, date.day + 1};
@@ -103,16 +104,16 @@ TEST_F(EveryLayerTest, RewardsSurviveARestartAndANewDateStartsAFreshDay) {
     EveryLayer* nextDay = openPanel();
     for (int task = kFirstEveryTask; task <= kLastEveryTask; ++task) {
         SCOPED_TRACE(task);
-        EXPECT_EQ(EveryDay[task][0], 0);
-        EXPECT_EQ(EveryDay[task][1], 0);
+        EXPECT_EQ(savedProgress().dailyTasks[task][0], 0);
+        EXPECT_EQ(savedProgress().dailyTasks[task][1], 0);
         EXPECT_EQ(nextDay->countLabels[task]->string(), "0");
         EXPECT_EQ(nextDay->taskButtons[task]->opacity(), 255);
     }
-    EXPECT_EQ(GameMoney, 3000);
+    EXPECT_EQ(savedProgress().money, 3000);
 }
 
 TEST_F(EveryLayerTest, ShieldKeepsTheHubBeneathUntouchableAndCloseUncoversIt) {
-    LevelLayer* hub = show(LevelLayer::create(), 0);
+    LevelLayer* hub = show(LevelLayer::create(savedProgress()), 0);
     EveryLayer* panel = openPanel();
     EXPECT_TRUE(missingAssets().empty());
     // The panel slid from (-300, 240) to (250, 240).
@@ -132,10 +133,10 @@ TEST_F(EveryLayerTest, ShieldKeepsTheHubBeneathUntouchableAndCloseUncoversIt) {
 }
 
 TEST_F(EveryLayerTest, HubOpensThePanelByItselfAfterFiveMissionsToday) {
-    EveryDay[3][0] = 5;
+    savedProgress().dailyTasks[3][0] = 5;
     setMoney(0);
-    show(LevelLayer::create(), 0);
-    EXPECT_EQ(EveryDay[3][1], 1);
+    show(LevelLayer::create(savedProgress()), 0);
+    EXPECT_EQ(savedProgress().dailyTasks[3][1], 1);
     // The hub looks once, on its first 0.3 s beat.
     step(17);
     EXPECT_EQ(findOne<EveryLayer>(), nullptr);
@@ -144,7 +145,7 @@ TEST_F(EveryLayerTest, HubOpensThePanelByItselfAfterFiveMissionsToday) {
     ASSERT_NE(panel, nullptr);
     step(50);
     tapOn(panel->taskButtons[3]);
-    EXPECT_EQ(GameMoney, 3000);
+    EXPECT_EQ(savedProgress().money, 3000);
     EXPECT_EQ(g_sTostStr, std::string(g_sMessage[28]) + "3000");
     ASSERT_NE(findOne<CToastLayer>(), nullptr);
     EXPECT_EQ(findOne<CToastLayer>()->toastText(), std::string(g_sMessage[28]) + "3000");
@@ -160,15 +161,15 @@ TEST(DailyTasks, GoalsMarkRunningTasksOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.task << " " << c.count);
-        for (auto& entry : EveryDay)
+        for (auto& entry : savedProgress().dailyTasks)
             entry[0] = entry[1] = 0;
-        EveryDay[c.task][0] = c.count;
-        EveryDay[c.task][1] = c.before;
-        markReachedDailyTasks();
-        EXPECT_EQ(EveryDay[c.task][1], c.after);
-        EXPECT_EQ(firstCollectableDailyTask(), c.after == 1 ? c.task : -1);
+        savedProgress().dailyTasks[c.task][0] = c.count;
+        savedProgress().dailyTasks[c.task][1] = c.before;
+        markReachedDailyTasks(savedProgress());
+        EXPECT_EQ(savedProgress().dailyTasks[c.task][1], c.after);
+        EXPECT_EQ(firstCollectableDailyTask(savedProgress()), c.after == 1 ? c.task : -1);
     }
-    for (auto& entry : EveryDay)
+    for (auto& entry : savedProgress().dailyTasks)
         entry[0] = entry[1] = 0;
 }
 

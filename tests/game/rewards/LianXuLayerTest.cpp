@@ -1,4 +1,5 @@
 #include "RewardsFixture.h"
+#include "game/shell/Progress.h"
 
 #include "game/frontend/MenuLayer.h"
 #include "game/rewards/LianXuLayer.h"
@@ -13,7 +14,7 @@ class LianXuLayerTest : public RewardsFixture {
 protected:
     // The pop-up as the menu opens it.
     LianXuLayer* openPopup() {
-        LianXuLayer* popup = show(LianXuLayer::create(), 100);
+        LianXuLayer* popup = show(LianXuLayer::create(savedProgress()), 100);
         step();
         return popup;
     }
@@ -69,15 +70,15 @@ TEST_F(LianXuLayerTest, StreakCountsCalendarDays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        g_SaveLianXuEnterDay = c.streak;
-        g_SaveYear = c.last.year;
-        g_SaveMonth = c.last.month;
-        g_SaveDay = c.last.day;
-        LianXuLayer::advanceStreak(c.today);
-        EXPECT_EQ(g_SaveLianXuEnterDay, c.expected);
-        EXPECT_EQ(g_SaveYear, c.today.year);
-        EXPECT_EQ(g_SaveMonth, c.today.month);
-        EXPECT_EQ(g_SaveDay, c.today.day);
+        savedProgress().loginStreakDays = c.streak;
+        savedProgress().loginYear = c.last.year;
+        savedProgress().loginMonth = c.last.month;
+        savedProgress().loginDay = c.last.day;
+        LianXuLayer::advanceStreak(savedProgress(), c.today);
+        EXPECT_EQ(savedProgress().loginStreakDays, c.expected);
+        EXPECT_EQ(savedProgress().loginYear, c.today.year);
+        EXPECT_EQ(savedProgress().loginMonth, c.today.month);
+        EXPECT_EQ(savedProgress().loginDay, c.today.day);
     }
 }
 
@@ -89,12 +90,12 @@ TEST_F(LianXuLayerTest, LaunchesAcrossTheYearsEndKeepTheStreak) {
         launchOn(day);
         tapOn(openPopup()->collectButton);
     }
-    EXPECT_EQ(g_SaveLianXuEnterDay, 4);
-    EXPECT_EQ(GameMoney, 6000 + 10000 + 20000 + 40000);
+    EXPECT_EQ(savedProgress().loginStreakDays, 4);
+    EXPECT_EQ(savedProgress().money, 6000 + 10000 + 20000 + 40000);
     // Two weeks later the streak starts again.
     launchOn({2027, 1, 16});
     openPopup();
-    EXPECT_EQ(g_SaveLianXuEnterDay, 1);
+    EXPECT_EQ(savedProgress().loginStreakDays, 1);
 }
 
 TEST_F(LianXuLayerTest, PayoutIsTwiceTheBaseRewardOfTheDay) {
@@ -106,7 +107,7 @@ TEST_F(LianXuLayerTest, PayoutIsTwiceTheBaseRewardOfTheDay) {
 TEST_F(LianXuLayerTest, FirstStartHighlightsDayOneAndPays6000) {
     setMoney(0);
     LianXuLayer* popup = openPopup();
-    EXPECT_EQ(g_SaveLianXuEnterDay, 1);
+    EXPECT_EQ(savedProgress().loginStreakDays, 1);
     EXPECT_EQ(countShowing(popup, "lx_sml_top.png"), 1);
     EXPECT_EQ(countShowing(popup, "lx_sml_down.png"), 6);
     EXPECT_EQ(countShowing(popup, "lx_u_ok.png"), 0);
@@ -126,8 +127,8 @@ TEST_F(LianXuLayerTest, FirstStartHighlightsDayOneAndPays6000) {
     EXPECT_TRUE(holds(outScene(), popup));
 
     tapOn(popup->collectButton);
-    EXPECT_EQ(GameMoney, 6000);
-    EXPECT_EQ(g_SaveLianXuFur, 1);
+    EXPECT_EQ(savedProgress().money, 6000);
+    EXPECT_EQ(savedProgress().loginRewardTaken, 1);
     EXPECT_EQ(g_sTostStr, std::string(g_sMessage[47]) + "6000");
     EXPECT_EQ(g_nTostID, 110);
     EXPECT_NE(findOne<CToastLayer>(), nullptr);
@@ -135,8 +136,8 @@ TEST_F(LianXuLayerTest, FirstStartHighlightsDayOneAndPays6000) {
 
     // Collected and saved: a restart on the same day finds it so.
     relaunch();
-    EXPECT_EQ(g_SaveLianXuFur, 1);
-    EXPECT_EQ(GameMoney, 6000);
+    EXPECT_EQ(savedProgress().loginRewardTaken, 1);
+    EXPECT_EQ(savedProgress().money, 6000);
 }
 
 TEST_F(LianXuLayerTest, SevenConsecutiveDaysPayTheWholeCycleAndTheEighthStartsAgain) {
@@ -147,15 +148,15 @@ TEST_F(LianXuLayerTest, SevenConsecutiveDaysPayTheWholeCycleAndTheEighthStartsAg
         SCOPED_TRACE(i);
         // The 28th of February to the 7th of March, across the month's end.
         launchOn(i == 0 ? eng::Date{2026, 2, 28} : eng::Date{2026, 3, i});
-        EXPECT_EQ(g_SaveLianXuFur, 0);
+        EXPECT_EQ(savedProgress().loginRewardTaken, 0);
         LianXuLayer* popup = openPopup();
         const int streakDay = i % 7 + 1;
-        EXPECT_EQ(g_SaveLianXuEnterDay, streakDay);
+        EXPECT_EQ(savedProgress().loginStreakDays, streakDay);
         EXPECT_EQ(countShowing(popup, "lx_u_ok.png"), streakDay - 1);
         EXPECT_EQ(countShowing(popup, "lx_sml_top.png"), 1);
         tapOn(popup->collectButton);
         total += pay[i];
-        EXPECT_EQ(GameMoney, total);
+        EXPECT_EQ(savedProgress().money, total);
         EXPECT_EQ(g_sTostStr, std::string(g_sMessage[47]) + std::to_string(pay[i]));
     }
 }
@@ -166,26 +167,26 @@ TEST_F(LianXuLayerTest, BuildingItAgainOnTheSameDayKeepsTheStreak) {
     tapOn(openPopup()->collectButton);
     launchOn({2026, 5, 11});
     LianXuLayer* first = openPopup();
-    ASSERT_EQ(g_SaveLianXuEnterDay, 2);
+    ASSERT_EQ(savedProgress().loginStreakDays, 2);
 
     // The player leaves before collecting (the app is closed) and comes back the same day.
     first->removeFromParent(true);
     launchOn({2026, 5, 11});
-    EXPECT_EQ(g_SaveLianXuEnterDay, 2);
+    EXPECT_EQ(savedProgress().loginStreakDays, 2);
     LianXuLayer* second = openPopup();
-    EXPECT_EQ(g_SaveLianXuEnterDay, 2);
+    EXPECT_EQ(savedProgress().loginStreakDays, 2);
     // And once more in the same run, as when the menu is shown again.
     second->removeFromParent(true);
     LianXuLayer* third = openPopup();
-    EXPECT_EQ(g_SaveLianXuEnterDay, 2);
+    EXPECT_EQ(savedProgress().loginStreakDays, 2);
     EXPECT_EQ(countShowing(third, "lx_u_ok.png"), 1);
     tapOn(third->collectButton);
-    EXPECT_EQ(GameMoney, 6000 + 10000);
+    EXPECT_EQ(savedProgress().money, 6000 + 10000);
 
     // The next day goes on from there.
     launchOn({2026, 5, 12});
     openPopup();
-    EXPECT_EQ(g_SaveLianXuEnterDay, 3);
+    EXPECT_EQ(savedProgress().loginStreakDays, 3);
 }
 
 TEST_F(LianXuLayerTest, MenuOpensItWhileTheRewardIsUncollected) {

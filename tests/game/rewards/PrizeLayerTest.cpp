@@ -1,4 +1,5 @@
 #include "RewardsFixture.h"
+#include "game/shell/Progress.h"
 
 #include "engine/base/Random.h"
 #include "engine/scene/LabelAtlas.h"
@@ -22,18 +23,18 @@ namespace {
 
 constexpr int kSpinFrames = 180; // 3 s
 
-// The ten weights as a list, jl0 first.
+// The ten weights as a list, lotteryWeights[0] first.
 std::vector<int> weights() {
     std::vector<int> out;
     for (int k = 0; k < PrizeLayer::kPrizeCount; ++k)
-        out.push_back(PrizeLayer::weightOf(k));
+        out.push_back(PrizeLayer::weightOf(savedProgress(), k));
     return out;
 }
 
 class PrizeLayerTest : public RewardsFixture {
 protected:
     PrizeLayer* openWheel() {
-        PrizeLayer* wheel = show(PrizeLayer::create(), 0);
+        PrizeLayer* wheel = show(PrizeLayer::create(savedProgress()), 0);
         step();
         return wheel;
     }
@@ -72,18 +73,18 @@ TEST_F(PrizeLayerTest, InitialWeightsGiveTheListedIntervals) {
         {900, 3}, {959.99, 3}, {960, 4}, {999.99, 4}, {1000, -1}, {1000.99, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PrizeLayer::prizeForDraw(c.x), c.prize) << c.x;
+        EXPECT_EQ(PrizeLayer::prizeForDraw(savedProgress(), c.x), c.prize) << c.x;
 }
 
 TEST_F(PrizeLayerTest, WinsMoveWeightWithinEachPair) {
     // Med kits once: 20 of their weight goes to the VSS, which can now be drawn.
-    PrizeLayer::shiftWeights(0);
+    PrizeLayer::shiftWeights(savedProgress(), 0);
     EXPECT_EQ(weights(), (std::vector<int>{380, 300, 200, 60, 40, 20, 0, 0, 0, 0}));
-    EXPECT_EQ(PrizeLayer::prizeForDraw(979.99), 4);
-    EXPECT_EQ(PrizeLayer::prizeForDraw(980), 5);
-    EXPECT_EQ(PrizeLayer::prizeForDraw(999.99), 5);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(savedProgress(), 979.99), 4);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(savedProgress(), 980), 5);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(savedProgress(), 999.99), 5);
     // The VSS gives it all back.
-    PrizeLayer::shiftWeights(5);
+    PrizeLayer::shiftWeights(savedProgress(), 5);
     EXPECT_EQ(weights(), (std::vector<int>{400, 300, 200, 60, 40, 0, 0, 0, 0, 0}));
 
     // Every pair: one common win moves its step, a rare win resets the pair; the total stays 1000.
@@ -91,12 +92,12 @@ TEST_F(PrizeLayerTest, WinsMoveWeightWithinEachPair) {
     const int full[] = {400, 300, 200, 60, 40};
     for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(k);
-        PrizeLayer::shiftWeights(k);
-        EXPECT_EQ(PrizeLayer::weightOf(k), full[k] - steps[k]);
-        EXPECT_EQ(PrizeLayer::weightOf(k + 5), steps[k]);
-        PrizeLayer::shiftWeights(k + 5);
-        EXPECT_EQ(PrizeLayer::weightOf(k), full[k]);
-        EXPECT_EQ(PrizeLayer::weightOf(k + 5), 0);
+        PrizeLayer::shiftWeights(savedProgress(), k);
+        EXPECT_EQ(PrizeLayer::weightOf(savedProgress(), k), full[k] - steps[k]);
+        EXPECT_EQ(PrizeLayer::weightOf(savedProgress(), k + 5), steps[k]);
+        PrizeLayer::shiftWeights(savedProgress(), k + 5);
+        EXPECT_EQ(PrizeLayer::weightOf(savedProgress(), k), full[k]);
+        EXPECT_EQ(PrizeLayer::weightOf(savedProgress(), k + 5), 0);
     }
     int total = 0;
     for (int w : weights())
@@ -106,26 +107,30 @@ TEST_F(PrizeLayerTest, WinsMoveWeightWithinEachPair) {
 
 TEST_F(PrizeLayerTest, TwentyMedKitWinsLeaveNoMedKitsToDraw) {
     for (int i = 0; i < 20; ++i)
-        PrizeLayer::shiftWeights(0);
-    EXPECT_EQ(jl0, 0);
-    EXPECT_EQ(jl5, 400);
-    EXPECT_EQ(PrizeLayer::prizeForDraw(0), 1);
-    EXPECT_EQ(PrizeLayer::prizeForDraw(599.99), 4);
-    EXPECT_EQ(PrizeLayer::prizeForDraw(600), 5);
-    EXPECT_EQ(PrizeLayer::prizeForDraw(999.99), 5);
+        PrizeLayer::shiftWeights(savedProgress(), 0);
+    EXPECT_EQ(savedProgress().lotteryWeights[0], 0);
+    EXPECT_EQ(savedProgress().lotteryWeights[5], 400);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(savedProgress(), 0), 1);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(savedProgress(), 599.99), 4);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(savedProgress(), 600), 5);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(savedProgress(), 999.99), 5);
     // Only the draw past the last interval still lands on sector 0, and moves no weight.
-    EXPECT_EQ(PrizeLayer::prizeForDraw(1000), -1);
+    EXPECT_EQ(PrizeLayer::prizeForDraw(savedProgress(), 1000), -1);
 }
 
 TEST_F(PrizeLayerTest, TheDrawIsUniformOverZeroTo1001) {
     PrizeLayer* layer = openWheel();
     for (long seed : {1L, 7L, 99L, 12345L}) {
         SCOPED_TRACE(seed);
-        jl0 = 400, jl1 = 300, jl2 = 200, jl3 = 60, jl4 = 40;
-        jl5 = jl6 = jl7 = jl8 = jl9 = 0;
+        savedProgress().lotteryWeights[0] = 400, savedProgress().lotteryWeights[1] = 300,
+        savedProgress().lotteryWeights[2] = 200, savedProgress().lotteryWeights[3] = 60,
+        savedProgress().lotteryWeights[4] = 40;
+        savedProgress().lotteryWeights[5] = savedProgress().lotteryWeights[6] =
+            savedProgress().lotteryWeights[7] = savedProgress().lotteryWeights[8] =
+                savedProgress().lotteryWeights[9] = 0;
         eng::seedRandom(seed);
         const long raw = eng::nextRandom();
-        const int expected = PrizeLayer::prizeForDraw(randRangeOf(0, 1000, raw));
+        const int expected = PrizeLayer::prizeForDraw(savedProgress(), randRangeOf(0, 1000, raw));
         eng::seedRandom(seed);
         const int angle = layer->getPrize();
         EXPECT_EQ(angle, expected < 0 ? 0 : PrizeLayer::angleOf(expected));
@@ -147,38 +152,38 @@ TEST_F(PrizeLayerTest, EachSectorGivesItsPrize) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prize);
-        GameHpNum = 1;
+        savedProgress().medkits = 1;
         if (c.gun >= 0) {
-            gun_openData[c.gun] = 0;
-            gun_mosunData[c.gun] = 0.25f;
+            savedProgress().gunOwnership[c.gun] = 0;
+            savedProgress().gunCondition[c.gun] = 0.25f;
         }
         if (c.equip >= 0) {
-            fly_openData[c.equip] = 0;
-            fay_mosunData[c.equip] = 0.25f;
+            savedProgress().equipmentOwnership[c.equip] = 0;
+            savedProgress().equipmentCondition[c.equip] = 0.25f;
         }
-        PrizeLayer::givePrize(c.prize);
-        EXPECT_EQ(GameHpNum, 1 + c.medKits);
+        PrizeLayer::givePrize(savedProgress(), c.prize);
+        EXPECT_EQ(savedProgress().medkits, 1 + c.medKits);
         if (c.gun >= 0) {
-            EXPECT_EQ(gun_openData[c.gun], 1);
-            EXPECT_EQ(gun_mosunData[c.gun], 1.0f);
+            EXPECT_EQ(savedProgress().gunOwnership[c.gun], 1);
+            EXPECT_EQ(savedProgress().gunCondition[c.gun], 1.0f);
         }
         if (c.equip >= 0) {
-            EXPECT_EQ(fly_openData[c.equip], 1);
-            EXPECT_EQ(fay_mosunData[c.equip], 1.0f);
+            EXPECT_EQ(savedProgress().equipmentOwnership[c.equip], 1);
+            EXPECT_EQ(savedProgress().equipmentCondition[c.equip], 1.0f);
         }
         EXPECT_EQ(PrizeLayer::angleOf(c.prize), 18 + 36 * c.prize);
     }
     // Winning the carried weapon again: owned (1) and intact, whatever it was before.
-    GameGun_Index = 2;
-    gun_openData[2] = 2;
-    gun_mosunData[2] = 0.4f;
-    PrizeLayer::givePrize(5);
-    EXPECT_EQ(gun_openData[2], 1);
-    EXPECT_EQ(gun_mosunData[2], 1.0f);
+    savedProgress().carriedGun = 2;
+    savedProgress().gunOwnership[2] = 2;
+    savedProgress().gunCondition[2] = 0.4f;
+    PrizeLayer::givePrize(savedProgress(), 5);
+    EXPECT_EQ(savedProgress().gunOwnership[2], 1);
+    EXPECT_EQ(savedProgress().gunCondition[2], 1.0f);
 }
 
 TEST_F(PrizeLayerTest, FreeDrawThenStakeThenNotEnoughMoney) {
-    g_nPrizeSum = 1;
+    savedProgress().lotteryDraws = 1;
     setMoney(10000);
     PrizeLayer* layer = openWheel();
     EXPECT_TRUE(missingAssets().empty());
@@ -189,15 +194,15 @@ TEST_F(PrizeLayerTest, FreeDrawThenStakeThenNotEnoughMoney) {
     tapOn(startButton(layer));
     EXPECT_EQ(timesPlayed("choujiang_0.mp3"), 1);
     EXPECT_TRUE(layer->spinning);
-    EXPECT_EQ(g_nPrizeSum, 0);
-    EXPECT_EQ(GameMoney, 10000);
+    EXPECT_EQ(savedProgress().lotteryDraws, 0);
+    EXPECT_EQ(savedProgress().money, 10000);
     step(20);
     EXPECT_EQ(layer->freeLabel->string(), "0");
 
     // A press while the wheel turns changes nothing.
     tapOn(startButton(layer));
     EXPECT_EQ(layer->spinCount, 1);
-    EXPECT_EQ(GameMoney, 10000);
+    EXPECT_EQ(savedProgress().money, 10000);
 
     ASSERT_TRUE(stepUntil([&] { return !layer->spinning; }, kSpinFrames));
     EXPECT_EQ(layer->wheel->rotation(), layer->resultAngle + 1800.0f);
@@ -206,7 +211,7 @@ TEST_F(PrizeLayerTest, FreeDrawThenStakeThenNotEnoughMoney) {
 
     // No free draw left: the stake.
     spinToTheEnd(layer);
-    EXPECT_EQ(GameMoney, 0);
+    EXPECT_EQ(savedProgress().money, 0);
     EXPECT_EQ(layer->spinCount, 2);
     EXPECT_EQ(logLines(layer).size(), 2u);
 
@@ -226,8 +231,8 @@ TEST_F(PrizeLayerTest, FreeDrawThenStakeThenNotEnoughMoney) {
 }
 
 TEST_F(PrizeLayerTest, SpinLastsThreeSecondsAndItsResultIsSaved) {
-    g_nPrizeSum = 3;
-    GameHpNum = 0;
+    savedProgress().lotteryDraws = 3;
+    savedProgress().medkits = 0;
     PrizeLayer* layer = openWheel();
     eng::seedRandom(3);
     layer->onSetPlay();
@@ -241,11 +246,11 @@ TEST_F(PrizeLayerTest, SpinLastsThreeSecondsAndItsResultIsSaved) {
     EXPECT_EQ(logLines(layer), (std::vector<std::string>{g_sMessage[prize]}));
 
     // What the spin changed is in the store: a new process sees it.
-    const int medKits = GameHpNum;
+    const int medKits = savedProgress().medkits;
     relaunch();
     EXPECT_EQ(weights(), drawnWeights);
-    EXPECT_EQ(g_nPrizeSum, 2);
-    EXPECT_EQ(GameHpNum, medKits);
+    EXPECT_EQ(savedProgress().lotteryDraws, 2);
+    EXPECT_EQ(savedProgress().medkits, medKits);
 }
 
 TEST_F(PrizeLayerTest, AGameEndedMidSpinKeepsThePrizeItPaidFor) {
@@ -253,12 +258,12 @@ TEST_F(PrizeLayerTest, AGameEndedMidSpinKeepsThePrizeItPaidFor) {
         SCOPED_TRACE(free ? "free draw" : "paid spin");
         relaunch();
         clearScreens();
-        g_nPrizeSum = free ? 1 : 0;
+        savedProgress().lotteryDraws = free ? 1 : 0;
         setMoney(25000);
-        GameHpNum = 0;
+        savedProgress().medkits = 0;
         // Every weight on med kits, so the prize is known.
         for (int k = 0; k < PrizeLayer::kPrizeCount; ++k)
-            PrizeLayer::weightOf(k) = k == 0 ? 1000 : 0;
+            PrizeLayer::weightOf(savedProgress(), k) = k == 0 ? 1000 : 0;
         PrizeLayer* layer = openWheel();
         layer->onSetPlay();
         ASSERT_EQ(layer->resultAngle / 36, 0);
@@ -266,16 +271,16 @@ TEST_F(PrizeLayerTest, AGameEndedMidSpinKeepsThePrizeItPaidFor) {
         ASSERT_TRUE(layer->spinning);
 
         relaunch(); // the process ends with the wheel still turning
-        EXPECT_EQ(GameMoney, free ? 25000 : 15000);
-        EXPECT_EQ(g_nPrizeSum, 0);
-        EXPECT_EQ(GameHpNum, 3);
-        EXPECT_EQ(PrizeLayer::weightOf(0), 980);
-        EXPECT_EQ(PrizeLayer::weightOf(5), 20);
+        EXPECT_EQ(savedProgress().money, free ? 25000 : 15000);
+        EXPECT_EQ(savedProgress().lotteryDraws, 0);
+        EXPECT_EQ(savedProgress().medkits, 3);
+        EXPECT_EQ(PrizeLayer::weightOf(savedProgress(), 0), 980);
+        EXPECT_EQ(PrizeLayer::weightOf(savedProgress(), 5), 20);
     }
 }
 
 TEST_F(PrizeLayerTest, LogScrollsFromTheSixthSpin) {
-    g_nPrizeSum = 7;
+    savedProgress().lotteryDraws = 7;
     PrizeLayer* layer = openWheel();
     for (int spin = 1; spin <= 7; ++spin) {
         SCOPED_TRACE(spin);
@@ -312,7 +317,7 @@ protected:
 // The sixth line is written under the fifth and the log then scrolls it up into view: while it
 // scrolls, nothing of it shows over the heading.
 TEST_F(PrizeLayerDrawnTest, ALineScrollingIntoTheLogDoesNotCoverTheHeading) {
-    g_nPrizeSum = 6;
+    savedProgress().lotteryDraws = 6;
     PrizeLayer* layer = openWheel();
     for (int spin = 1; spin <= 5; ++spin) {
         layer->onSetPlay();
@@ -332,7 +337,7 @@ TEST_F(PrizeLayerDrawnTest, ALineScrollingIntoTheLogDoesNotCoverTheHeading) {
 }
 
 TEST_F(PrizeLayerTest, BackIsRefusedWhileSpinningAndLeadsToTheHubOtherwise) {
-    g_nPrizeSum = 1;
+    savedProgress().lotteryDraws = 1;
     PrizeLayer* layer = openWheel();
     tapOn(startButton(layer));
     ASSERT_TRUE(layer->spinning);

@@ -48,8 +48,8 @@ protected:
     }
 
     static void setMoney(int amount) {
-        GameMoney = amount;
-        sealMoneyBalance();
+        savedProgress().money = amount;
+        sealMoneyBalance(savedProgress());
     }
 
     // The centre of a node on screen.

@@ -37,11 +37,15 @@ protected:
     }
     static OutScene* host() { return g_global()->m_pOutScene; }
     static void setMoney(int amount) {
-        GameMoney = amount;
-        sealMoneyBalance();
+        savedProgress().money = amount;
+        sealMoneyBalance(savedProgress());
     }
     template <class T> T* addScreen() {
-        T* screen = T::create();
+        T* screen = nullptr;
+        if constexpr (requires { T::create(savedProgress()); })
+            screen = T::create(savedProgress());
+        else
+            screen = T::create();
         host()->addChild(screen, 0);
         return screen;
     }
@@ -72,7 +76,7 @@ protected:
 // --- Opening ------------------------------------------------------------------------------------
 
 TEST_F(ToastTest, OpeningPutsOneDialogAtZ100WithBlockerAndShadeAndSaves) {
-    head_npc = 77; // changed without a save: the dialog's own save writes it
+    savedProgress().headShots = 77; // changed without a save: the dialog's own save writes it
     CToastLayer* shown = open(3, "buy?");
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->parent(), host());
@@ -172,8 +176,8 @@ TEST_F(ToastTest, CloseChangesNothing) {
     press(box->noButton);
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(g_creatTostData, 0);
-    EXPECT_EQ(GameMoney, 50000);
-    EXPECT_EQ(gun_openData[1], 0);
+    EXPECT_EQ(savedProgress().money, 50000);
+    EXPECT_EQ(savedProgress().gunOwnership[1], 0);
     EXPECT_EQ(audio().takeEffectLog(), (std::vector<std::string>{"button_0.mp3"}));
 }
 
@@ -185,11 +189,11 @@ TEST_F(ToastTest, BuyingAWeaponWithExactlyItsPriceLeavesZeroAndRebuildsTheShop) 
     step();
     CToastLayer* box = open(1);
     press(box->yesButton);
-    EXPECT_EQ(GameMoney, 0);
+    EXPECT_EQ(savedProgress().money, 0);
     EXPECT_EQ(storedInt("GameMoney"), 0);
-    EXPECT_EQ(gun_openData[1], OWN_HAVE);
+    EXPECT_EQ(savedProgress().gunOwnership[1], OWN_HAVE);
     EXPECT_EQ(storedInt("gun_openData1"), OWN_HAVE);
-    EXPECT_EQ(GameGun_Index, 0); // owned, not carried
+    EXPECT_EQ(savedProgress().carriedGun, 0); // owned, not carried
     const auto shops = find<LevelShopLayer>();
     ASSERT_EQ(shops.size(), 1u);
     EXPECT_NE(shops[0], oldShop.get());
@@ -199,14 +203,14 @@ TEST_F(ToastTest, BuyingAWeaponWithExactlyItsPriceLeavesZeroAndRebuildsTheShop) 
 }
 
 TEST_F(ToastTest, BuyingWeaponNineOpensTheEndlessMission) {
-    ASSERT_NE(GameLevelSuf[kEndlessLevel], 0);
+    ASSERT_NE(savedProgress().levelLocked[kEndlessLevel], 0);
     setMoney(g_GunTable[9][GUN_PRICE] + 5);
     addScreen<LevelShopLayer>();
     press(open(9)->yesButton);
-    EXPECT_EQ(GameLevelSuf[kEndlessLevel], 0);
+    EXPECT_EQ(savedProgress().levelLocked[kEndlessLevel], 0);
     EXPECT_EQ(storedInt("GameLevelSuf16"), 0);
-    EXPECT_EQ(gun_openData[9], OWN_HAVE);
-    EXPECT_EQ(GameMoney, 5);
+    EXPECT_EQ(savedProgress().gunOwnership[9], OWN_HAVE);
+    EXPECT_EQ(savedProgress().money, 5);
 }
 
 TEST_F(ToastTest, BuyingFromTheGearCheckCarriesTheWeaponAndHidesItsOffer) {
@@ -215,17 +219,17 @@ TEST_F(ToastTest, BuyingFromTheGearCheckCarriesTheWeaponAndHidesItsOffer) {
     ASSERT_EQ(g_LevelShopCanvas, 1);
     step();
     press(open(9)->yesButton);
-    EXPECT_EQ(gun_openData[9], OWN_CARRIED);
-    EXPECT_EQ(GameGun_Index, 9);
-    EXPECT_EQ(GameLevelSuf[kEndlessLevel], 0);
-    EXPECT_EQ(GameMoney, 1000000 - g_GunTable[9][GUN_PRICE]);
+    EXPECT_EQ(savedProgress().gunOwnership[9], OWN_CARRIED);
+    EXPECT_EQ(savedProgress().carriedGun, 9);
+    EXPECT_EQ(savedProgress().levelLocked[kEndlessLevel], 0);
+    EXPECT_EQ(savedProgress().money, 1000000 - g_GunTable[9][GUN_PRICE]);
     ASSERT_NE(check->gunBuyButton, nullptr);
     EXPECT_FALSE(check->gunBuyButton->isVisible());
     EXPECT_EQ(count<LevelShopLayer>(), 0u);
 
     press(open(12)->yesButton);
-    EXPECT_EQ(fly_openData[2], OWN_CARRIED);
-    EXPECT_EQ(GameEqul_Index, 2);
+    EXPECT_EQ(savedProgress().equipmentOwnership[2], OWN_CARRIED);
+    EXPECT_EQ(savedProgress().wornEquipment, 2);
     ASSERT_NE(check->equipBuyButton, nullptr);
     EXPECT_FALSE(check->equipBuyButton->isVisible());
     EXPECT_EQ(count<LevelFlyLayer>(), 0u);
@@ -237,9 +241,9 @@ TEST_F(ToastTest, BuyingEquipmentInTheShopRebuildsIt) {
     const eng::RefPtr<LevelFlyLayer> oldShop = addScreen<LevelFlyLayer>();
     step();
     press(open(13)->yesButton);
-    EXPECT_EQ(GameMoney, 0);
-    EXPECT_EQ(fly_openData[3], OWN_HAVE);
-    EXPECT_EQ(GameEqul_Index, -1);
+    EXPECT_EQ(savedProgress().money, 0);
+    EXPECT_EQ(savedProgress().equipmentOwnership[3], OWN_HAVE);
+    EXPECT_EQ(savedProgress().wornEquipment, -1);
     const auto shops = find<LevelFlyLayer>();
     ASSERT_EQ(shops.size(), 1u);
     EXPECT_NE(shops[0], oldShop.get());
@@ -253,9 +257,9 @@ TEST_F(ToastTest, WithoutEnoughMoneyNothingIsBoughtAndTheNoticePlays) {
         LevelShopLayer* shop = addScreen<LevelShopLayer>();
         step();
         press(open(id)->yesButton);
-        EXPECT_EQ(GameMoney, 100) << id;
-        EXPECT_EQ(gun_openData[4], 0) << id;
-        EXPECT_EQ(fly_openData[1], 0) << id;
+        EXPECT_EQ(savedProgress().money, 100) << id;
+        EXPECT_EQ(savedProgress().gunOwnership[4], 0) << id;
+        EXPECT_EQ(savedProgress().equipmentOwnership[1], 0) << id;
         EXPECT_EQ(shop->parent(), host()) << id; // not rebuilt
         auto* notice = findOne<EffectSprite>();
         ASSERT_NE(notice, nullptr) << id;
@@ -272,13 +276,13 @@ TEST_F(ToastTest, WithoutEnoughMoneyNothingIsBoughtAndTheNoticePlays) {
 
 TEST_F(ToastTest, TheMissionOfferCarriesWeaponNineAtFourFifthsOfItsPrice) {
     setMoney(400000);
-    gun_mosunData[9] = 0.3f;
+    savedProgress().gunCondition[9] = 0.3f;
     press(open(CToastLayer::kMissionGunOffer)->yesButton);
-    EXPECT_EQ(GameMoney, 80000);
-    EXPECT_EQ(gun_openData[9], OWN_CARRIED);
-    EXPECT_EQ(GameGun_Index, 9);
-    EXPECT_EQ(GameLevelSuf[kEndlessLevel], 0);
-    EXPECT_FLOAT_EQ(gun_mosunData[9], 1.0f);
+    EXPECT_EQ(savedProgress().money, 80000);
+    EXPECT_EQ(savedProgress().gunOwnership[9], OWN_CARRIED);
+    EXPECT_EQ(savedProgress().carriedGun, 9);
+    EXPECT_EQ(savedProgress().levelLocked[kEndlessLevel], 0);
+    EXPECT_FLOAT_EQ(savedProgress().gunCondition[9], 1.0f);
 }
 
 // --- Repair -------------------------------------------------------------------------------------
@@ -292,12 +296,12 @@ TEST_F(ToastTest, RepairPaysForTheWearOnly) {
     const Case cases[] = {{0.5f, 5000}, {0.0f, 10000}, {1.0f, 0}};
     for (const Case& c : cases) {
         setMoney(10000);
-        gun_openData[1] = OWN_CARRIED;
-        GameGun_Index = 1;
-        gun_mosunData[1] = c.condition;
+        savedProgress().gunOwnership[1] = OWN_CARRIED;
+        savedProgress().carriedGun = 1;
+        savedProgress().gunCondition[1] = c.condition;
         press(open(CToastLayer::kRepairGun)->yesButton);
-        EXPECT_EQ(GameMoney, 10000 - c.cost) << c.condition;
-        EXPECT_FLOAT_EQ(gun_mosunData[1], 1.0f) << c.condition;
+        EXPECT_EQ(savedProgress().money, 10000 - c.cost) << c.condition;
+        EXPECT_FLOAT_EQ(savedProgress().gunCondition[1], 1.0f) << c.condition;
         EXPECT_EQ(storedInt("GameMoney"), 10000 - c.cost);
     }
     EXPECT_EQ(findOne<EffectSprite>(), nullptr);
@@ -305,11 +309,11 @@ TEST_F(ToastTest, RepairPaysForTheWearOnly) {
 
 TEST_F(ToastTest, RepairWithoutEnoughMoneyKeepsTheWeaponBroken) {
     setMoney(10);
-    GameGun_Index = 2;
-    gun_mosunData[2] = 0;
+    savedProgress().carriedGun = 2;
+    savedProgress().gunCondition[2] = 0;
     press(open(CToastLayer::kRepairGun)->yesButton);
-    EXPECT_EQ(GameMoney, 10);
-    EXPECT_FLOAT_EQ(gun_mosunData[2], 0);
+    EXPECT_EQ(savedProgress().money, 10);
+    EXPECT_FLOAT_EQ(savedProgress().gunCondition[2], 0);
 }
 
 // --- The locked endless mission -----------------------------------------------------------------

@@ -25,39 +25,39 @@ int codeOf(const eng::Date& d) {
 }
 
 TEST_F(GameOpenInitTest, FirstStartGivesTheDefaultsAndSavesEveryKey) {
-    GameOpenInit();
-    EXPECT_EQ(gun_openData[0], 2);
+    GameOpenInit(savedProgress());
+    EXPECT_EQ(savedProgress().gunOwnership[0], 2);
     for (int i = 1; i < 10; ++i)
-        EXPECT_EQ(gun_openData[i], 0) << i;
+        EXPECT_EQ(savedProgress().gunOwnership[i], 0) << i;
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(gun_zd[i], 20) << i;
-        EXPECT_EQ(gun_mosunData[i], 1.0f) << i;
+        EXPECT_EQ(savedProgress().bullets[i], 20) << i;
+        EXPECT_EQ(savedProgress().gunCondition[i], 1.0f) << i;
     }
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(fly_openData[i], 0) << i;
-        EXPECT_EQ(fay_mosunData[i], 1.0f) << i;
+        EXPECT_EQ(savedProgress().equipmentOwnership[i], 0) << i;
+        EXPECT_EQ(savedProgress().equipmentCondition[i], 1.0f) << i;
     }
-    EXPECT_EQ(GameGun_Index, 0);
-    EXPECT_EQ(GameEqul_Index, -1);
-    EXPECT_EQ(GameMoney, 0);
-    EXPECT_EQ(GameLevelSuf[0], 0);
+    EXPECT_EQ(savedProgress().carriedGun, 0);
+    EXPECT_EQ(savedProgress().wornEquipment, -1);
+    EXPECT_EQ(savedProgress().money, 0);
+    EXPECT_EQ(savedProgress().levelLocked[0], 0);
     for (int i = 1; i < 17; ++i)
-        EXPECT_EQ(GameLevelSuf[i], 1) << i;
-    EXPECT_EQ(g_nPrizeSum, 3);
-    EXPECT_EQ(g_EveryT, 1);
-    EXPECT_EQ(g_SaveEverySum[0], 140307);
-    EXPECT_EQ(GameDay[0], 2014);
-    EXPECT_EQ(GameDay[1], 3);
-    EXPECT_EQ(GameDay[2], 7);
-    EXPECT_EQ(jl0, 400);
-    EXPECT_EQ(jl4, 40);
-    EXPECT_EQ(g_OperMode, 1);
+        EXPECT_EQ(savedProgress().levelLocked[i], 1) << i;
+    EXPECT_EQ(savedProgress().lotteryDraws, 3);
+    EXPECT_EQ(savedProgress().dayRingNext, 1);
+    EXPECT_EQ(savedProgress().visitedDays[0], 140307);
+    EXPECT_EQ(savedProgress().lastNewDay[0], 2014);
+    EXPECT_EQ(savedProgress().lastNewDay[1], 3);
+    EXPECT_EQ(savedProgress().lastNewDay[2], 7);
+    EXPECT_EQ(savedProgress().lotteryWeights[0], 400);
+    EXPECT_EQ(savedProgress().lotteryWeights[4], 40);
+    EXPECT_EQ(savedProgress().aimMode, 1);
 
     // The file holds exactly what is in memory, key for key.
     store().close();
     ASSERT_TRUE(store().open(storePath()));
     const auto entries = store().entries();
-    const auto saved = members(progressEntries());
+    const auto saved = members(progressEntries(savedProgress()));
     EXPECT_EQ(entries.size(), saved.size());
     for (const auto& [key, value] : saved)
         EXPECT_TRUE(entries.count(key)) << key;
@@ -66,19 +66,19 @@ TEST_F(GameOpenInitTest, FirstStartGivesTheDefaultsAndSavesEveryKey) {
 }
 
 TEST_F(GameOpenInitTest, SecondLaunchOnTheSameDayKeepsTheDay) {
-    GameOpenInit();
-    EveryDay[3][0] = 2;
-    EveryDay[5][1] = 1;
-    g_nPrizeSum = 1;
-    g_SaveLianXuFur = 1;
-    saveData();
+    GameOpenInit(savedProgress());
+    savedProgress().dailyTasks[3][0] = 2;
+    savedProgress().dailyTasks[5][1] = 1;
+    savedProgress().lotteryDraws = 1;
+    savedProgress().loginRewardTaken = 1;
+    saveData(savedProgress());
 
     relaunch();
-    EXPECT_EQ(EveryDay[3][0], 2);
-    EXPECT_EQ(EveryDay[5][1], 1);
-    EXPECT_EQ(g_nPrizeSum, 1);
-    EXPECT_EQ(g_SaveLianXuFur, 1);
-    EXPECT_EQ(g_EveryT, 1);
+    EXPECT_EQ(savedProgress().dailyTasks[3][0], 2);
+    EXPECT_EQ(savedProgress().dailyTasks[5][1], 1);
+    EXPECT_EQ(savedProgress().lotteryDraws, 1);
+    EXPECT_EQ(savedProgress().loginRewardTaken, 1);
+    EXPECT_EQ(savedProgress().dayRingNext, 1);
 }
 
 // A new day resets the daily values and records the day, across month and year ends.
@@ -96,50 +96,50 @@ TEST_F(GameOpenInitTest, NewDayResetsTheDailyValues) {
         SCOPED_TRACE(c.nextCode);
         startFresh();
         eng::Calendar::instance().setFixedDate(c.first);
-        GameOpenInit();
-        EveryDay[4][0] = 9;
-        EveryDay[0][1] = 2;
-        g_nPrizeSum = 0;
-        g_SaveLianXuFur = 1;
-        saveData();
+        GameOpenInit(savedProgress());
+        savedProgress().dailyTasks[4][0] = 9;
+        savedProgress().dailyTasks[0][1] = 2;
+        savedProgress().lotteryDraws = 0;
+        savedProgress().loginRewardTaken = 1;
+        saveData(savedProgress());
 
         eng::Calendar::instance().setFixedDate(c.next);
         relaunch();
-        EXPECT_EQ(EveryDay[4][0], 0);
-        EXPECT_EQ(EveryDay[0][1], 0);
-        EXPECT_EQ(g_nPrizeSum, 3);
-        EXPECT_EQ(g_SaveLianXuFur, 0);
-        EXPECT_EQ(GameDay[0], c.next.year);
-        EXPECT_EQ(GameDay[1], c.next.month);
-        EXPECT_EQ(GameDay[2], c.next.day);
-        EXPECT_EQ(g_EveryT, 2);
-        EXPECT_EQ(g_SaveEverySum[1], c.nextCode);
+        EXPECT_EQ(savedProgress().dailyTasks[4][0], 0);
+        EXPECT_EQ(savedProgress().dailyTasks[0][1], 0);
+        EXPECT_EQ(savedProgress().lotteryDraws, 3);
+        EXPECT_EQ(savedProgress().loginRewardTaken, 0);
+        EXPECT_EQ(savedProgress().lastNewDay[0], c.next.year);
+        EXPECT_EQ(savedProgress().lastNewDay[1], c.next.month);
+        EXPECT_EQ(savedProgress().lastNewDay[2], c.next.day);
+        EXPECT_EQ(savedProgress().dayRingNext, 2);
+        EXPECT_EQ(savedProgress().visitedDays[1], c.nextCode);
         EXPECT_EQ(store().getInt("g_SaveEverySum1"), c.nextCode);
     }
 }
 
 TEST_F(GameOpenInitTest, ClockSetBackToASeenDayIsNoNewDay) {
-    GameOpenInit(); // 2014-03-07
+    GameOpenInit(savedProgress()); // 2014-03-07
     setDate(2014, 3, 9);
     relaunch();
-    EveryDay[6][0] = 1;
-    g_nPrizeSum = 2;
-    saveData();
+    savedProgress().dailyTasks[6][0] = 1;
+    savedProgress().lotteryDraws = 2;
+    saveData(savedProgress());
 
     setDate(2014, 3, 7);
     relaunch();
-    EXPECT_EQ(EveryDay[6][0], 1);
-    EXPECT_EQ(g_nPrizeSum, 2);
-    EXPECT_EQ(g_EveryT, 2);
-    EXPECT_EQ(GameDay[1], 3);
-    EXPECT_EQ(GameDay[2], 9);
+    EXPECT_EQ(savedProgress().dailyTasks[6][0], 1);
+    EXPECT_EQ(savedProgress().lotteryDraws, 2);
+    EXPECT_EQ(savedProgress().dayRingNext, 2);
+    EXPECT_EQ(savedProgress().lastNewDay[1], 3);
+    EXPECT_EQ(savedProgress().lastNewDay[2], 9);
 
     // A day never seen before is a new day even when it lies in the past.
     setDate(2014, 3, 8);
     relaunch();
-    EXPECT_EQ(g_nPrizeSum, 3);
-    EXPECT_EQ(g_EveryT, 3);
-    EXPECT_EQ(GameDay[2], 8);
+    EXPECT_EQ(savedProgress().lotteryDraws, 3);
+    EXPECT_EQ(savedProgress().dayRingNext, 3);
+    EXPECT_EQ(savedProgress().lastNewDay[2], 8);
 }
 
 TEST_F(GameOpenInitTest, RingWrapsAtTheFortyEighthDay) {
@@ -147,40 +147,40 @@ TEST_F(GameOpenInitTest, RingWrapsAtTheFortyEighthDay) {
         eng::Calendar::instance().setFixedDate(daysAfterStart(day));
         relaunch();
     }
-    EXPECT_EQ(g_EveryT, 47);
+    EXPECT_EQ(savedProgress().dayRingNext, 47);
     eng::Calendar::instance().setFixedDate(daysAfterStart(47));
     relaunch();
-    EXPECT_EQ(g_SaveEverySum[47], codeOf(daysAfterStart(47)));
-    EXPECT_EQ(g_EveryT, 0);
-    EXPECT_EQ(g_SaveEverySum[48], 0);
-    EXPECT_EQ(g_SaveEverySum[49], 0);
+    EXPECT_EQ(savedProgress().visitedDays[47], codeOf(daysAfterStart(47)));
+    EXPECT_EQ(savedProgress().dayRingNext, 0);
+    EXPECT_EQ(savedProgress().visitedDays[48], 0);
+    EXPECT_EQ(savedProgress().visitedDays[49], 0);
 
     eng::Calendar::instance().setFixedDate(daysAfterStart(48));
     relaunch();
-    EXPECT_EQ(g_SaveEverySum[0], codeOf(daysAfterStart(48)));
-    EXPECT_EQ(g_EveryT, 1);
+    EXPECT_EQ(savedProgress().visitedDays[0], codeOf(daysAfterStart(48)));
+    EXPECT_EQ(savedProgress().dayRingNext, 1);
 
     // Searched part is now positions 0 and 1: day 1 (position 1) is found, day 5 (position 5)
     // is forgotten and counts as new again.
-    EXPECT_TRUE(getEveryLeat(codeOf(daysAfterStart(1))));
-    EXPECT_FALSE(getEveryLeat(codeOf(daysAfterStart(5))));
+    EXPECT_TRUE(getEveryLeat(savedProgress(), codeOf(daysAfterStart(1))));
+    EXPECT_FALSE(getEveryLeat(savedProgress(), codeOf(daysAfterStart(5))));
     eng::Calendar::instance().setFixedDate(daysAfterStart(1));
     relaunch();
-    EXPECT_EQ(g_EveryT, 1);
+    EXPECT_EQ(savedProgress().dayRingNext, 1);
     eng::Calendar::instance().setFixedDate(daysAfterStart(5));
     relaunch();
-    EXPECT_EQ(g_EveryT, 2);
-    EXPECT_EQ(g_SaveEverySum[1], codeOf(daysAfterStart(5)));
+    EXPECT_EQ(savedProgress().dayRingNext, 2);
+    EXPECT_EQ(savedProgress().visitedDays[1], codeOf(daysAfterStart(5)));
 }
 
 TEST_F(GameOpenInitTest, LaunchDefaultsDoNotTouchStarsStatisticsOrWeights) {
-    g_GameLevelStar[2] = 3;
-    dead_npc = 40;
-    jl5 = 11;
-    GameOpenInit(); // empty store: nothing is read over them
-    EXPECT_EQ(g_GameLevelStar[2], 3);
-    EXPECT_EQ(dead_npc, 40);
-    EXPECT_EQ(jl5, 11);
+    savedProgress().levelStars[2] = 3;
+    savedProgress().kills = 40;
+    savedProgress().lotteryWeights[5] = 11;
+    GameOpenInit(savedProgress()); // empty store: nothing is read over them
+    EXPECT_EQ(savedProgress().levelStars[2], 3);
+    EXPECT_EQ(savedProgress().kills, 40);
+    EXPECT_EQ(savedProgress().lotteryWeights[5], 11);
 }
 
 TEST(DayCode, IsYearMonthDayMinusTwentyMillion) {

@@ -27,7 +27,7 @@ TEST_F(LaunchTest, TheBalanceShowsWithinThreeTenthsOfASecond) {
     launch();
     auto* scene = dynamic_cast<OutScene*>(runningScene());
     ASSERT_NE(scene, nullptr);
-    g_addMoney(1234);
+    g_addMoney(savedProgress(), 1234);
     step(18); // 0.3 s at 60 frames a second
     EXPECT_EQ(scene->moneyLabel->string(), "1234");
 }
@@ -48,10 +48,10 @@ TEST_F(LaunchTest, BackgroundStopsFramesAndPausesTheMusicUntilForeground) {
 TEST_F(LaunchTest, WithMusicMutedAFrontEndHostStartsNoTrack) {
     launch();
     eng::AudioEngine::instance().stopBackgroundMusic();
-    MOUNT_MUSIC = 1;
+    savedProgress().musicMuted = 1;
     OutScene::create();
     EXPECT_FALSE(eng::AudioEngine::instance().currentMusic().has_value());
-    MOUNT_MUSIC = 0;
+    savedProgress().musicMuted = 0;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "game/shell/Money.h"
+#include "game/shell/Progress.h"
 
 #include "ShellFixture.h"
 
@@ -12,13 +13,13 @@ namespace {
 using Money = ShellFixture;
 
 TEST_F(Money, OperationsChangeTheBalanceAndSaveAtOnce) {
-    GameOpenInit();
-    g_addMoney(5000);
-    EXPECT_EQ(GameMoney, 5000);
+    GameOpenInit(savedProgress());
+    g_addMoney(savedProgress(), 5000);
+    EXPECT_EQ(savedProgress().money, 5000);
     EXPECT_FALSE(store().hasUnflushedWrites());
     EXPECT_EQ(store().getInt("GameMoney"), 5000);
-    g_subMoney(1200);
-    EXPECT_EQ(GameMoney, 3800);
+    g_subMoney(savedProgress(), 1200);
+    EXPECT_EQ(savedProgress().money, 3800);
     EXPECT_EQ(store().getInt("GameMoney"), 3800);
 }
 
@@ -30,61 +31,61 @@ TEST_F(Money, EnoughMoneyMeansAtLeastTheAmount) {
     const Case cases[] = {{0, 0, true},      {100, 0, true}, {100, 100, true},
                           {100, 101, false}, {-5, 0, false}, {-5, -5, true}};
     for (const Case& c : cases) {
-        GameMoney = c.balance;
-        sealMoneyBalance();
-        EXPECT_EQ(g_getAnyMoney(c.amount), c.enough) << c.balance << " for " << c.amount;
+        savedProgress().money = c.balance;
+        sealMoneyBalance(savedProgress());
+        EXPECT_EQ(g_getAnyMoney(savedProgress(), c.amount), c.enough) << c.balance << " for " << c.amount;
     }
 }
 
 TEST_F(Money, BalanceEditedInMemoryIsPutBack) {
-    GameOpenInit();
-    g_addMoney(1000);
-    GameMoney = 999999; // what a memory editor would do
-    EXPECT_FALSE(g_getAnyMoney(5000));
-    EXPECT_EQ(GameMoney, 1000);
+    GameOpenInit(savedProgress());
+    g_addMoney(savedProgress(), 1000);
+    savedProgress().money = 999999; // what a memory editor would do
+    EXPECT_FALSE(g_getAnyMoney(savedProgress(), 5000));
+    EXPECT_EQ(savedProgress().money, 1000);
 
-    GameMoney = 999999;
-    g_addMoney(1);
-    EXPECT_EQ(GameMoney, 1001);
+    savedProgress().money = 999999;
+    g_addMoney(savedProgress(), 1);
+    EXPECT_EQ(savedProgress().money, 1001);
 
-    GameMoney = 999999;
-    saveData(); // any save, not only a money operation
-    EXPECT_EQ(GameMoney, 1001);
+    savedProgress().money = 999999;
+    saveData(savedProgress()); // any save, not only a money operation
+    EXPECT_EQ(savedProgress().money, 1001);
     EXPECT_EQ(store().getInt("GameMoney"), 1001);
 }
 
 TEST_F(Money, SealedOrLoadedBalanceIsKept) {
-    GameMoney = 70000;
-    sealMoneyBalance();
-    EXPECT_FALSE(restoreTamperedMoney());
-    EXPECT_EQ(GameMoney, 70000);
+    savedProgress().money = 70000;
+    sealMoneyBalance(savedProgress());
+    EXPECT_FALSE(restoreTamperedMoney(savedProgress()));
+    EXPECT_EQ(savedProgress().money, 70000);
 
     store().setBool("daydayjj", true);
     store().setInt("GameMoney", 4321);
     ASSERT_TRUE(store().flush());
-    readData();
-    EXPECT_TRUE(g_getAnyMoney(4321));
-    EXPECT_EQ(GameMoney, 4321);
+    readData(savedProgress());
+    EXPECT_TRUE(g_getAnyMoney(savedProgress(), 4321));
+    EXPECT_EQ(savedProgress().money, 4321);
 }
 
 TEST_F(Money, BalanceStopsAtTheLimitsOfInt) {
-    GameMoney = INT_MAX - 10;
-    sealMoneyBalance();
-    g_addMoney(100);
-    EXPECT_EQ(GameMoney, INT_MAX);
-    GameMoney = INT_MIN + 10;
-    sealMoneyBalance();
-    g_subMoney(100);
-    EXPECT_EQ(GameMoney, INT_MIN);
-    g_subMoney(INT_MIN); // negating the most negative amount must not overflow either
-    EXPECT_EQ(GameMoney, 0);
-    g_subMoney(INT_MIN);
-    EXPECT_EQ(GameMoney, INT_MAX);
+    savedProgress().money = INT_MAX - 10;
+    sealMoneyBalance(savedProgress());
+    g_addMoney(savedProgress(), 100);
+    EXPECT_EQ(savedProgress().money, INT_MAX);
+    savedProgress().money = INT_MIN + 10;
+    sealMoneyBalance(savedProgress());
+    g_subMoney(savedProgress(), 100);
+    EXPECT_EQ(savedProgress().money, INT_MIN);
+    g_subMoney(savedProgress(), INT_MIN); // negating the most negative amount must not overflow either
+    EXPECT_EQ(savedProgress().money, 0);
+    g_subMoney(savedProgress(), INT_MIN);
+    EXPECT_EQ(savedProgress().money, INT_MAX);
 }
 
 TEST_F(Money, ChangeSurvivesAKillRightAfterIt) {
-    GameOpenInit();
-    g_addMoney(300);
+    GameOpenInit(savedProgress());
+    g_addMoney(savedProgress(), 300);
     store().close();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -92,9 +93,9 @@ TEST_F(Money, ChangeSurvivesAKillRightAfterIt) {
         if (!store().open(storePath()))
             _exit(2);
         resetProgressGlobals();
-        GameOpenInit();
-        g_addMoney(777);
-        g_subMoney(77);
+        GameOpenInit(savedProgress());
+        g_addMoney(savedProgress(), 777);
+        g_subMoney(savedProgress(), 77);
         raise(SIGKILL);
         _exit(3);
     }
@@ -102,7 +103,7 @@ TEST_F(Money, ChangeSurvivesAKillRightAfterIt) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
     relaunch();
-    EXPECT_EQ(GameMoney, 1000);
+    EXPECT_EQ(savedProgress().money, 1000);
 }
 
 } // namespace

@@ -68,13 +68,13 @@ std::vector<std::string> expectedKeys() {
 
 TEST_F(Progress, KeysComeInSaveOrder) {
     std::vector<std::string> keys;
-    for (const auto& [key, value] : members(progressEntries()))
+    for (const auto& [key, value] : members(progressEntries(savedProgress())))
         keys.push_back(key);
     EXPECT_EQ(keys, expectedKeys());
 }
 
 TEST_F(Progress, SaveWritesEveryKeyWithTheRightTypeInOneFlush) {
-    saveData();
+    saveData(savedProgress());
     EXPECT_FALSE(store().hasUnflushedWrites());
     const auto entries = store().entries();
     const auto keys = expectedKeys();
@@ -88,54 +88,54 @@ TEST_F(Progress, SaveWritesEveryKeyWithTheRightTypeInOneFlush) {
 }
 
 TEST_F(Progress, RoundTripThroughTheFile) {
-    GameMoney = 123456;
-    GameEqul_Index = 2;
-    GameGun_Index = 7;
-    jl3 = 77;
-    g_SaveLianXuEnterDay = 5;
-    GameLevelSuf[16] = 0;
-    g_GameLevelStar[4] = 3;
-    gun_openData[7] = 2;
-    gun_mosunData[7] = 0.25f;
-    fay_mosunData[2] = 0.625f;
-    gun_zd[9] = 140;
-    EveryDay[7][1] = 2;
-    GameDay[0] = 2014;
-    g_SaveEverySum[49] = 9;
-    g_SaveYear = 2014;
-    g_IntroSeen = 1;
-    g_OperMode = 0;
-    MOUNT_MUSIC = 1;
-    MOUNT_SOUND = 1;
-    sealMoneyBalance();
-    saveData();
-    const std::string saved = progressEntries().dump();
+    savedProgress().money = 123456;
+    savedProgress().wornEquipment = 2;
+    savedProgress().carriedGun = 7;
+    savedProgress().lotteryWeights[3] = 77;
+    savedProgress().loginStreakDays = 5;
+    savedProgress().levelLocked[16] = 0;
+    savedProgress().levelStars[4] = 3;
+    savedProgress().gunOwnership[7] = 2;
+    savedProgress().gunCondition[7] = 0.25f;
+    savedProgress().equipmentCondition[2] = 0.625f;
+    savedProgress().bullets[9] = 140;
+    savedProgress().dailyTasks[7][1] = 2;
+    savedProgress().lastNewDay[0] = 2014;
+    savedProgress().visitedDays[49] = 9;
+    savedProgress().loginYear = 2014;
+    savedProgress().introSeen = 1;
+    savedProgress().aimMode = 0;
+    savedProgress().musicMuted = 1;
+    savedProgress().soundMuted = 1;
+    sealMoneyBalance(savedProgress());
+    saveData(savedProgress());
+    const std::string saved = progressEntries(savedProgress()).dump();
 
     store().close();
     ASSERT_TRUE(store().open(storePath()));
     resetProgressGlobals();
     resetRunState();
-    ASSERT_NE(progressEntries().dump(), saved);
-    readData();
-    EXPECT_EQ(progressEntries().dump(), saved);
-    EXPECT_EQ(GameMoney, 123456);
-    EXPECT_FLOAT_EQ(gun_mosunData[7], 0.25f);
-    EXPECT_EQ(g_OperMode, 0);
-    EXPECT_EQ(MOUNT_MUSIC, 1);
-    EXPECT_EQ(MOUNT_SOUND, 1);
+    ASSERT_NE(progressEntries(savedProgress()).dump(), saved);
+    readData(savedProgress());
+    EXPECT_EQ(progressEntries(savedProgress()).dump(), saved);
+    EXPECT_EQ(savedProgress().money, 123456);
+    EXPECT_FLOAT_EQ(savedProgress().gunCondition[7], 0.25f);
+    EXPECT_EQ(savedProgress().aimMode, 0);
+    EXPECT_EQ(savedProgress().musicMuted, 1);
+    EXPECT_EQ(savedProgress().soundMuted, 1);
 }
 
 // The player's settings outlive the process: a restart aims the same way and stays muted.
 TEST_F(Progress, ARestartKeepsTheAimingModeAndTheMutes) {
-    GameOpenInit();
-    g_OperMode = 0;
-    MOUNT_MUSIC = 1;
-    MOUNT_SOUND = 1;
-    saveData();
+    GameOpenInit(savedProgress());
+    savedProgress().aimMode = 0;
+    savedProgress().musicMuted = 1;
+    savedProgress().soundMuted = 1;
+    saveData(savedProgress());
     relaunch();
-    EXPECT_EQ(g_OperMode, 0);
-    EXPECT_EQ(MOUNT_MUSIC, 1);
-    EXPECT_EQ(MOUNT_SOUND, 1);
+    EXPECT_EQ(savedProgress().aimMode, 0);
+    EXPECT_EQ(savedProgress().musicMuted, 1);
+    EXPECT_EQ(savedProgress().soundMuted, 1);
 }
 
 // A store written before the settings, the intro and the year were saved has none of their
@@ -144,18 +144,18 @@ TEST_F(Progress, AStoreFromBeforeTheAddedKeysLoadsTheirDefaults) {
     writeRows("INSERT INTO entries VALUES ('daydayjj', 1), ('GameMoney', 70), ('g_SaveMonth', 12), "
               "('g_SaveDay', 31)");
     relaunch();
-    EXPECT_EQ(GameMoney, 70);
-    EXPECT_EQ(g_OperMode, 1) << "slide aiming, as a new game has";
-    EXPECT_EQ(MOUNT_MUSIC, 0);
-    EXPECT_EQ(MOUNT_SOUND, 0);
-    EXPECT_EQ(g_IntroSeen, 0);
-    EXPECT_EQ(g_SaveYear, 0) << "not known: the login streak takes the latest 31 December";
-    EXPECT_EQ(g_SaveMonth, 12);
+    EXPECT_EQ(savedProgress().money, 70);
+    EXPECT_EQ(savedProgress().aimMode, 1) << "slide aiming, as a new game has";
+    EXPECT_EQ(savedProgress().musicMuted, 0);
+    EXPECT_EQ(savedProgress().soundMuted, 0);
+    EXPECT_EQ(savedProgress().introSeen, 0);
+    EXPECT_EQ(savedProgress().loginYear, 0) << "not known: the login streak takes the latest 31 December";
+    EXPECT_EQ(savedProgress().loginMonth, 12);
 }
 
 TEST_F(Progress, ReservedKeyIsAlwaysSavedAsZero) {
-    Zorv_NewStr0307 = 5;
-    saveData();
+    savedProgress().reserved = 5;
+    saveData(savedProgress());
     EXPECT_EQ(store().getInt("Zorv_NewStr0307", -1), 0);
 }
 
@@ -164,25 +164,25 @@ TEST_F(Progress, StoreWithoutMarkerLeavesEveryVariable) {
     store().setInt("gun_zd0", 3);
     store().setBool("daydayjj", false);
     ASSERT_TRUE(store().flush());
-    const std::string before = progressEntries().dump();
-    readData();
-    EXPECT_EQ(progressEntries().dump(), before);
+    const std::string before = progressEntries(savedProgress()).dump();
+    readData(savedProgress());
+    EXPECT_EQ(progressEntries(savedProgress()).dump(), before);
 }
 
 TEST_F(Progress, MissingKeysReadAsZeroNotAsDefaults) {
     store().setBool("daydayjj", true);
     store().setInt("GameMoney", 50);
     ASSERT_TRUE(store().flush());
-    readData();
-    EXPECT_EQ(GameMoney, 50);
-    EXPECT_EQ(GameEqul_Index, 0);
-    EXPECT_EQ(g_nPrizeSum, 0);
-    EXPECT_EQ(jl0, 0);
-    EXPECT_EQ(gun_openData[0], 0);
-    EXPECT_EQ(gun_zd[0], 0);
-    EXPECT_EQ(GameLevelSuf[1], 0);
-    EXPECT_EQ(gun_mosunData[0], 0.0f);
-    EXPECT_EQ(fay_mosunData[3], 0.0f);
+    readData(savedProgress());
+    EXPECT_EQ(savedProgress().money, 50);
+    EXPECT_EQ(savedProgress().wornEquipment, 0);
+    EXPECT_EQ(savedProgress().lotteryDraws, 0);
+    EXPECT_EQ(savedProgress().lotteryWeights[0], 0);
+    EXPECT_EQ(savedProgress().gunOwnership[0], 0);
+    EXPECT_EQ(savedProgress().bullets[0], 0);
+    EXPECT_EQ(savedProgress().levelLocked[1], 0);
+    EXPECT_EQ(savedProgress().gunCondition[0], 0.0f);
+    EXPECT_EQ(savedProgress().equipmentCondition[3], 0.0f);
 }
 
 // Values other screens use as table indices, or that would lock every mission or overflow a sum,
@@ -195,42 +195,42 @@ TEST_F(Progress, ValuesThatWouldBreakTheGameComeBackInRange) {
         int expected;
     };
     const Case cases[] = {
-        {"GameGun_Index", 9, &GameGun_Index, 9},
-        {"GameGun_Index", 10, &GameGun_Index, 0},
-        {"GameGun_Index", -1, &GameGun_Index, 0},
-        {"GameEqul_Index", -1, &GameEqul_Index, -1},
-        {"GameEqul_Index", 3, &GameEqul_Index, 3},
-        {"GameEqul_Index", 4, &GameEqul_Index, -1},
-        {"GameEqul_Index", -7, &GameEqul_Index, -1},
-        {"g_EveryT", 47, &g_EveryT, 47},
-        {"g_EveryT", 48, &g_EveryT, 0},
-        {"g_EveryT", -3, &g_EveryT, 0},
-        {"g_GameLevelStar5", 3, &g_GameLevelStar[5], 3},
-        {"g_GameLevelStar5", 9, &g_GameLevelStar[5], 3},
-        {"g_GameLevelStar5", -2, &g_GameLevelStar[5], 0},
-        {"g_SaveLianXuEnterDay", 7, &g_SaveLianXuEnterDay, 7},
-        {"g_SaveLianXuEnterDay", 70, &g_SaveLianXuEnterDay, 7},
-        {"GameLevelSuf0", -1, &GameLevelSuf[0], 0},
-        {"GameLevelSuf0", 1, &GameLevelSuf[0], 0},
-        {"GameLevelSuf1", -1, &GameLevelSuf[1], -1},
-        {"GameMoney", -5, &GameMoney, 0},
-        {"GameMoney", INT_MIN, &GameMoney, 0},
-        {"GameMoney", INT_MAX, &GameMoney, INT_MAX},
-        {"jl3", INT_MAX, &jl3, kPrizeWeightLimit},
-        {"jl3", 77, &jl3, 77},
-        {"jl0", -4, &jl0, 0},
-        {"jl9", 1000, &jl9, 1000},
-        {"g_OperMode", 0, &g_OperMode, 0},
-        {"g_OperMode", 2, &g_OperMode, 1},
-        {"g_OperMode", -1, &g_OperMode, 1},
-        {"g_IntroSeen", 5, &g_IntroSeen, 1},
-        {"g_SaveYear", -2026, &g_SaveYear, 0},
+        {"GameGun_Index", 9, &savedProgress().carriedGun, 9},
+        {"GameGun_Index", 10, &savedProgress().carriedGun, 0},
+        {"GameGun_Index", -1, &savedProgress().carriedGun, 0},
+        {"GameEqul_Index", -1, &savedProgress().wornEquipment, -1},
+        {"GameEqul_Index", 3, &savedProgress().wornEquipment, 3},
+        {"GameEqul_Index", 4, &savedProgress().wornEquipment, -1},
+        {"GameEqul_Index", -7, &savedProgress().wornEquipment, -1},
+        {"g_EveryT", 47, &savedProgress().dayRingNext, 47},
+        {"g_EveryT", 48, &savedProgress().dayRingNext, 0},
+        {"g_EveryT", -3, &savedProgress().dayRingNext, 0},
+        {"g_GameLevelStar5", 3, &savedProgress().levelStars[5], 3},
+        {"g_GameLevelStar5", 9, &savedProgress().levelStars[5], 3},
+        {"g_GameLevelStar5", -2, &savedProgress().levelStars[5], 0},
+        {"g_SaveLianXuEnterDay", 7, &savedProgress().loginStreakDays, 7},
+        {"g_SaveLianXuEnterDay", 70, &savedProgress().loginStreakDays, 7},
+        {"GameLevelSuf0", -1, &savedProgress().levelLocked[0], 0},
+        {"GameLevelSuf0", 1, &savedProgress().levelLocked[0], 0},
+        {"GameLevelSuf1", -1, &savedProgress().levelLocked[1], -1},
+        {"GameMoney", -5, &savedProgress().money, 0},
+        {"GameMoney", INT_MIN, &savedProgress().money, 0},
+        {"GameMoney", INT_MAX, &savedProgress().money, INT_MAX},
+        {"jl3", INT_MAX, &savedProgress().lotteryWeights[3], kPrizeWeightLimit},
+        {"jl3", 77, &savedProgress().lotteryWeights[3], 77},
+        {"jl0", -4, &savedProgress().lotteryWeights[0], 0},
+        {"jl9", 1000, &savedProgress().lotteryWeights[9], 1000},
+        {"g_OperMode", 0, &savedProgress().aimMode, 0},
+        {"g_OperMode", 2, &savedProgress().aimMode, 1},
+        {"g_OperMode", -1, &savedProgress().aimMode, 1},
+        {"g_IntroSeen", 5, &savedProgress().introSeen, 1},
+        {"g_SaveYear", -2026, &savedProgress().loginYear, 0},
     };
     for (const Case& c : cases) {
         store().setBool("daydayjj", true);
         store().setInt(c.key, c.stored);
         ASSERT_TRUE(store().flush());
-        readData();
+        readData(savedProgress());
         EXPECT_EQ(*c.variable, c.expected) << c.key << " stored as " << c.stored;
     }
 }
@@ -238,25 +238,25 @@ TEST_F(Progress, ValuesThatWouldBreakTheGameComeBackInRange) {
 // However a value was stored, it reads as the number it is; a key that holds no number keeps the
 // value the game starts with.
 TEST_F(Progress, ValuesAreReadByMeaningNotByStorageClass) {
-    gun_zd[4] = 20; // what a launch sets before it reads
+    savedProgress().bullets[4] = 20; // what a launch sets before it reads
     writeRows("INSERT INTO entries VALUES ('daydayjj', 1.0), ('gun_mosunData3', 1), ('fay_mosunData0', 0), "
               "('GameHpNum', 4.0), ('gun_zd1', 35.0), ('GameMoney', 'lots'), ('gun_zd4', NULL), "
               "('GameLevelSuf5', x'00'), ('jl2', 150.0)");
-    GameMoney = 300;
-    sealMoneyBalance();
-    readData();
-    EXPECT_EQ(gun_mosunData[3], 1.0f) << "an INTEGER 1 is an intact weapon";
-    EXPECT_EQ(fay_mosunData[0], 0.0f);
-    EXPECT_EQ(GameHpNum, 4);
-    EXPECT_EQ(gun_zd[1], 35);
-    EXPECT_EQ(jl2, 150);
-    EXPECT_EQ(GameMoney, 300) << "text keeps the value the game had";
-    EXPECT_EQ(gun_zd[4], 20) << "NULL keeps the value the game had";
-    EXPECT_EQ(GameLevelSuf[5], 1) << "a blob keeps the value the game had";
-    EXPECT_EQ(gun_zd[2], 0) << "a missing key still reads as 0";
+    savedProgress().money = 300;
+    sealMoneyBalance(savedProgress());
+    readData(savedProgress());
+    EXPECT_EQ(savedProgress().gunCondition[3], 1.0f) << "an INTEGER 1 is an intact weapon";
+    EXPECT_EQ(savedProgress().equipmentCondition[0], 0.0f);
+    EXPECT_EQ(savedProgress().medkits, 4);
+    EXPECT_EQ(savedProgress().bullets[1], 35);
+    EXPECT_EQ(savedProgress().lotteryWeights[2], 150);
+    EXPECT_EQ(savedProgress().money, 300) << "text keeps the value the game had";
+    EXPECT_EQ(savedProgress().bullets[4], 20) << "NULL keeps the value the game had";
+    EXPECT_EQ(savedProgress().levelLocked[5], 1) << "a blob keeps the value the game had";
+    EXPECT_EQ(savedProgress().bullets[2], 0) << "a missing key still reads as 0";
 
     // The next save writes numbers over what held none.
-    saveData();
+    saveData(savedProgress());
     EXPECT_FALSE(store().holdsNonNumber("GameMoney"));
     EXPECT_EQ(store().getInt("GameMoney", -1), 300);
     EXPECT_EQ(store().getInt("gun_zd4", -1), 20);
@@ -267,16 +267,16 @@ TEST_F(Progress, AMarkerThatIsNotANumberMovesTheStoreAsideWholeAndLeavesTheValue
     store().close();
     const std::vector<char> bytes = fileBytes(storePath());
     ASSERT_TRUE(store().open(storePath()));
-    const std::string before = progressEntries().dump();
-    readData();
-    EXPECT_EQ(progressEntries().dump(), before);
+    const std::string before = progressEntries(savedProgress()).dump();
+    readData(savedProgress());
+    EXPECT_EQ(progressEntries(savedProgress()).dump(), before);
     ASSERT_TRUE(store().movedAsidePath());
     EXPECT_EQ(fileBytes(*store().movedAsidePath()), bytes) << "kept as it was, never saved over";
     EXPECT_TRUE(store().entries().empty());
     EXPECT_EQ(takeMovedAsideToTell(), store().movedAsidePath()->filename().string());
     EXPECT_EQ(takeMovedAsideToTell(), "") << "told once";
 
-    GameOpenInit();
+    GameOpenInit(savedProgress());
     EXPECT_EQ(store().getInt("GameMoney", -1), 0);
     EXPECT_TRUE(store().getBool("daydayjj"));
 }
@@ -286,21 +286,21 @@ TEST_F(Progress, AMarkerThatIsNotANumberMovesTheStoreAsideWholeAndLeavesTheValue
 TEST_F(Progress, ASaveHandsTheStoreOnlyWhatChangedAndNothingCostsNoCommit) {
     int commits = 0;
     store().setCommitHook([&] { ++commits; });
-    saveData();
+    saveData(savedProgress());
     EXPECT_EQ(commits, 1);
     store().setInt("gun_zd5", 99);
     ASSERT_TRUE(store().flush());
     commits = 0;
 
-    saveData();
+    saveData(savedProgress());
     EXPECT_EQ(commits, 0) << "nothing changed, nothing committed";
-    ++hit_zd;
-    saveData();
+    ++savedProgress().shotsFired;
+    saveData(savedProgress());
     EXPECT_EQ(commits, 1);
     EXPECT_EQ(store().getInt("hit_zd"), 1);
     EXPECT_EQ(store().getInt("gun_zd5"), 99) << "an unchanged value is not handed over again";
-    gun_zd[5] = 21;
-    saveData();
+    savedProgress().bullets[5] = 21;
+    saveData(savedProgress());
     EXPECT_EQ(store().getInt("gun_zd5"), 21);
 
     // A store opened again holds only what its file holds: it is handed everything once.
@@ -309,40 +309,40 @@ TEST_F(Progress, ASaveHandsTheStoreOnlyWhatChangedAndNothingCostsNoCommit) {
     store().close();
     ASSERT_TRUE(store().open(storePath()));
     store().setCommitHook(nullptr);
-    saveData();
+    saveData(savedProgress());
     EXPECT_EQ(store().getInt("gun_zd5"), 21);
 }
 
 // Another program holding the store makes every commit fail at once.
 TEST_F(Progress, AFailedSaveIsToldOnceKeptInMemoryAndCommittedByTheNextSave) {
-    GameOpenInit();
+    GameOpenInit(savedProgress());
     std::optional<StoreHeldElsewhere> other(std::in_place, storePath());
     ASSERT_TRUE(other->held());
-    g_addMoney(700);
-    EXPECT_EQ(GameMoney, 700);
+    g_addMoney(savedProgress(), 700);
+    EXPECT_EQ(savedProgress().money, 700);
     EXPECT_TRUE(store().hasUnflushedWrites());
     EXPECT_FALSE(store().lastError().empty());
     EXPECT_TRUE(takeSaveFailureToTell());
     EXPECT_FALSE(takeSaveFailureToTell());
-    ++GameHpNum;
-    saveData();
+    ++savedProgress().medkits;
+    saveData(savedProgress());
     EXPECT_FALSE(takeSaveFailureToTell()) << "a failure goes on being told only once";
 
     other.reset();
-    ++hit_zd;
-    saveData();
+    ++savedProgress().shotsFired;
+    saveData(savedProgress());
     EXPECT_FALSE(store().hasUnflushedWrites());
     EXPECT_FALSE(takeSaveFailureToTell());
     relaunch();
-    EXPECT_EQ(GameMoney, 700);
-    EXPECT_EQ(GameHpNum, 1);
+    EXPECT_EQ(savedProgress().money, 700);
+    EXPECT_EQ(savedProgress().medkits, 1);
 
     // After a save that worked, the next failure is told again; so is one at a scope's end.
     other.emplace(storePath());
     ASSERT_TRUE(other->held());
     {
         const SaveScope scope;
-        g_addMoney(1);
+        g_addMoney(savedProgress(), 1);
         EXPECT_FALSE(takeSaveFailureToTell()) << "nothing was committed yet";
     }
     EXPECT_TRUE(takeSaveFailureToTell());
@@ -358,16 +358,16 @@ TEST_F(Progress, ConditionsFromTheStoreStayBetweenBrokenAndNew) {
         store().setFloat("gun_mosunData3", c.stored);
         store().setFloat("fay_mosunData1", c.stored);
         ASSERT_TRUE(store().flush());
-        readData();
-        EXPECT_FLOAT_EQ(gun_mosunData[3], c.expected) << c.stored;
-        EXPECT_FLOAT_EQ(fay_mosunData[1], c.expected) << c.stored;
+        readData(savedProgress());
+        EXPECT_FLOAT_EQ(savedProgress().gunCondition[3], c.expected) << c.stored;
+        EXPECT_FLOAT_EQ(savedProgress().equipmentCondition[1], c.expected) << c.stored;
     }
 }
 
 TEST_F(Progress, DumpShowsInMemoryValues) {
-    GameHpNum = 4;
-    gun_mosunData[1] = 0.5f;
-    const auto all = members(progressEntries());
+    savedProgress().medkits = 4;
+    savedProgress().gunCondition[1] = 0.5f;
+    const auto all = members(progressEntries(savedProgress()));
     auto value = [&](const std::string& key) {
         auto it = std::find_if(all.begin(), all.end(), [&](const auto& m) { return m.first == key; });
         return it == all.end() ? std::string("absent") : it->second;
@@ -379,7 +379,7 @@ TEST_F(Progress, DumpShowsInMemoryValues) {
 
 TEST_F(Progress, RunStateDumpListsTheRunsGlobals) {
     GameLevel_Index = 16;
-    MOUNT_SOUND = 1;
+    savedProgress().soundMuted = 1;
     std::vector<std::string> keys;
     std::string level, sound;
     for (const auto& [key, value] : members(runtimeStateEntries())) {
@@ -398,7 +398,7 @@ TEST_F(Progress, RunStateDumpListsTheRunsGlobals) {
     EXPECT_EQ(sound, "1");
     // The player's settings are saved as well, and stay in the run's state where scripts read them.
     std::vector<std::string> saved;
-    for (const auto& [key, value] : members(progressEntries()))
+    for (const auto& [key, value] : members(progressEntries(savedProgress())))
         if (std::count(expected.begin(), expected.end(), key) != 0)
             saved.push_back(key);
     EXPECT_EQ(saved, (std::vector<std::string>{"g_OperMode", "MOUNT_MUSIC", "MOUNT_SOUND"}));

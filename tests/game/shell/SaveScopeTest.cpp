@@ -90,12 +90,12 @@ protected:
         return screen;
     }
     static void setMoney(int amount) {
-        GameMoney = amount;
-        sealMoneyBalance();
+        savedProgress().money = amount;
+        sealMoneyBalance(savedProgress());
     }
     void startMission(int level) {
         GameLevel_Index = level;
-        g_GameLevelStar[level] = 1;
+        savedProgress().levelStars[level] = 1;
         eng::Director::instance().replaceScene(InScene::create());
         step();
     }
@@ -113,7 +113,7 @@ protected:
         return nullptr;
     }
     static LevelLayer* hub() { return g_global()->m_pLevelLayer; }
-    void showHub() { show(LevelLayer::create()); }
+    void showHub() { show(LevelLayer::create(savedProgress())); }
 
     State fileState() const {
         eng::KeyValueStore reader;
@@ -174,7 +174,7 @@ protected:
         SCOPED_TRACE(action.name);
         startAfresh();
         action.setUp();
-        saveData();
+        saveData(savedProgress());
         const State before = fileState();
         // The children open the file afresh; a connection, and the log's shared memory with it,
         // is not taken across a fork. Closed, the store is its one file again.
@@ -206,16 +206,16 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
         {"hub: weapon repair",
          [&] {
              setMoney(50000);
-             gun_mosunData[0] = 0.5f;
+             savedProgress().gunCondition[0] = 0.5f;
              showHub();
          },
          [&] { hub()->onGunXF(nullptr); }},
         {"hub: equipment repair",
          [&] {
              setMoney(50000);
-             fly_openData[1] = 2;
-             GameEqul_Index = 1;
-             fay_mosunData[1] = 0.25f;
+             savedProgress().equipmentOwnership[1] = 2;
+             savedProgress().wornEquipment = 1;
+             savedProgress().equipmentCondition[1] = 0.25f;
              showHub();
          },
          [&] { hub()->onZbXF(nullptr); }},
@@ -233,14 +233,14 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
          [&] { hub()->onBuyZD(nullptr); }},
         {"hub: equipment taken off",
          [&] {
-             fly_openData[2] = 2;
-             GameEqul_Index = 2;
+             savedProgress().equipmentOwnership[2] = 2;
+             savedProgress().wornEquipment = 2;
              showHub();
          },
          [&] { hub()->onZbTx(nullptr); }},
         {"hub: first-visit help dismissed",
          [&] {
-             g_firstHelp = 1;
+             savedProgress().missionsEntered = 1;
              showHub();
          },
          [&] { hub()->onFirstHelp(nullptr); }},
@@ -248,70 +248,70 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
          [&] {
              setMoney(200000);
              g_LevelShopCanvas = 0;
-             show(LevelShopLayer::create());
+             show(LevelShopLayer::create(savedProgress()));
              openDialog(outScene(), 3);
          },
          [&] { dialog()->ExitYes(); }},
         {"weapon shop: weapon carried",
          [&] {
-             gun_openData[3] = 1;
-             show(LevelShopLayer::create());
+             savedProgress().gunOwnership[3] = 1;
+             show(LevelShopLayer::create(savedProgress()));
          },
          [&] { g_global()->m_pLevelShopLayer->onBeat(g_global()->m_pLevelShopLayer->gunButtons[3]); }},
         {"equipment shop: piece bought",
          [&] {
              setMoney(20000);
              g_LevelShopCanvas = 0;
-             show(LevelFlyLayer::create());
+             show(LevelFlyLayer::create(savedProgress()));
              openDialog(outScene(), CToastLayer::kBuyEquipFirst + 2);
          },
          [&] { dialog()->ExitYes(); }},
         {"equipment shop: piece worn",
          [&] {
-             fly_openData[2] = 1;
-             show(LevelFlyLayer::create());
+             savedProgress().equipmentOwnership[2] = 1;
+             show(LevelFlyLayer::create(savedProgress()));
          },
          [&] { g_global()->m_pLevelFlyLayer->onFlyBeat(g_global()->m_pLevelFlyLayer->equipButtons[2]); }},
         {"gear check: weapon bought",
          [&] {
              setMoney(500000);
-             show(LevelCgLayer::create(), 1);
+             show(LevelCgLayer::create(savedProgress()), 1);
              openDialog(outScene(), 9);
          },
          [&] { dialog()->ExitYes(); }},
         {"gear check: piece bought",
          [&] {
              setMoney(20000);
-             show(LevelCgLayer::create(), 1);
+             show(LevelCgLayer::create(savedProgress()), 1);
              openDialog(outScene(), CToastLayer::kBuyEquipFirst + 3);
          },
          [&] { dialog()->ExitYes(); }},
-        {"login reward", [&] { show(LianXuLayer::create(), 100); },
+        {"login reward", [&] { show(LianXuLayer::create(savedProgress()), 100); },
          [&] { g_global()->m_pLianXuLayer->onTwo(nullptr); }},
         {"daily task claimed",
          [&] {
-             EveryDay[3][0] = 5;
-             EveryDay[3][1] = 1;
-             show(EveryLayer::create(), 1);
+             savedProgress().dailyTasks[3][0] = 5;
+             savedProgress().dailyTasks[3][1] = 1;
+             show(EveryLayer::create(savedProgress()), 1);
          },
          [&] { g_global()->m_pEveryLayer->setE(g_global()->m_pEveryLayer->taskButtons[3]); }},
         {"lottery: free spin",
          [&] {
-             g_nPrizeSum = 1;
-             show(PrizeLayer::create());
+             savedProgress().lotteryDraws = 1;
+             show(PrizeLayer::create(savedProgress()));
          },
          [&] { g_global()->m_pPrizeLayer->onSetPlay(); }, kWheelFrames},
         {"lottery: paid spin",
          [&] {
-             g_nPrizeSum = 0;
+             savedProgress().lotteryDraws = 0;
              setMoney(10000);
-             show(PrizeLayer::create());
+             show(PrizeLayer::create(savedProgress()));
          },
          [&] { g_global()->m_pPrizeLayer->onSetPlay(); }, kWheelFrames},
         {"slot machine",
          [&] {
              setMoney(20000);
-             show(CLayerTiger::create());
+             show(CLayerTiger::create(savedProgress()));
          },
          [&] { g_global()->m_pTigerLayer->StartChange(2); }, kReelFrames},
         {"mission: revive",
@@ -324,7 +324,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
         {"mission: weapon repair dialog",
          [&] {
              setMoney(50000);
-             gun_mosunData[0] = 0.0f;
+             savedProgress().gunCondition[0] = 0.0f;
              startMission(1);
              openDialog(g_global()->m_pInScene, CToastLayer::kRepairGun);
          },
@@ -345,9 +345,9 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
         {"mission: worn-out equipment renewed when hit",
          [&] {
              setMoney(6000);
-             fly_openData[1] = 2;
-             GameEqul_Index = 1;
-             fay_mosunData[1] = 0.0f;
+             savedProgress().equipmentOwnership[1] = 2;
+             savedProgress().wornEquipment = 1;
+             savedProgress().equipmentCondition[1] = 0.0f;
              startMission(4);
          },
          [&] {
@@ -360,7 +360,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
          0},
         {"mission: won", [&] { startMission(1); },
          [&] {
-             if (GameSuccessLayer* result = GameSuccessLayer::create())
+             if (GameSuccessLayer* result = GameSuccessLayer::create(savedProgress()))
                  g_global()->m_pInScene->addChild(result, 20);
          },
          0},

@@ -54,7 +54,7 @@ protected:
         ASSERT_TRUE(store().open(storePath()));
         resetProgressGlobals();
         resetRunState();
-        GameOpenInit();
+        GameOpenInit(savedProgress());
     }
 
     // The members of a flat JSON object, in order, values as their JSON text.

@@ -1,4 +1,5 @@
 #include "game/shell/Sound.h"
+#include "game/shell/Progress.h"
 
 #include "engine/platform/AudioEngine.h"
 #include "game/shell/RunState.h"
@@ -30,7 +31,7 @@ TEST_F(Sound, EffectNameIsPrefixNumberAndMp3) {
 }
 
 TEST_F(Sound, MutedSoundPlaysNoEffectButMusicStillPlays) {
-    MOUNT_SOUND = 1;
+    savedProgress().soundMuted = 1;
     gSoundCreat("button_", 0);
     creatMusic(2);
     EXPECT_TRUE(audio().takeEffectLog().empty());

@@ -63,25 +63,25 @@ TEST_F(StoreNoticesTest, AFailedSaveIsToldOnceWithTheNoticeOnTheHostOnShow) {
         }
         std::optional<StoreHeldElsewhere> other(std::in_place, storePath());
         ASSERT_TRUE(other->held());
-        g_addMoney(500);
+        g_addMoney(savedProgress(), 500);
         ASSERT_TRUE(stepUntil([] { return openDialog() != nullptr; }, 30));
         EXPECT_EQ(openDialog()->toastId(), CToastLayer::kNotice);
         EXPECT_EQ(openDialog()->parent(), eng::Director::instance().runningScene());
         EXPECT_NE(openDialog()->toastText().find("保存"), std::string::npos) << openDialog()->toastText();
         waitForTheDialogToGo();
 
-        g_addMoney(1);
+        g_addMoney(savedProgress(), 1);
         step(60);
         EXPECT_EQ(openDialog(), nullptr) << "the same trouble is told once";
 
         other.reset();
-        saveData();
+        saveData(savedProgress());
         EXPECT_FALSE(eng::KeyValueStore::instance().hasUnflushedWrites());
         step(60);
         EXPECT_EQ(openDialog(), nullptr);
     }
     relaunch();
-    EXPECT_EQ(GameMoney, 1002);
+    EXPECT_EQ(savedProgress().money, 1002);
 }
 
 TEST_F(StoreNoticesTest, AStoreMovedAsideIsToldAtTheMenuOnceItsOpeningHasPlayed) {
@@ -107,7 +107,7 @@ TEST_F(StoreNoticesTest, AStoreMovedAsideIsToldAtTheMenuOnceItsOpeningHasPlayed)
     box->ExitYes();
     step();
     EXPECT_EQ(openDialog(), nullptr);
-    EXPECT_EQ(GameMoney, 0);
+    EXPECT_EQ(savedProgress().money, 0);
     step(120);
     EXPECT_EQ(openDialog(), nullptr) << "told once";
 
