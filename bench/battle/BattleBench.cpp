@@ -83,19 +83,20 @@ public:
         director.replaceScene(InScene::create());
         frame();
         ScreenLayer* field = g_global()->m_pScreenLayer;
-        g_enemySetAI = true;
-        while (field->liveEnemies < 8)
+        field->mission().alerted = true;
+        while (field->mission().liveEnemies < 8)
             field->creatNpcZL();
-        if (g_creatRzNum == 0)
+        if (field->mission().hostages == 0)
             for (const auto& e : field->getArrayForEnemy())
                 if (!e->isHostage() && e->posture == 0) {
-                    Enemy* hostage = Enemy::createEnemy(
-                        Enemy::kHostageKind, e->sprite->position() - eng::Vec2{0, 1}, e->scale, e->slot);
+                    Enemy* hostage =
+                        Enemy::createEnemy(field->mission(), Enemy::kHostageKind,
+                                           e->sprite->position() - eng::Vec2{0, 1}, e->scale, e->slot);
                     field->addChild(hostage);
                     field->getArrayForEnemy().emplace_back(hostage);
                     field->EnemyZ();
                     field->zBuf();
-                    g_creatRzNum = 1;
+                    field->mission().hostages = 1;
                     break;
                 }
         // Nobody dies and the player never falls: the frame stays this heavy.
@@ -126,7 +127,7 @@ public:
     void playFrame() {
         ++frames_;
         if (GameLayer* hud = g_global()->m_pGameLayer)
-            hud->playerHealth = 1.0f;
+            hud->mission().health = 1.0f;
         gun_zd[GameGun_Index] = 100;
         gun_mosunData[GameGun_Index] = 1.0f;
         if (frames_ % 45 == 0) {

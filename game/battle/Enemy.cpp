@@ -56,8 +56,9 @@ int randomInt(float a, float b) {
 
 } // namespace
 
-Enemy* Enemy::createEnemy(int kind, eng::Vec2 position, float scale, int slot) {
-    return eng::adoptCreated(new Enemy, [&](Enemy* e) { return e->EnemyInit(kind, position, scale, slot); });
+Enemy* Enemy::createEnemy(Mission& mission, int kind, eng::Vec2 position, float scale, int slot) {
+    return eng::adoptCreated(new Enemy(mission),
+                             [&](Enemy* e) { return e->EnemyInit(kind, position, scale, slot); });
 }
 
 bool Enemy::EnemyInit(int kindGiven, eng::Vec2 position, float scaleGiven, int slotGiven) {
@@ -94,11 +95,10 @@ bool Enemy::EnemyInit(int kindGiven, eng::Vec2 position, float scaleGiven, int s
         hitPoints = levelEnemyHitPoints(GameLevel_Index);
     }
     fullHitPoints = hitPoints;
-    if (!isHostage())
-        if (ScreenLayer* battlefield = g_global()->m_pScreenLayer) {
-            ++battlefield->liveEnemies;
-            --battlefield->enemiesToSpawn;
-        }
+    if (!isHostage()) {
+        ++mission_->liveEnemies;
+        --mission_->enemiesToSpawn;
+    }
     scheduleUpdate();
     return true;
 }
@@ -148,7 +148,7 @@ void Enemy::update(float) {
 }
 
 void Enemy::decide() {
-    if (action != actionBase() + kStand || timer >= 1 || !g_enemySetAI)
+    if (action != actionBase() + kStand || timer >= 1 || !mission_->alerted)
         return;
     const int roll = randomInt(0, 100);
     if (idleFrames > kIdleBeforeFiring) {
@@ -218,9 +218,9 @@ void Enemy::npcFire() {
     if (!battlefield || !hud)
         return;
     if (sprite->GetSequenceIndex() % 2 != 0 || battlefield->hitFlash->opacity() > kHitFlashFireLimit ||
-        hud->playerHealth <= 0)
+        mission_->health <= 0)
         return;
-    if (g_GameDunIndex != 0) {
+    if (mission_->shield != 0) {
         if (randRange(0, 10) > 4) {
             const float x = randRange(100, 700);
             const float y = randRange(310, 320);
@@ -248,7 +248,7 @@ void Enemy::takeHit() {
         fay_mosunData[equip] -= static_cast<float>(g_EquipTable[equip][EQUIP_WEAR_PERMILLE]) / 1000.0f;
         if (fay_mosunData[equip] <= 0)
             fay_mosunData[equip] = 0;
-        hud->playerHealth -= damage * static_cast<float>(g_EquipTable[equip][EQUIP_PASS_PERCENT]) / 100.0f;
+        mission_->health -= damage * static_cast<float>(g_EquipTable[equip][EQUIP_PASS_PERCENT]) / 100.0f;
     } else if (equip >= 0 && g_getAnyMoney(g_EquipTable[equip][EQUIP_REPAIR_COST])) {
         // Worn-out gear is renewed on the spot when the player can pay; this hit is absorbed.
         const SaveScope scope;
@@ -258,7 +258,7 @@ void Enemy::takeHit() {
             hud->addChild(price, kHudEffectZ);
         saveData();
     } else {
-        hud->playerHealth -= damage;
+        mission_->health -= damage;
     }
 }
 
@@ -304,8 +304,8 @@ void Enemy::onDeathAnimationEnd() {
         ++dead_npc;
         ++CJ_deadNpcNum;
         if (battlefield)
-            --battlefield->liveEnemies;
-        if (g_creatRzNum > 0)
+            --mission_->liveEnemies;
+        if (mission_->hostages > 0)
             freeHostagesOfSlot();
     }
     if (battlefield) {
@@ -325,6 +325,6 @@ void Enemy::freeHostagesOfSlot() {
     for (Enemy* hostage : freed) {
         battlefield->removeEnemy(hostage);
         ++EveryDay[kDailyHostagesFreed][0];
-        --g_creatRzNum;
+        --mission_->hostages;
     }
 }

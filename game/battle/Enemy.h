@@ -8,7 +8,9 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
+#include "game/battle/Mission.h"
 
 class EnemyHealthBar;
 class SPX_Sprite;
@@ -17,7 +19,8 @@ class Enemy : public eng::Node {
 public:
     // Kinds 1, 2, 3 are soldiers; 111, 222, 333 the same soldiers in their second posture; 4 the
     // hostage. Null when the figure's sprite file cannot be loaded.
-    static Enemy* createEnemy(int kind, eng::Vec2 position, float scale, int slot);
+    // It plays in `mission`.
+    static Enemy* createEnemy(Mission& mission, int kind, eng::Vec2 position, float scale, int slot);
     bool EnemyInit(int kind, eng::Vec2 position, float scale, int slot);
 
     // Whether the scope's aim point lies in collision box `box` (0 the head, 1 to 3 the body)
@@ -58,7 +61,7 @@ public:
     EnemyHealthBar* healthBar = nullptr; // a child, made by the first hit it stands through
 
 protected:
-    Enemy() = default;
+    explicit Enemy(Mission& mission) : mission_(&mission) {}
 
 private:
     void decide();
@@ -68,4 +71,5 @@ private:
     void freeHostagesOfSlot();
     void takeHit();
     void placeHealthBar();
+    eng::RefPtr<Mission> mission_;
 };

@@ -84,7 +84,7 @@ const Medal kMedals[] = {
 
 } // namespace
 
-FireLayer::FireLayer() {
+FireLayer::FireLayer(Mission& mission) : mission_(&mission) {
     g_global()->m_pFireLayer = this;
     g_shellCatcher = this;
     combo = 0;
@@ -98,8 +98,8 @@ FireLayer::~FireLayer() {
         g_shellCatcher = nullptr;
 }
 
-FireLayer* FireLayer::create() {
-    return eng::adoptCreated(new FireLayer, [](FireLayer* l) { return l->init(); });
+FireLayer* FireLayer::create(Mission& mission) {
+    return eng::adoptCreated(new FireLayer(mission), [](FireLayer* l) { return l->init(); });
 }
 
 int FireLayer::gunTier() {
@@ -254,9 +254,9 @@ void FireLayer::openRepairDialog(int g) {
 void FireLayer::fire(int g) {
     shotHit = false;
     removeChildByTag(magazine + kFirstRoundTag - 1);
-    if (!g_enemySetAI) {
+    if (!mission_->alerted) {
         gSoundCreat("s_alarm_", 0);
-        g_enemySetAI = true;
+        mission_->alerted = true;
     }
     ++hit_zd;
     --magazine;

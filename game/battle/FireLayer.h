@@ -5,7 +5,9 @@
 // the medal check) and runs the breath model and the combo timeout in both states.
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
+#include "game/battle/Mission.h"
 #include "game/shell/TX.h"
 
 namespace eng {
@@ -14,7 +16,9 @@ class Sprite;
 
 class FireLayer : public eng::Layer, public ShellCatcher {
 public:
-    static FireLayer* create();
+    static FireLayer* create(Mission& mission);
+    // The mission this layer shows and plays.
+    Mission& mission() const { return *mission_; }
     ~FireLayer() override;
     bool init() override;
 
@@ -58,7 +62,7 @@ public:
     bool shotHit = false;
 
 protected:
-    FireLayer();
+    explicit FireLayer(Mission& mission);
 
 private:
     void showCrosshair(bool breathHeldPicture);
@@ -69,4 +73,5 @@ private:
     void testEnemies(eng::Vec2 aim);
     void showHitMark();
     void openRepairDialog(int gun);
+    eng::RefPtr<Mission> mission_;
 };

@@ -74,27 +74,25 @@ void GameLayer::gameTime(float) {
 
 void GameLayer::tickClock() {
     if (GameLevel_Index == kEndlessLevel) {
-        ++missionClock;
+        ++mission_->clock;
     } else {
-        --missionClock;
-        if (missionClock >= 0 && missionClock <= kCountdownFrom)
-            gSoundCreat("Ghost_Count_", missionClock);
-        if (missionClock < 1)
-            missionClock = 0;
+        --mission_->clock;
+        if (mission_->clock >= 0 && mission_->clock <= kCountdownFrom)
+            gSoundCreat("Ghost_Count_", mission_->clock);
+        if (mission_->clock < 1)
+            mission_->clock = 0;
     }
-    setClockTag(this, missionClock, kClockTag);
+    setClockTag(this, mission_->clock, kClockTag);
     int left = Full_DeadNpc;
-    if (GameLevel_Index != kEndlessLevel) {
-        const ScreenLayer* battlefield = g_global()->m_pScreenLayer;
-        left = battlefield ? battlefield->enemiesToSpawn + battlefield->liveEnemies : 0;
-    }
+    if (GameLevel_Index != kEndlessLevel)
+        left = mission_->enemiesToSpawn + mission_->liveEnemies;
     setNumTag(this, left, kEnemiesTag);
 }
 
 void GameLayer::checkClock() {
-    if (GameLevel_Index == kEndlessLevel || missionClock >= 1)
+    if (GameLevel_Index == kEndlessLevel || mission_->clock >= 1)
         return;
-    missionClock = 0;
+    mission_->clock = 0;
     offerRevive();
 }
 
@@ -316,7 +314,7 @@ void GameLayer::finishWithResult(bool success) {
     // The result screen reads the HUD's clock while it is built, so the HUD goes only after.
     if (InScene* host = g_global()->m_pInScene) {
         if (success) {
-            if (GameSuccessLayer* result = GameSuccessLayer::create())
+            if (GameSuccessLayer* result = GameSuccessLayer::create(mission_->clock))
                 host->addChild(result, kSuccessZ);
         } else if (GameOverLayer* result = GameOverLayer::create()) {
             host->addChild(result, kFailureZ);
@@ -338,8 +336,8 @@ void GameLayer::onSim() {
 void GameLayer::simFuHuo() {
     resumeGameLayer();
     revivePanel->setVisible(false);
-    playerHealth = 1.0f;
-    missionClock += kReviveSeconds;
+    mission_->health = 1.0f;
+    mission_->clock += kReviveSeconds;
 }
 
 void GameLayer::onSimExit() {

@@ -63,7 +63,7 @@ void placeFrame(eng::Node* parent, const char* frame, eng::Vec2 anchor, eng::Vec
 
 } // namespace
 
-GameLayer::GameLayer() {
+GameLayer::GameLayer(Mission& mission) : mission_(&mission) {
     g_global()->m_pGameLayer = this;
     Full_DeadNpc = 0;
     helpStep = GameLevel_Index == 0 && g_GameLevelStar[0] == 0 ? kFirstHelpStep : kNoHelpStep;
@@ -74,20 +74,20 @@ GameLayer::~GameLayer() {
         g_global()->m_pGameLayer = nullptr;
 }
 
-GameLayer* GameLayer::create() {
-    return eng::adoptCreated(new GameLayer, [](GameLayer* l) { return l->init(); });
+GameLayer* GameLayer::create(Mission& mission) {
+    return eng::adoptCreated(new GameLayer(mission), [](GameLayer* l) { return l->init(); });
 }
 
 bool GameLayer::init() {
     if (!Layer::init())
         return false;
-    playerHealth = 1.0f;
+    mission_->health = 1.0f;
     if (GameLevel_Index == kEndlessLevel)
-        missionClock = kEndlessStartSeconds;
+        mission_->clock = kEndlessStartSeconds;
     else if (GameLevel_Index == 0)
-        missionClock = kFirstMissionSeconds;
+        mission_->clock = kFirstMissionSeconds;
     else
-        missionClock = 6 * levelEnemyTotal(GameLevel_Index) + 25;
+        mission_->clock = 6 * levelEnemyTotal(GameLevel_Index) + 25;
 
     buildHud();
     buildNumbers();
@@ -183,8 +183,8 @@ void GameLayer::buildBars() {
 }
 
 void GameLayer::buildNumbers() {
-    drawNum(this, missionClock, 0.8f, {360, 470}, kClockTag);
-    setClockTag(this, missionClock, kClockTag);
+    drawNum(this, mission_->clock, 0.8f, {360, 470}, kClockTag);
+    setClockTag(this, mission_->clock, kClockTag);
     drawNum(this, gun_zd[GameGun_Index], 0.8f, {640, 470}, kBulletsTag);
     drawNum(this, GameHpNum, 0.6f, {770, 450}, kMedKitsTag);
     drawNum(this, 0, 0.8f, {525, 470}, kEnemiesTag);
@@ -198,8 +198,8 @@ void GameLayer::update(float) {
     regenerateBehindShield();
     setNumTag(this, GameHpNum, kMedKitsTag);
     showHealth();
-    if (playerHealth <= 0) {
-        playerHealth = 0;
+    if (mission_->health <= 0) {
+        mission_->health = 0;
         if (GameHpNum >= 1)
             onHp();
         else
@@ -211,39 +211,39 @@ void GameLayer::update(float) {
 
 void GameLayer::updateEndlessScore() {
     const float kills = static_cast<float>(Full_DeadNpc);
-    Full_Score = static_cast<int>(kills / static_cast<float>(missionClock) * kills * 100);
+    Full_Score = static_cast<int>(kills / static_cast<float>(mission_->clock) * kills * 100);
     if (scoreLabel)
         scoreLabel->setString(std::to_string(Full_Score));
 }
 
 void GameLayer::regenerateBehindShield() {
-    if (g_GameDunIndex != 1)
+    if (mission_->shield != 1)
         return;
     if (++shieldTicks <= kRegenFrames)
         return;
-    playerHealth += kRegenStep;
-    if (playerHealth < 1.0f) {
+    mission_->health += kRegenStep;
+    if (mission_->health < 1.0f) {
         if (InScene* host = g_global()->m_pInScene)
             if (EffectSprite* pulse =
                     EffectSprite::creatEffectSprite(host->frameCache, kHealPulseEffect, {400, 240}, 1))
                 addChild(pulse);
     } else {
-        playerHealth = 1.0f;
+        mission_->health = 1.0f;
     }
     shieldTicks = 0;
 }
 
 void GameLayer::showHealth() {
-    if (playerHealth <= 0)
+    if (mission_->health <= 0)
         return;
-    healthBar->setTextureRect({0, 0, playerHealth * kBarWidth, kBarHeight});
-    if (playerHealth < kLowHealth) {
+    healthBar->setTextureRect({0, 0, mission_->health * kBarWidth, kBarHeight});
+    if (mission_->health < kLowHealth) {
         if (++heartbeatTicks > kHeartbeatFrames) {
             gSoundCreat("xintiao_", 0);
             heartbeatTicks = 0;
         }
     }
-    if (playerHealth <= kShieldHintHealth && g_nDunHelp == 0) {
+    if (mission_->health <= kShieldHintHealth && g_nDunHelp == 0) {
         if (InScene* host = g_global()->m_pInScene)
             if (EffectSprite* hint =
                     EffectSprite::creatEffectSprite(host->frameCache, kShieldHintEffect, {400, 160}, 1))
@@ -267,24 +267,24 @@ void GameLayer::onDun() {
     if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
         battlefield->cammBack();
     shieldSprite->stopAllActions();
-    if (g_GameDunIndex == 0) {
+    if (mission_->shield == 0) {
         gSoundCreat("fy_", 1);
         shieldSprite->runAction(eng::MoveTo::create(kShieldMoveSeconds, kShieldUp));
         shieldTicks = 0;
-        g_GameDunIndex = 1;
+        mission_->shield = 1;
     } else {
         gSoundCreat("fy_", 0);
         shieldSprite->runAction(eng::MoveTo::create(kShieldMoveSeconds, kShieldDown));
-        g_GameDunIndex = 0;
+        mission_->shield = 0;
     }
 }
 
 void GameLayer::onHp() {
     gSoundCreat("button_", 0);
-    if (GameHpNum <= 0 || playerHealth >= 1.0f)
+    if (GameHpNum <= 0 || mission_->health >= 1.0f)
         return;
     ++EveryDay[kDailyMedKits][0];
-    playerHealth = 1.0f;
+    mission_->health = 1.0f;
     healthBar->setTextureRect({0, 0, kBarWidth, kBarHeight});
     --GameHpNum;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
+#include "game/battle/Mission.h"
 
 namespace eng {
 class LabelAtlas;
@@ -22,7 +23,9 @@ class EffectSprite;
 
 class GameLayer : public eng::Layer {
 public:
-    static GameLayer* create();
+    static GameLayer* create(Mission& mission);
+    // The mission this layer shows and plays.
+    Mission& mission() const { return *mission_; }
     ~GameLayer() override;
     bool init() override;
 
@@ -72,9 +75,7 @@ public:
     static constexpr int kRevivePrice = 5000;
 
     eng::Sprite* shieldSprite = nullptr;
-    float playerHealth = 0;
     int shieldTicks = 0;
-    int missionClock = 0;
     int heartbeatTicks = 0;
     eng::SpriteBatchNode* barBatch = nullptr;
     eng::Sprite* healthBar = nullptr;
@@ -92,7 +93,7 @@ public:
     int helpStep = 0;
 
 protected:
-    GameLayer();
+    explicit GameLayer(Mission& mission);
 
 private:
     void buildHud();
@@ -114,4 +115,5 @@ private:
     void moveBattlefieldBy(eng::Vec2 delta, float seconds);
     // Freezes the mission, puts up a result screen and removes the HUD.
     void finishWithResult(bool success);
+    eng::RefPtr<Mission> mission_;
 };

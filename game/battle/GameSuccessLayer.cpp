@@ -5,7 +5,6 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/BattleLinks.h"
-#include "game/battle/GameLayer.h"
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
@@ -48,7 +47,7 @@ constexpr float kScoreNotesEnd = 172; // before the endless scores at 180
 constexpr const char* kNumberFontPage = "futura-48.png";
 } // namespace
 
-GameSuccessLayer::GameSuccessLayer() {
+GameSuccessLayer::GameSuccessLayer(int clock) : clock_(clock) {
     g_global()->m_pGameSuccessLayer = this;
 }
 
@@ -57,8 +56,8 @@ GameSuccessLayer::~GameSuccessLayer() {
         g_global()->m_pGameSuccessLayer = nullptr;
 }
 
-GameSuccessLayer* GameSuccessLayer::create() {
-    return eng::adoptCreated(new GameSuccessLayer, [](GameSuccessLayer* l) { return l->init(); });
+GameSuccessLayer* GameSuccessLayer::create(int clock) {
+    return eng::adoptCreated(new GameSuccessLayer(clock), [](GameSuccessLayer* l) { return l->init(); });
 }
 
 void GameSuccessLayer::loadAhead() {
@@ -111,11 +110,10 @@ bool GameSuccessLayer::init() {
     if (level <= kLastCampaignLevel && g_GameLevelStar[level] > 0)
         GameLevelSuf[level + 1] = 0;
 
-    const GameLayer* hud = g_global()->m_pGameLayer;
     drawNumS(this, ammunition, kNumberScale, {440, 238}, eng::kNoTag);
     drawNumS(this, money, kNumberScale, {440, 295}, eng::kNoTag);
     drawNumS(this, 0, kNumberScale, {180, 240}, kClockTag);
-    setClockTag(this, hud ? hud->missionClock : 0, kClockTag);
+    setClockTag(this, clock_, kClockTag);
     noteNumber(endless ? "用时" : "剩余时间", {kLeftNotesEnd, 228});
     noteNumber("弹药", {kRightNotesEnd, 228});
     noteNumber("钞票", {kRightNotesEnd, 285});

@@ -17,7 +17,8 @@ class Sprite;
 
 class GameSuccessLayer : public ResultLayer {
 public:
-    static GameSuccessLayer* create();
+    // `clock`: the mission's clock as it stopped, shown as the time left (or taken, when endless).
+    static GameSuccessLayer* create(int clock);
     // Has the loader bring in what the screen draws that the mission does not hold (the page of
     // its numbers' font), so that the frame it opens in decodes and uploads nothing.
     static void loadAhead();
@@ -33,7 +34,7 @@ public:
     eng::Menu* buttonMenu = nullptr;
 
 protected:
-    GameSuccessLayer();
+    explicit GameSuccessLayer(int clock);
 
 private:
     void payEndless(int level);
@@ -47,4 +48,5 @@ private:
 
     int money = 0;
     int ammunition = 0;
+    int clock_ = 0;
 };

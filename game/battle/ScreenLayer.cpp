@@ -59,12 +59,9 @@ constexpr int kFirstMissionPoints[] = {2, 12};
 
 } // namespace
 
-ScreenLayer::ScreenLayer() {
+ScreenLayer::ScreenLayer(Mission& mission) : mission_(&mission) {
     g_global()->m_pScreenLayer = this;
-    g_enemySetAI = false;
-    g_GameDunIndex = 0;
-    g_creatRzNum = 0;
-    enemiesToSpawn = levelEnemyTotal(GameLevel_Index);
+    mission_->enemiesToSpawn = levelEnemyTotal(GameLevel_Index);
     slotOwner.fill(-1);
     frameCache = &eng::SpriteFrameCache::instance();
     frameCache->addSpriteFramesWithFile("game_ui.plist");
@@ -79,8 +76,8 @@ ScreenLayer::~ScreenLayer() {
         g_global()->m_pScreenLayer = nullptr;
 }
 
-ScreenLayer* ScreenLayer::create() {
-    return eng::adoptCreated(new ScreenLayer, [](ScreenLayer* l) { return l->init(); });
+ScreenLayer* ScreenLayer::create(Mission& mission) {
+    return eng::adoptCreated(new ScreenLayer(mission), [](ScreenLayer* l) { return l->init(); });
 }
 
 int ScreenLayer::mapIndex() {
@@ -129,7 +126,7 @@ bool ScreenLayer::init() {
     schedule(
         "sayPeople", [this](float) { sayPeople(); }, kVoiceInterval);
 
-    if (GameLevel_Index == 0 && g_GameLevelStar[0] == 0 && enemiesToSpawn > 0) {
+    if (GameLevel_Index == 0 && g_GameLevelStar[0] == 0 && mission_->enemiesToSpawn > 0) {
         spawnFirstMissionPair();
     } else {
         for (int i = 0; i < 3; ++i)
@@ -153,7 +150,7 @@ void ScreenLayer::spawnFirstMissionPair() {
 }
 
 bool ScreenLayer::spawnEnemy(int kind, eng::Vec2 at, float scale, int slot, int zOrder) {
-    Enemy* enemy = Enemy::createEnemy(kind, at, scale, slot);
+    Enemy* enemy = Enemy::createEnemy(*mission_, kind, at, scale, slot);
     if (!enemy)
         return false;
     addChild(enemy, zOrder);
@@ -186,7 +183,7 @@ bool ScreenLayer::isGenerated(int slot) {
 void ScreenLayer::creatNpcZL() {
     const bool freeSlotExists = std::any_of(slotOwner.begin(), slotOwner.end(), [](int s) { return s < 0; });
     // With every slot taken the draw below could never end; the spawn waits for a free one.
-    if (enemiesToSpawn >= 1 && freeSlotExists) {
+    if (mission_->enemiesToSpawn >= 1 && freeSlotExists) {
         int slot = 0;
         do {
             slot = static_cast<int>(randRange(0, kSpawnSlots - 1));
@@ -199,11 +196,11 @@ void ScreenLayer::creatNpcZL() {
         if (!spawnEnemy(static_cast<int>(p.kind), at, scale, slot, 0)) {
             // A figure that cannot be made leaves its point free for the next spawn.
             slotOwner[static_cast<size_t>(slot)] = -1;
-        } else if (p.kind < kStandingKindLimit && g_creatRzNum == 0 &&
+        } else if (p.kind < kStandingKindLimit && mission_->hostages == 0 &&
                    randRange(0, 100) < kHostageChancePercent && GameLevel_Index != 0) {
             // One point lower than its soldier, so that it draws over it.
             if (spawnEnemy(Enemy::kHostageKind, {at.x, at.y - 1}, scale, slot, 0))
-                g_creatRzNum += 1;
+                mission_->hostages += 1;
         }
     }
     EnemyZ();
@@ -232,7 +229,7 @@ void ScreenLayer::update(float) {
         killFlash->runAction(fade);
     }
 
-    if (g_enemySetAI && liveEnemies < kMaxLiveSoldiers) {
+    if (mission_->alerted && mission_->liveEnemies < kMaxLiveSoldiers) {
         if (++spawnTimer > kSpawnEveryFrames) {
             creatNpcZL();
             spawnTimer = 0;
@@ -250,7 +247,7 @@ void ScreenLayer::update(float) {
 }
 
 void ScreenLayer::checkWin() {
-    if (enemiesToSpawn >= 1)
+    if (mission_->enemiesToSpawn >= 1)
         return;
     // The last soldiers are falling: the success screen follows their fall, time enough for
     // its pictures to come in.
@@ -260,7 +257,7 @@ void ScreenLayer::checkWin() {
         successLoadedAhead = true;
         GameSuccessLayer::loadAhead();
     }
-    if (liveEnemies >= 1)
+    if (mission_->liveEnemies >= 1)
         return;
     // The same counter as the spawn rhythm, so once alerted it grows by two a frame here.
     if (++spawnTimer <= kWinDelay)
@@ -268,7 +265,7 @@ void ScreenLayer::checkWin() {
     cammBack();
     pauseGameLayer();
     if (InScene* host = g_global()->m_pInScene)
-        if (GameSuccessLayer* result = GameSuccessLayer::create())
+        if (GameSuccessLayer* result = GameSuccessLayer::create(mission_->clock))
             host->addChild(result, kResultZ);
     spawnTimer = 0;
 }
@@ -324,7 +321,7 @@ void ScreenLayer::didAccelerate(const eng::Acceleration& reading) {
 // --- The scope ----------------------------------------------------------------------------------
 
 void ScreenLayer::openCama(eng::Vec2 point) {
-    if (g_GameDunIndex != 0)
+    if (mission_->shield != 0)
         return;
     FireLayer* scope = g_global()->m_pFireLayer;
     if (!scope)

@@ -10,6 +10,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
+#include "game/battle/Mission.h"
 #include "game/battle/NpcPointTable.h"
 
 #include <array>
@@ -28,7 +29,9 @@ class KillingLightS;
 
 class ScreenLayer : public eng::Layer {
 public:
-    static ScreenLayer* create();
+    static ScreenLayer* create(Mission& mission);
+    // The mission this layer shows and plays.
+    Mission& mission() const { return *mission_; }
     ~ScreenLayer() override;
     // The set-up: picture, flashes, the first enemies, input and the per-frame step.
     bool init() override;
@@ -71,8 +74,6 @@ public:
     eng::LayerColor* hitFlash = nullptr;
     eng::LayerColor* killFlash = nullptr;
     std::array<int, kSpawnSlots> slotOwner{};
-    int liveEnemies = 0;
-    int enemiesToSpawn = 0;
     int spawnTimer = 0;
     bool successLoadedAhead = false; // the success screen's pictures asked for as the last soldier fell
     int voiceCount = 0;
@@ -86,7 +87,7 @@ public:
     eng::RefPtr<eng::Node> slideHint;
 
 protected:
-    ScreenLayer();
+    explicit ScreenLayer(Mission& mission);
 
 private:
     // Makes one enemy, puts it on the battlefield and the list; false when it could not be made.
@@ -95,4 +96,5 @@ private:
     void checkWin();
     void moveWithTilt();
     static bool helpSequenceOver();
+    eng::RefPtr<Mission> mission_;
 };

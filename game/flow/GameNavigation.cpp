@@ -1,9 +1,7 @@
 #include "game/flow/GameNavigation.h"
 
 #include "engine/scene/Scene.h"
-#include "game/battle/FireLayer.h"
-#include "game/battle/GameLayer.h"
-#include "game/battle/ScreenLayer.h"
+#include "game/battle/MissionLayers.h"
 #include "game/flow/DialogActions.h"
 #include "game/frontend/CMapLayer.h"
 #include "game/frontend/LevelLayer.h"
@@ -41,15 +39,11 @@ public:
             return PrizeLayer::create();
         case Screen::SlotMachine:
             return CLayerTiger::create();
-        case Screen::Battlefield:
-            return ScreenLayer::create();
-        case Screen::Scope:
-            return FireLayer::create();
-        case Screen::Hud:
-            return GameLayer::create();
         }
         return nullptr;
     }
+
+    void startMission(InScene& host) override { addMissionLayers(host); }
 
     void confirmDialog(CToastLayer& dialog) override { runDialogConfirm(dialog); }
 

@@ -37,13 +37,7 @@ bool InScene::init() {
     // mission's hit points grow with this mission's kills: they must not start from the
     // count the previous mission left behind.
     Full_DeadNpc = 0;
-    // Added in this order so that the scope view draws over the battlefield at the same z.
-    if (eng::Node* battlefield = makeScreen(Screen::Battlefield))
-        addChild(battlefield, kBattlefieldZ);
-    if (eng::Node* scope = makeScreen(Screen::Scope))
-        addChild(scope, kScopeZ);
-    if (eng::Node* hud = makeScreen(Screen::Hud))
-        addChild(hud, kHudZ);
+    startMission(*this);
     schedule(
         "store", [this](float) { tellStoreTrouble(this); }, kStoreTroubleBeatSeconds);
     // Loaded by the battlefield.

@@ -312,7 +312,7 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     tapButton({600, 475}); // bullets
     tapButton({795, 475}); // a med kit
 
-    hud->missionClock = 0;
+    hud->mission().clock = 0;
     ASSERT_TRUE(waitFor(ScreenKind::Revive));
     ASSERT_TRUE(hud->gunOffer->isVisible());
     tapNode(autoplay::findItemAt(hud->gunOffer, {100, -140}));
@@ -331,7 +331,7 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     tapNode(top<CToastLayer>()->yesButton);
 
     setMoney(0);
-    hud->missionClock = 0;
+    hud->mission().clock = 0;
     ASSERT_TRUE(waitFor(ScreenKind::Revive));
     tapButton({300, 100}); // give up
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Failure);
@@ -359,7 +359,7 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     tapButton({400, 80});
     ASSERT_TRUE(waitFor(ScreenKind::Mission));
     GameHpNum = 0;
-    findOne<GameLayer>()->playerHealth = 0;
+    findOne<GameLayer>()->mission().health = 0;
     ASSERT_TRUE(waitFor(ScreenKind::Success));
     stepAndNote(60);
 

@@ -249,7 +249,7 @@ TEST_F(GamePlayerTest, EarnsMoneyOnAnEasierMissionAfterLosingShortOfIt) {
     EXPECT_EQ(GameLevel_Index, 3) << "the highest open mission first";
     GameMoney = 0;
     sealMoneyBalance();
-    hud()->missionClock = 0;
+    hud()->mission().clock = 0;
     ASSERT_TRUE(play(player, 2 * kOneMissionFrames));
     ASSERT_EQ(player.missions().size(), 2u);
     EXPECT_FALSE(player.missions()[0].won);
@@ -306,18 +306,18 @@ TEST_F(GamePlayerTest, RaisesTheShieldWhenLowWithoutMedKitsAndLowersItWhenHealed
     GamePlayer player(settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
     GameHpNum = 0;
-    hud()->playerHealth = 0.3f;
-    for (int i = 0; i < 120 && g_GameDunIndex == 0; ++i) {
+    hud()->mission().health = 0.3f;
+    for (int i = 0; i < 120 && g_global()->m_pScreenLayer->mission().shield == 0; ++i) {
         player.beforeFrame(host);
         step();
     }
-    ASSERT_EQ(g_GameDunIndex, 1);
-    for (int i = 0; i < 60 * 30 && g_GameDunIndex == 1; ++i) {
+    ASSERT_EQ(g_global()->m_pScreenLayer->mission().shield, 1);
+    for (int i = 0; i < 60 * 30 && g_global()->m_pScreenLayer->mission().shield == 1; ++i) {
         player.beforeFrame(host);
         step();
     }
-    EXPECT_EQ(g_GameDunIndex, 0);
-    EXPECT_GE(hud()->playerHealth, 0.7f);
+    EXPECT_EQ(g_global()->m_pScreenLayer->mission().shield, 0);
+    EXPECT_GE(hud()->mission().health, 0.7f);
 }
 
 TEST_F(GamePlayerTest, UsesNoShieldWhileAMedKitIsLeft) {
@@ -327,11 +327,11 @@ TEST_F(GamePlayerTest, UsesNoShieldWhileAMedKitIsLeft) {
     GamePlayer player(settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
     GameHpNum = 2;
-    hud()->playerHealth = 0.3f;
+    hud()->mission().health = 0.3f;
     for (int i = 0; i < 120; ++i) {
         player.beforeFrame(host);
         step();
-        ASSERT_EQ(g_GameDunIndex, 0);
+        ASSERT_EQ(g_global()->m_pScreenLayer->mission().shield, 0);
     }
 }
 
@@ -354,13 +354,13 @@ TEST_P(GamePlayerReviveTest, RevivesWhenItCanPayElseGivesUp) {
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
     GameMoney = GetParam().money;
     sealMoneyBalance();
-    hud()->missionClock = 0; // out of time
+    hud()->mission().clock = 0; // out of time
     ASSERT_TRUE(playUntil(player, ScreenKind::Revive, 10));
-    const int clock = hud()->missionClock;
+    const int clock = hud()->mission().clock;
     ASSERT_TRUE(playUntil(player, GetParam().revives ? ScreenKind::Mission : ScreenKind::Failure, 120));
     if (GetParam().revives) {
         EXPECT_EQ(GameMoney, GetParam().money - GameLayer::kRevivePrice);
-        EXPECT_EQ(hud()->missionClock, clock + 30);
+        EXPECT_EQ(hud()->mission().clock, clock + 30);
     } else {
         EXPECT_EQ(GameMoney, GetParam().money);
     }

@@ -194,7 +194,7 @@ TEST_F(GoldenTest, TheReviveOfferAndTheFailureScreen) {
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Mission);
     GameMoney = 0;
     sealMoneyBalance();
-    findOne<GameLayer>()->missionClock = 0;
+    findOne<GameLayer>()->mission().clock = 0;
     stepThenDraw(30);
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Revive);
     expectMatchesGolden("revive");

@@ -14,6 +14,8 @@
 #include "game/battle/Enemy.h"
 #include "game/battle/FireLayer.h"
 #include "game/battle/GameLayer.h"
+#include "game/battle/Mission.h"
+#include "game/battle/MissionLayers.h"
 #include "game/battle/ScreenLayer.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
@@ -55,6 +57,7 @@ protected:
     static FireLayer* scope() { return g_global()->m_pFireLayer; }
     static GameLayer* hud() { return g_global()->m_pGameLayer; }
     static InScene* host() { return g_global()->m_pInScene; }
+    static Mission& mission() { return *missionOf(*host()); }
     static std::vector<Enemy*> enemies() {
         std::vector<Enemy*> out;
         for (const auto& e : field()->getArrayForEnemy())

@@ -21,12 +21,13 @@ namespace {
 // overlapping figures can be set up exactly.
 class PlacedEnemy : public Enemy {
 public:
+    using Enemy::Enemy;
     static PlacedEnemy* make(int kind, std::set<int> boxes) {
-        auto* e = eng::adoptCreated(new PlacedEnemy, [kind](PlacedEnemy* p) {
+        ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+        auto* e = eng::adoptCreated(new PlacedEnemy(battlefield->mission()), [kind](PlacedEnemy* p) {
             return p->EnemyInit(kind, {500, 300}, 1, 14);
         });
         e->boxesUnderAim = std::move(boxes);
-        ScreenLayer* battlefield = g_global()->m_pScreenLayer;
         battlefield->addChild(e);
         battlefield->getArrayForEnemy().emplace_back(e);
         return e;
@@ -119,7 +120,7 @@ TEST_F(FireLayerTest, BreathIsHeldOnlyInTiltAimingWithTheScopeOpen) {
 TEST_F(FireLayerTest, AShotSpendsABulletAlertsTheFieldAndKicks) {
     openOnEmptyField();
     const int bullets = gun_zd[0], shots = hit_zd;
-    ASSERT_FALSE(g_enemySetAI);
+    ASSERT_FALSE(mission().alerted);
     step(); // the magazine fills on the first frame
     audio().takeEffectLog();
     scope()->bt_FireDown();
@@ -128,7 +129,7 @@ TEST_F(FireLayerTest, AShotSpendsABulletAlertsTheFieldAndKicks) {
     EXPECT_EQ(scope()->magazine, 4);
     EXPECT_EQ(scope()->getChildByTag(54), nullptr);
     EXPECT_NE(scope()->getChildByTag(53), nullptr);
-    EXPECT_TRUE(g_enemySetAI);
+    EXPECT_TRUE(mission().alerted);
     const auto log = audio().takeEffectLog();
     EXPECT_TRUE(played(log, "s_alarm_0.mp3"));
     EXPECT_TRUE(played(log, "fire_0.mp3"));
@@ -255,7 +256,7 @@ TEST_F(FireLayerTest, EveryShotWearsTheRifleAndTheBreakingPressOpensTheRepairDia
 
 TEST_F(FireLayerTest, HeadShotsTakeHeadDamageAndBodyShotsBodyDamage) {
     startMission(4, 1); // 12 hit points
-    g_enemySetAI = false;
+    mission().alerted = false;
     Enemy* e = soldiers().front();
     shootAt(e, 0);
     EXPECT_TRUE(scope()->shotHit);

@@ -48,7 +48,7 @@ TEST_F(GameFlowTest, TheCountdownVoiceSpeaksTheLastTenSecondsThenTheReviveIsOffe
         for (const std::string& s : audio().takeEffectLog())
             if (s.starts_with("Ghost_Count_"))
                 voiceAtSecond[second] = std::stoi(s.substr(12));
-        EXPECT_EQ(hud()->missionClock, 55 - second);
+        EXPECT_EQ(mission().clock, 55 - second);
         EXPECT_EQ(hud()->revivePanel->isVisible(), false) << second;
     }
     std::map<int, int> expected;
@@ -65,16 +65,16 @@ TEST_F(GameFlowTest, RevivingBuysThirtySecondsAndFullHealthForFiveThousand) {
     startMission(1, 0);
     runOutOfTime();
     setMoney(6000);
-    hud()->playerHealth = 0.3f;
+    mission().health = 0.3f;
     tap(kReviveButton);
     EXPECT_FALSE(hud()->revivePanel->isVisible());
-    EXPECT_EQ(hud()->missionClock, 30);
-    EXPECT_FLOAT_EQ(hud()->playerHealth, 1.0f);
+    EXPECT_EQ(mission().clock, 30);
+    EXPECT_FLOAT_EQ(mission().health, 1.0f);
     EXPECT_EQ(GameMoney, 1000);
     EXPECT_FALSE(paused(hud()));
     EXPECT_FALSE(paused(field()));
     step(60);
-    EXPECT_EQ(hud()->missionClock, 29);
+    EXPECT_EQ(mission().clock, 29);
 }
 
 TEST_F(GameFlowTest, WithoutTheMoneyTheOfferStaysAndGivingUpShowsTheFailure) {
@@ -101,9 +101,9 @@ TEST_F(GameFlowTest, WithoutTheMoneyTheOfferStaysAndGivingUpShowsTheFailure) {
 TEST_F(GameFlowTest, TheEndlessClockCountsUpAndRunningOutOfHealthEndsTheRun) {
     startMission(kEndlessLevel, 0);
     step(60 * 10);
-    EXPECT_EQ(hud()->missionClock, 11);
+    EXPECT_EQ(mission().clock, 11);
     Full_DeadNpc = 4;
-    hud()->playerHealth = 0;
+    mission().health = 0;
     step();
     GameSuccessLayer* result = findOne<GameSuccessLayer>();
     ASSERT_NE(result, nullptr);
@@ -200,9 +200,9 @@ TEST_F(GameFlowTest, ThePauseButtonClosesTheScopeAndPausesTheDirector) {
     EXPECT_TRUE(hud()->pausePanel->isVisible());
     EXPECT_TRUE(directorPaused());
     EXPECT_FALSE(scope()->isVisible());
-    const int clock = hud()->missionClock;
+    const int clock = mission().clock;
     step(120);
-    EXPECT_EQ(hud()->missionClock, clock);
+    EXPECT_EQ(mission().clock, clock);
     // The panel takes every touch its buttons miss.
     tap({600, 400});
     EXPECT_FALSE(scope()->isVisible());
@@ -237,7 +237,7 @@ TEST_F(GameFlowTest, FromThePausePanelTheChooserAndTheHelpPagesOpenOverTheMissio
     ModeLayer* chooser = findOne<ModeLayer>();
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(chooser->zOrder(), 100);
-    const int clock = hud()->missionClock;
+    const int clock = mission().clock;
     tap({500, 240});
     EXPECT_EQ(g_OperMode, ModeLayer::kSlide);
     EXPECT_EQ(findOne<ModeLayer>(), nullptr);
@@ -245,7 +245,7 @@ TEST_F(GameFlowTest, FromThePausePanelTheChooserAndTheHelpPagesOpenOverTheMissio
     EXPECT_TRUE(directorPaused());
     EXPECT_TRUE(hud()->pausePanel->isVisible());
     step(120);
-    EXPECT_EQ(hud()->missionClock, clock);
+    EXPECT_EQ(mission().clock, clock);
     tap(kHelpButton);
     MenuHelpLayer* pages = findOne<MenuHelpLayer>();
     ASSERT_NE(pages, nullptr);
@@ -322,7 +322,7 @@ TEST_F(HelpSequenceTest, SlideAimingDemonstratesAndHandsOverAtStep23) {
         EXPECT_EQ(seconds[static_cast<size_t>(s) - 1].scopeOpen, s >= 4 && s < 21) << s;
     // The demonstration shot at step 16 counts like a real one.
     EXPECT_EQ(gun_zd[0], bullets - 1);
-    EXPECT_TRUE(g_enemySetAI);
+    EXPECT_TRUE(mission().alerted);
     // The arrow is gone; from step 23 the player's touches act (once the last notice, which
     // takes touches while it shows, has gone).
     EXPECT_EQ(hud()->helpArrow, nullptr);

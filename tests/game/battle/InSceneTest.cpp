@@ -76,14 +76,14 @@ TEST_F(InSceneTest, PauseFreezesEnemiesBattlefieldHudAndScopeAndResumeThawsThem)
     pauseGameLayer();
     for (eng::Node* n : frozen)
         EXPECT_TRUE(scheduler.isTargetPaused(n));
-    const int clock = hud()->missionClock;
+    const int clock = mission().clock;
     step(120);
-    EXPECT_EQ(hud()->missionClock, clock);
+    EXPECT_EQ(mission().clock, clock);
     resumeGameLayer();
     for (eng::Node* n : frozen)
         EXPECT_FALSE(scheduler.isTargetPaused(n));
     step(60);
-    EXPECT_EQ(hud()->missionClock, clock - 1);
+    EXPECT_EQ(mission().clock, clock - 1);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,11 @@ namespace {
 class ResultScreensTest : public BattleFixture {
 protected:
     template <class T> T* showResult(int z) {
-        T* result = T::create();
+        T* result = nullptr;
+        if constexpr (std::is_same_v<T, GameSuccessLayer>)
+            result = T::create(mission().clock);
+        else
+            result = T::create();
         host()->addChild(result, z);
         return result;
     }
@@ -88,7 +93,7 @@ protected:
 
 TEST_F(ResultScreensTest, TheFirstWinOfMissionZeroPaysUnlocksAndSaves) {
     startMission(0, 0);
-    hud()->missionClock = 247;
+    mission().clock = 247;
     auto* screen = showResult<GameSuccessLayer>(20);
     EXPECT_EQ(GameMoney, 300);
     EXPECT_EQ(gun_zd[0], 24);

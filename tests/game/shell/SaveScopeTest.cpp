@@ -360,7 +360,8 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
          0},
         {"mission: won", [&] { startMission(1); },
          [&] {
-             if (GameSuccessLayer* result = GameSuccessLayer::create())
+             if (GameSuccessLayer* result =
+                     GameSuccessLayer::create(g_global()->m_pGameLayer->mission().clock))
                  g_global()->m_pInScene->addChild(result, 20);
          },
          0},
