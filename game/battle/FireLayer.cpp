@@ -87,8 +87,6 @@ const Medal kMedals[] = {
 FireLayer::FireLayer(Mission& mission) : mission_(&mission) {
     g_global()->m_pFireLayer = this;
     g_shellCatcher = this;
-    combo = 0;
-    combo_sleep = 0;
 }
 
 FireLayer::~FireLayer() {
@@ -136,9 +134,10 @@ void FireLayer::update(float) {
     if (breathBar)
         breathBar->setVisible(g_OperMode == 0);
     // A combo lapses this many frames after the last kill marker.
-    if (--combo_sleep < 1) {
-        combo = 0;
-        combo_sleep = 0;
+    Combo& combo = mission_->combo;
+    if (--combo.framesLeft < 1) {
+        combo.count = 0;
+        combo.framesLeft = 0;
     }
     stepRecoil();
     stepBreath();
@@ -332,8 +331,8 @@ void FireLayer::testEnemies(eng::Vec2 aim) {
                     battlefield->killFlash->setOpacity(kKillFlashOpacity);
                 const int marker = head ? EffectSprite::kHeadShot : EffectSprite::kKill;
                 if (host && hud)
-                    if (EffectSprite* e =
-                            EffectSprite::creatEffectSprite(host->frameCache, marker, kMarkerAt, 1))
+                    if (EffectSprite* e = EffectSprite::creatKillMarker(host->frameCache, marker, kMarkerAt,
+                                                                        1, mission_->combo))
                         hud->addChild(e);
             } else if (enemy->hitPoints >= 1) {
                 enemy->showRemainingHealth();

@@ -6,6 +6,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "game/shell/Combo.h"
 
 class Mission : public eng::Ref {
 public:
@@ -24,6 +25,8 @@ public:
     int enemiesToSpawn = 0;
     // Hostages spawned in this mission and not freed (0 or 1).
     int hostages = 0;
+    // Kills in a row; kill markers count them and the scope view lets them lapse.
+    Combo combo;
 
 private:
     Mission() = default;

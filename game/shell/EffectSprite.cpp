@@ -7,6 +7,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/MotionStreak.h"
+#include "game/shell/Combo.h"
 #include "game/shell/Money.h"
 #include "game/shell/OverEverything.h"
 #include "game/shell/Progress.h"
@@ -19,9 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
-
-int combo;
-int combo_sleep;
 
 namespace {
 
@@ -43,11 +41,11 @@ const char* startFrameOf(int id) {
 constexpr int kComboLimit = 8;
 constexpr int kComboFrames = 280;
 
-void countComboKill() {
-    ++combo;
-    if (combo > kComboLimit)
-        combo = 1;
-    combo_sleep = kComboFrames;
+void countComboKill(Combo& combo) {
+    ++combo.count;
+    if (combo.count > kComboLimit)
+        combo.count = 1;
+    combo.framesLeft = kComboFrames;
 }
 
 constexpr int kDailyHeadShotTask = 4;
@@ -79,6 +77,16 @@ EffectSprite* EffectSprite::creatEffectSprite(eng::SpriteFrameCache* cache, int 
 
 EffectSprite* EffectSprite::creatEffectSprite(eng::SpriteFrameCache* cache, int id, eng::Vec2 point,
                                               float scale, int amount) {
+    return make(cache, id, point, scale, amount, nullptr);
+}
+
+EffectSprite* EffectSprite::creatKillMarker(eng::SpriteFrameCache* cache, int id, eng::Vec2 point,
+                                            float scale, Combo& combo) {
+    return make(cache, id, point, scale, 0, &combo);
+}
+
+EffectSprite* EffectSprite::make(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale,
+                                 int amount, Combo* combo) {
     const char* frameName = startFrameOf(id);
     if (!frameName)
         return nullptr;
@@ -97,7 +105,9 @@ EffectSprite* EffectSprite::creatEffectSprite(eng::SpriteFrameCache* cache, int 
         // The given scale is the start of every scaling action, which takes its start value
         // when the behaviour runs it, so it is set first.
         sprite->setScale(scale);
+        sprite->combo_ = combo;
         sprite->Effectinit(cache);
+        sprite->combo_ = nullptr;
         return true;
     });
 }
@@ -110,6 +120,9 @@ EffectSprite::~EffectSprite() {
 
 void EffectSprite::Effectinit(eng::SpriteFrameCache* cache) {
     using namespace eng;
+    // A marker made without the mission's combo plays as the first kill of one of its own.
+    Combo ownCombo;
+    Combo& combo = combo_ ? *combo_ : ownCombo;
     switch (effectId) {
     case 0:
         gSoundCreat("npcfire", randomIndex0to2());
@@ -149,8 +162,8 @@ void EffectSprite::Effectinit(eng::SpriteFrameCache* cache) {
         ++EveryDay[kDailyHeadShotTask][0];
         ++head_npc;
         ++CJ_baooHead;
-        countComboKill();
-        gSoundCreat("combo_", combo - 1);
+        countComboKill(combo);
+        gSoundCreat("combo_", combo.count - 1);
         runMarkerEnding();
         break;
     case kNoMoney:
@@ -159,9 +172,9 @@ void EffectSprite::Effectinit(eng::SpriteFrameCache* cache) {
                                     CallFunc::create([this] { animateOver(); })}));
         break;
     case kKill:
-        countComboKill();
-        if (combo > 1)
-            gSoundCreat("combo_", combo - 1);
+        countComboKill(combo);
+        if (combo.count > 1)
+            gSoundCreat("combo_", combo.count - 1);
         runMarkerEnding();
         break;
     case 9:

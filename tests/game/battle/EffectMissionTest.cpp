@@ -67,14 +67,14 @@ TEST_F(EffectMissionTest, TheCaseHoldsTheBoltFromEjectionUntilItLands) {
 }
 
 TEST_F(EffectMissionTest, TheComboLapses280FramesAfterTheLastKill) {
-    combo = 0;
+    Combo& combo = scope->mission().combo;
     mission->addChild(
-        EffectSprite::creatEffectSprite(mission->frameCache, EffectSprite::kKill, {690, 370}, 1));
-    ASSERT_EQ(combo, 1);
+        EffectSprite::creatKillMarker(mission->frameCache, EffectSprite::kKill, {690, 370}, 1, combo));
+    ASSERT_EQ(combo.count, 1);
     step(279);
-    EXPECT_EQ(combo, 1);
+    EXPECT_EQ(combo.count, 1);
     step(1);
-    EXPECT_EQ(combo, 0);
+    EXPECT_EQ(combo.count, 0);
 }
 
 TEST_F(EffectMissionTest, RepairWithoutTheMoneyShowsOneNoticeOnTheMission) {

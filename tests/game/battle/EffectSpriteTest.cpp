@@ -3,6 +3,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/MotionStreak.h"
+#include "game/shell/Combo.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
@@ -15,17 +16,17 @@ namespace {
 
 class EffectSpriteTest : public EffectFixture {
 protected:
-    void SetUp() override {
-        EffectFixture::SetUp();
-        combo = 0;
-        combo_sleep = 0;
-    }
+    void SetUp() override { EffectFixture::SetUp(); }
+    // Kill markers count into the fixture's combo, as the scope view's count into the mission's.
     EffectSprite* make(int id, eng::Vec2 at = {300, 200}, float scale = 1, int amount = 0) {
-        EffectSprite* sprite = EffectSprite::creatEffectSprite(cache(), id, at, scale, amount);
+        const bool marker = id == EffectSprite::kHeadShot || id == EffectSprite::kKill;
+        EffectSprite* sprite = marker ? EffectSprite::creatKillMarker(cache(), id, at, scale, combo)
+                                      : EffectSprite::creatEffectSprite(cache(), id, at, scale, amount);
         if (sprite)
             runningScene()->addChild(sprite, 5);
         return sprite;
     }
+    Combo combo;
 };
 
 TEST_F(EffectSpriteTest, EachIdStartsFromItsFrameAtThePoint) {
@@ -50,9 +51,9 @@ TEST_F(EffectSpriteTest, IdsWithoutAFrameGiveNothingAndCountNothing) {
     // A frame missing from the cache: a head shot that cannot be shown counts nothing either.
     cache()->removeSpriteFrames();
     const int heads = head_npc;
-    EXPECT_EQ(EffectSprite::creatEffectSprite(cache(), EffectSprite::kHeadShot, {0, 0}, 1), nullptr);
+    EXPECT_EQ(make(EffectSprite::kHeadShot, {0, 0}), nullptr);
     EXPECT_EQ(head_npc, heads);
-    EXPECT_EQ(combo, 0);
+    EXPECT_EQ(combo.count, 0);
 }
 
 TEST_F(EffectSpriteTest, EffectsThatEndLeaveTheirParentOnTheirLastFrame) {
@@ -126,8 +127,8 @@ TEST_F(EffectSpriteTest, StreakRunsOffToTheLeftInOneSecond) {
 TEST_F(EffectSpriteTest, BodyHitsCountTheComboAndPlayItFromTheSecond) {
     for (int hit = 1; hit <= 3; ++hit) {
         ASSERT_NE(make(EffectSprite::kKill), nullptr);
-        EXPECT_EQ(combo, hit);
-        EXPECT_EQ(combo_sleep, 280);
+        EXPECT_EQ(combo.count, hit);
+        EXPECT_EQ(combo.framesLeft, 280);
     }
     EXPECT_EQ(audio().takeEffectLog(), (std::vector<std::string>{"combo_1.mp3", "combo_2.mp3"}));
 }
@@ -135,20 +136,20 @@ TEST_F(EffectSpriteTest, BodyHitsCountTheComboAndPlayItFromTheSecond) {
 TEST_F(EffectSpriteTest, TheNinthHitOfAComboStartsItAgain) {
     for (int hit = 1; hit <= 8; ++hit)
         make(EffectSprite::kKill);
-    EXPECT_EQ(combo, 8);
+    EXPECT_EQ(combo.count, 8);
     audio().takeEffectLog();
     make(EffectSprite::kKill);
-    EXPECT_EQ(combo, 1);
+    EXPECT_EQ(combo.count, 1);
     EXPECT_TRUE(audio().takeEffectLog().empty());
     make(EffectSprite::kHeadShot);
-    EXPECT_EQ(combo, 2);
+    EXPECT_EQ(combo.count, 2);
 }
 
 TEST_F(EffectSpriteTest, AHeadShotStartsTheComboAndCountsTheHeadShot) {
     const int heads = head_npc, medalHeads = CJ_baooHead, task = EveryDay[4][0];
     ASSERT_NE(make(EffectSprite::kHeadShot), nullptr);
-    EXPECT_EQ(combo, 1);
-    EXPECT_EQ(combo_sleep, 280);
+    EXPECT_EQ(combo.count, 1);
+    EXPECT_EQ(combo.framesLeft, 280);
     EXPECT_EQ(head_npc, heads + 1);
     EXPECT_EQ(CJ_baooHead, medalHeads + 1);
     EXPECT_EQ(EveryDay[4][0], task + 1);

@@ -304,7 +304,7 @@ TEST_F(FireLayerTest, KillsMakeMarkersAndAHeadShotKillFlashesWhite) {
     auto markers = markersOnHud();
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0]->effectId, EffectSprite::kKill);
-    EXPECT_EQ(combo, 1);
+    EXPECT_EQ(mission().combo.count, 1);
     EXPECT_EQ(field()->killFlash->opacity(), 0);
     field()->removeEnemy(body);
 
@@ -329,8 +329,7 @@ TEST_F(FireLayerTest, AHostageHitIsNeverAHeadShotNorACombo) {
     for (const std::set<int>& boxes : {std::set<int>{0}, std::set<int>{1}}) {
         SCOPED_TRACE(boxes.contains(0) ? "head" : "body");
         openOnEmptyField();
-        combo = 3;
-        combo_sleep = 100;
+        mission().combo = {3, 100};
         const int heads = CJ_baooHead, headStat = head_npc, headTask = EveryDay[4][0];
         PlacedEnemy* hostage = PlacedEnemy::make(4, boxes);
         audio().takeEffectLog();
@@ -340,7 +339,7 @@ TEST_F(FireLayerTest, AHostageHitIsNeverAHeadShotNorACombo) {
         EXPECT_EQ(CJ_baooHead, heads);
         EXPECT_EQ(head_npc, headStat);
         EXPECT_EQ(EveryDay[4][0], headTask);
-        EXPECT_EQ(combo, 3);
+        EXPECT_EQ(mission().combo.count, 3);
         EXPECT_EQ(field()->killFlash->opacity(), 0);
         for (const std::string& sound : audio().takeEffectLog())
             EXPECT_FALSE(sound.starts_with("combo_")) << sound;
