@@ -25,6 +25,7 @@
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/spx/SPX_Sprite.h"
 
@@ -77,7 +78,7 @@ public:
         frame();
 
         // Mission 5 at its third star row: 35 soldiers of 16 hit points, damage 10 %.
-        GameLevel_Index = 5;
+        runSettings().level = 5;
         g_GameLevelStar[5] = 2;
         g_OperMode = 0;
         director.replaceScene(InScene::create());

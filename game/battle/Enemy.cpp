@@ -14,6 +14,7 @@
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/spx/SPX_Manager.h"
@@ -89,10 +90,10 @@ bool Enemy::EnemyInit(int kindGiven, eng::Vec2 position, float scaleGiven, int s
 
     if (isHostage()) {
         hitPoints = 1;
-    } else if (GameLevel_Index == kEndlessLevel) {
-        hitPoints = std::min(Full_DeadNpc / 10 + 1, kEndlessHitPointsCap);
+    } else if (runSettings().level == kEndlessLevel) {
+        hitPoints = std::min(runSettings().endlessKills / 10 + 1, kEndlessHitPointsCap);
     } else {
-        hitPoints = levelEnemyHitPoints(GameLevel_Index);
+        hitPoints = levelEnemyHitPoints(runSettings().level);
     }
     fullHitPoints = hitPoints;
     if (!isHostage()) {
@@ -106,7 +107,7 @@ bool Enemy::EnemyInit(int kindGiven, eng::Vec2 position, float scaleGiven, int s
 // --- Per-frame behaviour ------------------------------------------------------------------------
 
 void Enemy::update(float) {
-    if (enterHelp == 1)
+    if (runSettings().helpBeforeFirstMission == 1)
         return;
     --timer;
     sprite->SetDelay(kSpriteExtraDelayMs);
@@ -125,7 +126,7 @@ void Enemy::update(float) {
         }
         if (action == actionBase() + kMove && timer < 1) {
             setSpriteAction(actionBase() + kStand);
-            timer = GameLevel_Index <= kLastEasyLevel ? kEasyLevelWalkPause : randomInt(20, 50);
+            timer = runSettings().level <= kLastEasyLevel ? kEasyLevelWalkPause : randomInt(20, 50);
         }
     }
 
@@ -242,7 +243,7 @@ void Enemy::takeHit() {
     gSoundCreat("npcfire", randomInt(0, 3));
     battlefield->hitFlash->setOpacity(static_cast<uint8_t>(battlefield->hitFlash->opacity() + kHitFlashStep));
 
-    const float damage = static_cast<float>(g_LevelTable[GameLevel_Index][LEVEL_DAMAGE_PERCENT]) / 100.0f;
+    const float damage = static_cast<float>(g_LevelTable[runSettings().level][LEVEL_DAMAGE_PERCENT]) / 100.0f;
     const int equip = GameEqul_Index;
     if (equip >= 0 && fay_mosunData[equip] > 0) {
         fay_mosunData[equip] -= static_cast<float>(g_EquipTable[equip][EQUIP_WEAR_PERMILLE]) / 1000.0f;
@@ -299,7 +300,7 @@ void Enemy::onDeathAnimationEnd() {
         if (GameLayer* hud = g_global()->m_pGameLayer)
             hud->revivePanel->setVisible(true);
     } else {
-        ++Full_DeadNpc;
+        ++runSettings().endlessKills;
         ++EveryDay[kDailyKills][0];
         ++dead_npc;
         ++CJ_deadNpcNum;

@@ -24,6 +24,7 @@
 #include "game/shell/Money.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/TextConvert.h"
@@ -73,7 +74,7 @@ void GameLayer::gameTime(float) {
 }
 
 void GameLayer::tickClock() {
-    if (GameLevel_Index == kEndlessLevel) {
+    if (runSettings().level == kEndlessLevel) {
         ++mission_->clock;
     } else {
         --mission_->clock;
@@ -83,14 +84,14 @@ void GameLayer::tickClock() {
             mission_->clock = 0;
     }
     setClockTag(this, mission_->clock, kClockTag);
-    int left = Full_DeadNpc;
-    if (GameLevel_Index != kEndlessLevel)
+    int left = runSettings().endlessKills;
+    if (runSettings().level != kEndlessLevel)
         left = mission_->enemiesToSpawn + mission_->liveEnemies;
     setNumTag(this, left, kEnemiesTag);
 }
 
 void GameLayer::checkClock() {
-    if (GameLevel_Index == kEndlessLevel || mission_->clock >= 1)
+    if (runSettings().level == kEndlessLevel || mission_->clock >= 1)
         return;
     mission_->clock = 0;
     offerRevive();
@@ -292,7 +293,7 @@ void GameLayer::onBack() {
 // --- Ends and the revive offer ------------------------------------------------------------------
 
 void GameLayer::endOutOfHealth() {
-    if (GameLevel_Index == kEndlessLevel) {
+    if (runSettings().level == kEndlessLevel) {
         finishWithResult(true);
         return;
     }
@@ -342,7 +343,7 @@ void GameLayer::simFuHuo() {
 
 void GameLayer::onSimExit() {
     eng::Director::instance().resume();
-    finishWithResult(GameLevel_Index == kEndlessLevel);
+    finishWithResult(runSettings().level == kEndlessLevel);
 }
 
 void GameLayer::onOverBuyGunOk() {

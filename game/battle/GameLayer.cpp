@@ -17,6 +17,7 @@
 #include "game/shell/MissionName.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/StarterRifle.h"
@@ -65,8 +66,8 @@ void placeFrame(eng::Node* parent, const char* frame, eng::Vec2 anchor, eng::Vec
 
 GameLayer::GameLayer(Mission& mission) : mission_(&mission) {
     g_global()->m_pGameLayer = this;
-    Full_DeadNpc = 0;
-    helpStep = GameLevel_Index == 0 && g_GameLevelStar[0] == 0 ? kFirstHelpStep : kNoHelpStep;
+    runSettings().endlessKills = 0;
+    helpStep = runSettings().level == 0 && g_GameLevelStar[0] == 0 ? kFirstHelpStep : kNoHelpStep;
 }
 
 GameLayer::~GameLayer() {
@@ -82,18 +83,18 @@ bool GameLayer::init() {
     if (!Layer::init())
         return false;
     mission_->health = 1.0f;
-    if (GameLevel_Index == kEndlessLevel)
+    if (runSettings().level == kEndlessLevel)
         mission_->clock = kEndlessStartSeconds;
-    else if (GameLevel_Index == 0)
+    else if (runSettings().level == 0)
         mission_->clock = kFirstMissionSeconds;
     else
-        mission_->clock = 6 * levelEnemyTotal(GameLevel_Index) + 25;
+        mission_->clock = 6 * levelEnemyTotal(runSettings().level) + 25;
 
     buildHud();
     buildNumbers();
     buildPausePanel();
     buildRevivePanel();
-    if (GameLevel_Index == kEndlessLevel)
+    if (runSettings().level == kEndlessLevel)
         buildScorePanel();
 
     setKeypadEnabled(true);
@@ -119,7 +120,7 @@ void GameLayer::buildHud() {
          {Plate{"ui_hp.png", {90, 479}}, Plate{"ui_time.png", {270, 475}}, Plate{"ui_score.png", {435, 475}}})
         placeFrame(this, p.frame, {0, 1}, p.at);
     buildBars();
-    addMissionName(this, GameLevel_Index, {230, 435}, 16);
+    addMissionName(this, runSettings().level, {230, 435}, 16);
 
     shieldToggle = thumbSized(eng::MenuItemToggle::create(
         {eng::MenuItemImage::createWithFrameNames("ui_dun_1.png", "ui_dun_1.png"),
@@ -193,7 +194,7 @@ void GameLayer::buildNumbers() {
 // --- Per-frame rules ----------------------------------------------------------------------------
 
 void GameLayer::update(float) {
-    if (GameLevel_Index == kEndlessLevel)
+    if (runSettings().level == kEndlessLevel)
         updateEndlessScore();
     regenerateBehindShield();
     setNumTag(this, GameHpNum, kMedKitsTag);
@@ -210,10 +211,10 @@ void GameLayer::update(float) {
 }
 
 void GameLayer::updateEndlessScore() {
-    const float kills = static_cast<float>(Full_DeadNpc);
-    Full_Score = static_cast<int>(kills / static_cast<float>(mission_->clock) * kills * 100);
+    const float kills = static_cast<float>(runSettings().endlessKills);
+    runSettings().endlessScore = static_cast<int>(kills / static_cast<float>(mission_->clock) * kills * 100);
     if (scoreLabel)
-        scoreLabel->setString(std::to_string(Full_Score));
+        scoreLabel->setString(std::to_string(runSettings().endlessScore));
 }
 
 void GameLayer::regenerateBehindShield() {

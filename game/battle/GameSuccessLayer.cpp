@@ -11,6 +11,7 @@
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 
@@ -68,16 +69,16 @@ bool GameSuccessLayer::init() {
     if (!Layer::init())
         return false;
     openScreen();
-    const int level = GameLevel_Index;
+    const int level = runSettings().level;
     const int starsBefore = std::clamp(g_GameLevelStar[level], 0, kLevelNpcRows - 1);
     const bool endless = level == kEndlessLevel;
 
     // The pay, the stars, the unlock and the task count are saved in one commit.
     const SaveScope scope;
     if (endless) {
-        money = static_cast<int>(static_cast<float>(Full_DeadNpc) * 50 * 1.5f);
+        money = static_cast<int>(static_cast<float>(runSettings().endlessKills) * 50 * 1.5f);
         g_addMoney(money);
-        ammunition = 2 * Full_DeadNpc;
+        ammunition = 2 * runSettings().endlessKills;
     } else {
         const int total = g_LevelNpcTable[level][starsBefore][0];
         if (starsBefore <= 2) {
@@ -95,12 +96,12 @@ bool GameSuccessLayer::init() {
     titleSprite = landTitle("s_dk.png", {661, 296}, "success_");
     addChild(titleSprite);
     // An endless run is never won: it ends, and the screen says so, with the score it made.
-    const bool newBest = endless && Full_ScoreMax < Full_Score;
+    const bool newBest = endless && Full_ScoreMax < runSettings().endlessScore;
     const char* captionFrame = !endless ? "o_success.png" : newBest ? "o_success_1.png" : "o_run_over.png";
     eng::Sprite* caption = eng::Sprite::createWithSpriteFrameName(captionFrame);
     caption->setPosition({150, 150});
     titleSprite->addChild(caption);
-    writeOnRibbon(endless ? "得分 " + std::to_string(Full_Score) : std::string("胜利"));
+    writeOnRibbon(endless ? "得分 " + std::to_string(runSettings().endlessScore) : std::string("胜利"));
 
     if (endless)
         payEndless(level);
@@ -129,14 +130,14 @@ void GameSuccessLayer::payEndless(int) {
         {bottomButton("bank_level.png", "bank_level_1.png", [this] { onBack(); }, {400, 50})});
     buttonMenu->setPosition({0, 0});
     addChild(buttonMenu);
-    drawNumS(this, Full_Score, kNumberScale, {180, 295}, eng::kNoTag);
+    drawNumS(this, runSettings().endlessScore, kNumberScale, {180, 295}, eng::kNoTag);
     drawNumS(this, Full_ScoreMax, kNumberScale, {180, 360}, eng::kNoTag);
-    drawNumS(this, Full_DeadNpc, kNumberScale, {440, 360}, eng::kNoTag);
+    drawNumS(this, runSettings().endlessKills, kNumberScale, {440, 360}, eng::kNoTag);
     noteNumber(g_sMessage[41], {kScoreNotesEnd, 285});
     noteNumber(g_sMessage[40], {kScoreNotesEnd, 350});
     noteNumber("击毙", {kRightNotesEnd, 350});
-    if (Full_ScoreMax < Full_Score)
-        Full_ScoreMax = Full_Score;
+    if (Full_ScoreMax < runSettings().endlessScore)
+        Full_ScoreMax = runSettings().endlessScore;
 }
 
 void GameSuccessLayer::payCampaign(int level, int starsBefore) {
@@ -205,9 +206,9 @@ void GameSuccessLayer::onBack() {
 
 void GameSuccessLayer::onNext() {
     gSoundCreat("button_", 0);
-    const int level = GameLevel_Index;
+    const int level = runSettings().level;
     if (g_GameLevelStar[level] > 2)
-        GameLevel_Index = level + 1;
+        runSettings().level = level + 1;
     leaveMissionTo(FrontEndScreen::Hub);
     removeFromParent(true);
 }

@@ -20,6 +20,7 @@
 #include "game/shell/InScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/spx/SPX_Sprite.h"
@@ -61,12 +62,12 @@ constexpr int kFirstMissionPoints[] = {2, 12};
 
 ScreenLayer::ScreenLayer(Mission& mission) : mission_(&mission) {
     g_global()->m_pScreenLayer = this;
-    mission_->enemiesToSpawn = levelEnemyTotal(GameLevel_Index);
+    mission_->enemiesToSpawn = levelEnemyTotal(runSettings().level);
     slotOwner.fill(-1);
     frameCache = &eng::SpriteFrameCache::instance();
     frameCache->addSpriteFramesWithFile("game_ui.plist");
     if (MOUNT_MUSIC != 1)
-        creatMusic(g_LevelTable[GameLevel_Index][LEVEL_MUSIC]);
+        creatMusic(g_LevelTable[runSettings().level][LEVEL_MUSIC]);
 }
 
 ScreenLayer::~ScreenLayer() {
@@ -81,7 +82,7 @@ ScreenLayer* ScreenLayer::create(Mission& mission) {
 }
 
 int ScreenLayer::mapIndex() {
-    return g_LevelTable[GameLevel_Index][LEVEL_MAP];
+    return g_LevelTable[runSettings().level][LEVEL_MAP];
 }
 
 bool ScreenLayer::init() {
@@ -126,7 +127,7 @@ bool ScreenLayer::init() {
     schedule(
         "sayPeople", [this](float) { sayPeople(); }, kVoiceInterval);
 
-    if (GameLevel_Index == 0 && g_GameLevelStar[0] == 0 && mission_->enemiesToSpawn > 0) {
+    if (runSettings().level == 0 && g_GameLevelStar[0] == 0 && mission_->enemiesToSpawn > 0) {
         spawnFirstMissionPair();
     } else {
         for (int i = 0; i < 3; ++i)
@@ -197,7 +198,7 @@ void ScreenLayer::creatNpcZL() {
             // A figure that cannot be made leaves its point free for the next spawn.
             slotOwner[static_cast<size_t>(slot)] = -1;
         } else if (p.kind < kStandingKindLimit && mission_->hostages == 0 &&
-                   randRange(0, 100) < kHostageChancePercent && GameLevel_Index != 0) {
+                   randRange(0, 100) < kHostageChancePercent && runSettings().level != 0) {
             // One point lower than its soldier, so that it draws over it.
             if (spawnEnemy(Enemy::kHostageKind, {at.x, at.y - 1}, scale, slot, 0))
                 mission_->hostages += 1;

@@ -16,6 +16,7 @@
 #include "game/shell/Money.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 using namespace eng;
@@ -94,9 +95,9 @@ void buyGun(Node* host, int gun) {
         return;
     }
     gun_openData[gun] = OWN_HAVE;
-    if (g_LevelShopCanvas == 0) {
+    if (runSettings().shopOpener == 0) {
         rebuildShop(host);
-    } else if (g_LevelShopCanvas == 1) {
+    } else if (runSettings().shopOpener == 1) {
         gun_openData[gun] = OWN_CARRIED;
         GameGun_Index = gun;
         hideGearCheckButton(host, true);
@@ -113,9 +114,9 @@ void buyEquip(Node* host, int piece) {
         return;
     }
     fly_openData[piece] = OWN_HAVE;
-    if (g_LevelShopCanvas == 0) {
+    if (runSettings().shopOpener == 0) {
         rebuildEquipShop(host);
-    } else if (g_LevelShopCanvas == 1) {
+    } else if (runSettings().shopOpener == 1) {
         fly_openData[piece] = OWN_CARRIED;
         GameEqul_Index = piece;
         hideGearCheckButton(host, false);
@@ -163,7 +164,7 @@ void openShopAtEndlessGun(Node* host) {
                 break;
             }
     }
-    g_LevelShopMlong = kShopOffsetOfEndlessGun;
+    runSettings().shopScroll = kShopOffsetOfEndlessGun;
     addNewShop();
 }
 

@@ -21,6 +21,7 @@
 #include "game/shell/MissionName.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/TextConvert.h"
@@ -55,7 +56,7 @@ void preloadMission() {
     for (const char* page : {"game_ui.png", static_cast<const char*>(scope)})
         frames.preloadSpriteFrames("game_ui.plist", page);
     char battlefield[32];
-    std::snprintf(battlefield, sizeof battlefield, "bg_%d.jpg", g_LevelTable[GameLevel_Index][LEVEL_MAP]);
+    std::snprintf(battlefield, sizeof battlefield, "bg_%d.jpg", g_LevelTable[runSettings().level][LEVEL_MAP]);
     for (const char* picture :
          {static_cast<const char*>(battlefield), "futura-48.png", "arial-unicode-26.png"})
         eng::TextureCache::instance().preloadImage(picture);
@@ -71,7 +72,7 @@ eng::Sprite* offerPicture(const std::string& frame, eng::Vec2 at) {
 LevelCgLayer::LevelCgLayer() {
     g_global()->m_pLevelCgLayer = this;
     // A buy confirmed from here equips the item instead of rebuilding a shop.
-    g_LevelShopCanvas = 1;
+    runSettings().shopOpener = 1;
 }
 
 LevelCgLayer::~LevelCgLayer() {
@@ -117,7 +118,7 @@ int LevelCgLayer::suggestEquip(int equip) {
 bool LevelCgLayer::init() {
     if (!Layer::init())
         return false;
-    suggestedGun = suggestGun(GameGun_Index, GameLevel_Index);
+    suggestedGun = suggestGun(GameGun_Index, runSettings().level);
     suggestedEquip = suggestEquip(GameEqul_Index);
 
     // Nothing beneath the loader can be touched: the way out is the mission.
@@ -128,7 +129,7 @@ bool LevelCgLayer::init() {
     top->setScale(0.8f);
     addChild(top);
     addChild(placed(outFrame("loading_str.png"), {400, 400}));
-    addMissionName(this, GameLevel_Index, {400, 452}, 22);
+    addMissionName(this, runSettings().level, {400, 452}, 22);
     buildOffers();
 
     spinner = placed(outFrame("loading.png"), {400, 70});
@@ -190,13 +191,13 @@ void LevelCgLayer::onBuyEqul(eng::MenuItem*) {
 
 void LevelCgLayer::onGo(eng::MenuItem*) {
     gSoundCreat("gogogo_", 0);
-    if (GameLevel_Index != 0 || g_GameLevelStar[0] > 0) {
+    if (runSettings().level != 0 || g_GameLevelStar[0] > 0) {
         eng::Director::instance().replaceScene(InScene::create());
         removeFromParent(true);
         return;
     }
     // Before the very first mission the help pages come first; they start the mission.
-    enterHelp = 1;
+    runSettings().helpBeforeFirstMission = 1;
     showScreen(MenuHelpLayer::create(), 1);
     removeFromParent(true);
 }

@@ -12,6 +12,7 @@
 #include "game/shell/Global.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <vector>
@@ -24,7 +25,7 @@ constexpr int kFirstBuyText = 22;
 
 LevelFlyLayer::LevelFlyLayer() {
     g_global()->m_pLevelFlyLayer = this;
-    g_LevelShopCanvas = 0;
+    runSettings().shopOpener = 0;
 }
 
 LevelFlyLayer::~LevelFlyLayer() {

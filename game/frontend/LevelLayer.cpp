@@ -13,6 +13,7 @@
 #include "game/shell/MissionName.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <vector>
@@ -84,7 +85,7 @@ bool LevelLayer::init() {
     for (int stars : g_GameLevelStar)
         g_SaveStarSum += stars;
     addChild(placed(pictureFile("select_bg.jpg"), {0, 0}, {0, 0}));
-    addMissionName(this, GameLevel_Index, {470, 452}, 22);
+    addMissionName(this, runSettings().level, {470, 452}, 22);
     buildStock();
     buildButtons();
     if (g_firstHelp == 1) {

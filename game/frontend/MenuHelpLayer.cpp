@@ -9,6 +9,7 @@
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/TouchBlocker.h"
 
@@ -45,12 +46,12 @@ void MenuHelpLayer::gameTime(eng::MenuItem*) {
     ++pageIndex;
     if (pageIndex <= kPageCount - 1)
         return;
-    if (!enterHelp) {
+    if (!runSettings().helpBeforeFirstMission) {
         onBack(nullptr);
         return;
     }
     // Opened on the way into the first mission: the mission starts now.
-    enterHelp = 0;
+    runSettings().helpBeforeFirstMission = 0;
     eng::Director::instance().replaceScene(InScene::create());
     removeFromParent(true);
 }

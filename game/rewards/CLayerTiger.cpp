@@ -15,6 +15,7 @@
 #include "game/shell/Navigation.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/ThumbSize.h"
@@ -229,7 +230,7 @@ void CLayerTiger::ShowTrophy(bool show) {
     if (!show)
         return;
     // A notice still open (the refused back) would swallow the result, so it waits its turn.
-    if (g_creatTostData == 1) {
+    if (runSettings().dialogOpen == 1) {
         scheduleOnce(
             kTrophyKey, [this](float) { ShowTrophy(true); }, kTrophyRetrySeconds);
         return;

@@ -12,6 +12,7 @@
 #include "game/shell/OverEverything.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 
@@ -115,7 +116,7 @@ EffectSprite* EffectSprite::make(eng::SpriteFrameCache* cache, int id, eng::Vec2
 EffectSprite::~EffectSprite() {
     // A notice whose host went away before it ended must not keep blocking the next one.
     if (effectId == kNoMoney && !ended_)
-        g_onlyGodTx = 0;
+        runSettings().noMoneyShowing = 0;
 }
 
 void EffectSprite::Effectinit(eng::SpriteFrameCache* cache) {
@@ -167,7 +168,7 @@ void EffectSprite::Effectinit(eng::SpriteFrameCache* cache) {
         runMarkerEnding();
         break;
     case kNoMoney:
-        g_onlyGodTx = 1;
+        runSettings().noMoneyShowing = 1;
         runAction(Sequence::create({ScaleTo::create(0.07f, 1), DelayTime::create(0.5f), FadeOut::create(0.5f),
                                     CallFunc::create([this] { animateOver(); })}));
         break;
@@ -212,7 +213,7 @@ void EffectSprite::runAnimate(eng::SpriteFrameCache* cache, const char* prefix, 
 
 void EffectSprite::animateOver() {
     if (effectId == kNoMoney)
-        g_onlyGodTx = 0;
+        runSettings().noMoneyShowing = 0;
     ended_ = true;
     removeFromParent(true);
 }
@@ -251,7 +252,7 @@ void EffectSprite::runMoneyText() {
 }
 
 EffectSprite* creatNoMoneyEffect(eng::Node* host, eng::SpriteFrameCache* cache) {
-    if (!host || g_onlyGodTx)
+    if (!host || runSettings().noMoneyShowing)
         return nullptr;
     EffectSprite* notice =
         EffectSprite::creatEffectSprite(cache, EffectSprite::kNoMoney, kNoMoneyPosition, 0);

@@ -43,7 +43,7 @@ public:
     // then animateOver().
     virtual void runAnimate(eng::SpriteFrameCache* cache, const char* prefix, int count, float delay);
     // The end of every effect that ends: removes the sprite from its parent (id 7 first clears
-    // g_onlyGodTx).
+    // runSettings().noMoneyShowing).
     virtual void animateOver();
 
     int effectId = 0;
@@ -64,6 +64,6 @@ private:
 };
 
 // The not-enough-money reaction: effect 7 at (400, 180), growing from scale 0, added to `host` at
-// z 10, unless one is already showing (g_onlyGodTx). `cache` null means the shared frame cache.
-// Returns the effect, or null when none was added.
+// z 10, unless one is already showing (runSettings().noMoneyShowing). `cache` null means the shared frame
+// cache. Returns the effect, or null when none was added.
 EffectSprite* creatNoMoneyEffect(eng::Node* host, eng::SpriteFrameCache* cache = nullptr);

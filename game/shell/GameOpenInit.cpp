@@ -2,6 +2,7 @@
 #include "engine/base/Calendar.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ void setLaunchDefaults() {
     g_ChouJiangNum = 0;
     g_nDunHelp = 0;
     Zorv_NewStr0307 = 0;
-    GameLevel_Index = 0;
+    runSettings().level = 0;
     GameGun_Index = 0;
     GameEqul_Index = -1;
     g_nPrizeSum = 1;
@@ -36,13 +37,13 @@ void setLaunchDefaults() {
         std::fill(std::begin(task), std::end(task), 0);
     std::fill(std::begin(g_SaveEverySum), std::end(g_SaveEverySum), 0);
     g_EveryT = 0;
-    g_onlyGodTx = 0;
+    runSettings().noMoneyShowing = 0;
     g_OperMode = 1;
     g_SaveMonth = 0;
     g_SaveDay = 0;
     g_SaveLianXuEnterDay = 0;
     g_SaveLianXuFur = 0;
-    g_LevelShopMlong = 0;
+    runSettings().shopScroll = 0;
 }
 
 void startNewDay(const eng::Date& today, int todayCode) {

@@ -4,6 +4,7 @@
 #include "game/shell/Global.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/StarterRifle.h"
 #include "game/shell/StoreNotices.h"
@@ -36,7 +37,7 @@ bool InScene::init() {
     // The battlefield's first soldiers are made before the HUD exists, and the endless
     // mission's hit points grow with this mission's kills: they must not start from the
     // count the previous mission left behind.
-    Full_DeadNpc = 0;
+    runSettings().endlessKills = 0;
     startMission(*this);
     schedule(
         "store", [this](float) { tellStoreTrouble(this); }, kStoreTroubleBeatSeconds);

@@ -26,6 +26,7 @@
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/OutScene.h"
+#include "game/shell/RunSettings.h"
 
 #include <map>
 #include <set>
@@ -353,7 +354,7 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     tapNode(top<CMapLayer>()->pageButtons[1]);
     tapNode(top<CMapLayer>()->levelIcons[kEndlessSlot]);
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Hub);
-    ASSERT_EQ(GameLevel_Index, kEndlessLevel);
+    ASSERT_EQ(runSettings().level, kEndlessLevel);
     tapButton({575, 20});
     step(LevelCgLayer::kLoaderFrames);
     tapButton({400, 80});

@@ -22,6 +22,7 @@
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/OutScene.h"
+#include "game/shell/RunSettings.h"
 
 #include <algorithm>
 #include <functional>
@@ -124,7 +125,7 @@ TEST_P(GamePlayerStartTest, GoesOnToAMissionFromThere) {
     EveryDay[3][0] = 5; // a daily task ready to collect, for the screens over the hub
     GameMoney = 50000;
     sealMoneyBalance();
-    GameLevel_Index = 0;
+    runSettings().level = 0;
     if (GetParam().under) {
         showAlone(GetParam().under());
         g_global()->m_pOutScene->addChild(GetParam().make(), GetParam().z);
@@ -170,7 +171,7 @@ TEST_F(GamePlayerTest, KeepsTheCarriedWeaponRepairedAndStockedWhenItCanPay) {
     gun_mosunData[0] = 0.5f;
     gun_zd[0] = 0;
     GameHpNum = 0;
-    GameLevel_Index = 0;
+    runSettings().level = 0;
     showAlone(LevelLayer::create());
 
     GamePlayer player(settingsFor(1));
@@ -192,7 +193,7 @@ TEST_F(GamePlayerTest, SpendsNothingItCannotPay) {
     gun_openData[1] = OWN_CARRIED;
     GameGun_Index = 1; // its repair at 0.5 costs 5000 (the starter rifle's costs nothing)
     gun_mosunData[1] = 0.5f;
-    GameLevel_Index = 0;
+    runSettings().level = 0;
     showAlone(LevelLayer::create());
 
     GamePlayer player(settingsFor(1));
@@ -208,7 +209,7 @@ TEST_F(GamePlayerTest, BuysABetterRifleWhenItCanSpareThePrice) {
     const int price = g_GunTable[4][GUN_PRICE];
     GameMoney = price + GameLayer::kRevivePrice;
     sealMoneyBalance();
-    GameLevel_Index = 0;
+    runSettings().level = 0;
     showAlone(LevelLayer::create());
 
     GamePlayer player(settingsFor(1));
@@ -230,7 +231,7 @@ TEST_F(GamePlayerTest, TakesAnOwnedRifleWhenTheCarriedOneIsWornOutBeyondRepair) 
     gun_openData[4] = OWN_CARRIED;
     GameGun_Index = 4;
     gun_mosunData[4] = 0;
-    GameLevel_Index = 0;
+    runSettings().level = 0;
     showAlone(LevelLayer::create());
 
     GamePlayer player(settingsFor(1));
@@ -246,7 +247,7 @@ TEST_F(GamePlayerTest, EarnsMoneyOnAnEasierMissionAfterLosingShortOfIt) {
     }
     GamePlayer player(settingsFor(2));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
-    EXPECT_EQ(GameLevel_Index, 3) << "the highest open mission first";
+    EXPECT_EQ(runSettings().level, 3) << "the highest open mission first";
     GameMoney = 0;
     sealMoneyBalance();
     hud()->mission().clock = 0;

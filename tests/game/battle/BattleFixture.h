@@ -22,6 +22,7 @@
 #include "game/shell/InScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/spx/SPX_Sprite.h"
 
@@ -40,7 +41,7 @@ protected:
     // Builds the mission host for `level` played at `stars` and lets its first frame run. The
     // clock's first second is then 59 frames away.
     void startMission(int level, int stars = 1, int aimingMode = 1) {
-        GameLevel_Index = level;
+        runSettings().level = level;
         g_GameLevelStar[level] = stars;
         g_OperMode = aimingMode;
         eng::Director::instance().replaceScene(InScene::create());

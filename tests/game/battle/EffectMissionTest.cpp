@@ -13,6 +13,7 @@
 #include "game/shell/InScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/TX.h"
 
@@ -22,7 +23,7 @@ class EffectMissionTest : public EffectFixture {
 protected:
     void SetUp() override {
         EffectFixture::SetUp();
-        GameLevel_Index = 1;
+        runSettings().level = 1;
         eng::Director::instance().replaceScene(InScene::create());
         step(2);
         mission = g_global()->m_pInScene;

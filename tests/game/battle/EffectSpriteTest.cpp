@@ -7,6 +7,7 @@
 #include "game/shell/EffectSprite.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <string>
@@ -166,7 +167,7 @@ TEST_F(EffectSpriteTest, AMarkerMadeAtScaleOneStaysAtScaleOne) {
 
 TEST_F(EffectSpriteTest, TheNoMoneyNoticeGrowsFromNothingAndHoldsTheFlagWhileItShows) {
     EffectSprite* notice = make(EffectSprite::kNoMoney, {400, 180}, 0);
-    EXPECT_EQ(g_onlyGodTx, 1);
+    EXPECT_EQ(runSettings().noMoneyShowing, 1);
     EXPECT_FLOAT_EQ(notice->scale(), 0);
     step(4); // 0.067 s
     EXPECT_GT(notice->scale(), 0);
@@ -175,10 +176,10 @@ TEST_F(EffectSpriteTest, TheNoMoneyNoticeGrowsFromNothingAndHoldsTheFlagWhileItS
     EXPECT_FLOAT_EQ(notice->scale(), 1);
     step(59); // 1.067 s
     ASSERT_TRUE(holds(runningScene(), notice));
-    EXPECT_EQ(g_onlyGodTx, 1);
+    EXPECT_EQ(runSettings().noMoneyShowing, 1);
     step(1);
     EXPECT_FALSE(holds(runningScene(), notice));
-    EXPECT_EQ(g_onlyGodTx, 0);
+    EXPECT_EQ(runSettings().noMoneyShowing, 0);
 }
 
 TEST_F(EffectSpriteTest, TheNoMoneyReactionShowsOneNoticeAtATimeOnItsHost) {
@@ -200,7 +201,7 @@ TEST_F(EffectSpriteTest, ANoticeTakenAwayEarlyNoLongerBlocksTheNext) {
     step(10);
     notice->removeFromParent();
     step(1); // the removed notice is released with the frame's pool
-    EXPECT_EQ(g_onlyGodTx, 0);
+    EXPECT_EQ(runSettings().noMoneyShowing, 0);
     EXPECT_NE(creatNoMoneyEffect(runningScene(), cache()), nullptr);
 }
 

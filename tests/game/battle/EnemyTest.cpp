@@ -6,6 +6,7 @@
 #include "engine/scene/LayerColor.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameTables.h"
+#include "game/shell/RunSettings.h"
 
 #include <cmath>
 
@@ -81,7 +82,7 @@ TEST_F(EnemyTest, EndlessSoldiersGrowTougherWithTheMissionsKills) {
     startMission(kEndlessLevel, 0);
     for (auto [kills, hitPoints] :
          {std::pair{0, 1}, {9, 1}, {10, 2}, {57, 6}, {589, 59}, {590, 60}, {900, 60}}) {
-        Full_DeadNpc = kills;
+        runSettings().endlessKills = kills;
         Enemy* e = make(1);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->hitPoints, hitPoints) << kills;
@@ -92,7 +93,7 @@ TEST_F(EnemyTest, EndlessSoldiersGrowTougherWithTheMissionsKills) {
 
 TEST_F(EnemyTest, ANewEndlessRunDoesNotInheritTheLastMissionsKills) {
     startMission(4);
-    Full_DeadNpc = 35; // as a mission with 35 kills leaves it
+    runSettings().endlessKills = 35; // as a mission with 35 kills leaves it
     startMission(kEndlessLevel, 0);
     for (Enemy* e : soldiers())
         EXPECT_EQ(e->hitPoints, 1);
@@ -180,7 +181,7 @@ TEST_F(EnemyTest, AWalkEndsAfterItsTimerWithTheLevelsPause) {
 
 TEST_F(EnemyTest, WhileTheHelpPagesAreUpNothingRuns) {
     startMission(1);
-    enterHelp = 1;
+    runSettings().helpBeforeFirstMission = 1;
     mission().alerted = true;
     std::vector<std::pair<Enemy*, int>> timers;
     for (Enemy* e : enemies())
@@ -191,7 +192,7 @@ TEST_F(EnemyTest, WhileTheHelpPagesAreUpNothingRuns) {
         EXPECT_EQ(e->idleFrames, 0);
     }
     EXPECT_FLOAT_EQ(mission().health, 1.0f);
-    enterHelp = 0;
+    runSettings().helpBeforeFirstMission = 0;
 }
 
 struct ShotCase {
@@ -313,12 +314,13 @@ TEST_F(EnemyTest, ADeadSoldierCountsItsKillFreesItsSlotAndLeaves) {
     const int slot = e->slot;
     ASSERT_EQ(field()->slotOwner[static_cast<size_t>(slot)], slot);
     const int live = mission().liveEnemies;
-    const int kills = Full_DeadNpc, today = EveryDay[5][0], lifetime = dead_npc, medals = CJ_deadNpcNum;
+    const int kills = runSettings().endlessKills, today = EveryDay[5][0], lifetime = dead_npc,
+              medals = CJ_deadNpcNum;
     e->hitPoints = 0;
     step();
     EXPECT_EQ(e->action, e->actionBase() + Enemy::kDie);
     ASSERT_TRUE(stepUntil([&] { return gone(e); }, 600));
-    EXPECT_EQ(Full_DeadNpc, kills + 1);
+    EXPECT_EQ(runSettings().endlessKills, kills + 1);
     EXPECT_EQ(EveryDay[5][0], today + 1);
     EXPECT_EQ(dead_npc, lifetime + 1);
     EXPECT_EQ(CJ_deadNpcNum, medals + 1);
@@ -346,13 +348,13 @@ TEST_F(EnemyTest, AHostagesDeathFreezesTheMissionAndOffersTheRevive) {
     startMission(4);
     Enemy* hostage = make(4, 9, {500, 299});
     mission().hostages = 1;
-    const int kills = Full_DeadNpc;
+    const int kills = runSettings().endlessKills;
     hostage->hitPoints = 0;
     ASSERT_TRUE(stepUntil([&] { return gone(hostage); }, 600));
     EXPECT_TRUE(hud()->revivePanel->isVisible());
     EXPECT_TRUE(eng::Director::instance().scheduler().isTargetPaused(hud()));
     EXPECT_TRUE(eng::Director::instance().scheduler().isTargetPaused(field()));
-    EXPECT_EQ(Full_DeadNpc, kills);
+    EXPECT_EQ(runSettings().endlessKills, kills);
     // A shot hostage is not subtracted: no other hostage comes in this mission.
     EXPECT_EQ(mission().hostages, 1);
 }

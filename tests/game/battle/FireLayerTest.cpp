@@ -11,6 +11,7 @@
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/TX.h"
 
 #include <set>
@@ -224,7 +225,7 @@ TEST_F(FireLayerTest, WithNoBulletsTheShotFirstOffersAmmunitionForMoney) {
     EXPECT_EQ(gun_zd[0], 0);
     EXPECT_EQ(hit_zd, shots);
     EXPECT_EQ(GameMoney, 1499);
-    EXPECT_EQ(g_onlyGodTx, 1);
+    EXPECT_EQ(runSettings().noMoneyShowing, 1);
     // With it, 20 bullets are bought and the shot goes.
     setMoney(1500);
     scope()->bt_FireDown();
@@ -250,8 +251,8 @@ TEST_F(FireLayerTest, EveryShotWearsTheRifleAndTheBreakingPressOpensTheRepairDia
     CToastLayer* dialog = findOne<CToastLayer>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->parent(), host());
-    EXPECT_EQ(g_nTostID, 17);
-    EXPECT_EQ(g_sTostStr, std::string(g_sMessage[48]) + "10000");
+    EXPECT_EQ(runSettings().dialogId, 17);
+    EXPECT_EQ(runSettings().dialogText, std::string(g_sMessage[48]) + "10000");
 }
 
 TEST_F(FireLayerTest, HeadShotsTakeHeadDamageAndBodyShotsBodyDamage) {

@@ -12,6 +12,7 @@
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/OutScene.h"
+#include "game/shell/RunSettings.h"
 
 #include <algorithm>
 #include <map>
@@ -83,7 +84,7 @@ TEST_F(GameFlowTest, WithoutTheMoneyTheOfferStaysAndGivingUpShowsTheFailure) {
     setMoney(4999);
     tap(kReviveButton);
     EXPECT_TRUE(hud()->revivePanel->isVisible());
-    EXPECT_EQ(g_onlyGodTx, 1);
+    EXPECT_EQ(runSettings().noMoneyShowing, 1);
     EXPECT_EQ(GameMoney, 4999);
     tap(kGiveUpButton);
     GameOverLayer* result = findOne<GameOverLayer>();
@@ -102,7 +103,7 @@ TEST_F(GameFlowTest, TheEndlessClockCountsUpAndRunningOutOfHealthEndsTheRun) {
     startMission(kEndlessLevel, 0);
     step(60 * 10);
     EXPECT_EQ(mission().clock, 11);
-    Full_DeadNpc = 4;
+    runSettings().endlessKills = 4;
     mission().health = 0;
     step();
     GameSuccessLayer* result = findOne<GameSuccessLayer>();
@@ -128,8 +129,8 @@ TEST_F(GameFlowTest, TheWeaponNineOfferShowsOnlyToThoseWithoutIt) {
     hud()->offerRevive();
     tap(kBuyGunButton);
     ASSERT_NE(findOne<CToastLayer>(), nullptr);
-    EXPECT_EQ(g_nTostID, 15);
-    EXPECT_EQ(g_sTostStr, std::string(g_sMessage[26]) + "320000");
+    EXPECT_EQ(runSettings().dialogId, 15);
+    EXPECT_EQ(runSettings().dialogText, std::string(g_sMessage[26]) + "320000");
     findOne<CToastLayer>()->removeFromParent();
     tap(kCloseGunOffer);
     EXPECT_FALSE(hud()->gunOffer->isVisible());
@@ -163,7 +164,7 @@ TEST_F(GameFlowTest, WantOfMoneyIsShownOverTheRevivePanelAndItsWeaponOffer) {
     for (const char* refused : {"revive", "weapon offer"}) {
         SCOPED_TRACE(refused);
         step(60 * 3); // the notice of the case before has gone
-        ASSERT_EQ(g_onlyGodTx, 0);
+        ASSERT_EQ(runSettings().noMoneyShowing, 0);
         startMission(4);
         setMoney(0);
         hud()->offerRevive();
@@ -291,8 +292,9 @@ protected:
             std::string opened;
             for (int f = 0; f < 60; ++f) {
                 step();
-                if (findOne<CToastLayer>() && g_nTostID == 210 && opened.empty() && !toastSeen_) {
-                    opened = g_sTostStr;
+                if (findOne<CToastLayer>() && runSettings().dialogId == 210 && opened.empty() &&
+                    !toastSeen_) {
+                    opened = runSettings().dialogText;
                     toastSeen_ = true;
                 }
                 if (!findOne<CToastLayer>())

@@ -9,6 +9,7 @@
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/battle/GameSuccessLayer.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/TX.h"
 
 namespace {
@@ -264,10 +265,10 @@ TEST_F(GameLayerTest, APlayerWhoCanFireKeepsTheCarriedWeapon) {
 
 TEST_F(GameLayerTest, TheEndlessScoreIsKillsSquaredPerSecondTimesAHundred) {
     startMission(kEndlessLevel, 0);
-    Full_DeadNpc = 20;
+    runSettings().endlessKills = 20;
     mission().clock = 100;
     step();
-    EXPECT_EQ(Full_Score, 400);
+    EXPECT_EQ(runSettings().endlessScore, 400);
     EXPECT_EQ(hud()->scoreLabel->string(), "400");
 }
 

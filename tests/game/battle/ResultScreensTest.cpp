@@ -15,6 +15,7 @@
 #include "game/frontend/LevelLayer.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/ProgressDump.h"
+#include "game/shell/RunSettings.h"
 
 #include <algorithm>
 #include <string>
@@ -165,8 +166,8 @@ TEST_F(ResultScreensTest, TheEndlessRunPaysPerKillAndKeepsTheBestScore) {
     for (const Case& c : {Case{300, 400, true}, Case{400, 400, false}, Case{500, 400, false}}) {
         startMission(kEndlessLevel, 0);
         setMoney(0);
-        Full_DeadNpc = 10;
-        Full_Score = c.score;
+        runSettings().endlessKills = 10;
+        runSettings().endlessScore = c.score;
         Full_ScoreMax = c.best;
         const int bullets = gun_zd[0];
         auto* screen = showResult<GameSuccessLayer>(20);
@@ -197,7 +198,7 @@ TEST_F(ResultScreensTest, NextOpensTheHubOfTheSameMissionUntilItsThirdStar) {
         auto* screen = showResult<GameSuccessLayer>(20);
         screen->onNext();
         step();
-        EXPECT_EQ(GameLevel_Index, nextLevel) << stars;
+        EXPECT_EQ(runSettings().level, nextLevel) << stars;
         EXPECT_NE(dynamic_cast<OutScene*>(runningScene()), nullptr);
         EXPECT_NE(findOne<LevelLayer>(), nullptr);
     }
@@ -273,7 +274,7 @@ TEST_F(ResultScreensTest, ALostMissionChangesNothing) {
     EXPECT_EQ(progressEntries().dump(), before);
     screen->onReat();
     step();
-    EXPECT_EQ(GameLevel_Index, 4);
+    EXPECT_EQ(runSettings().level, 4);
     EXPECT_NE(findOne<LevelLayer>(), nullptr);
     EXPECT_EQ(progressEntries().dump(), before);
 }

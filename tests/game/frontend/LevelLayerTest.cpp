@@ -10,6 +10,7 @@
 #include "game/frontend/LevelLayer.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameTables.h"
+#include "game/shell/RunSettings.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(LevelLayerTest, BarsAndRepairCostsFollowTheCondition) {
 TEST_F(LevelLayerTest, TheHubNamesItsMission) {
     launch();
     for (auto [level, name] : {std::pair{3, "第4关"}, {15, "第16关"}, {kEndlessLevel, "无尽模式"}}) {
-        GameLevel_Index = level;
+        runSettings().level = level;
         replaceScreens<LevelLayer>();
         int named = 0;
         for (eng::LabelTTF* label : find<eng::LabelTTF>())
@@ -232,7 +233,7 @@ TEST_F(LevelLayerTest, WithoutEnoughMoneyNothingChangesAndOneNoticeShowsWhileItP
         EXPECT_EQ(gun_zd[1], 20);
         EXPECT_EQ(GameHpNum, 0);
         EXPECT_EQ(noMoneyEffects(), 1);
-        EXPECT_EQ(g_onlyGodTx, 1);
+        EXPECT_EQ(runSettings().noMoneyShowing, 1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/TextureCache.h"
 #include "game/frontend/MenuHelpLayer.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST_F(MenuHelpLayerTest, HelpUncoversWhatLiesBeneath) {
     for (int press = 0; press < 4; ++press)
         pressAt(help, {700, 0});
     EXPECT_EQ(screens().size(), before);
-    EXPECT_EQ(enterHelp, 0);
+    EXPECT_EQ(runSettings().helpBeforeFirstMission, 0);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "game/shell/Money.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <csignal>
@@ -94,7 +95,7 @@ protected:
         sealMoneyBalance();
     }
     void startMission(int level) {
-        GameLevel_Index = level;
+        runSettings().level = level;
         g_GameLevelStar[level] = 1;
         eng::Director::instance().replaceScene(InScene::create());
         step();
@@ -247,7 +248,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
         {"weapon shop: weapon bought",
          [&] {
              setMoney(200000);
-             g_LevelShopCanvas = 0;
+             runSettings().shopOpener = 0;
              show(LevelShopLayer::create());
              openDialog(outScene(), 3);
          },
@@ -261,7 +262,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
         {"equipment shop: piece bought",
          [&] {
              setMoney(20000);
-             g_LevelShopCanvas = 0;
+             runSettings().shopOpener = 0;
              show(LevelFlyLayer::create());
              openDialog(outScene(), CToastLayer::kBuyEquipFirst + 2);
          },

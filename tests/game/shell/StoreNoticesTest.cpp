@@ -12,6 +12,7 @@
 #include "game/shell/Money.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <fstream>
@@ -57,7 +58,7 @@ TEST_F(StoreNoticesTest, AFailedSaveIsToldOnceWithTheNoticeOnTheHostOnShow) {
     for (const bool inMission : {false, true}) {
         SCOPED_TRACE(inMission ? "in a mission" : "in the front end");
         if (inMission) {
-            GameLevel_Index = 1;
+            runSettings().level = 1;
             eng::Director::instance().replaceScene(InScene::create());
             step();
         }
