@@ -84,20 +84,24 @@ const Medal kMedals[] = {
 
 } // namespace
 
-FireLayer::FireLayer(Mission& mission) : mission_(&mission) {
+FireLayer::FireLayer(InScene& host, Mission& mission) : host_(&host), mission_(&mission) {
     g_global()->m_pFireLayer = this;
     g_shellCatcher = this;
 }
 
 FireLayer::~FireLayer() {
+    if (battlefield_)
+        battlefield_->forget(this);
+    if (hud_)
+        hud_->forget(this);
     if (g_global()->m_pFireLayer == this)
         g_global()->m_pFireLayer = nullptr;
     if (g_shellCatcher == this)
         g_shellCatcher = nullptr;
 }
 
-FireLayer* FireLayer::create(Mission& mission) {
-    return eng::adoptCreated(new FireLayer(mission), [](FireLayer* l) { return l->init(); });
+FireLayer* FireLayer::create(InScene& host, Mission& mission) {
+    return eng::adoptCreated(new FireLayer(host, mission), [](FireLayer* l) { return l->init(); });
 }
 
 int FireLayer::gunTier() {
@@ -144,7 +148,7 @@ void FireLayer::update(float) {
     if (magazine < 1)
         refillMagazine();
     if (shellState == kShellLanded && isVisible()) {
-        if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+        if (ScreenLayer* battlefield = battlefield_)
             showFrame(battlefield->fireButton.get(), "hit_0.png");
         shellState = kShellReady;
     }
@@ -203,7 +207,7 @@ void FireLayer::bt_HuxiDonw() {
         return;
     gSoundCreat("huxi_", 0);
     breathHeld = true;
-    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+    if (ScreenLayer* battlefield = battlefield_)
         showFrame(battlefield->breathButton.get(), "huxi_1.png");
     showCrosshair(true);
 }
@@ -211,7 +215,7 @@ void FireLayer::bt_HuxiDonw() {
 void FireLayer::bt_HuxiUp() {
     if (!isVisible() || g_OperMode != 0)
         return;
-    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+    if (ScreenLayer* battlefield = battlefield_)
         showFrame(battlefield->breathButton.get(), "huxi_0.png");
     showCrosshair(false);
     breathHeld = false;
@@ -228,7 +232,7 @@ void FireLayer::bt_FireDown() {
         return;
     const int g = GameGun_Index;
     if (gun_zd[g] <= 0)
-        if (GameLayer* hud = g_global()->m_pGameLayer)
+        if (GameLayer* hud = hud_)
             hud->onAddZD();
     const bool boltReady = shellState == kShellReady;
     const bool endlessGunLoaded = g == kEndlessGun && gun_zd[g] > 0;
@@ -247,7 +251,7 @@ void FireLayer::bt_FireDown() {
 void FireLayer::openRepairDialog(int g) {
     const int cost =
         static_cast<int>((1.0f - gun_mosunData[g]) * static_cast<float>(g_GunTable[g][GUN_REPAIR_COST]));
-    openToast(g_global()->m_pInScene, std::string(g_sMessage[48]) + ConvertToString(cost), kRepairDialog);
+    openToast(host_, std::string(g_sMessage[48]) + ConvertToString(cost), kRepairDialog);
 }
 
 void FireLayer::fire(int g) {
@@ -260,7 +264,7 @@ void FireLayer::fire(int g) {
     ++hit_zd;
     --magazine;
     --gun_zd[g];
-    GameLayer* hud = g_global()->m_pGameLayer;
+    GameLayer* hud = hud_;
     if (hud)
         setNumTag(hud, gun_zd[g], GameLayer::kBulletsTag);
 
@@ -277,7 +281,7 @@ void FireLayer::fire(int g) {
     tracer->runAction(
         eng::Sequence::create({eng::DelayTime::create(2 * kTracerSeconds), eng::RemoveSelf::create()}));
 
-    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+    ScreenLayer* battlefield = battlefield_;
     if (battlefield)
         showFrame(battlefield->fireButton.get(), "hit_1.png");
     recoilFrames = kRecoilFrames;
@@ -310,9 +314,9 @@ void FireLayer::showHitMark() {
 }
 
 void FireLayer::testEnemies(eng::Vec2 aim) {
-    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
-    GameLayer* hud = g_global()->m_pGameLayer;
-    InScene* host = g_global()->m_pInScene;
+    ScreenLayer* battlefield = battlefield_;
+    GameLayer* hud = hud_;
+    InScene* host = host_;
     const int g = GameGun_Index;
     // However many figures one shot hits, what it changes is saved in one commit.
     const SaveScope scope;
@@ -346,7 +350,7 @@ void FireLayer::testEnemies(eng::Vec2 aim) {
 }
 
 void FireLayer::setCJ() {
-    GameLayer* hud = g_global()->m_pGameLayer;
+    GameLayer* hud = hud_;
     for (size_t i = 0; i < std::size(kMedals); ++i) {
         const Medal& m = kMedals[i];
         // CJ_xunzhang is the highest medal earned: a lower milestone reached late (the 100th

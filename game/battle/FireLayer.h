@@ -14,11 +14,29 @@ namespace eng {
 class Sprite;
 } // namespace eng
 
+class InScene;
+class GameLayer;
+class ScreenLayer;
 class FireLayer : public eng::Layer, public ShellCatcher {
 public:
-    static FireLayer* create(Mission& mission);
+    // `host`: the mission's host, which owns this layer and outlives it.
+    static FireLayer* create(InScene& host, Mission& mission);
     // The mission this layer shows and plays.
     Mission& mission() const { return *mission_; }
+    // The mission's other layers, as its host wires them; each link is cleared when the layer
+    // at its end goes, so a null link means that layer is gone (the HUD leaves first).
+    void connect(ScreenLayer* battlefield, GameLayer* hud) {
+        battlefield_ = battlefield;
+        hud_ = hud;
+    }
+    void forget(const ScreenLayer* battlefield) {
+        if (battlefield_ == battlefield)
+            battlefield_ = nullptr;
+    }
+    void forget(const GameLayer* hud) {
+        if (hud_ == hud)
+            hud_ = nullptr;
+    }
     ~FireLayer() override;
     bool init() override;
 
@@ -62,7 +80,7 @@ public:
     bool shotHit = false;
 
 protected:
-    explicit FireLayer(Mission& mission);
+    FireLayer(InScene& host, Mission& mission);
 
 private:
     void showCrosshair(bool breathHeldPicture);
@@ -73,5 +91,8 @@ private:
     void testEnemies(eng::Vec2 aim);
     void showHitMark();
     void openRepairDialog(int gun);
+    InScene* host_;
+    ScreenLayer* battlefield_ = nullptr;
+    GameLayer* hud_ = nullptr;
     eng::RefPtr<Mission> mission_;
 };

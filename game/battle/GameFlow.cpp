@@ -65,7 +65,7 @@ struct HelpAction {
 // --- The one-second clock -----------------------------------------------------------------------
 
 void GameLayer::gameTime(float) {
-    InScene* host = g_global()->m_pInScene;
+    InScene* host = host_;
     if (++helpStep == 0 && host)
         if (ModeLayer* chooser = ModeLayer::create())
             host->addChild(chooser, kModeChooserZ);
@@ -103,15 +103,15 @@ void GameLayer::runHelpStep(int step) {
     // Every other mission starts its count past the last step.
     if (step < 1 || step > kLastTiltHelpStep)
         return;
-    auto openScopeAt = [](eng::Vec2 at) {
-        if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+    auto openScopeAt = [this](eng::Vec2 at) {
+        if (ScreenLayer* battlefield = battlefield_)
             battlefield->openCama(at);
     };
-    auto scope = [] { return g_global()->m_pFireLayer; };
+    auto scope = [this] { return scope_; };
     auto firstArrow = [](GameLayer& hud) {
         hud.toast(34);
         hud.removeArrow();
-        if (InScene* host = g_global()->m_pInScene) {
+        if (InScene* host = hud.host_) {
             hud.helpArrow = EffectSprite::creatEffectSprite(host->frameCache, kArrowEffect, {220, 216}, 1);
             if (hud.helpArrow)
                 host->addChild(hud.helpArrow.get(), kArrowZ);
@@ -215,7 +215,7 @@ void GameLayer::runHelpStep(int step) {
 }
 
 void GameLayer::toast(int message) {
-    openToast(g_global()->m_pInScene, g_sMessage[message], kHelpToast);
+    openToast(host_, g_sMessage[message], kHelpToast);
 }
 
 void GameLayer::showArrow(eng::Vec2 at) {
@@ -237,7 +237,7 @@ void GameLayer::removeArrow() {
 }
 
 void GameLayer::moveBattlefieldBy(eng::Vec2 delta, float seconds) {
-    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+    if (ScreenLayer* battlefield = battlefield_)
         battlefield->runAction(eng::MoveTo::create(seconds, battlefield->position() + delta));
 }
 
@@ -246,7 +246,7 @@ void GameLayer::moveBattlefieldBy(eng::Vec2 delta, float seconds) {
 void GameLayer::onPause() {
     gSoundCreat("button_", 0);
     pausePanel->setVisible(true);
-    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+    if (ScreenLayer* battlefield = battlefield_)
         if (battlefield->isScopeOpen())
             battlefield->cammBack();
     eng::Director::instance().pause();
@@ -269,7 +269,7 @@ void GameLayer::onPlay() {
 
 void GameLayer::onMont() {
     gSoundCreat("button_", 0);
-    if (InScene* host = g_global()->m_pInScene)
+    if (InScene* host = host_)
         if (ModeLayer* chooser = ModeLayer::create()) {
             chooser->keepsPause = true;
             host->addChild(chooser, kModeChooserZ);
@@ -278,7 +278,7 @@ void GameLayer::onMont() {
 
 void GameLayer::onHelp() {
     gSoundCreat("button_", 0);
-    if (InScene* host = g_global()->m_pInScene)
+    if (InScene* host = host_)
         if (eng::Node* pages = makeScreen(Screen::HelpPages))
             host->addChild(pages, kHelpPagesZ);
 }
@@ -309,11 +309,11 @@ void GameLayer::offerRevive() {
 void GameLayer::finishWithResult(bool success) {
     eng::RefPtr<GameLayer> keep(this);
     hudMenu->setVisible(false);
-    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+    if (ScreenLayer* battlefield = battlefield_)
         battlefield->cammBack();
     pauseGameLayer();
     // The result screen reads the HUD's clock while it is built, so the HUD goes only after.
-    if (InScene* host = g_global()->m_pInScene) {
+    if (InScene* host = host_) {
         if (success) {
             if (GameSuccessLayer* result = GameSuccessLayer::create(mission_->clock))
                 host->addChild(result, kSuccessZ);
@@ -329,7 +329,7 @@ void GameLayer::onSim() {
     if (g_getAnyMoney(kRevivePrice)) {
         simFuHuo();
         g_subMoney(kRevivePrice);
-    } else if (InScene* host = g_global()->m_pInScene) {
+    } else if (InScene* host = host_) {
         creatNoMoneyEffect(host, host->frameCache);
     }
 }
@@ -348,7 +348,7 @@ void GameLayer::onSimExit() {
 
 void GameLayer::onOverBuyGunOk() {
     const int price = static_cast<int>(static_cast<float>(g_GunTable[kOfferedGun][GUN_PRICE]) * 0.8f);
-    openToast(g_global()->m_pInScene, std::string(g_sMessage[26]) + ConvertToString(price), kGunOfferDialog);
+    openToast(host_, std::string(g_sMessage[26]) + ConvertToString(price), kGunOfferDialog);
 }
 
 void GameLayer::onOverBuyGunExit() {

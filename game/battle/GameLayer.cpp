@@ -1,4 +1,5 @@
 #include "game/battle/GameLayer.h"
+#include "game/battle/FireLayer.h"
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/LabelAtlas.h"
@@ -64,19 +65,23 @@ void placeFrame(eng::Node* parent, const char* frame, eng::Vec2 anchor, eng::Vec
 
 } // namespace
 
-GameLayer::GameLayer(Mission& mission) : mission_(&mission) {
+GameLayer::GameLayer(InScene& host, Mission& mission) : host_(&host), mission_(&mission) {
     g_global()->m_pGameLayer = this;
     runSettings().endlessKills = 0;
     helpStep = runSettings().level == 0 && g_GameLevelStar[0] == 0 ? kFirstHelpStep : kNoHelpStep;
 }
 
 GameLayer::~GameLayer() {
+    if (battlefield_)
+        battlefield_->forget(this);
+    if (scope_)
+        scope_->forget(this);
     if (g_global()->m_pGameLayer == this)
         g_global()->m_pGameLayer = nullptr;
 }
 
-GameLayer* GameLayer::create(Mission& mission) {
-    return eng::adoptCreated(new GameLayer(mission), [](GameLayer* l) { return l->init(); });
+GameLayer* GameLayer::create(InScene& host, Mission& mission) {
+    return eng::adoptCreated(new GameLayer(host, mission), [](GameLayer* l) { return l->init(); });
 }
 
 bool GameLayer::init() {
@@ -224,7 +229,7 @@ void GameLayer::regenerateBehindShield() {
         return;
     mission_->health += kRegenStep;
     if (mission_->health < 1.0f) {
-        if (InScene* host = g_global()->m_pInScene)
+        if (InScene* host = host_)
             if (EffectSprite* pulse =
                     EffectSprite::creatEffectSprite(host->frameCache, kHealPulseEffect, {400, 240}, 1))
                 addChild(pulse);
@@ -245,7 +250,7 @@ void GameLayer::showHealth() {
         }
     }
     if (mission_->health <= kShieldHintHealth && g_nDunHelp == 0) {
-        if (InScene* host = g_global()->m_pInScene)
+        if (InScene* host = host_)
             if (EffectSprite* hint =
                     EffectSprite::creatEffectSprite(host->frameCache, kShieldHintEffect, {400, 160}, 1))
                 addChild(hint);
@@ -265,7 +270,7 @@ void GameLayer::showEquipment() {
 // --- Buttons ------------------------------------------------------------------------------------
 
 void GameLayer::onDun() {
-    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+    if (ScreenLayer* battlefield = battlefield_)
         battlefield->cammBack();
     shieldSprite->stopAllActions();
     if (mission_->shield == 0) {
@@ -293,7 +298,7 @@ void GameLayer::onHp() {
 void GameLayer::onAddZD() {
     gSoundCreat("weixiu_", 0);
     const int price = missionPackPrice(GameGun_Index);
-    InScene* host = g_global()->m_pInScene;
+    InScene* host = host_;
     if (g_getAnyMoney(price)) {
         gun_zd[GameGun_Index] += kAmmoPack;
         setNumTag(this, gun_zd[GameGun_Index], kBulletsTag);

@@ -21,11 +21,29 @@ class SpriteBatchNode;
 
 class EffectSprite;
 
+class InScene;
+class FireLayer;
+class ScreenLayer;
 class GameLayer : public eng::Layer {
 public:
-    static GameLayer* create(Mission& mission);
+    // `host`: the mission's host, which owns this layer and outlives it.
+    static GameLayer* create(InScene& host, Mission& mission);
     // The mission this layer shows and plays.
     Mission& mission() const { return *mission_; }
+    // The mission's other layers, as its host wires them; each link is cleared when the layer
+    // at its end goes, so a null link means that layer is gone (the HUD leaves first).
+    void connect(ScreenLayer* battlefield, FireLayer* scope) {
+        battlefield_ = battlefield;
+        scope_ = scope;
+    }
+    void forget(const ScreenLayer* battlefield) {
+        if (battlefield_ == battlefield)
+            battlefield_ = nullptr;
+    }
+    void forget(const FireLayer* scope) {
+        if (scope_ == scope)
+            scope_ = nullptr;
+    }
     ~GameLayer() override;
     bool init() override;
 
@@ -93,7 +111,7 @@ public:
     int helpStep = 0;
 
 protected:
-    explicit GameLayer(Mission& mission);
+    GameLayer(InScene& host, Mission& mission);
 
 private:
     void buildHud();
@@ -115,5 +133,8 @@ private:
     void moveBattlefieldBy(eng::Vec2 delta, float seconds);
     // Freezes the mission, puts up a result screen and removes the HUD.
     void finishWithResult(bool success);
+    InScene* host_;
+    ScreenLayer* battlefield_ = nullptr;
+    FireLayer* scope_ = nullptr;
     eng::RefPtr<Mission> mission_;
 };

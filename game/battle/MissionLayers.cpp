@@ -10,12 +10,21 @@ void addMissionLayers(InScene& host) {
     const eng::RefPtr<Mission> mission = Mission::make();
     host.mission = mission;
     // Added in this order so that the scope view draws over the battlefield at the same z.
-    if (ScreenLayer* battlefield = ScreenLayer::create(*mission))
+    ScreenLayer* battlefield = ScreenLayer::create(host, *mission);
+    if (battlefield)
         host.addChild(battlefield, InScene::kBattlefieldZ);
-    if (FireLayer* scope = FireLayer::create(*mission))
+    FireLayer* scope = FireLayer::create(host, *mission);
+    if (scope)
         host.addChild(scope, InScene::kScopeZ);
-    if (GameLayer* hud = GameLayer::create(*mission))
+    GameLayer* hud = GameLayer::create(host, *mission);
+    if (hud)
         host.addChild(hud, InScene::kHudZ);
+    if (battlefield)
+        battlefield->connect(scope, hud);
+    if (scope)
+        scope->connect(battlefield, hud);
+    if (hud)
+        hud->connect(battlefield, scope);
 }
 
 Mission* missionOf(const InScene& host) {

@@ -60,7 +60,7 @@ constexpr int kFirstMissionPoints[] = {2, 12};
 
 } // namespace
 
-ScreenLayer::ScreenLayer(Mission& mission) : mission_(&mission) {
+ScreenLayer::ScreenLayer(InScene& host, Mission& mission) : host_(&host), mission_(&mission) {
     g_global()->m_pScreenLayer = this;
     mission_->enemiesToSpawn = levelEnemyTotal(runSettings().level);
     slotOwner.fill(-1);
@@ -71,14 +71,18 @@ ScreenLayer::ScreenLayer(Mission& mission) : mission_(&mission) {
 }
 
 ScreenLayer::~ScreenLayer() {
+    if (scope_)
+        scope_->forget(this);
+    if (hud_)
+        hud_->forget(this);
     enemies.clear();
     removeAllChildren(true);
     if (g_global()->m_pScreenLayer == this)
         g_global()->m_pScreenLayer = nullptr;
 }
 
-ScreenLayer* ScreenLayer::create(Mission& mission) {
-    return eng::adoptCreated(new ScreenLayer(mission), [](ScreenLayer* l) { return l->init(); });
+ScreenLayer* ScreenLayer::create(InScene& host, Mission& mission) {
+    return eng::adoptCreated(new ScreenLayer(host, mission), [](ScreenLayer* l) { return l->init(); });
 }
 
 int ScreenLayer::mapIndex() {
@@ -166,12 +170,12 @@ void ScreenLayer::removeEnemy(Enemy* enemy) {
 }
 
 bool ScreenLayer::isScopeOpen() const {
-    const FireLayer* scope = g_global()->m_pFireLayer;
+    const FireLayer* scope = scope_;
     return scope && scope->isVisible();
 }
 
-bool ScreenLayer::helpSequenceOver() {
-    const GameLayer* hud = g_global()->m_pGameLayer;
+bool ScreenLayer::helpSequenceOver() const {
+    const GameLayer* hud = hud_;
     return hud && !hud->isHelpRunning();
 }
 
@@ -265,7 +269,7 @@ void ScreenLayer::checkWin() {
         return;
     cammBack();
     pauseGameLayer();
-    if (InScene* host = g_global()->m_pInScene)
+    if (InScene* host = host_)
         if (GameSuccessLayer* result = GameSuccessLayer::create(mission_->clock))
             host->addChild(result, kResultZ);
     spawnTimer = 0;
@@ -273,7 +277,7 @@ void ScreenLayer::checkWin() {
 
 void ScreenLayer::moveWithTilt() {
     if (g_OperMode == 0) {
-        const FireLayer* scope = g_global()->m_pFireLayer;
+        const FireLayer* scope = scope_;
         const float slow = scope && scope->breathHeld ? kBreathHeldSlowdown : 1;
         setPosition(positionX() - tiltX / slow, positionY() - tiltY / slow);
     }
@@ -324,7 +328,7 @@ void ScreenLayer::didAccelerate(const eng::Acceleration& reading) {
 void ScreenLayer::openCama(eng::Vec2 point) {
     if (mission_->shield != 0)
         return;
-    FireLayer* scope = g_global()->m_pFireLayer;
+    FireLayer* scope = scope_;
     if (!scope)
         return;
     const int bx = static_cast<int>(point.x * kFieldWidth / 800);
@@ -350,7 +354,7 @@ void ScreenLayer::openCama(eng::Vec2 point) {
             scope->addChild(breathButton.get(), kControlZ);
         }
     } else {
-        if (InScene* host = g_global()->m_pInScene)
+        if (InScene* host = host_)
             if (EffectSprite* hint =
                     EffectSprite::creatEffectSprite(host->frameCache, kSlideHintEffect, {5, 5}, 1)) {
                 host->addChild(hint, kSlideHintZ);
@@ -389,6 +393,6 @@ void ScreenLayer::cammBack() {
     slideHint.reset();
     setScale(kOverviewScale);
     setPosition(0, 0);
-    if (FireLayer* scope = g_global()->m_pFireLayer)
+    if (FireLayer* scope = scope_)
         scope->setVisible(false);
 }

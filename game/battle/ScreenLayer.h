@@ -27,11 +27,29 @@ class KillingLight;
 class KillingLightP;
 class KillingLightS;
 
+class InScene;
+class GameLayer;
+class FireLayer;
 class ScreenLayer : public eng::Layer {
 public:
-    static ScreenLayer* create(Mission& mission);
+    // `host`: the mission's host, which owns this layer and outlives it.
+    static ScreenLayer* create(InScene& host, Mission& mission);
     // The mission this layer shows and plays.
     Mission& mission() const { return *mission_; }
+    // The mission's other layers, as its host wires them; each link is cleared when the layer
+    // at its end goes, so a null link means that layer is gone (the HUD leaves first).
+    void connect(FireLayer* scope, GameLayer* hud) {
+        scope_ = scope;
+        hud_ = hud;
+    }
+    void forget(const FireLayer* scope) {
+        if (scope_ == scope)
+            scope_ = nullptr;
+    }
+    void forget(const GameLayer* hud) {
+        if (hud_ == hud)
+            hud_ = nullptr;
+    }
     ~ScreenLayer() override;
     // The set-up: picture, flashes, the first enemies, input and the per-frame step.
     bool init() override;
@@ -87,7 +105,7 @@ public:
     eng::RefPtr<eng::Node> slideHint;
 
 protected:
-    explicit ScreenLayer(Mission& mission);
+    ScreenLayer(InScene& host, Mission& mission);
 
 private:
     // Makes one enemy, puts it on the battlefield and the list; false when it could not be made.
@@ -95,6 +113,9 @@ private:
     void spawnFirstMissionPair();
     void checkWin();
     void moveWithTilt();
-    static bool helpSequenceOver();
+    bool helpSequenceOver() const;
+    InScene* host_;
+    FireLayer* scope_ = nullptr;
+    GameLayer* hud_ = nullptr;
     eng::RefPtr<Mission> mission_;
 };
