@@ -91,7 +91,7 @@ public:
             for (const auto& e : field->getArrayForEnemy())
                 if (!e->isHostage() && e->posture == 0) {
                     Enemy* hostage =
-                        Enemy::createEnemy(field->mission(), Enemy::kHostageKind,
+                        Enemy::createEnemy(*field, Enemy::kHostageKind,
                                            e->sprite->position() - eng::Vec2{0, 1}, e->scale, e->slot);
                     field->addChild(hostage);
                     field->getArrayForEnemy().emplace_back(hostage);

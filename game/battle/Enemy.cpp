@@ -57,8 +57,10 @@ int randomInt(float a, float b) {
 
 } // namespace
 
-Enemy* Enemy::createEnemy(Mission& mission, int kind, eng::Vec2 position, float scale, int slot) {
-    return eng::adoptCreated(new Enemy(mission),
+Enemy::Enemy(ScreenLayer& battlefield) : battlefield_(&battlefield), mission_(&battlefield.mission()) {}
+
+Enemy* Enemy::createEnemy(ScreenLayer& battlefield, int kind, eng::Vec2 position, float scale, int slot) {
+    return eng::adoptCreated(new Enemy(battlefield),
                              [&](Enemy* e) { return e->EnemyInit(kind, position, scale, slot); });
 }
 
@@ -214,8 +216,8 @@ void Enemy::placeHealthBar() {
 // --- Shooting at the player ---------------------------------------------------------------------
 
 void Enemy::npcFire() {
-    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
-    GameLayer* hud = g_global()->m_pGameLayer;
+    ScreenLayer* battlefield = battlefield_;
+    GameLayer* hud = battlefield_->hud();
     if (!battlefield || !hud)
         return;
     if (sprite->GetSequenceIndex() % 2 != 0 || battlefield->hitFlash->opacity() > kHitFlashFireLimit ||
@@ -237,8 +239,8 @@ void Enemy::npcFire() {
 }
 
 void Enemy::takeHit() {
-    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
-    GameLayer* hud = g_global()->m_pGameLayer;
+    ScreenLayer* battlefield = battlefield_;
+    GameLayer* hud = battlefield_->hud();
     idleFrames = 0;
     gSoundCreat("npcfire", randomInt(0, 3));
     battlefield->hitFlash->setOpacity(static_cast<uint8_t>(battlefield->hitFlash->opacity() + kHitFlashStep));
@@ -271,7 +273,7 @@ bool Enemy::isCRece(int x, int y, int width, int height, eng::Vec2 p) {
 }
 
 bool Enemy::isHit(int box) {
-    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+    ScreenLayer* battlefield = battlefield_;
     if (!battlefield)
         return false;
     const eng::Rect r = sprite->GetFrameCollideFromIndex(box);
@@ -293,11 +295,11 @@ bool Enemy::isHit(int box) {
 // --- Death --------------------------------------------------------------------------------------
 
 void Enemy::onDeathAnimationEnd() {
-    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+    ScreenLayer* battlefield = battlefield_;
     eng::RefPtr<Enemy> keep(this);
     if (isHostage()) {
         pauseGameLayer();
-        if (GameLayer* hud = g_global()->m_pGameLayer)
+        if (GameLayer* hud = battlefield_->hud())
             hud->revivePanel->setVisible(true);
     } else {
         ++runSettings().endlessKills;
@@ -316,7 +318,7 @@ void Enemy::onDeathAnimationEnd() {
 }
 
 void Enemy::freeHostagesOfSlot() {
-    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+    ScreenLayer* battlefield = battlefield_;
     if (!battlefield)
         return;
     std::vector<Enemy*> freed;

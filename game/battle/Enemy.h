@@ -15,12 +15,13 @@
 class EnemyHealthBar;
 class SPX_Sprite;
 
+class ScreenLayer;
 class Enemy : public eng::Node {
 public:
     // Kinds 1, 2, 3 are soldiers; 111, 222, 333 the same soldiers in their second posture; 4 the
     // hostage. Null when the figure's sprite file cannot be loaded.
-    // It plays in `mission`.
-    static Enemy* createEnemy(Mission& mission, int kind, eng::Vec2 position, float scale, int slot);
+    // It stands on `battlefield`, which holds it while it lives, and plays in its mission.
+    static Enemy* createEnemy(ScreenLayer& battlefield, int kind, eng::Vec2 position, float scale, int slot);
     bool EnemyInit(int kind, eng::Vec2 position, float scale, int slot);
 
     // Whether the scope's aim point lies in collision box `box` (0 the head, 1 to 3 the body)
@@ -61,7 +62,7 @@ public:
     EnemyHealthBar* healthBar = nullptr; // a child, made by the first hit it stands through
 
 protected:
-    explicit Enemy(Mission& mission) : mission_(&mission) {}
+    explicit Enemy(ScreenLayer& battlefield);
 
 private:
     void decide();
@@ -71,5 +72,6 @@ private:
     void freeHostagesOfSlot();
     void takeHit();
     void placeHealthBar();
+    ScreenLayer* battlefield_;
     eng::RefPtr<Mission> mission_;
 };

@@ -67,7 +67,7 @@ struct HelpAction {
 void GameLayer::gameTime(float) {
     InScene* host = host_;
     if (++helpStep == 0 && host)
-        if (ModeLayer* chooser = ModeLayer::create())
+        if (ModeLayer* chooser = ModeLayer::create(battlefield_))
             host->addChild(chooser, kModeChooserZ);
     runHelpStep(helpStep);
     tickClock();
@@ -270,7 +270,7 @@ void GameLayer::onPlay() {
 void GameLayer::onMont() {
     gSoundCreat("button_", 0);
     if (InScene* host = host_)
-        if (ModeLayer* chooser = ModeLayer::create()) {
+        if (ModeLayer* chooser = ModeLayer::create(battlefield_)) {
             chooser->keepsPause = true;
             host->addChild(chooser, kModeChooserZ);
         }

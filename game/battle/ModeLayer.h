@@ -10,9 +10,11 @@ class MenuItem;
 class Sprite;
 } // namespace eng
 
+class ScreenLayer;
 class ModeLayer : public eng::Layer {
 public:
-    static ModeLayer* create();
+    // `battlefield`: the mission's, whose tilt input the choice switches (null: none to switch).
+    static ModeLayer* create(ScreenLayer* battlefield);
     ~ModeLayer() override;
     bool init() override;
 
@@ -32,8 +34,9 @@ public:
     bool keepsPause = false;
 
 protected:
-    ModeLayer();
+    explicit ModeLayer(ScreenLayer* battlefield) : battlefield_(battlefield) {}
 
 private:
+    ScreenLayer* battlefield_;
     void choose(int mode);
 };

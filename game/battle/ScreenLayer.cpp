@@ -155,7 +155,7 @@ void ScreenLayer::spawnFirstMissionPair() {
 }
 
 bool ScreenLayer::spawnEnemy(int kind, eng::Vec2 at, float scale, int slot, int zOrder) {
-    Enemy* enemy = Enemy::createEnemy(*mission_, kind, at, scale, slot);
+    Enemy* enemy = Enemy::createEnemy(*this, kind, at, scale, slot);
     if (!enemy)
         return false;
     addChild(enemy, zOrder);
@@ -347,7 +347,8 @@ void ScreenLayer::openCama(eng::Vec2 point) {
         {eng::ScaleTo::create(kZoomSeconds, kScopeScale), eng::MoveTo::create(kZoomSeconds, centred)}));
 
     if (g_OperMode == 0) {
-        breathButton = KillingLight::KillingLightWithBatchNode(frameCache->spriteFrameByName("huxi_0.png"));
+        breathButton =
+            KillingLight::KillingLightWithBatchNode(frameCache->spriteFrameByName("huxi_0.png"), *this);
         if (breathButton) {
             breathButton->setAnchorPoint({0, 0});
             breathButton->setPosition({-5, -5});
@@ -360,14 +361,15 @@ void ScreenLayer::openCama(eng::Vec2 point) {
                 host->addChild(hint, kSlideHintZ);
                 slideHint = hint;
             }
-        slideControl = KillingLightP::KillingLightWithBatchNode(frameCache->spriteFrameByName("huxi_0.png"));
+        slideControl =
+            KillingLightP::KillingLightWithBatchNode(frameCache->spriteFrameByName("huxi_0.png"), *this);
         if (slideControl) {
             slideControl->setAnchorPoint({0, 0});
             slideControl->setPosition({-5, -5});
             scope->addChild(slideControl.get(), kControlZ);
         }
     }
-    fireButton = KillingLightS::KillingLightWithBatchNode(frameCache->spriteFrameByName("hit_0.png"));
+    fireButton = KillingLightS::KillingLightWithBatchNode(frameCache->spriteFrameByName("hit_0.png"), *this);
     if (fireButton) {
         fireButton->setAnchorPoint({0, 0});
         fireButton->setPosition({653, -5});

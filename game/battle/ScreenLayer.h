@@ -38,6 +38,8 @@ public:
     Mission& mission() const { return *mission_; }
     // The mission's other layers, as its host wires them; each link is cleared when the layer
     // at its end goes, so a null link means that layer is gone (the HUD leaves first).
+    FireLayer* scope() const { return scope_; }
+    GameLayer* hud() const { return hud_; }
     void connect(FireLayer* scope, GameLayer* hud) {
         scope_ = scope;
         hud_ = hud;

@@ -16,7 +16,7 @@ class EnemyTest : public BattleFixture {
 protected:
     // A soldier of `kind` made by hand at a free place of the battlefield.
     Enemy* make(int kind, int slot = 14, eng::Vec2 at = {500, 300}, float scale = 1) {
-        Enemy* e = Enemy::createEnemy(mission(), kind, at, scale, slot);
+        Enemy* e = Enemy::createEnemy(*field(), kind, at, scale, slot);
         if (e) {
             field()->addChild(e);
             field()->getArrayForEnemy().emplace_back(e);
@@ -104,7 +104,7 @@ TEST_F(EnemyTest, AnUnloadableSpriteFileMakesNoEnemy) {
     const int live = mission().liveEnemies, toSpawn = mission().enemiesToSpawn;
     const auto paths = eng::FileUtils::instance().searchPaths();
     eng::FileUtils::instance().setSearchPaths({"/nonexistent"});
-    EXPECT_EQ(Enemy::createEnemy(mission(), 1, {500, 300}, 1, 3), nullptr);
+    EXPECT_EQ(Enemy::createEnemy(*field(), 1, {500, 300}, 1, 3), nullptr);
     eng::FileUtils::instance().setSearchPaths(paths);
     EXPECT_EQ(mission().liveEnemies, live);
     EXPECT_EQ(mission().enemiesToSpawn, toSpawn);

@@ -25,7 +25,7 @@ public:
     using Enemy::Enemy;
     static PlacedEnemy* make(int kind, std::set<int> boxes) {
         ScreenLayer* battlefield = g_global()->m_pScreenLayer;
-        auto* e = eng::adoptCreated(new PlacedEnemy(battlefield->mission()), [kind](PlacedEnemy* p) {
+        auto* e = eng::adoptCreated(new PlacedEnemy(*battlefield), [kind](PlacedEnemy* p) {
             return p->EnemyInit(kind, {500, 300}, 1, 14);
         });
         e->boxesUnderAim = std::move(boxes);
