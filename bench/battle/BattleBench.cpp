@@ -21,6 +21,7 @@
 #include "game/battle/Enemy.h"
 #include "game/battle/FireLayer.h"
 #include "game/battle/GameLayer.h"
+#include "game/battle/MissionLayers.h"
 #include "game/battle/ScreenLayer.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
@@ -83,7 +84,7 @@ public:
         g_OperMode = 0;
         director.replaceScene(InScene::create());
         frame();
-        ScreenLayer* field = g_global()->m_pScreenLayer;
+        ScreenLayer* field = runningBattlefield();
         field->mission().alerted = true;
         while (field->mission().liveEnemies < 8)
             field->creatNpcZL();
@@ -127,19 +128,19 @@ public:
     // One frame of play: health topped up, a shot now and then, away from the hostage.
     void playFrame() {
         ++frames_;
-        if (GameLayer* hud = g_global()->m_pGameLayer)
+        if (GameLayer* hud = runningBattlefield()->hud())
             hud->mission().health = 1.0f;
         gun_zd[GameGun_Index] = 100;
         gun_mosunData[GameGun_Index] = 1.0f;
         if (frames_ % 45 == 0) {
-            ScreenLayer* field = g_global()->m_pScreenLayer;
+            ScreenLayer* field = runningBattlefield();
             for (const auto& e : field->getArrayForEnemy())
                 if (!e->isHostage()) {
                     const eng::Rect head = e->sprite->GetFrameCollideFromIndex(0);
                     field->setPosition(400 - head.midX() * 3.4f, 240 - head.midY() * 3.4f);
                     break;
                 }
-            g_global()->m_pFireLayer->bt_FireDown();
+            runningBattlefield()->scope()->bt_FireDown();
         }
         frame();
     }
@@ -198,7 +199,7 @@ void BM_HeaviestBattleFrame(benchmark::State& state) {
     state.counters["max_draw_calls"] = maxCalls;
     state.counters["quads"] = last.quads;
     state.counters["textures"] = static_cast<double>(Mission::texturesOnScreen());
-    state.counters["enemies"] = static_cast<double>(g_global()->m_pScreenLayer->getArrayForEnemy().size());
+    state.counters["enemies"] = static_cast<double>(runningBattlefield()->getArrayForEnemy().size());
 }
 BENCHMARK(BM_HeaviestBattleFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -298,7 +298,7 @@ void Enemy::onDeathAnimationEnd() {
     ScreenLayer* battlefield = battlefield_;
     eng::RefPtr<Enemy> keep(this);
     if (isHostage()) {
-        pauseGameLayer();
+        pauseGameLayer(*battlefield_);
         if (GameLayer* hud = battlefield_->hud())
             hud->revivePanel->setVisible(true);
     } else {

@@ -85,7 +85,6 @@ const Medal kMedals[] = {
 } // namespace
 
 FireLayer::FireLayer(InScene& host, Mission& mission) : host_(&host), mission_(&mission) {
-    g_global()->m_pFireLayer = this;
     g_shellCatcher = this;
 }
 
@@ -94,8 +93,6 @@ FireLayer::~FireLayer() {
         battlefield_->forget(this);
     if (hud_)
         hud_->forget(this);
-    if (g_global()->m_pFireLayer == this)
-        g_global()->m_pFireLayer = nullptr;
     if (g_shellCatcher == this)
         g_shellCatcher = nullptr;
 }

@@ -25,6 +25,7 @@ public:
     Mission& mission() const { return *mission_; }
     // The mission's other layers, as its host wires them; each link is cleared when the layer
     // at its end goes, so a null link means that layer is gone (the HUD leaves first).
+    GameLayer* hud() const { return hud_; }
     void connect(ScreenLayer* battlefield, GameLayer* hud) {
         battlefield_ = battlefield;
         hud_ = hud;

@@ -302,7 +302,8 @@ void GameLayer::endOutOfHealth() {
 }
 
 void GameLayer::offerRevive() {
-    pauseGameLayer();
+    if (battlefield_)
+        pauseGameLayer(*battlefield_);
     revivePanel->setVisible(true);
 }
 
@@ -311,7 +312,8 @@ void GameLayer::finishWithResult(bool success) {
     hudMenu->setVisible(false);
     if (ScreenLayer* battlefield = battlefield_)
         battlefield->cammBack();
-    pauseGameLayer();
+    if (battlefield_)
+        pauseGameLayer(*battlefield_);
     // The result screen reads the HUD's clock while it is built, so the HUD goes only after.
     if (InScene* host = host_) {
         if (success) {
@@ -335,7 +337,8 @@ void GameLayer::onSim() {
 }
 
 void GameLayer::simFuHuo() {
-    resumeGameLayer();
+    if (battlefield_)
+        resumeGameLayer(*battlefield_);
     revivePanel->setVisible(false);
     mission_->health = 1.0f;
     mission_->clock += kReviveSeconds;

@@ -66,7 +66,6 @@ void placeFrame(eng::Node* parent, const char* frame, eng::Vec2 anchor, eng::Vec
 } // namespace
 
 GameLayer::GameLayer(InScene& host, Mission& mission) : host_(&host), mission_(&mission) {
-    g_global()->m_pGameLayer = this;
     runSettings().endlessKills = 0;
     helpStep = runSettings().level == 0 && g_GameLevelStar[0] == 0 ? kFirstHelpStep : kNoHelpStep;
 }
@@ -76,8 +75,6 @@ GameLayer::~GameLayer() {
         battlefield_->forget(this);
     if (scope_)
         scope_->forget(this);
-    if (g_global()->m_pGameLayer == this)
-        g_global()->m_pGameLayer = nullptr;
 }
 
 GameLayer* GameLayer::create(InScene& host, Mission& mission) {

@@ -48,14 +48,9 @@ constexpr float kScoreNotesEnd = 172; // before the endless scores at 180
 constexpr const char* kNumberFontPage = "futura-48.png";
 } // namespace
 
-GameSuccessLayer::GameSuccessLayer(int clock) : clock_(clock) {
-    g_global()->m_pGameSuccessLayer = this;
-}
+GameSuccessLayer::GameSuccessLayer(int clock) : clock_(clock) {}
 
-GameSuccessLayer::~GameSuccessLayer() {
-    if (g_global()->m_pGameSuccessLayer == this)
-        g_global()->m_pGameSuccessLayer = nullptr;
-}
+GameSuccessLayer::~GameSuccessLayer() {}
 
 GameSuccessLayer* GameSuccessLayer::create(int clock) {
     return eng::adoptCreated(new GameSuccessLayer(clock), [](GameSuccessLayer* l) { return l->init(); });

@@ -7,7 +7,6 @@
 #include "game/battle/Mission.h"
 #include "game/battle/MissionLayers.h"
 #include "game/battle/ScreenLayer.h"
-#include "game/shell/Global.h"
 #include "game/shell/InScene.h"
 #include "game/spx/SPX_Sprite.h"
 
@@ -18,20 +17,20 @@ eng::Json missionStateEntries() {
     json["g_enemySetAI"] = mission && mission->alerted;
     json["g_GameDunIndex"] = mission ? mission->shield : 0;
     json["g_creatRzNum"] = mission ? mission->hostages : 0;
-    const Global* g = g_global();
-    if (const GameLayer* hud = g->m_pGameLayer) {
+    const ScreenLayer* battlefield = battlefieldOn(host);
+    if (const GameLayer* hud = battlefield ? battlefield->hud() : nullptr) {
         json["playerHealth"] = static_cast<double>(hud->mission().health);
         json["missionClock"] = hud->mission().clock;
         json["helpStep"] = hud->helpStep;
         json["revivePanel"] = hud->revivePanel && hud->revivePanel->isVisible();
         json["pausePanel"] = hud->pausePanel && hud->pausePanel->isVisible();
     }
-    if (const FireLayer* scope = g->m_pFireLayer) {
+    if (const FireLayer* scope = battlefield ? battlefield->scope() : nullptr) {
         json["scopeOpen"] = scope->isVisible();
         json["shellState"] = scope->shellState;
         json["breathHeld"] = scope->breathHeld;
     }
-    if (const ScreenLayer* field = g->m_pScreenLayer) {
+    if (const ScreenLayer* field = battlefield) {
         json["liveEnemies"] = field->mission().liveEnemies;
         json["enemiesToSpawn"] = field->mission().enemiesToSpawn;
         // Where the view over the battlefield stands: sliding and tilting move it.

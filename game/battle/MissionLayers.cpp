@@ -1,5 +1,6 @@
 #include "game/battle/MissionLayers.h"
 
+#include "engine/core/Director.h"
 #include "game/battle/FireLayer.h"
 #include "game/battle/GameLayer.h"
 #include "game/battle/Mission.h"
@@ -29,4 +30,18 @@ void addMissionLayers(InScene& host) {
 
 Mission* missionOf(const InScene& host) {
     return dynamic_cast<Mission*>(host.mission.get());
+}
+
+ScreenLayer* battlefieldOn(const eng::Scene* scene) {
+    const auto* host = dynamic_cast<const InScene*>(scene);
+    if (!host)
+        return nullptr;
+    for (eng::Node* child : host->children())
+        if (auto* battlefield = dynamic_cast<ScreenLayer*>(child))
+            return battlefield;
+    return nullptr;
+}
+
+ScreenLayer* runningBattlefield() {
+    return battlefieldOn(eng::Director::instance().runningScene());
 }

@@ -61,7 +61,6 @@ constexpr int kFirstMissionPoints[] = {2, 12};
 } // namespace
 
 ScreenLayer::ScreenLayer(InScene& host, Mission& mission) : host_(&host), mission_(&mission) {
-    g_global()->m_pScreenLayer = this;
     mission_->enemiesToSpawn = levelEnemyTotal(runSettings().level);
     slotOwner.fill(-1);
     frameCache = &eng::SpriteFrameCache::instance();
@@ -77,8 +76,6 @@ ScreenLayer::~ScreenLayer() {
         hud_->forget(this);
     enemies.clear();
     removeAllChildren(true);
-    if (g_global()->m_pScreenLayer == this)
-        g_global()->m_pScreenLayer = nullptr;
 }
 
 ScreenLayer* ScreenLayer::create(InScene& host, Mission& mission) {
@@ -268,7 +265,7 @@ void ScreenLayer::checkWin() {
     if (++spawnTimer <= kWinDelay)
         return;
     cammBack();
-    pauseGameLayer();
+    pauseGameLayer(*this);
     if (InScene* host = host_)
         if (GameSuccessLayer* result = GameSuccessLayer::create(mission_->clock))
             host->addChild(result, kResultZ);

@@ -4,6 +4,8 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/GameLayer.h"
+#include "game/battle/MissionLayers.h"
+#include "game/battle/ScreenLayer.h"
 #include "game/frontend/CMapLayer.h"
 #include "game/frontend/LevelCgLayer.h"
 #include "game/frontend/LevelFlyLayer.h"
@@ -83,8 +85,9 @@ void hideGearCheckButton(Node* host, bool gunButton) {
 }
 
 void hideMissionGunOffer(Node* host) {
-    GameLayer* hud = g_global()->m_pGameLayer;
-    if (hostHolds(host, hud) && hud->gunOffer)
+    const ScreenLayer* battlefield = battlefieldOn(dynamic_cast<const Scene*>(host));
+    GameLayer* hud = battlefield ? battlefield->hud() : nullptr;
+    if (hud && hostHolds(host, hud) && hud->gunOffer)
         hud->gunOffer->setVisible(false);
 }
 
@@ -127,7 +130,7 @@ void buyEquip(Node* host, int piece) {
 void buyMissionGun(Node* host) {
     const int price = static_cast<int>(g_GunTable[kEndlessGun][GUN_PRICE] * 0.8);
     if (!g_getAnyMoney(price)) {
-        showNoMoney(g_global()->m_pInScene);
+        showNoMoney(dynamic_cast<InScene*>(Director::instance().runningScene()));
         return;
     }
     gun_openData[kEndlessGun] = OWN_CARRIED;
@@ -150,7 +153,7 @@ void repairGun() {
         gun_mosunData[GameGun_Index] = 1.0f;
         saveData();
     } else {
-        showNoMoney(g_global()->m_pInScene);
+        showNoMoney(dynamic_cast<InScene*>(Director::instance().runningScene()));
     }
 }
 

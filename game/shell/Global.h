@@ -5,43 +5,31 @@
 
 #include "game/shell/Singleton.h"
 
-class GameLayer;
-class ScreenLayer;
-class FireLayer;
 class LevelLayer;
 class MenuLayer;
 class LevelShopLayer;
-class GameSuccessLayer;
 class MenuHelpLayer;
 class CLayerTiger;
 class CGLayer;
 class OutScene;
-class InScene;
 class LevelFlyLayer;
 class PrizeLayer;
 class LevelCgLayer;
 class EveryLayer;
-class ModeLayer;
 class LianXuLayer;
 
 struct GlobalSlots {
-    GameLayer* m_pGameLayer = nullptr;
-    ScreenLayer* m_pScreenLayer = nullptr;
-    FireLayer* m_pFireLayer = nullptr;
     LevelLayer* m_pLevelLayer = nullptr;
     MenuLayer* m_pMenuLayer = nullptr;
     LevelShopLayer* m_pLevelShopLayer = nullptr;
-    GameSuccessLayer* m_pGameSuccessLayer = nullptr;
     MenuHelpLayer* m_pMenuHelpLayer = nullptr;
     CLayerTiger* m_pTigerLayer = nullptr;
     CGLayer* m_pCGLayer = nullptr;
     OutScene* m_pOutScene = nullptr;
-    InScene* m_pInScene = nullptr;
     LevelFlyLayer* m_pLevelFlyLayer = nullptr;
     PrizeLayer* m_pPrizeLayer = nullptr;
     LevelCgLayer* m_pLevelCgLayer = nullptr;
     EveryLayer* m_pEveryLayer = nullptr;
-    ModeLayer* m_pModeLayer = nullptr;
     LianXuLayer* m_pLianXuLayer = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "game/shell/InScene.h"
 
 #include "engine/assets/SpriteFrameCache.h"
-#include "game/shell/Global.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
@@ -9,14 +8,10 @@
 #include "game/shell/StarterRifle.h"
 #include "game/shell/StoreNotices.h"
 
-InScene::InScene() {
-    g_global()->m_pInScene = this;
-}
+InScene::InScene() = default;
 
 InScene::~InScene() {
     removeAllChildren(true);
-    if (g_global()->m_pInScene == this)
-        g_global()->m_pInScene = nullptr;
 }
 
 InScene* InScene::create() {

@@ -8,6 +8,7 @@
 #include "game/battle/BattleState.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/GameLayer.h"
+#include "game/battle/MissionLayers.h"
 #include "game/battle/ScreenLayer.h"
 #include "game/frontend/LevelFlyLayer.h"
 #include "game/frontend/LevelLayer.h"
@@ -308,16 +309,16 @@ TEST_F(GamePlayerTest, RaisesTheShieldWhenLowWithoutMedKitsAndLowersItWhenHealed
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
     GameHpNum = 0;
     hud()->mission().health = 0.3f;
-    for (int i = 0; i < 120 && g_global()->m_pScreenLayer->mission().shield == 0; ++i) {
+    for (int i = 0; i < 120 && runningBattlefield()->mission().shield == 0; ++i) {
         player.beforeFrame(host);
         step();
     }
-    ASSERT_EQ(g_global()->m_pScreenLayer->mission().shield, 1);
-    for (int i = 0; i < 60 * 30 && g_global()->m_pScreenLayer->mission().shield == 1; ++i) {
+    ASSERT_EQ(runningBattlefield()->mission().shield, 1);
+    for (int i = 0; i < 60 * 30 && runningBattlefield()->mission().shield == 1; ++i) {
         player.beforeFrame(host);
         step();
     }
-    EXPECT_EQ(g_global()->m_pScreenLayer->mission().shield, 0);
+    EXPECT_EQ(runningBattlefield()->mission().shield, 0);
     EXPECT_GE(hud()->mission().health, 0.7f);
 }
 
@@ -332,7 +333,7 @@ TEST_F(GamePlayerTest, UsesNoShieldWhileAMedKitIsLeft) {
     for (int i = 0; i < 120; ++i) {
         player.beforeFrame(host);
         step();
-        ASSERT_EQ(g_global()->m_pScreenLayer->mission().shield, 0);
+        ASSERT_EQ(runningBattlefield()->mission().shield, 0);
     }
 }
 

@@ -46,7 +46,7 @@ protected:
         g_OperMode = aimingMode;
         eng::Director::instance().replaceScene(InScene::create());
         step();
-        ASSERT_EQ(runningScene(), g_global()->m_pInScene);
+        ASSERT_NE(host(), nullptr);
         audio().takeEffectLog();
     }
 
@@ -54,10 +54,11 @@ protected:
     static bool played(const std::vector<std::string>& log, const std::string& name) {
         return std::find(log.begin(), log.end(), name) != log.end();
     }
-    static ScreenLayer* field() { return g_global()->m_pScreenLayer; }
-    static FireLayer* scope() { return g_global()->m_pFireLayer; }
-    static GameLayer* hud() { return g_global()->m_pGameLayer; }
-    static InScene* host() { return g_global()->m_pInScene; }
+    // The mission on show and its layers, as its host wired them.
+    static InScene* host() { return dynamic_cast<InScene*>(eng::Director::instance().runningScene()); }
+    static ScreenLayer* field() { return battlefieldOn(host()); }
+    static FireLayer* scope() { return field() ? field()->scope() : nullptr; }
+    static GameLayer* hud() { return field() ? field()->hud() : nullptr; }
     static Mission& mission() { return *missionOf(*host()); }
     static std::vector<Enemy*> enemies() {
         std::vector<Enemy*> out;

@@ -6,6 +6,8 @@
 #include "engine/scene/MenuItem.h"
 #include "game/battle/FireLayer.h"
 #include "game/battle/GameLayer.h"
+#include "game/battle/MissionLayers.h"
+#include "game/battle/ScreenLayer.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameTables.h"
@@ -26,10 +28,10 @@ protected:
         runSettings().level = 1;
         eng::Director::instance().replaceScene(InScene::create());
         step(2);
-        mission = g_global()->m_pInScene;
+        mission = dynamic_cast<InScene*>(runningScene());
         ASSERT_NE(mission, nullptr);
         ASSERT_EQ(runningScene(), mission);
-        scope = g_global()->m_pFireLayer;
+        scope = battlefieldOn(mission)->scope();
         ASSERT_NE(scope, nullptr);
         audio().takeEffectLog();
     }
@@ -99,7 +101,7 @@ TEST_F(EffectMissionTest, RepairWithoutTheMoneyShowsOneNoticeOnTheMission) {
 }
 
 TEST_F(EffectMissionTest, TheWeaponOfferBoughtInTheMissionHidesTheOffer) {
-    GameLayer* hud = g_global()->m_pGameLayer;
+    GameLayer* hud = battlefieldOn(mission)->hud();
     ASSERT_NE(hud, nullptr);
     ASSERT_NE(hud->gunOffer, nullptr);
     hud->gunOffer->setVisible(true);

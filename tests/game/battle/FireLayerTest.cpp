@@ -7,6 +7,7 @@
 #include "engine/scene/MotionStreak.h"
 #include "game/battle/EnemyHealthBar.h"
 #include "game/battle/KillingLightS.h"
+#include "game/battle/MissionLayers.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameMessages.h"
@@ -24,7 +25,7 @@ class PlacedEnemy : public Enemy {
 public:
     using Enemy::Enemy;
     static PlacedEnemy* make(int kind, std::set<int> boxes) {
-        ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+        ScreenLayer* battlefield = runningBattlefield();
         auto* e = eng::adoptCreated(new PlacedEnemy(*battlefield), [kind](PlacedEnemy* p) {
             return p->EnemyInit(kind, {500, 300}, 1, 14);
         });

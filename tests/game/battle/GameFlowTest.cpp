@@ -267,7 +267,7 @@ TEST_F(GameFlowTest, TheHubButtonLeavesForTheMissionHubWithNoResult) {
     EXPECT_NE(findOne<LevelLayer>(), nullptr);
     EXPECT_EQ(g_GameLevelStar[4], stars);
     EXPECT_EQ(GameMoney, money);
-    EXPECT_EQ(g_global()->m_pGameLayer, nullptr);
+    EXPECT_EQ(findOne<GameLayer>(), nullptr);
 }
 
 // The first play of the first mission: what happens at each second of the help sequence.

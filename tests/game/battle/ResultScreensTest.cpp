@@ -117,7 +117,6 @@ TEST_F(ResultScreensTest, TheFirstWinOfMissionZeroPaysUnlocksAndSaves) {
     EXPECT_EQ(saved("g_GameLevelStar0"), 1);
     EXPECT_EQ(saved("GameLevelSuf1"), 0);
     EXPECT_EQ(saved("gun_zd0"), 24);
-    EXPECT_EQ(g_global()->m_pGameSuccessLayer, screen);
     EXPECT_TRUE(missingAssets().empty()) << missingAssets().front();
 }
 
@@ -213,7 +212,7 @@ TEST_F(ResultScreensTest, BackLeadsToTheMapInANewFrontEndHost) {
     EXPECT_EQ(front, g_global()->m_pOutScene);
     ASSERT_NE(findOne<CMapLayer>(), nullptr);
     EXPECT_EQ(findOne<CMapLayer>()->parent(), front);
-    EXPECT_EQ(g_global()->m_pInScene, nullptr);
+    EXPECT_EQ(host(), nullptr);
 }
 
 class ResultScreensDrawnTest : public ResultScreensTest {

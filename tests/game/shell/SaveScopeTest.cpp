@@ -10,6 +10,7 @@
 #include "game/battle/Enemy.h"
 #include "game/battle/GameLayer.h"
 #include "game/battle/GameSuccessLayer.h"
+#include "game/battle/MissionLayers.h"
 #include "game/battle/ScreenLayer.h"
 #include "game/frontend/LevelCgLayer.h"
 #include "game/frontend/LevelFlyLayer.h"
@@ -319,15 +320,16 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
          [&] {
              setMoney(5000);
              startMission(1);
-             g_global()->m_pGameLayer->offerRevive();
+             runningBattlefield()->hud()->offerRevive();
          },
-         [&] { g_global()->m_pGameLayer->onSim(); }, 0},
+         [&] { runningBattlefield()->hud()->onSim(); }, 0},
         {"mission: weapon repair dialog",
          [&] {
              setMoney(50000);
              gun_mosunData[0] = 0.0f;
              startMission(1);
-             openDialog(g_global()->m_pInScene, CToastLayer::kRepairGun);
+             openDialog(dynamic_cast<InScene*>(eng::Director::instance().runningScene()),
+                        CToastLayer::kRepairGun);
          },
          [&] { dialog()->ExitYes(); }, 0},
         {"mission: bullets",
@@ -335,12 +337,13 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
              setMoney(5000);
              startMission(1);
          },
-         [&] { g_global()->m_pGameLayer->onAddZD(); }, 0},
+         [&] { runningBattlefield()->hud()->onAddZD(); }, 0},
         {"mission: weapon 9 offer",
          [&] {
              setMoney(400000);
              startMission(1);
-             openDialog(g_global()->m_pInScene, CToastLayer::kMissionGunOffer);
+             openDialog(dynamic_cast<InScene*>(eng::Director::instance().runningScene()),
+                        CToastLayer::kMissionGunOffer);
          },
          [&] { dialog()->ExitYes(); }, 0},
         {"mission: worn-out equipment renewed when hit",
@@ -352,7 +355,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
              startMission(4);
          },
          [&] {
-             ScreenLayer* field = g_global()->m_pScreenLayer;
+             ScreenLayer* field = runningBattlefield();
              for (int i = 0; i < 1000 && field->hitFlash->opacity() == 0; ++i)
                  for (const auto& enemy : field->getArrayForEnemy())
                      if (!enemy->isHostage() && field->hitFlash->opacity() == 0)
@@ -362,8 +365,8 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
         {"mission: won", [&] { startMission(1); },
          [&] {
              if (GameSuccessLayer* result =
-                     GameSuccessLayer::create(g_global()->m_pGameLayer->mission().clock))
-                 g_global()->m_pInScene->addChild(result, 20);
+                     GameSuccessLayer::create(runningBattlefield()->hud()->mission().clock))
+                 dynamic_cast<InScene*>(eng::Director::instance().runningScene())->addChild(result, 20);
          },
          0},
     };
