@@ -5,6 +5,7 @@
 #include "game/battle/GameLayer.h"
 #include "game/battle/Mission.h"
 #include "game/battle/ScreenLayer.h"
+#include "game/shell/ChildOf.h"
 #include "game/shell/InScene.h"
 
 void addMissionLayers(InScene& host) {
@@ -33,13 +34,7 @@ Mission* missionOf(const InScene& host) {
 }
 
 ScreenLayer* battlefieldOn(const eng::Scene* scene) {
-    const auto* host = dynamic_cast<const InScene*>(scene);
-    if (!host)
-        return nullptr;
-    for (eng::Node* child : host->children())
-        if (auto* battlefield = dynamic_cast<ScreenLayer*>(child))
-            return battlefield;
-    return nullptr;
+    return childOf<ScreenLayer>(dynamic_cast<const InScene*>(scene));
 }
 
 ScreenLayer* runningBattlefield() {

@@ -11,6 +11,7 @@
 #include "game/frontend/LevelFlyLayer.h"
 #include "game/frontend/LevelShopLayer.h"
 #include "game/shell/CToastLayer.h"
+#include "game/shell/ChildOf.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
@@ -30,8 +31,7 @@ constexpr int kShopOffsetOfEndlessGun = 560;
 constexpr int kEndlessGun = 9;
 constexpr int kShopZ = 0;
 
-// Registry slots are never cleared, so a slot may name a screen that is gone; it is only acted on
-// while it is still a child of the host the dialog lies on (compared by identity, never touched).
+// Whether `screen` lies on the host the dialog lies on (compared by identity, never touched).
 bool hostHolds(const Node* host, const void* screen) {
     if (!host || !screen)
         return false;
@@ -60,14 +60,14 @@ void addNewShop() {
 
 // The shop under the dialog is rebuilt so that it shows the new state.
 void rebuildShop(Node* host) {
-    LevelShopLayer* shop = g_global()->m_pLevelShopLayer;
+    LevelShopLayer* shop = childOf<LevelShopLayer>(host);
     if (hostHolds(host, shop))
         host->removeChild(shop, true);
     addNewShop();
 }
 
 void rebuildEquipShop(Node* host) {
-    LevelFlyLayer* shop = g_global()->m_pLevelFlyLayer;
+    LevelFlyLayer* shop = childOf<LevelFlyLayer>(host);
     if (hostHolds(host, shop))
         host->removeChild(shop, true);
     if (OutScene* out = outScene())
@@ -77,7 +77,7 @@ void rebuildEquipShop(Node* host) {
 
 // The gear check equips what it sold at once, so its offer goes away.
 void hideGearCheckButton(Node* host, bool gunButton) {
-    LevelCgLayer* check = g_global()->m_pLevelCgLayer;
+    LevelCgLayer* check = childOf<LevelCgLayer>(host);
     if (!hostHolds(host, check))
         return;
     if (MenuItem* button = gunButton ? check->gunBuyButton : check->equipBuyButton)

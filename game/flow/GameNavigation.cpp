@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/MissionLayers.h"
 #include "game/flow/DialogActions.h"
+#include "game/frontend/CGLayer.h"
 #include "game/frontend/CMapLayer.h"
 #include "game/frontend/LevelLayer.h"
 #include "game/frontend/MenuHelpLayer.h"
@@ -12,7 +13,7 @@
 #include "game/rewards/EveryLayer.h"
 #include "game/rewards/LianXuLayer.h"
 #include "game/rewards/PrizeLayer.h"
-#include "game/shell/Global.h"
+#include "game/shell/ChildOf.h"
 #include "game/shell/Navigation.h"
 
 namespace {
@@ -48,9 +49,11 @@ public:
     void confirmDialog(CToastLayer& dialog) override { runDialogConfirm(dialog); }
 
     bool menuSettledOn(const eng::Scene* host) const override {
-        const MenuLayer* menu = g_global()->m_pMenuLayer;
-        return menu && menu->parent() == host && menu->introTicks < 1;
+        const MenuLayer* menu = childOf<MenuLayer>(host);
+        return menu && menu->introTicks < 1;
     }
+
+    bool introOn(const eng::Scene* host) const override { return childOf<CGLayer>(host) != nullptr; }
 };
 
 } // namespace

@@ -16,7 +16,6 @@
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/InScene.h"
 #include "game/shell/MissionName.h"
 #include "game/shell/OutScene.h"
@@ -70,15 +69,11 @@ eng::Sprite* offerPicture(const std::string& frame, eng::Vec2 at) {
 } // namespace
 
 LevelCgLayer::LevelCgLayer() {
-    g_global()->m_pLevelCgLayer = this;
     // A buy confirmed from here equips the item instead of rebuilding a shop.
     runSettings().shopOpener = 1;
 }
 
-LevelCgLayer::~LevelCgLayer() {
-    if (g_global()->m_pLevelCgLayer == this)
-        g_global()->m_pLevelCgLayer = nullptr;
-}
+LevelCgLayer::~LevelCgLayer() {}
 
 LevelCgLayer* LevelCgLayer::create() {
     return eng::adoptCreated(new LevelCgLayer, [](LevelCgLayer* l) { return l->init(); });

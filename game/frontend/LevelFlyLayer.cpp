@@ -9,7 +9,6 @@
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
@@ -24,14 +23,10 @@ constexpr int kFirstBuyText = 22;
 } // namespace
 
 LevelFlyLayer::LevelFlyLayer() {
-    g_global()->m_pLevelFlyLayer = this;
     runSettings().shopOpener = 0;
 }
 
-LevelFlyLayer::~LevelFlyLayer() {
-    if (g_global()->m_pLevelFlyLayer == this)
-        g_global()->m_pLevelFlyLayer = nullptr;
-}
+LevelFlyLayer::~LevelFlyLayer() {}
 
 LevelFlyLayer* LevelFlyLayer::create() {
     return eng::adoptCreated(new LevelFlyLayer, [](LevelFlyLayer* l) { return l->init(); });

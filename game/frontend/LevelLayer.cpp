@@ -9,7 +9,6 @@
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionName.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
@@ -57,14 +56,10 @@ eng::LabelAtlas* digitsAt(int value, float scale, eng::Vec2 at) {
 } // namespace
 
 LevelLayer::LevelLayer() {
-    g_global()->m_pLevelLayer = this;
     markReachedDailyTasks();
 }
 
-LevelLayer::~LevelLayer() {
-    if (g_global()->m_pLevelLayer == this)
-        g_global()->m_pLevelLayer = nullptr;
-}
+LevelLayer::~LevelLayer() {}
 
 LevelLayer* LevelLayer::create() {
     return eng::adoptCreated(new LevelLayer, [](LevelLayer* l) { return l->init(); });

@@ -10,7 +10,6 @@
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
@@ -32,14 +31,10 @@ eng::LabelAtlas* digitsAt(int value, eng::Vec2 at) {
 } // namespace
 
 LevelShopLayer::LevelShopLayer() {
-    g_global()->m_pLevelShopLayer = this;
     runSettings().shopOpener = 0;
 }
 
-LevelShopLayer::~LevelShopLayer() {
-    if (g_global()->m_pLevelShopLayer == this)
-        g_global()->m_pLevelShopLayer = nullptr;
-}
+LevelShopLayer::~LevelShopLayer() {}
 
 LevelShopLayer* LevelShopLayer::create() {
     return eng::adoptCreated(new LevelShopLayer, [](LevelShopLayer* l) { return l->init(); });

@@ -7,20 +7,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/FrontEndUi.h"
-#include "game/shell/Global.h"
 #include "game/shell/InScene.h"
 #include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/TouchBlocker.h"
 
-MenuHelpLayer::MenuHelpLayer() {
-    g_global()->m_pMenuHelpLayer = this;
-}
+MenuHelpLayer::MenuHelpLayer() {}
 
-MenuHelpLayer::~MenuHelpLayer() {
-    if (g_global()->m_pMenuHelpLayer == this)
-        g_global()->m_pMenuHelpLayer = nullptr;
-}
+MenuHelpLayer::~MenuHelpLayer() {}
 
 MenuHelpLayer* MenuHelpLayer::create() {
     return eng::adoptCreated(new MenuHelpLayer, [](MenuHelpLayer* l) { return l->init(); });

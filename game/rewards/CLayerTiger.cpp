@@ -76,14 +76,9 @@ std::string showName(int machine) {
 }
 } // namespace
 
-CLayerTiger::CLayerTiger() {
-    g_global()->m_pTigerLayer = this;
-}
+CLayerTiger::CLayerTiger() {}
 
-CLayerTiger::~CLayerTiger() {
-    if (g_global()->m_pTigerLayer == this)
-        g_global()->m_pTigerLayer = nullptr;
-}
+CLayerTiger::~CLayerTiger() {}
 
 CLayerTiger* CLayerTiger::create() {
     return eng::adoptCreated(new CLayerTiger, [](CLayerTiger* layer) { return layer->init(); });

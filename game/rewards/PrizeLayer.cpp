@@ -69,14 +69,9 @@ const Picture kFrames[] = {
 };
 } // namespace
 
-PrizeLayer::PrizeLayer() {
-    g_global()->m_pPrizeLayer = this;
-}
+PrizeLayer::PrizeLayer() {}
 
-PrizeLayer::~PrizeLayer() {
-    if (g_global()->m_pPrizeLayer == this)
-        g_global()->m_pPrizeLayer = nullptr;
-}
+PrizeLayer::~PrizeLayer() {}
 
 PrizeLayer* PrizeLayer::create() {
     return eng::adoptCreated(new PrizeLayer, [](PrizeLayer* layer) { return layer->init(); });

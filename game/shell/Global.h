@@ -5,32 +5,10 @@
 
 #include "game/shell/Singleton.h"
 
-class LevelLayer;
-class MenuLayer;
-class LevelShopLayer;
-class MenuHelpLayer;
-class CLayerTiger;
-class CGLayer;
 class OutScene;
-class LevelFlyLayer;
-class PrizeLayer;
-class LevelCgLayer;
-class EveryLayer;
-class LianXuLayer;
 
 struct GlobalSlots {
-    LevelLayer* m_pLevelLayer = nullptr;
-    MenuLayer* m_pMenuLayer = nullptr;
-    LevelShopLayer* m_pLevelShopLayer = nullptr;
-    MenuHelpLayer* m_pMenuHelpLayer = nullptr;
-    CLayerTiger* m_pTigerLayer = nullptr;
-    CGLayer* m_pCGLayer = nullptr;
     OutScene* m_pOutScene = nullptr;
-    LevelFlyLayer* m_pLevelFlyLayer = nullptr;
-    PrizeLayer* m_pPrizeLayer = nullptr;
-    LevelCgLayer* m_pLevelCgLayer = nullptr;
-    EveryLayer* m_pEveryLayer = nullptr;
-    LianXuLayer* m_pLianXuLayer = nullptr;
 };
 
 class Global : public GlobalSlots {

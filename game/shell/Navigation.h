@@ -36,6 +36,8 @@ public:
     virtual void confirmDialog(CToastLayer& dialog) = 0;
     // Whether the main menu lies on `host` with its opening played.
     virtual bool menuSettledOn(const eng::Scene* host) const = 0;
+    // Whether the intro lies on `host`.
+    virtual bool introOn(const eng::Scene* host) const = 0;
 };
 
 // The navigation in use (not owned; it outlives every screen), or null to have none.

@@ -98,7 +98,6 @@ TEST_F(LevelCgLayerTest, OwnedOffersHideTheirBuyButtons) {
     EXPECT_FALSE(check->gunBuyButton->isVisible());
     EXPECT_FALSE(check->equipBuyButton->isVisible());
     EXPECT_EQ(runSettings().shopOpener, 1);
-    EXPECT_EQ(g_global()->m_pLevelCgLayer, check);
 }
 
 TEST_F(LevelCgLayerTest, TheMissionAboutToStartIsNamed) {

@@ -299,7 +299,6 @@ TEST_F(LevelLayerTest, TakingEquipmentOffKeepsItOwnedAndRebuildsTheHub) {
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_NE(rebuilt, old.get());
     EXPECT_EQ(itemAt(rebuilt, kTakeOff), nullptr);
-    EXPECT_EQ(g_global()->m_pLevelLayer, rebuilt);
 }
 
 TEST_F(LevelLayerTest, TheHelpOverlayShowsOnlyWhileExactlyOneMissionWasEntered) {

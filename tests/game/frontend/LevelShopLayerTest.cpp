@@ -43,7 +43,6 @@ TEST_F(LevelShopLayerTest, TheButtonsShowBuyCarryAndCarriedStates) {
     EXPECT_TRUE(buttonShows(shop, 5, "buy_bt_1.png"));
     EXPECT_EQ(gun_openData[5], 1);
     EXPECT_EQ(runSettings().shopOpener, 0);
-    EXPECT_EQ(g_global()->m_pLevelShopLayer, shop);
 }
 
 TEST_F(LevelShopLayerTest, RowsLieInTwoColumnsWithPricesOrStarsOnTheButtons) {

@@ -37,7 +37,6 @@ TEST_F(MenuHelpLayerTest, HelpUncoversWhatLiesBeneath) {
     auto* help = MenuHelpLayer::create();
     host()->addChild(help, 16);
     step();
-    EXPECT_EQ(g_global()->m_pMenuHelpLayer, help);
     tap({100, 300}); // beside the button: the page takes it
     EXPECT_EQ(help->pageIndex, 0);
     for (int press = 0; press < 4; ++press)

@@ -114,7 +114,7 @@ protected:
                     return found;
         return nullptr;
     }
-    static LevelLayer* hub() { return g_global()->m_pLevelLayer; }
+    LevelLayer* hub() const { return findOne<LevelLayer>(); }
     void showHub() { show(LevelLayer::create()); }
 
     State fileState() const {
@@ -259,7 +259,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
              gun_openData[3] = 1;
              show(LevelShopLayer::create());
          },
-         [&] { g_global()->m_pLevelShopLayer->onBeat(g_global()->m_pLevelShopLayer->gunButtons[3]); }},
+         [&] { findOne<LevelShopLayer>()->onBeat(findOne<LevelShopLayer>()->gunButtons[3]); }},
         {"equipment shop: piece bought",
          [&] {
              setMoney(20000);
@@ -273,7 +273,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
              fly_openData[2] = 1;
              show(LevelFlyLayer::create());
          },
-         [&] { g_global()->m_pLevelFlyLayer->onFlyBeat(g_global()->m_pLevelFlyLayer->equipButtons[2]); }},
+         [&] { findOne<LevelFlyLayer>()->onFlyBeat(findOne<LevelFlyLayer>()->equipButtons[2]); }},
         {"gear check: weapon bought",
          [&] {
              setMoney(500000);
@@ -289,33 +289,33 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
          },
          [&] { dialog()->ExitYes(); }},
         {"login reward", [&] { show(LianXuLayer::create(), 100); },
-         [&] { g_global()->m_pLianXuLayer->onTwo(nullptr); }},
+         [&] { findOne<LianXuLayer>()->onTwo(nullptr); }},
         {"daily task claimed",
          [&] {
              EveryDay[3][0] = 5;
              EveryDay[3][1] = 1;
              show(EveryLayer::create(), 1);
          },
-         [&] { g_global()->m_pEveryLayer->setE(g_global()->m_pEveryLayer->taskButtons[3]); }},
+         [&] { findOne<EveryLayer>()->setE(findOne<EveryLayer>()->taskButtons[3]); }},
         {"lottery: free spin",
          [&] {
              g_nPrizeSum = 1;
              show(PrizeLayer::create());
          },
-         [&] { g_global()->m_pPrizeLayer->onSetPlay(); }, kWheelFrames},
+         [&] { findOne<PrizeLayer>()->onSetPlay(); }, kWheelFrames},
         {"lottery: paid spin",
          [&] {
              g_nPrizeSum = 0;
              setMoney(10000);
              show(PrizeLayer::create());
          },
-         [&] { g_global()->m_pPrizeLayer->onSetPlay(); }, kWheelFrames},
+         [&] { findOne<PrizeLayer>()->onSetPlay(); }, kWheelFrames},
         {"slot machine",
          [&] {
              setMoney(20000);
              show(CLayerTiger::create());
          },
-         [&] { g_global()->m_pTigerLayer->StartChange(2); }, kReelFrames},
+         [&] { findOne<CLayerTiger>()->StartChange(2); }, kReelFrames},
         {"mission: revive",
          [&] {
              setMoney(5000);

@@ -48,8 +48,8 @@ protected:
     }
     void playTheIntroAndTheMenusOpening() {
         step(kIntroFrames);
-        ASSERT_NE(g_global()->m_pMenuLayer, nullptr);
-        ASSERT_TRUE(stepUntil([] { return g_global()->m_pMenuLayer->introTicks < 1; }, 60));
+        ASSERT_NE(findOne<MenuLayer>(), nullptr);
+        ASSERT_TRUE(stepUntil([this] { return findOne<MenuLayer>()->introTicks < 1; }, 60));
     }
 };
 
@@ -94,10 +94,10 @@ TEST_F(StoreNoticesTest, AStoreMovedAsideIsToldAtTheMenuOnceItsOpeningHasPlayed)
     const auto aside = eng::KeyValueStore::instance().movedAsidePath();
     ASSERT_TRUE(aside);
     step(kIntroFrames);
-    ASSERT_NE(g_global()->m_pMenuLayer, nullptr);
-    ASSERT_GT(g_global()->m_pMenuLayer->introTicks, 1);
+    ASSERT_NE(findOne<MenuLayer>(), nullptr);
+    ASSERT_GT(findOne<MenuLayer>()->introTicks, 1);
     EXPECT_EQ(openDialog(), nullptr) << "not during the intro";
-    ASSERT_TRUE(stepUntil([] { return g_global()->m_pMenuLayer->introTicks < 1 || openDialog(); }, 60));
+    ASSERT_TRUE(stepUntil([this] { return findOne<MenuLayer>()->introTicks < 1 || openDialog(); }, 60));
     EXPECT_EQ(openDialog(), nullptr) << "not over the menu's opening";
     ASSERT_TRUE(stepUntil([] { return openDialog() != nullptr; }, kMenuOpeningFrames));
     CToastLayer* box = openDialog();
