@@ -157,8 +157,7 @@ void repairGun() {
     }
 }
 
-// The campaign map is the screen under the dialog; the registry has no slot for it, so it is
-// found among the host's children.
+// The campaign map is the screen under the dialog, found among the host's children.
 void openShopAtEndlessGun(Node* host) {
     if (host) {
         for (Node* child : host->children())

@@ -1,6 +1,7 @@
-// The registry of live screens: one non-owning slot per screen kind. Each screen writes `this`
-// into its slot when it is constructed and nothing else writes a slot, so a slot names the
-// most recently built screen of its kind; the scene tree owns them all.
+// The front-end host's slot: the most recently built front-end host, which screens are added to
+// even before the director has put it on show. The host writes `this` into it when it is
+// constructed and clears it when it goes; the scene tree owns it. Every other screen is reached
+// through its host or the links its host wired.
 #pragma once
 
 #include "game/shell/Singleton.h"
