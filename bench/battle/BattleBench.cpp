@@ -21,10 +21,12 @@
 #include "game/battle/Enemy.h"
 #include "game/battle/FireLayer.h"
 #include "game/battle/GameLayer.h"
+#include "game/battle/MissionLayers.h"
 #include "game/battle/ScreenLayer.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/spx/SPX_Sprite.h"
 
@@ -77,26 +79,26 @@ public:
         frame();
 
         // Mission 5 at its third star row: 35 soldiers of 16 hit points, damage 10 %.
-        GameLevel_Index = 5;
+        runSettings().level = 5;
         savedProgress().levelStars[5] = 2;
         savedProgress().aimMode = 0;
         director.replaceScene(InScene::create());
         frame();
-        ScreenLayer* field = g_global()->m_pScreenLayer;
-        g_enemySetAI = true;
-        while (field->liveEnemies < 8)
+        ScreenLayer* field = runningBattlefield();
+        field->mission().alerted = true;
+        while (field->mission().liveEnemies < 8)
             field->creatNpcZL();
-        if (g_creatRzNum == 0)
+        if (field->mission().hostages == 0)
             for (const auto& e : field->getArrayForEnemy())
                 if (!e->isHostage() && e->posture == 0) {
                     Enemy* hostage =
-                        Enemy::createEnemy(savedProgress(), Enemy::kHostageKind,
+                        Enemy::createEnemy(*field, Enemy::kHostageKind,
                                            e->sprite->position() - eng::Vec2{0, 1}, e->scale, e->slot);
                     field->addChild(hostage);
                     field->getArrayForEnemy().emplace_back(hostage);
                     field->EnemyZ();
                     field->zBuf();
-                    g_creatRzNum = 1;
+                    field->mission().hostages = 1;
                     break;
                 }
         // Nobody dies and the player never falls: the frame stays this heavy.
@@ -126,19 +128,19 @@ public:
     // One frame of play: health topped up, a shot now and then, away from the hostage.
     void playFrame() {
         ++frames_;
-        if (GameLayer* hud = g_global()->m_pGameLayer)
-            hud->playerHealth = 1.0f;
+        if (GameLayer* hud = runningBattlefield()->hud())
+            hud->mission().health = 1.0f;
         savedProgress().bullets[savedProgress().carriedGun] = 100;
         savedProgress().gunCondition[savedProgress().carriedGun] = 1.0f;
         if (frames_ % 45 == 0) {
-            ScreenLayer* field = g_global()->m_pScreenLayer;
+            ScreenLayer* field = runningBattlefield();
             for (const auto& e : field->getArrayForEnemy())
                 if (!e->isHostage()) {
                     const eng::Rect head = e->sprite->GetFrameCollideFromIndex(0);
                     field->setPosition(400 - head.midX() * 3.4f, 240 - head.midY() * 3.4f);
                     break;
                 }
-            g_global()->m_pFireLayer->bt_FireDown();
+            runningBattlefield()->scope()->bt_FireDown();
         }
         frame();
     }
@@ -197,7 +199,7 @@ void BM_HeaviestBattleFrame(benchmark::State& state) {
     state.counters["max_draw_calls"] = maxCalls;
     state.counters["quads"] = last.quads;
     state.counters["textures"] = static_cast<double>(Mission::texturesOnScreen());
-    state.counters["enemies"] = static_cast<double>(g_global()->m_pScreenLayer->getArrayForEnemy().size());
+    state.counters["enemies"] = static_cast<double>(runningBattlefield()->getArrayForEnemy().size());
 }
 BENCHMARK(BM_HeaviestBattleFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -98,15 +98,15 @@ void GamePlayer::onMission(GameLayer& hud) {
     } tiltEachFrame{*this, *field};
 
     const bool scopeOpen = field->scale() == kScopeScale;
-    if (g_GameDunIndex != 0) {
-        if (hud.playerHealth >= kHealed)
+    if (hud.mission().shield != 0) {
+        if (hud.mission().health >= kHealed)
             tapItem(hud.shieldToggle, kShieldFrames);
         return;
     }
     // Soldiers go on counting their standing time behind the shield and all fire once it is
     // lowered, so it is the last resort: while a med kit is left, the HUD uses it at no health.
-    if (hud.playerHealth < kLowHealth && hud.playerHealth > 0 && progress_.medkits < 1 && hud.shieldToggle &&
-        isShown(hud.shieldToggle)) {
+    if (hud.mission().health < kLowHealth && hud.mission().health > 0 && progress_.medkits < 1 &&
+        hud.shieldToggle && isShown(hud.shieldToggle)) {
         fingers_.liftSlide();
         tapItem(hud.shieldToggle, kShieldFrames);
         return;

@@ -20,6 +20,7 @@
 #include "game/shell/CToastLayer.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <algorithm>
@@ -201,7 +202,7 @@ void GamePlayer::onHub(LevelLayer& hub) {
         return;
     }
     const int level = targetLevel();
-    if (GameLevel_Index != level) {
+    if (runSettings().level != level) {
         tapItemAt(&hub, kHubBack);
         return;
     }

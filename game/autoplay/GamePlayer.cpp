@@ -15,6 +15,7 @@
 #include "game/shell/CToastLayer.h"
 #include "game/shell/InScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <algorithm>
@@ -149,8 +150,8 @@ void GamePlayer::noteScreen(const Screen& now) {
 void GamePlayer::noteMissionStart() {
     inMission_ = true;
     resultNoted_ = false;
-    missionLevel_ = GameLevel_Index;
-    missionRow_ = progress_.levelStars[GameLevel_Index];
+    missionLevel_ = runSettings().level;
+    missionRow_ = progress_.levelStars[runSettings().level];
     missionStartFrame_ = frame_;
     missionShots_.clear();
     target_ = avoided_ = nullptr;

@@ -49,7 +49,7 @@ enum class AimingChoice {
 // One mission that ended, as the player saw it.
 struct MissionRecord {
     int number = 0;  // 1 for the first mission of the run
-    int level = 0;   // GameLevel_Index
+    int level = 0;   // the run's level
     int starRow = 0; // the level's stars when the mission began
     bool won = false;
     int paid = 0;       // money the success screen paid

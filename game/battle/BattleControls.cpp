@@ -6,8 +6,8 @@
 #include "game/battle/GameLayer.h"
 #include "game/battle/KillingLight.h"
 #include "game/battle/KillingLightS.h"
+#include "game/battle/MissionLayers.h"
 #include "game/battle/ScreenLayer.h"
-#include "game/shell/Global.h"
 
 namespace {
 
@@ -17,18 +17,19 @@ constexpr eng::Vec2 kScreenCentre{400, 240};
 constexpr eng::Vec2 kResumeButton{400, 340};
 
 GameLayer* hud() {
-    return g_global()->m_pGameLayer;
+    ScreenLayer* field = runningBattlefield();
+    return field ? field->hud() : nullptr;
 }
 
 } // namespace
 
 void registerBattleControls() {
     eng::setControlFinder("fire", [] {
-        ScreenLayer* field = g_global()->m_pScreenLayer;
+        ScreenLayer* field = runningBattlefield();
         return eng::controlAtCentre(field ? field->fireButton.get() : nullptr);
     });
     eng::setControlFinder("breath", [] {
-        ScreenLayer* field = g_global()->m_pScreenLayer;
+        ScreenLayer* field = runningBattlefield();
         return eng::controlAtCentre(field ? field->breathButton.get() : nullptr);
     });
     eng::setControlFinder("shield",
@@ -43,7 +44,7 @@ void registerBattleControls() {
         return eng::controlAtCentre(layer->pauseItem);
     });
     eng::setControlFinder("scope", []() -> std::optional<eng::ControlTarget> {
-        ScreenLayer* field = g_global()->m_pScreenLayer;
+        ScreenLayer* field = runningBattlefield();
         if (!field || field->isScopeOpen())
             return std::nullopt;
         return eng::ControlTarget{field, kScreenCentre};

@@ -5,10 +5,6 @@
 
 #include <algorithm>
 
-bool g_enemySetAI;
-int g_GameDunIndex;
-int g_creatRzNum;
-
 int levelNpcRow(int level) {
     return std::clamp(savedProgress().levelStars[level], 0, kLevelNpcRows - 1);
 }

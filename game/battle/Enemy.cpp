@@ -15,6 +15,7 @@
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/Wear.h"
@@ -56,8 +57,11 @@ int randomInt(float a, float b) {
 
 } // namespace
 
-Enemy* Enemy::createEnemy(SavedProgress& progress, int kind, eng::Vec2 position, float scale, int slot) {
-    return eng::adoptCreated(new Enemy(progress),
+Enemy::Enemy(ScreenLayer& battlefield)
+    : progress_(battlefield.progress()), battlefield_(&battlefield), mission_(&battlefield.mission()) {}
+
+Enemy* Enemy::createEnemy(ScreenLayer& battlefield, int kind, eng::Vec2 position, float scale, int slot) {
+    return eng::adoptCreated(new Enemy(battlefield),
                              [&](Enemy* e) { return e->EnemyInit(kind, position, scale, slot); });
 }
 
@@ -89,17 +93,16 @@ bool Enemy::EnemyInit(int kindGiven, eng::Vec2 position, float scaleGiven, int s
 
     if (isHostage()) {
         hitPoints = 1;
-    } else if (GameLevel_Index == kEndlessLevel) {
-        hitPoints = std::min(Full_DeadNpc / 10 + 1, kEndlessHitPointsCap);
+    } else if (runSettings().level == kEndlessLevel) {
+        hitPoints = std::min(runSettings().endlessKills / 10 + 1, kEndlessHitPointsCap);
     } else {
-        hitPoints = levelEnemyHitPoints(GameLevel_Index);
+        hitPoints = levelEnemyHitPoints(runSettings().level);
     }
     fullHitPoints = hitPoints;
-    if (!isHostage())
-        if (ScreenLayer* battlefield = g_global()->m_pScreenLayer) {
-            ++battlefield->liveEnemies;
-            --battlefield->enemiesToSpawn;
-        }
+    if (!isHostage()) {
+        ++mission_->liveEnemies;
+        --mission_->enemiesToSpawn;
+    }
     scheduleUpdate();
     return true;
 }
@@ -107,7 +110,7 @@ bool Enemy::EnemyInit(int kindGiven, eng::Vec2 position, float scaleGiven, int s
 // --- Per-frame behaviour ------------------------------------------------------------------------
 
 void Enemy::update(float) {
-    if (enterHelp == 1)
+    if (runSettings().helpBeforeFirstMission == 1)
         return;
     --timer;
     sprite->SetDelay(kSpriteExtraDelayMs);
@@ -126,7 +129,7 @@ void Enemy::update(float) {
         }
         if (action == actionBase() + kMove && timer < 1) {
             setSpriteAction(actionBase() + kStand);
-            timer = GameLevel_Index <= kLastEasyLevel ? kEasyLevelWalkPause : randomInt(20, 50);
+            timer = runSettings().level <= kLastEasyLevel ? kEasyLevelWalkPause : randomInt(20, 50);
         }
     }
 
@@ -149,7 +152,7 @@ void Enemy::update(float) {
 }
 
 void Enemy::decide() {
-    if (action != actionBase() + kStand || timer >= 1 || !g_enemySetAI)
+    if (action != actionBase() + kStand || timer >= 1 || !mission_->alerted)
         return;
     const int roll = randomInt(0, 100);
     if (idleFrames > kIdleBeforeFiring) {
@@ -214,14 +217,14 @@ void Enemy::placeHealthBar() {
 // --- Shooting at the player ---------------------------------------------------------------------
 
 void Enemy::npcFire() {
-    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
-    GameLayer* hud = g_global()->m_pGameLayer;
+    ScreenLayer* battlefield = battlefield_;
+    GameLayer* hud = battlefield_->hud();
     if (!battlefield || !hud)
         return;
     if (sprite->GetSequenceIndex() % 2 != 0 || battlefield->hitFlash->opacity() > kHitFlashFireLimit ||
-        hud->playerHealth <= 0)
+        mission_->health <= 0)
         return;
-    if (g_GameDunIndex != 0) {
+    if (mission_->shield != 0) {
         if (randRange(0, 10) > 4) {
             const float x = randRange(100, 700);
             const float y = randRange(310, 320);
@@ -237,15 +240,15 @@ void Enemy::npcFire() {
 }
 
 void Enemy::takeHit() {
-    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
-    GameLayer* hud = g_global()->m_pGameLayer;
+    ScreenLayer* battlefield = battlefield_;
+    GameLayer* hud = battlefield_->hud();
     idleFrames = 0;
     gSoundCreat("npcfire", randomInt(0, 3));
     battlefield->hitFlash->setOpacity(static_cast<uint8_t>(battlefield->hitFlash->opacity() + kHitFlashStep));
 
-    const float damage = static_cast<float>(g_LevelTable[GameLevel_Index][LEVEL_DAMAGE_PERCENT]) / 100.0f;
+    const float damage = static_cast<float>(g_LevelTable[runSettings().level][LEVEL_DAMAGE_PERCENT]) / 100.0f;
     const ArmourHit hit = takeArmourHit(progress_, damage);
-    hud->playerHealth -= hit.healthLost;
+    mission_->health -= hit.healthLost;
     if (hit.renewed)
         if (eng::Node* price = makeTx(kEquipRenewedTx, {150, 420}, 1))
             hud->addChild(price, kHudEffectZ);
@@ -259,7 +262,7 @@ bool Enemy::isCRece(int x, int y, int width, int height, eng::Vec2 p) {
 }
 
 bool Enemy::isHit(int box) {
-    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+    ScreenLayer* battlefield = battlefield_;
     if (!battlefield)
         return false;
     const eng::Rect r = sprite->GetFrameCollideFromIndex(box);
@@ -281,18 +284,18 @@ bool Enemy::isHit(int box) {
 // --- Death --------------------------------------------------------------------------------------
 
 void Enemy::onDeathAnimationEnd() {
-    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+    ScreenLayer* battlefield = battlefield_;
     eng::RefPtr<Enemy> keep(this);
     if (isHostage()) {
-        pauseGameLayer();
-        if (GameLayer* hud = g_global()->m_pGameLayer)
+        pauseGameLayer(*battlefield_);
+        if (GameLayer* hud = battlefield_->hud())
             hud->revivePanel->setVisible(true);
     } else {
-        ++Full_DeadNpc;
+        ++runSettings().endlessKills;
         countKill(progress_);
         if (battlefield)
-            --battlefield->liveEnemies;
-        if (g_creatRzNum > 0)
+            --mission_->liveEnemies;
+        if (mission_->hostages > 0)
             freeHostagesOfSlot();
     }
     if (battlefield) {
@@ -302,7 +305,7 @@ void Enemy::onDeathAnimationEnd() {
 }
 
 void Enemy::freeHostagesOfSlot() {
-    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+    ScreenLayer* battlefield = battlefield_;
     if (!battlefield)
         return;
     std::vector<Enemy*> freed;
@@ -312,6 +315,6 @@ void Enemy::freeHostagesOfSlot() {
     for (Enemy* hostage : freed) {
         battlefield->removeEnemy(hostage);
         countDailyTask(progress_, DailyTask::HostagesFreed);
-        --g_creatRzNum;
+        --mission_->hostages;
     }
 }

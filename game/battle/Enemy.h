@@ -8,12 +8,15 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
+#include "game/battle/Mission.h"
 
 class EnemyHealthBar;
 class SPX_Sprite;
 
 struct SavedProgress;
+class ScreenLayer;
 class Enemy : public eng::Node {
     // What the enemy's hits wear and its death counts.
     SavedProgress& progress_;
@@ -21,7 +24,8 @@ class Enemy : public eng::Node {
 public:
     // Kinds 1, 2, 3 are soldiers; 111, 222, 333 the same soldiers in their second posture; 4 the
     // hostage. Null when the figure's sprite file cannot be loaded.
-    static Enemy* createEnemy(SavedProgress& progress, int kind, eng::Vec2 position, float scale, int slot);
+    // It stands on `battlefield`, which holds it while it lives, and plays in its mission.
+    static Enemy* createEnemy(ScreenLayer& battlefield, int kind, eng::Vec2 position, float scale, int slot);
     bool EnemyInit(int kind, eng::Vec2 position, float scale, int slot);
 
     // Whether the scope's aim point lies in collision box `box` (0 the head, 1 to 3 the body)
@@ -62,7 +66,7 @@ public:
     EnemyHealthBar* healthBar = nullptr; // a child, made by the first hit it stands through
 
 protected:
-    explicit Enemy(SavedProgress& progress) : progress_(progress) {}
+    explicit Enemy(ScreenLayer& battlefield);
 
 private:
     void decide();
@@ -72,4 +76,6 @@ private:
     void freeHostagesOfSlot();
     void takeHit();
     void placeHealthBar();
+    ScreenLayer* battlefield_;
+    eng::RefPtr<Mission> mission_;
 };

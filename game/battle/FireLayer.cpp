@@ -74,22 +74,22 @@ void showFrame(eng::Sprite* sprite, const char* frame) {
 
 } // namespace
 
-FireLayer::FireLayer(SavedProgress& progress) : progress_(progress) {
-    g_global()->m_pFireLayer = this;
+FireLayer::FireLayer(InScene& host, Mission& mission, SavedProgress& progress)
+    : progress_(progress), host_(&host), mission_(&mission) {
     g_shellCatcher = this;
-    combo = 0;
-    combo_sleep = 0;
 }
 
 FireLayer::~FireLayer() {
-    if (g_global()->m_pFireLayer == this)
-        g_global()->m_pFireLayer = nullptr;
+    if (battlefield_)
+        battlefield_->forget(this);
+    if (hud_)
+        hud_->forget(this);
     if (g_shellCatcher == this)
         g_shellCatcher = nullptr;
 }
 
-FireLayer* FireLayer::create(SavedProgress& progress) {
-    return eng::adoptCreated(new FireLayer(progress), [](FireLayer* l) { return l->init(); });
+FireLayer* FireLayer::create(InScene& host, Mission& mission, SavedProgress& progress) {
+    return eng::adoptCreated(new FireLayer(host, mission, progress), [](FireLayer* l) { return l->init(); });
 }
 
 int FireLayer::gunTier() const {
@@ -126,16 +126,17 @@ void FireLayer::update(float) {
     if (breathBar)
         breathBar->setVisible(progress_.aimMode == 0);
     // A combo lapses this many frames after the last kill marker.
-    if (--combo_sleep < 1) {
-        combo = 0;
-        combo_sleep = 0;
+    Combo& combo = mission_->combo;
+    if (--combo.framesLeft < 1) {
+        combo.count = 0;
+        combo.framesLeft = 0;
     }
     stepRecoil();
     stepBreath();
     if (magazine < 1)
         refillMagazine();
     if (shellState == kShellLanded && isVisible()) {
-        if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+        if (ScreenLayer* battlefield = battlefield_)
             showFrame(battlefield->fireButton.get(), "hit_0.png");
         shellState = kShellReady;
     }
@@ -194,7 +195,7 @@ void FireLayer::bt_HuxiDonw() {
         return;
     gSoundCreat("huxi_", 0);
     breathHeld = true;
-    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+    if (ScreenLayer* battlefield = battlefield_)
         showFrame(battlefield->breathButton.get(), "huxi_1.png");
     showCrosshair(true);
 }
@@ -202,7 +203,7 @@ void FireLayer::bt_HuxiDonw() {
 void FireLayer::bt_HuxiUp() {
     if (!isVisible() || progress_.aimMode != 0)
         return;
-    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+    if (ScreenLayer* battlefield = battlefield_)
         showFrame(battlefield->breathButton.get(), "huxi_0.png");
     showCrosshair(false);
     breathHeld = false;
@@ -219,7 +220,7 @@ void FireLayer::bt_FireDown() {
         return;
     const int g = progress_.carriedGun;
     if (progress_.bullets[g] <= 0)
-        if (GameLayer* hud = g_global()->m_pGameLayer)
+        if (GameLayer* hud = hud_)
             hud->onAddZD();
     const bool boltReady = shellState == kShellReady;
     const bool endlessGunLoaded = g == kEndlessGun && progress_.bullets[g] > 0;
@@ -236,20 +237,20 @@ void FireLayer::bt_FireDown() {
 void FireLayer::openRepairDialog(int g) {
     const int cost = static_cast<int>((1.0f - progress_.gunCondition[g]) *
                                       static_cast<float>(g_GunTable[g][GUN_REPAIR_COST]));
-    openToast(g_global()->m_pInScene, std::string(g_sMessage[48]) + ConvertToString(cost), kRepairDialog);
+    openToast(host_, std::string(g_sMessage[48]) + ConvertToString(cost), kRepairDialog);
 }
 
 void FireLayer::fire(int g) {
     shotHit = false;
     removeChildByTag(magazine + kFirstRoundTag - 1);
-    if (!g_enemySetAI) {
+    if (!mission_->alerted) {
         gSoundCreat("s_alarm_", 0);
-        g_enemySetAI = true;
+        mission_->alerted = true;
     }
     ++progress_.shotsFired;
     --magazine;
     --progress_.bullets[g];
-    GameLayer* hud = g_global()->m_pGameLayer;
+    GameLayer* hud = hud_;
     if (hud)
         setNumTag(hud, progress_.bullets[g], GameLayer::kBulletsTag);
 
@@ -266,7 +267,7 @@ void FireLayer::fire(int g) {
     tracer->runAction(
         eng::Sequence::create({eng::DelayTime::create(2 * kTracerSeconds), eng::RemoveSelf::create()}));
 
-    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
+    ScreenLayer* battlefield = battlefield_;
     if (battlefield)
         showFrame(battlefield->fireButton.get(), "hit_1.png");
     recoilFrames = kRecoilFrames;
@@ -299,9 +300,9 @@ void FireLayer::showHitMark() {
 }
 
 void FireLayer::testEnemies(eng::Vec2 aim) {
-    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
-    GameLayer* hud = g_global()->m_pGameLayer;
-    InScene* host = g_global()->m_pInScene;
+    ScreenLayer* battlefield = battlefield_;
+    GameLayer* hud = hud_;
+    InScene* host = host_;
     const int g = progress_.carriedGun;
     // However many figures one shot hits, what it changes is saved in one commit.
     const SaveScope scope;
@@ -320,8 +321,8 @@ void FireLayer::testEnemies(eng::Vec2 aim) {
                     battlefield->killFlash->setOpacity(kKillFlashOpacity);
                 const int marker = head ? EffectSprite::kHeadShot : EffectSprite::kKill;
                 if (host && hud)
-                    if (EffectSprite* e =
-                            EffectSprite::creatEffectSprite(host->frameCache, marker, kMarkerAt, 1))
+                    if (EffectSprite* e = EffectSprite::creatKillMarker(host->frameCache, marker, kMarkerAt,
+                                                                        1, mission_->combo))
                         hud->addChild(e);
             } else if (enemy->hitPoints >= 1) {
                 enemy->showRemainingHealth();
@@ -335,7 +336,7 @@ void FireLayer::testEnemies(eng::Vec2 aim) {
 }
 
 void FireLayer::setCJ() {
-    GameLayer* hud = g_global()->m_pGameLayer;
+    GameLayer* hud = hud_;
     const unsigned raised = awardMedals(progress_);
     for (int i = 0; i < kMedalCount; ++i)
         if (hud && (raised & (1u << i)))

@@ -5,7 +5,9 @@
 // the medal check) and runs the breath model and the combo timeout in both states.
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
+#include "game/battle/Mission.h"
 #include "game/shell/TX.h"
 
 namespace eng {
@@ -14,12 +16,33 @@ class Sprite;
 
 struct SavedProgress;
 
+class InScene;
+class GameLayer;
+class ScreenLayer;
 class FireLayer : public eng::Layer, public ShellCatcher {
     // The progress the screen reads and changes; it outlives every screen.
     SavedProgress& progress_;
 
 public:
-    static FireLayer* create(SavedProgress& progress);
+    // `host`: the mission's host, which owns this layer and outlives it.
+    static FireLayer* create(InScene& host, Mission& mission, SavedProgress& progress);
+    // The mission this layer shows and plays.
+    Mission& mission() const { return *mission_; }
+    // The mission's other layers, as its host wires them; each link is cleared when the layer
+    // at its end goes, so a null link means that layer is gone (the HUD leaves first).
+    GameLayer* hud() const { return hud_; }
+    void connect(ScreenLayer* battlefield, GameLayer* hud) {
+        battlefield_ = battlefield;
+        hud_ = hud;
+    }
+    void forget(const ScreenLayer* battlefield) {
+        if (battlefield_ == battlefield)
+            battlefield_ = nullptr;
+    }
+    void forget(const GameLayer* hud) {
+        if (hud_ == hud)
+            hud_ = nullptr;
+    }
     ~FireLayer() override;
     bool init() override;
 
@@ -63,7 +86,7 @@ public:
     bool shotHit = false;
 
 protected:
-    explicit FireLayer(SavedProgress& progress);
+    FireLayer(InScene& host, Mission& mission, SavedProgress& progress);
 
 private:
     void showCrosshair(bool breathHeldPicture);
@@ -74,4 +97,8 @@ private:
     void testEnemies(eng::Vec2 aim);
     void showHitMark();
     void openRepairDialog(int gun);
+    InScene* host_;
+    ScreenLayer* battlefield_ = nullptr;
+    GameLayer* hud_ = nullptr;
+    eng::RefPtr<Mission> mission_;
 };

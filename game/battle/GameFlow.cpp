@@ -24,6 +24,7 @@
 #include "game/shell/Money.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/TextConvert.h"
@@ -64,37 +65,35 @@ struct HelpAction {
 // --- The one-second clock -----------------------------------------------------------------------
 
 void GameLayer::gameTime(float) {
-    InScene* host = g_global()->m_pInScene;
+    InScene* host = host_;
     if (++helpStep == 0 && host)
-        if (ModeLayer* chooser = ModeLayer::create(progress_))
+        if (ModeLayer* chooser = ModeLayer::create(battlefield_, progress_))
             host->addChild(chooser, kModeChooserZ);
     runHelpStep(helpStep);
     tickClock();
 }
 
 void GameLayer::tickClock() {
-    if (GameLevel_Index == kEndlessLevel) {
-        ++missionClock;
+    if (runSettings().level == kEndlessLevel) {
+        ++mission_->clock;
     } else {
-        --missionClock;
-        if (missionClock >= 0 && missionClock <= kCountdownFrom)
-            gSoundCreat("Ghost_Count_", missionClock);
-        if (missionClock < 1)
-            missionClock = 0;
+        --mission_->clock;
+        if (mission_->clock >= 0 && mission_->clock <= kCountdownFrom)
+            gSoundCreat("Ghost_Count_", mission_->clock);
+        if (mission_->clock < 1)
+            mission_->clock = 0;
     }
-    setClockTag(this, missionClock, kClockTag);
-    int left = Full_DeadNpc;
-    if (GameLevel_Index != kEndlessLevel) {
-        const ScreenLayer* battlefield = g_global()->m_pScreenLayer;
-        left = battlefield ? battlefield->enemiesToSpawn + battlefield->liveEnemies : 0;
-    }
+    setClockTag(this, mission_->clock, kClockTag);
+    int left = runSettings().endlessKills;
+    if (runSettings().level != kEndlessLevel)
+        left = mission_->enemiesToSpawn + mission_->liveEnemies;
     setNumTag(this, left, kEnemiesTag);
 }
 
 void GameLayer::checkClock() {
-    if (GameLevel_Index == kEndlessLevel || missionClock >= 1)
+    if (runSettings().level == kEndlessLevel || mission_->clock >= 1)
         return;
-    missionClock = 0;
+    mission_->clock = 0;
     offerRevive();
 }
 
@@ -104,15 +103,15 @@ void GameLayer::runHelpStep(int step) {
     // Every other mission starts its count past the last step.
     if (step < 1 || step > kLastTiltHelpStep)
         return;
-    auto openScopeAt = [](eng::Vec2 at) {
-        if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+    auto openScopeAt = [this](eng::Vec2 at) {
+        if (ScreenLayer* battlefield = battlefield_)
             battlefield->openCama(at);
     };
-    auto scope = [] { return g_global()->m_pFireLayer; };
+    auto scope = [this] { return scope_; };
     auto firstArrow = [](GameLayer& hud) {
         hud.toast(34);
         hud.removeArrow();
-        if (InScene* host = g_global()->m_pInScene) {
+        if (InScene* host = hud.host_) {
             hud.helpArrow = EffectSprite::creatEffectSprite(host->frameCache, kArrowEffect, {220, 216}, 1);
             if (hud.helpArrow)
                 host->addChild(hud.helpArrow.get(), kArrowZ);
@@ -216,7 +215,7 @@ void GameLayer::runHelpStep(int step) {
 }
 
 void GameLayer::toast(int message) {
-    openToast(g_global()->m_pInScene, g_sMessage[message], kHelpToast);
+    openToast(host_, g_sMessage[message], kHelpToast);
 }
 
 void GameLayer::showArrow(eng::Vec2 at) {
@@ -238,7 +237,7 @@ void GameLayer::removeArrow() {
 }
 
 void GameLayer::moveBattlefieldBy(eng::Vec2 delta, float seconds) {
-    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+    if (ScreenLayer* battlefield = battlefield_)
         battlefield->runAction(eng::MoveTo::create(seconds, battlefield->position() + delta));
 }
 
@@ -247,7 +246,7 @@ void GameLayer::moveBattlefieldBy(eng::Vec2 delta, float seconds) {
 void GameLayer::onPause() {
     gSoundCreat("button_", 0);
     pausePanel->setVisible(true);
-    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+    if (ScreenLayer* battlefield = battlefield_)
         if (battlefield->isScopeOpen())
             battlefield->cammBack();
     eng::Director::instance().pause();
@@ -270,8 +269,8 @@ void GameLayer::onPlay() {
 
 void GameLayer::onMont() {
     gSoundCreat("button_", 0);
-    if (InScene* host = g_global()->m_pInScene)
-        if (ModeLayer* chooser = ModeLayer::create(progress_)) {
+    if (InScene* host = host_)
+        if (ModeLayer* chooser = ModeLayer::create(battlefield_, progress_)) {
             chooser->keepsPause = true;
             host->addChild(chooser, kModeChooserZ);
         }
@@ -279,7 +278,7 @@ void GameLayer::onMont() {
 
 void GameLayer::onHelp() {
     gSoundCreat("button_", 0);
-    if (InScene* host = g_global()->m_pInScene)
+    if (InScene* host = host_)
         if (eng::Node* pages = makeScreen(Screen::HelpPages))
             host->addChild(pages, kHelpPagesZ);
 }
@@ -294,7 +293,7 @@ void GameLayer::onBack() {
 // --- Ends and the revive offer ------------------------------------------------------------------
 
 void GameLayer::endOutOfHealth() {
-    if (GameLevel_Index == kEndlessLevel) {
+    if (runSettings().level == kEndlessLevel) {
         finishWithResult(true);
         return;
     }
@@ -303,20 +302,22 @@ void GameLayer::endOutOfHealth() {
 }
 
 void GameLayer::offerRevive() {
-    pauseGameLayer();
+    if (battlefield_)
+        pauseGameLayer(*battlefield_);
     revivePanel->setVisible(true);
 }
 
 void GameLayer::finishWithResult(bool success) {
     eng::RefPtr<GameLayer> keep(this);
     hudMenu->setVisible(false);
-    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+    if (ScreenLayer* battlefield = battlefield_)
         battlefield->cammBack();
-    pauseGameLayer();
+    if (battlefield_)
+        pauseGameLayer(*battlefield_);
     // The result screen reads the HUD's clock while it is built, so the HUD goes only after.
-    if (InScene* host = g_global()->m_pInScene) {
+    if (InScene* host = host_) {
         if (success) {
-            if (GameSuccessLayer* result = GameSuccessLayer::create(progress_))
+            if (GameSuccessLayer* result = GameSuccessLayer::create(mission_->clock, progress_))
                 host->addChild(result, kSuccessZ);
         } else if (GameOverLayer* result = GameOverLayer::create()) {
             host->addChild(result, kFailureZ);
@@ -330,26 +331,27 @@ void GameLayer::onSim() {
     if (g_getAnyMoney(progress_, kRevivePrice)) {
         simFuHuo();
         g_subMoney(progress_, kRevivePrice);
-    } else if (InScene* host = g_global()->m_pInScene) {
+    } else if (InScene* host = host_) {
         creatNoMoneyEffect(host, host->frameCache);
     }
 }
 
 void GameLayer::simFuHuo() {
-    resumeGameLayer();
+    if (battlefield_)
+        resumeGameLayer(*battlefield_);
     revivePanel->setVisible(false);
-    playerHealth = 1.0f;
-    missionClock += kReviveSeconds;
+    mission_->health = 1.0f;
+    mission_->clock += kReviveSeconds;
 }
 
 void GameLayer::onSimExit() {
     eng::Director::instance().resume();
-    finishWithResult(GameLevel_Index == kEndlessLevel);
+    finishWithResult(runSettings().level == kEndlessLevel);
 }
 
 void GameLayer::onOverBuyGunOk() {
     const int price = static_cast<int>(static_cast<float>(g_GunTable[kOfferedGun][GUN_PRICE]) * 0.8f);
-    openToast(g_global()->m_pInScene, std::string(g_sMessage[26]) + ConvertToString(price), kGunOfferDialog);
+    openToast(host_, std::string(g_sMessage[26]) + ConvertToString(price), kGunOfferDialog);
 }
 
 void GameLayer::onOverBuyGunExit() {

@@ -1,4 +1,5 @@
 #include "game/battle/GameLayer.h"
+#include "game/battle/FireLayer.h"
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/LabelAtlas.h"
@@ -18,6 +19,7 @@
 #include "game/shell/MissionName.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/StarterRifle.h"
@@ -63,37 +65,39 @@ void placeFrame(eng::Node* parent, const char* frame, eng::Vec2 anchor, eng::Vec
 
 } // namespace
 
-GameLayer::GameLayer(SavedProgress& progress) : progress_(progress) {
-    g_global()->m_pGameLayer = this;
-    Full_DeadNpc = 0;
-    helpStep = GameLevel_Index == 0 && progress_.levelStars[0] == 0 ? kFirstHelpStep : kNoHelpStep;
+GameLayer::GameLayer(InScene& host, Mission& mission, SavedProgress& progress)
+    : progress_(progress), host_(&host), mission_(&mission) {
+    runSettings().endlessKills = 0;
+    helpStep = runSettings().level == 0 && progress_.levelStars[0] == 0 ? kFirstHelpStep : kNoHelpStep;
 }
 
 GameLayer::~GameLayer() {
-    if (g_global()->m_pGameLayer == this)
-        g_global()->m_pGameLayer = nullptr;
+    if (battlefield_)
+        battlefield_->forget(this);
+    if (scope_)
+        scope_->forget(this);
 }
 
-GameLayer* GameLayer::create(SavedProgress& progress) {
-    return eng::adoptCreated(new GameLayer(progress), [](GameLayer* l) { return l->init(); });
+GameLayer* GameLayer::create(InScene& host, Mission& mission, SavedProgress& progress) {
+    return eng::adoptCreated(new GameLayer(host, mission, progress), [](GameLayer* l) { return l->init(); });
 }
 
 bool GameLayer::init() {
     if (!Layer::init())
         return false;
-    playerHealth = 1.0f;
-    if (GameLevel_Index == kEndlessLevel)
-        missionClock = kEndlessStartSeconds;
-    else if (GameLevel_Index == 0)
-        missionClock = kFirstMissionSeconds;
+    mission_->health = 1.0f;
+    if (runSettings().level == kEndlessLevel)
+        mission_->clock = kEndlessStartSeconds;
+    else if (runSettings().level == 0)
+        mission_->clock = kFirstMissionSeconds;
     else
-        missionClock = 6 * levelEnemyTotal(GameLevel_Index) + 25;
+        mission_->clock = 6 * levelEnemyTotal(runSettings().level) + 25;
 
     buildHud();
     buildNumbers();
     buildPausePanel();
     buildRevivePanel();
-    if (GameLevel_Index == kEndlessLevel)
+    if (runSettings().level == kEndlessLevel)
         buildScorePanel();
 
     setKeypadEnabled(true);
@@ -119,7 +123,7 @@ void GameLayer::buildHud() {
          {Plate{"ui_hp.png", {90, 479}}, Plate{"ui_time.png", {270, 475}}, Plate{"ui_score.png", {435, 475}}})
         placeFrame(this, p.frame, {0, 1}, p.at);
     buildBars();
-    addMissionName(this, GameLevel_Index, {230, 435}, 16);
+    addMissionName(this, runSettings().level, {230, 435}, 16);
 
     shieldToggle = thumbSized(eng::MenuItemToggle::create(
         {eng::MenuItemImage::createWithFrameNames("ui_dun_1.png", "ui_dun_1.png"),
@@ -183,8 +187,8 @@ void GameLayer::buildBars() {
 }
 
 void GameLayer::buildNumbers() {
-    drawNum(this, missionClock, 0.8f, {360, 470}, kClockTag);
-    setClockTag(this, missionClock, kClockTag);
+    drawNum(this, mission_->clock, 0.8f, {360, 470}, kClockTag);
+    setClockTag(this, mission_->clock, kClockTag);
     drawNum(this, progress_.bullets[progress_.carriedGun], 0.8f, {640, 470}, kBulletsTag);
     drawNum(this, progress_.medkits, 0.6f, {770, 450}, kMedKitsTag);
     drawNum(this, 0, 0.8f, {525, 470}, kEnemiesTag);
@@ -193,13 +197,13 @@ void GameLayer::buildNumbers() {
 // --- Per-frame rules ----------------------------------------------------------------------------
 
 void GameLayer::update(float) {
-    if (GameLevel_Index == kEndlessLevel)
+    if (runSettings().level == kEndlessLevel)
         updateEndlessScore();
     regenerateBehindShield();
     setNumTag(this, progress_.medkits, kMedKitsTag);
     showHealth();
-    if (playerHealth <= 0) {
-        playerHealth = 0;
+    if (mission_->health <= 0) {
+        mission_->health = 0;
         if (progress_.medkits >= 1)
             onHp();
         else
@@ -210,41 +214,41 @@ void GameLayer::update(float) {
 }
 
 void GameLayer::updateEndlessScore() {
-    const float kills = static_cast<float>(Full_DeadNpc);
-    Full_Score = static_cast<int>(kills / static_cast<float>(missionClock) * kills * 100);
+    const float kills = static_cast<float>(runSettings().endlessKills);
+    runSettings().endlessScore = static_cast<int>(kills / static_cast<float>(mission_->clock) * kills * 100);
     if (scoreLabel)
-        scoreLabel->setString(std::to_string(Full_Score));
+        scoreLabel->setString(std::to_string(runSettings().endlessScore));
 }
 
 void GameLayer::regenerateBehindShield() {
-    if (g_GameDunIndex != 1)
+    if (mission_->shield != 1)
         return;
     if (++shieldTicks <= kRegenFrames)
         return;
-    playerHealth += kRegenStep;
-    if (playerHealth < 1.0f) {
-        if (InScene* host = g_global()->m_pInScene)
+    mission_->health += kRegenStep;
+    if (mission_->health < 1.0f) {
+        if (InScene* host = host_)
             if (EffectSprite* pulse =
                     EffectSprite::creatEffectSprite(host->frameCache, kHealPulseEffect, {400, 240}, 1))
                 addChild(pulse);
     } else {
-        playerHealth = 1.0f;
+        mission_->health = 1.0f;
     }
     shieldTicks = 0;
 }
 
 void GameLayer::showHealth() {
-    if (playerHealth <= 0)
+    if (mission_->health <= 0)
         return;
-    healthBar->setTextureRect({0, 0, playerHealth * kBarWidth, kBarHeight});
-    if (playerHealth < kLowHealth) {
+    healthBar->setTextureRect({0, 0, mission_->health * kBarWidth, kBarHeight});
+    if (mission_->health < kLowHealth) {
         if (++heartbeatTicks > kHeartbeatFrames) {
             gSoundCreat("xintiao_", 0);
             heartbeatTicks = 0;
         }
     }
-    if (playerHealth <= kShieldHintHealth && progress_.shieldHintShown == 0) {
-        if (InScene* host = g_global()->m_pInScene)
+    if (mission_->health <= kShieldHintHealth && progress_.shieldHintShown == 0) {
+        if (InScene* host = host_)
             if (EffectSprite* hint =
                     EffectSprite::creatEffectSprite(host->frameCache, kShieldHintEffect, {400, 160}, 1))
                 addChild(hint);
@@ -264,27 +268,27 @@ void GameLayer::showEquipment() {
 // --- Buttons ------------------------------------------------------------------------------------
 
 void GameLayer::onDun() {
-    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+    if (ScreenLayer* battlefield = battlefield_)
         battlefield->cammBack();
     shieldSprite->stopAllActions();
-    if (g_GameDunIndex == 0) {
+    if (mission_->shield == 0) {
         gSoundCreat("fy_", 1);
         shieldSprite->runAction(eng::MoveTo::create(kShieldMoveSeconds, kShieldUp));
         shieldTicks = 0;
-        g_GameDunIndex = 1;
+        mission_->shield = 1;
     } else {
         gSoundCreat("fy_", 0);
         shieldSprite->runAction(eng::MoveTo::create(kShieldMoveSeconds, kShieldDown));
-        g_GameDunIndex = 0;
+        mission_->shield = 0;
     }
 }
 
 void GameLayer::onHp() {
     gSoundCreat("button_", 0);
-    if (progress_.medkits <= 0 || playerHealth >= 1.0f)
+    if (progress_.medkits <= 0 || mission_->health >= 1.0f)
         return;
     countDailyTask(progress_, DailyTask::MedKits);
-    playerHealth = 1.0f;
+    mission_->health = 1.0f;
     healthBar->setTextureRect({0, 0, kBarWidth, kBarHeight});
     --progress_.medkits;
 }
@@ -292,7 +296,7 @@ void GameLayer::onHp() {
 void GameLayer::onAddZD() {
     gSoundCreat("weixiu_", 0);
     const int price = missionPackPrice(progress_.carriedGun);
-    InScene* host = g_global()->m_pInScene;
+    InScene* host = host_;
     if (g_getAnyMoney(progress_, price)) {
         progress_.bullets[progress_.carriedGun] += kAmmoPack;
         setNumTag(this, progress_.bullets[progress_.carriedGun], kBulletsTag);

@@ -8,6 +8,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
+#include "game/battle/Mission.h"
 
 namespace eng {
 class LabelAtlas;
@@ -22,12 +23,32 @@ class EffectSprite;
 
 struct SavedProgress;
 
+class InScene;
+class FireLayer;
+class ScreenLayer;
 class GameLayer : public eng::Layer {
     // The progress the screen reads and changes; it outlives every screen.
     SavedProgress& progress_;
 
 public:
-    static GameLayer* create(SavedProgress& progress);
+    // `host`: the mission's host, which owns this layer and outlives it.
+    static GameLayer* create(InScene& host, Mission& mission, SavedProgress& progress);
+    // The mission this layer shows and plays.
+    Mission& mission() const { return *mission_; }
+    // The mission's other layers, as its host wires them; each link is cleared when the layer
+    // at its end goes, so a null link means that layer is gone (the HUD leaves first).
+    void connect(ScreenLayer* battlefield, FireLayer* scope) {
+        battlefield_ = battlefield;
+        scope_ = scope;
+    }
+    void forget(const ScreenLayer* battlefield) {
+        if (battlefield_ == battlefield)
+            battlefield_ = nullptr;
+    }
+    void forget(const FireLayer* scope) {
+        if (scope_ == scope)
+            scope_ = nullptr;
+    }
     ~GameLayer() override;
     bool init() override;
 
@@ -77,9 +98,7 @@ public:
     static constexpr int kRevivePrice = 5000;
 
     eng::Sprite* shieldSprite = nullptr;
-    float playerHealth = 0;
     int shieldTicks = 0;
-    int missionClock = 0;
     int heartbeatTicks = 0;
     eng::SpriteBatchNode* barBatch = nullptr;
     eng::Sprite* healthBar = nullptr;
@@ -97,7 +116,7 @@ public:
     int helpStep = 0;
 
 protected:
-    explicit GameLayer(SavedProgress& progress);
+    GameLayer(InScene& host, Mission& mission, SavedProgress& progress);
 
 private:
     void buildHud();
@@ -119,4 +138,8 @@ private:
     void moveBattlefieldBy(eng::Vec2 delta, float seconds);
     // Freezes the mission, puts up a result screen and removes the HUD.
     void finishWithResult(bool success);
+    InScene* host_;
+    ScreenLayer* battlefield_ = nullptr;
+    FireLayer* scope_ = nullptr;
+    eng::RefPtr<Mission> mission_;
 };

@@ -3,5 +3,9 @@
 // (result screens, dialogs, the revive offer's buttons) keep running.
 #pragma once
 
-void pauseGameLayer();
-void resumeGameLayer();
+class ScreenLayer;
+
+// The mission of `battlefield`: it, its enemies and the HUD and scope view it is linked to (a
+// layer already gone is left out).
+void pauseGameLayer(ScreenLayer& battlefield);
+void resumeGameLayer(ScreenLayer& battlefield);

@@ -5,7 +5,6 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/BattleLinks.h"
-#include "game/battle/GameLayer.h"
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/Feats.h"
 #include "game/shell/GameMessages.h"
@@ -13,6 +12,7 @@
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 
@@ -48,17 +48,13 @@ constexpr float kScoreNotesEnd = 172; // before the endless scores at 180
 constexpr const char* kNumberFontPage = "futura-48.png";
 } // namespace
 
-GameSuccessLayer::GameSuccessLayer(SavedProgress& progress) : progress_(progress) {
-    g_global()->m_pGameSuccessLayer = this;
-}
+GameSuccessLayer::GameSuccessLayer(int clock, SavedProgress& progress) : progress_(progress), clock_(clock) {}
 
-GameSuccessLayer::~GameSuccessLayer() {
-    if (g_global()->m_pGameSuccessLayer == this)
-        g_global()->m_pGameSuccessLayer = nullptr;
-}
+GameSuccessLayer::~GameSuccessLayer() {}
 
-GameSuccessLayer* GameSuccessLayer::create(SavedProgress& progress) {
-    return eng::adoptCreated(new GameSuccessLayer(progress), [](GameSuccessLayer* l) { return l->init(); });
+GameSuccessLayer* GameSuccessLayer::create(int clock, SavedProgress& progress) {
+    return eng::adoptCreated(new GameSuccessLayer(clock, progress),
+                             [](GameSuccessLayer* l) { return l->init(); });
 }
 
 void GameSuccessLayer::loadAhead() {
@@ -69,16 +65,16 @@ bool GameSuccessLayer::init() {
     if (!Layer::init())
         return false;
     openScreen();
-    const int level = GameLevel_Index;
+    const int level = runSettings().level;
     const int starsBefore = std::clamp(progress_.levelStars[level], 0, kLevelNpcRows - 1);
     const bool endless = level == kEndlessLevel;
 
     // The pay, the stars, the unlock and the task count are saved in one commit.
     const SaveScope scope;
     if (endless) {
-        money = static_cast<int>(static_cast<float>(Full_DeadNpc) * 50 * 1.5f);
+        money = static_cast<int>(static_cast<float>(runSettings().endlessKills) * 50 * 1.5f);
         g_addMoney(progress_, money);
-        ammunition = 2 * Full_DeadNpc;
+        ammunition = 2 * runSettings().endlessKills;
     } else {
         const int total = g_LevelNpcTable[level][starsBefore][0];
         if (starsBefore <= 2) {
@@ -96,12 +92,12 @@ bool GameSuccessLayer::init() {
     titleSprite = landTitle("s_dk.png", {661, 296}, "success_");
     addChild(titleSprite);
     // An endless run is never won: it ends, and the screen says so, with the score it made.
-    const bool newBest = endless && progress_.endlessBestScore < Full_Score;
+    const bool newBest = endless && progress_.endlessBestScore < runSettings().endlessScore;
     const char* captionFrame = !endless ? "o_success.png" : newBest ? "o_success_1.png" : "o_run_over.png";
     eng::Sprite* caption = eng::Sprite::createWithSpriteFrameName(captionFrame);
     caption->setPosition({150, 150});
     titleSprite->addChild(caption);
-    writeOnRibbon(endless ? "得分 " + std::to_string(Full_Score) : std::string("胜利"));
+    writeOnRibbon(endless ? "得分 " + std::to_string(runSettings().endlessScore) : std::string("胜利"));
 
     if (endless)
         payEndless(level);
@@ -111,11 +107,10 @@ bool GameSuccessLayer::init() {
     if (level <= kLastCampaignLevel && progress_.levelStars[level] > 0)
         progress_.levelLocked[level + 1] = 0;
 
-    const GameLayer* hud = g_global()->m_pGameLayer;
     drawNumS(this, ammunition, kNumberScale, {440, 238}, eng::kNoTag);
     drawNumS(this, money, kNumberScale, {440, 295}, eng::kNoTag);
     drawNumS(this, 0, kNumberScale, {180, 240}, kClockTag);
-    setClockTag(this, hud ? hud->missionClock : 0, kClockTag);
+    setClockTag(this, clock_, kClockTag);
     noteNumber(endless ? "用时" : "剩余时间", {kLeftNotesEnd, 228});
     noteNumber("弹药", {kRightNotesEnd, 228});
     noteNumber("钞票", {kRightNotesEnd, 285});
@@ -131,14 +126,14 @@ void GameSuccessLayer::payEndless(int) {
         {bottomButton("bank_level.png", "bank_level_1.png", [this] { onBack(); }, {400, 50})});
     buttonMenu->setPosition({0, 0});
     addChild(buttonMenu);
-    drawNumS(this, Full_Score, kNumberScale, {180, 295}, eng::kNoTag);
+    drawNumS(this, runSettings().endlessScore, kNumberScale, {180, 295}, eng::kNoTag);
     drawNumS(this, progress_.endlessBestScore, kNumberScale, {180, 360}, eng::kNoTag);
-    drawNumS(this, Full_DeadNpc, kNumberScale, {440, 360}, eng::kNoTag);
+    drawNumS(this, runSettings().endlessKills, kNumberScale, {440, 360}, eng::kNoTag);
     noteNumber(g_sMessage[41], {kScoreNotesEnd, 285});
     noteNumber(g_sMessage[40], {kScoreNotesEnd, 350});
     noteNumber("击毙", {kRightNotesEnd, 350});
-    if (progress_.endlessBestScore < Full_Score)
-        progress_.endlessBestScore = Full_Score;
+    if (progress_.endlessBestScore < runSettings().endlessScore)
+        progress_.endlessBestScore = runSettings().endlessScore;
 }
 
 void GameSuccessLayer::payCampaign(int level, int starsBefore) {
@@ -207,9 +202,9 @@ void GameSuccessLayer::onBack() {
 
 void GameSuccessLayer::onNext() {
     gSoundCreat("button_", 0);
-    const int level = GameLevel_Index;
+    const int level = runSettings().level;
     if (progress_.levelStars[level] > 2)
-        GameLevel_Index = level + 1;
+        runSettings().level = level + 1;
     leaveMissionTo(FrontEndScreen::Hub);
     removeFromParent(true);
 }

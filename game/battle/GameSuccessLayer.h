@@ -22,7 +22,8 @@ class GameSuccessLayer : public ResultLayer {
     SavedProgress& progress_;
 
 public:
-    static GameSuccessLayer* create(SavedProgress& progress);
+    // `clock`: the mission's clock as it stopped, shown as the time left (or taken, when endless).
+    static GameSuccessLayer* create(int clock, SavedProgress& progress);
     // Has the loader bring in what the screen draws that the mission does not hold (the page of
     // its numbers' font), so that the frame it opens in decodes and uploads nothing.
     static void loadAhead();
@@ -38,7 +39,7 @@ public:
     eng::Menu* buttonMenu = nullptr;
 
 protected:
-    explicit GameSuccessLayer(SavedProgress& progress);
+    GameSuccessLayer(int clock, SavedProgress& progress);
 
 private:
     void payEndless(int level);
@@ -52,4 +53,5 @@ private:
 
     int money = 0;
     int ammunition = 0;
+    int clock_ = 0;
 };

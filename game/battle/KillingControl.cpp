@@ -2,7 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "game/battle/GameLayer.h"
-#include "game/shell/Global.h"
+#include "game/battle/ScreenLayer.h"
 
 KillingControl::~KillingControl() {
     eng::Director::instance().touchDispatcher().removeReceiver(
@@ -31,7 +31,7 @@ bool KillingControl::containsTouchLocation(const eng::Touch& touch) const {
     return rect().contains(local);
 }
 
-bool KillingControl::mayAct() {
-    const GameLayer* hud = g_global()->m_pGameLayer;
+bool KillingControl::mayAct() const {
+    const GameLayer* hud = battlefield->hud();
     return hud && !hud->isHelpRunning();
 }

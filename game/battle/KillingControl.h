@@ -6,6 +6,8 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Sprite.h"
 
+class ScreenLayer;
+
 class KillingControl : public eng::Sprite, public eng::TargetedTouchReceiver {
 public:
     static constexpr int kTouchPriority = -1;
@@ -20,11 +22,15 @@ public:
 
 protected:
     KillingControl() = default;
+    // The battlefield that made the control, whose scope it works and whose HUD says when.
+    ScreenLayer* battlefield = nullptr;
     ~KillingControl() override;
     // The controls act only once the first mission's demonstration is over.
-    static bool mayAct();
+    bool mayAct() const;
 
-    template <class T> static T* createFromFrame(T* control, eng::SpriteFrame* frame) {
+    template <class T>
+    static T* createFromFrame(T* control, eng::SpriteFrame* frame, ScreenLayer& battlefield) {
+        control->battlefield = &battlefield;
         return eng::adoptCreated(control, [frame](T* c) { return c->initWithSpriteFrame(frame); });
     }
 };

@@ -5,7 +5,7 @@
 
 class KillingLight : public KillingControl {
 public:
-    static KillingLight* KillingLightWithBatchNode(eng::SpriteFrame* frame);
+    static KillingLight* KillingLightWithBatchNode(eng::SpriteFrame* frame, ScreenLayer& battlefield);
 
     bool touchBegan(eng::Touch& touch) override;
     void touchEnded(eng::Touch& touch) override;

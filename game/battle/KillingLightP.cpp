@@ -1,17 +1,15 @@
 #include "game/battle/KillingLightP.h"
 
 #include "game/battle/ScreenLayer.h"
-#include "game/shell/Global.h"
 
-KillingLightP* KillingLightP::KillingLightWithBatchNode(eng::SpriteFrame* frame) {
-    return createFromFrame(new KillingLightP, frame);
+KillingLightP* KillingLightP::KillingLightWithBatchNode(eng::SpriteFrame* frame, ScreenLayer& battlefield) {
+    return createFromFrame(new KillingLightP, frame, battlefield);
 }
 
 bool KillingLightP::touchBegan(eng::Touch& touch) {
     const eng::Vec2 at = touch.location;
     if (!(at.x < kAreaWidth && at.y < kAreaHeight))
         return false;
-    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
     if (mayAct() && battlefield) {
         touchStartX = static_cast<int>(at.x);
         touchStartY = static_cast<int>(at.y);
@@ -23,7 +21,6 @@ bool KillingLightP::touchBegan(eng::Touch& touch) {
 }
 
 void KillingLightP::touchMoved(eng::Touch& touch) {
-    ScreenLayer* battlefield = g_global()->m_pScreenLayer;
     if (!dragging || !battlefield)
         return;
     const eng::Vec2 at = touch.location;

@@ -7,7 +7,7 @@
 
 class KillingLightP : public KillingControl {
 public:
-    static KillingLightP* KillingLightWithBatchNode(eng::SpriteFrame* frame);
+    static KillingLightP* KillingLightWithBatchNode(eng::SpriteFrame* frame, ScreenLayer& battlefield);
 
     bool touchBegan(eng::Touch& touch) override;
     void touchMoved(eng::Touch& touch) override;

@@ -1,17 +1,17 @@
 #include "game/battle/KillingLightS.h"
 
 #include "game/battle/FireLayer.h"
-#include "game/shell/Global.h"
+#include "game/battle/ScreenLayer.h"
 
-KillingLightS* KillingLightS::KillingLightWithBatchNode(eng::SpriteFrame* frame) {
-    return createFromFrame(new KillingLightS, frame);
+KillingLightS* KillingLightS::KillingLightWithBatchNode(eng::SpriteFrame* frame, ScreenLayer& battlefield) {
+    return createFromFrame(new KillingLightS, frame, battlefield);
 }
 
 bool KillingLightS::touchBegan(eng::Touch& touch) {
     if (!containsTouchLocation(touch))
         return false;
     if (mayAct())
-        if (FireLayer* scope = g_global()->m_pFireLayer)
+        if (FireLayer* scope = battlefield->scope())
             scope->bt_FireDown();
     return true;
 }

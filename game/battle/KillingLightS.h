@@ -5,7 +5,7 @@
 
 class KillingLightS : public KillingControl {
 public:
-    static KillingLightS* KillingLightWithBatchNode(eng::SpriteFrame* frame);
+    static KillingLightS* KillingLightWithBatchNode(eng::SpriteFrame* frame, ScreenLayer& battlefield);
 
     bool touchBegan(eng::Touch& touch) override;
 

@@ -1,34 +1,38 @@
 #include "game/battle/MissionDump.h"
 
-#include "game/battle/BattleState.h"
+#include "engine/core/Director.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/FireLayer.h"
 #include "game/battle/GameLayer.h"
+#include "game/battle/Mission.h"
+#include "game/battle/MissionLayers.h"
 #include "game/battle/ScreenLayer.h"
-#include "game/shell/Global.h"
+#include "game/shell/InScene.h"
 #include "game/spx/SPX_Sprite.h"
 
 eng::Json missionStateEntries() {
     eng::Json json = eng::Json::object();
-    json["g_enemySetAI"] = g_enemySetAI;
-    json["g_GameDunIndex"] = g_GameDunIndex;
-    json["g_creatRzNum"] = g_creatRzNum;
-    const Global* g = g_global();
-    if (const GameLayer* hud = g->m_pGameLayer) {
-        json["playerHealth"] = static_cast<double>(hud->playerHealth);
-        json["missionClock"] = hud->missionClock;
+    const auto* host = dynamic_cast<const InScene*>(eng::Director::instance().runningScene());
+    const Mission* mission = host ? missionOf(*host) : nullptr;
+    json["g_enemySetAI"] = mission && mission->alerted;
+    json["g_GameDunIndex"] = mission ? mission->shield : 0;
+    json["g_creatRzNum"] = mission ? mission->hostages : 0;
+    const ScreenLayer* battlefield = battlefieldOn(host);
+    if (const GameLayer* hud = battlefield ? battlefield->hud() : nullptr) {
+        json["playerHealth"] = static_cast<double>(hud->mission().health);
+        json["missionClock"] = hud->mission().clock;
         json["helpStep"] = hud->helpStep;
         json["revivePanel"] = hud->revivePanel && hud->revivePanel->isVisible();
         json["pausePanel"] = hud->pausePanel && hud->pausePanel->isVisible();
     }
-    if (const FireLayer* scope = g->m_pFireLayer) {
+    if (const FireLayer* scope = battlefield ? battlefield->scope() : nullptr) {
         json["scopeOpen"] = scope->isVisible();
         json["shellState"] = scope->shellState;
         json["breathHeld"] = scope->breathHeld;
     }
-    if (const ScreenLayer* field = g->m_pScreenLayer) {
-        json["liveEnemies"] = field->liveEnemies;
-        json["enemiesToSpawn"] = field->enemiesToSpawn;
+    if (const ScreenLayer* field = battlefield) {
+        json["liveEnemies"] = field->mission().liveEnemies;
+        json["enemiesToSpawn"] = field->mission().enemiesToSpawn;
         // Where the view over the battlefield stands: sliding and tilting move it.
         json["fieldX"] = static_cast<double>(field->position().x);
         json["fieldY"] = static_cast<double>(field->position().y);

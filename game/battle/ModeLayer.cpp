@@ -18,17 +18,10 @@ constexpr float kBlockerScale = 2000;
 constexpr uint8_t kDimOpacity = 160;
 } // namespace
 
-ModeLayer::ModeLayer(SavedProgress& progress) : progress_(progress) {
-    g_global()->m_pModeLayer = this;
-}
+ModeLayer::~ModeLayer() = default;
 
-ModeLayer::~ModeLayer() {
-    if (g_global()->m_pModeLayer == this)
-        g_global()->m_pModeLayer = nullptr;
-}
-
-ModeLayer* ModeLayer::create(SavedProgress& progress) {
-    return eng::adoptCreated(new ModeLayer(progress), [](ModeLayer* l) { return l->init(); });
+ModeLayer* ModeLayer::create(ScreenLayer* battlefield, SavedProgress& progress) {
+    return eng::adoptCreated(new ModeLayer(battlefield, progress), [](ModeLayer* l) { return l->init(); });
 }
 
 bool ModeLayer::init() {
@@ -76,7 +69,7 @@ void ModeLayer::choose(int mode) {
     gSoundCreat("button_", 0);
     progress_.aimMode = mode;
     saveData(progress_); // the next launch aims the same way
-    if (ScreenLayer* battlefield = g_global()->m_pScreenLayer)
+    if (ScreenLayer* battlefield = battlefield_)
         battlefield->setAccelerometerEnabled(mode == kTilt);
     removeFromParent(true);
 }

@@ -12,12 +12,14 @@ class Sprite;
 
 struct SavedProgress;
 
+class ScreenLayer;
 class ModeLayer : public eng::Layer {
     // The progress the screen reads and changes; it outlives every screen.
     SavedProgress& progress_;
 
 public:
-    static ModeLayer* create(SavedProgress& progress);
+    // `battlefield`: the mission's, whose tilt input the choice switches (null: none to switch).
+    static ModeLayer* create(ScreenLayer* battlefield, SavedProgress& progress);
     ~ModeLayer() override;
     bool init() override;
 
@@ -37,8 +39,10 @@ public:
     bool keepsPause = false;
 
 protected:
-    explicit ModeLayer(SavedProgress& progress);
+    ModeLayer(ScreenLayer* battlefield, SavedProgress& progress)
+        : progress_(progress), battlefield_(battlefield) {}
 
 private:
+    ScreenLayer* battlefield_;
     void choose(int mode);
 };

@@ -20,6 +20,7 @@
 #include "game/shell/InScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/spx/SPX_Sprite.h"
@@ -59,32 +60,32 @@ constexpr int kFirstMissionPoints[] = {2, 12};
 
 } // namespace
 
-ScreenLayer::ScreenLayer(SavedProgress& progress) : progress_(progress) {
-    g_global()->m_pScreenLayer = this;
-    g_enemySetAI = false;
-    g_GameDunIndex = 0;
-    g_creatRzNum = 0;
-    enemiesToSpawn = levelEnemyTotal(GameLevel_Index);
+ScreenLayer::ScreenLayer(InScene& host, Mission& mission, SavedProgress& progress)
+    : progress_(progress), host_(&host), mission_(&mission) {
+    mission_->enemiesToSpawn = levelEnemyTotal(runSettings().level);
     slotOwner.fill(-1);
     frameCache = &eng::SpriteFrameCache::instance();
     frameCache->addSpriteFramesWithFile("game_ui.plist");
     if (progress_.musicMuted != 1)
-        creatMusic(g_LevelTable[GameLevel_Index][LEVEL_MUSIC]);
+        creatMusic(g_LevelTable[runSettings().level][LEVEL_MUSIC]);
 }
 
 ScreenLayer::~ScreenLayer() {
+    if (scope_)
+        scope_->forget(this);
+    if (hud_)
+        hud_->forget(this);
     enemies.clear();
     removeAllChildren(true);
-    if (g_global()->m_pScreenLayer == this)
-        g_global()->m_pScreenLayer = nullptr;
 }
 
-ScreenLayer* ScreenLayer::create(SavedProgress& progress) {
-    return eng::adoptCreated(new ScreenLayer(progress), [](ScreenLayer* l) { return l->init(); });
+ScreenLayer* ScreenLayer::create(InScene& host, Mission& mission, SavedProgress& progress) {
+    return eng::adoptCreated(new ScreenLayer(host, mission, progress),
+                             [](ScreenLayer* l) { return l->init(); });
 }
 
 int ScreenLayer::mapIndex() {
-    return g_LevelTable[GameLevel_Index][LEVEL_MAP];
+    return g_LevelTable[runSettings().level][LEVEL_MAP];
 }
 
 bool ScreenLayer::init() {
@@ -129,7 +130,7 @@ bool ScreenLayer::init() {
     schedule(
         "sayPeople", [this](float) { sayPeople(); }, kVoiceInterval);
 
-    if (GameLevel_Index == 0 && progress_.levelStars[0] == 0 && enemiesToSpawn > 0) {
+    if (runSettings().level == 0 && progress_.levelStars[0] == 0 && mission_->enemiesToSpawn > 0) {
         spawnFirstMissionPair();
     } else {
         for (int i = 0; i < 3; ++i)
@@ -153,7 +154,7 @@ void ScreenLayer::spawnFirstMissionPair() {
 }
 
 bool ScreenLayer::spawnEnemy(int kind, eng::Vec2 at, float scale, int slot, int zOrder) {
-    Enemy* enemy = Enemy::createEnemy(progress_, kind, at, scale, slot);
+    Enemy* enemy = Enemy::createEnemy(*this, kind, at, scale, slot);
     if (!enemy)
         return false;
     addChild(enemy, zOrder);
@@ -168,12 +169,12 @@ void ScreenLayer::removeEnemy(Enemy* enemy) {
 }
 
 bool ScreenLayer::isScopeOpen() const {
-    const FireLayer* scope = g_global()->m_pFireLayer;
+    const FireLayer* scope = scope_;
     return scope && scope->isVisible();
 }
 
-bool ScreenLayer::helpSequenceOver() {
-    const GameLayer* hud = g_global()->m_pGameLayer;
+bool ScreenLayer::helpSequenceOver() const {
+    const GameLayer* hud = hud_;
     return hud && !hud->isHelpRunning();
 }
 
@@ -186,7 +187,7 @@ bool ScreenLayer::isGenerated(int slot) {
 void ScreenLayer::creatNpcZL() {
     const bool freeSlotExists = std::any_of(slotOwner.begin(), slotOwner.end(), [](int s) { return s < 0; });
     // With every slot taken the draw below could never end; the spawn waits for a free one.
-    if (enemiesToSpawn >= 1 && freeSlotExists) {
+    if (mission_->enemiesToSpawn >= 1 && freeSlotExists) {
         int slot = 0;
         do {
             slot = static_cast<int>(randRange(0, kSpawnSlots - 1));
@@ -199,11 +200,11 @@ void ScreenLayer::creatNpcZL() {
         if (!spawnEnemy(static_cast<int>(p.kind), at, scale, slot, 0)) {
             // A figure that cannot be made leaves its point free for the next spawn.
             slotOwner[static_cast<size_t>(slot)] = -1;
-        } else if (p.kind < kStandingKindLimit && g_creatRzNum == 0 &&
-                   randRange(0, 100) < kHostageChancePercent && GameLevel_Index != 0) {
+        } else if (p.kind < kStandingKindLimit && mission_->hostages == 0 &&
+                   randRange(0, 100) < kHostageChancePercent && runSettings().level != 0) {
             // One point lower than its soldier, so that it draws over it.
             if (spawnEnemy(Enemy::kHostageKind, {at.x, at.y - 1}, scale, slot, 0))
-                g_creatRzNum += 1;
+                mission_->hostages += 1;
         }
     }
     EnemyZ();
@@ -232,7 +233,7 @@ void ScreenLayer::update(float) {
         killFlash->runAction(fade);
     }
 
-    if (g_enemySetAI && liveEnemies < kMaxLiveSoldiers) {
+    if (mission_->alerted && mission_->liveEnemies < kMaxLiveSoldiers) {
         if (++spawnTimer > kSpawnEveryFrames) {
             creatNpcZL();
             spawnTimer = 0;
@@ -250,7 +251,7 @@ void ScreenLayer::update(float) {
 }
 
 void ScreenLayer::checkWin() {
-    if (enemiesToSpawn >= 1)
+    if (mission_->enemiesToSpawn >= 1)
         return;
     // The last soldiers are falling: the success screen follows their fall, time enough for
     // its pictures to come in.
@@ -260,22 +261,22 @@ void ScreenLayer::checkWin() {
         successLoadedAhead = true;
         GameSuccessLayer::loadAhead();
     }
-    if (liveEnemies >= 1)
+    if (mission_->liveEnemies >= 1)
         return;
     // The same counter as the spawn rhythm, so once alerted it grows by two a frame here.
     if (++spawnTimer <= kWinDelay)
         return;
     cammBack();
-    pauseGameLayer();
-    if (InScene* host = g_global()->m_pInScene)
-        if (GameSuccessLayer* result = GameSuccessLayer::create(progress_))
+    pauseGameLayer(*this);
+    if (InScene* host = host_)
+        if (GameSuccessLayer* result = GameSuccessLayer::create(mission_->clock, progress_))
             host->addChild(result, kResultZ);
     spawnTimer = 0;
 }
 
 void ScreenLayer::moveWithTilt() {
     if (progress_.aimMode == 0) {
-        const FireLayer* scope = g_global()->m_pFireLayer;
+        const FireLayer* scope = scope_;
         const float slow = scope && scope->breathHeld ? kBreathHeldSlowdown : 1;
         setPosition(positionX() - tiltX / slow, positionY() - tiltY / slow);
     }
@@ -324,9 +325,9 @@ void ScreenLayer::didAccelerate(const eng::Acceleration& reading) {
 // --- The scope ----------------------------------------------------------------------------------
 
 void ScreenLayer::openCama(eng::Vec2 point) {
-    if (g_GameDunIndex != 0)
+    if (mission_->shield != 0)
         return;
-    FireLayer* scope = g_global()->m_pFireLayer;
+    FireLayer* scope = scope_;
     if (!scope)
         return;
     const int bx = static_cast<int>(point.x * kFieldWidth / 800);
@@ -345,27 +346,29 @@ void ScreenLayer::openCama(eng::Vec2 point) {
         {eng::ScaleTo::create(kZoomSeconds, kScopeScale), eng::MoveTo::create(kZoomSeconds, centred)}));
 
     if (progress_.aimMode == 0) {
-        breathButton = KillingLight::KillingLightWithBatchNode(frameCache->spriteFrameByName("huxi_0.png"));
+        breathButton =
+            KillingLight::KillingLightWithBatchNode(frameCache->spriteFrameByName("huxi_0.png"), *this);
         if (breathButton) {
             breathButton->setAnchorPoint({0, 0});
             breathButton->setPosition({-5, -5});
             scope->addChild(breathButton.get(), kControlZ);
         }
     } else {
-        if (InScene* host = g_global()->m_pInScene)
+        if (InScene* host = host_)
             if (EffectSprite* hint =
                     EffectSprite::creatEffectSprite(host->frameCache, kSlideHintEffect, {5, 5}, 1)) {
                 host->addChild(hint, kSlideHintZ);
                 slideHint = hint;
             }
-        slideControl = KillingLightP::KillingLightWithBatchNode(frameCache->spriteFrameByName("huxi_0.png"));
+        slideControl =
+            KillingLightP::KillingLightWithBatchNode(frameCache->spriteFrameByName("huxi_0.png"), *this);
         if (slideControl) {
             slideControl->setAnchorPoint({0, 0});
             slideControl->setPosition({-5, -5});
             scope->addChild(slideControl.get(), kControlZ);
         }
     }
-    fireButton = KillingLightS::KillingLightWithBatchNode(frameCache->spriteFrameByName("hit_0.png"));
+    fireButton = KillingLightS::KillingLightWithBatchNode(frameCache->spriteFrameByName("hit_0.png"), *this);
     if (fireButton) {
         fireButton->setAnchorPoint({0, 0});
         fireButton->setPosition({653, -5});
@@ -391,6 +394,6 @@ void ScreenLayer::cammBack() {
     slideHint.reset();
     setScale(kOverviewScale);
     setPosition(0, 0);
-    if (FireLayer* scope = g_global()->m_pFireLayer)
+    if (FireLayer* scope = scope_)
         scope->setVisible(false);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
+#include "game/battle/Mission.h"
 #include "game/battle/NpcPointTable.h"
 
 #include <array>
@@ -28,12 +29,36 @@ class KillingLightS;
 
 struct SavedProgress;
 
+class InScene;
+class GameLayer;
+class FireLayer;
 class ScreenLayer : public eng::Layer {
     // The progress the screen reads and changes; it outlives every screen.
     SavedProgress& progress_;
 
 public:
-    static ScreenLayer* create(SavedProgress& progress);
+    // `host`: the mission's host, which owns this layer and outlives it.
+    static ScreenLayer* create(InScene& host, Mission& mission, SavedProgress& progress);
+    // The mission this layer shows and plays.
+    Mission& mission() const { return *mission_; }
+    // The progress the mission's enemies wear and count into.
+    SavedProgress& progress() const { return progress_; }
+    // The mission's other layers, as its host wires them; each link is cleared when the layer
+    // at its end goes, so a null link means that layer is gone (the HUD leaves first).
+    FireLayer* scope() const { return scope_; }
+    GameLayer* hud() const { return hud_; }
+    void connect(FireLayer* scope, GameLayer* hud) {
+        scope_ = scope;
+        hud_ = hud;
+    }
+    void forget(const FireLayer* scope) {
+        if (scope_ == scope)
+            scope_ = nullptr;
+    }
+    void forget(const GameLayer* hud) {
+        if (hud_ == hud)
+            hud_ = nullptr;
+    }
     ~ScreenLayer() override;
     // The set-up: picture, flashes, the first enemies, input and the per-frame step.
     bool init() override;
@@ -76,8 +101,6 @@ public:
     eng::LayerColor* hitFlash = nullptr;
     eng::LayerColor* killFlash = nullptr;
     std::array<int, kSpawnSlots> slotOwner{};
-    int liveEnemies = 0;
-    int enemiesToSpawn = 0;
     int spawnTimer = 0;
     bool successLoadedAhead = false; // the success screen's pictures asked for as the last soldier fell
     int voiceCount = 0;
@@ -91,7 +114,7 @@ public:
     eng::RefPtr<eng::Node> slideHint;
 
 protected:
-    explicit ScreenLayer(SavedProgress& progress);
+    ScreenLayer(InScene& host, Mission& mission, SavedProgress& progress);
 
 private:
     // Makes one enemy, puts it on the battlefield and the list; false when it could not be made.
@@ -99,5 +122,9 @@ private:
     void spawnFirstMissionPair();
     void checkWin();
     void moveWithTilt();
-    static bool helpSequenceOver();
+    bool helpSequenceOver() const;
+    InScene* host_;
+    FireLayer* scope_ = nullptr;
+    GameLayer* hud_ = nullptr;
+    eng::RefPtr<Mission> mission_;
 };

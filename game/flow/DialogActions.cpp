@@ -4,11 +4,14 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/GameLayer.h"
+#include "game/battle/MissionLayers.h"
+#include "game/battle/ScreenLayer.h"
 #include "game/frontend/CMapLayer.h"
 #include "game/frontend/LevelCgLayer.h"
 #include "game/frontend/LevelFlyLayer.h"
 #include "game/frontend/LevelShopLayer.h"
 #include "game/shell/CToastLayer.h"
+#include "game/shell/ChildOf.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
@@ -16,6 +19,7 @@
 #include "game/shell/Money.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 using namespace eng;
@@ -27,8 +31,7 @@ constexpr int kShopOffsetOfEndlessGun = 560;
 constexpr int kEndlessGun = 9;
 constexpr int kShopZ = 0;
 
-// Registry slots are never cleared, so a slot may name a screen that is gone; it is only acted on
-// while it is still a child of the host the dialog lies on (compared by identity, never touched).
+// Whether `screen` lies on the host the dialog lies on (compared by identity, never touched).
 bool hostHolds(const Node* host, const void* screen) {
     if (!host || !screen)
         return false;
@@ -57,14 +60,14 @@ void addNewShop(SavedProgress& progress) {
 
 // The shop under the dialog is rebuilt so that it shows the new state.
 void rebuildShop(SavedProgress& progress, Node* host) {
-    LevelShopLayer* shop = g_global()->m_pLevelShopLayer;
+    LevelShopLayer* shop = childOf<LevelShopLayer>(host);
     if (hostHolds(host, shop))
         host->removeChild(shop, true);
     addNewShop(progress);
 }
 
 void rebuildEquipShop(SavedProgress& progress, Node* host) {
-    LevelFlyLayer* shop = g_global()->m_pLevelFlyLayer;
+    LevelFlyLayer* shop = childOf<LevelFlyLayer>(host);
     if (hostHolds(host, shop))
         host->removeChild(shop, true);
     if (OutScene* out = outScene())
@@ -74,7 +77,7 @@ void rebuildEquipShop(SavedProgress& progress, Node* host) {
 
 // The gear check equips what it sold at once, so its offer goes away.
 void hideGearCheckButton(Node* host, bool gunButton) {
-    LevelCgLayer* check = g_global()->m_pLevelCgLayer;
+    LevelCgLayer* check = childOf<LevelCgLayer>(host);
     if (!hostHolds(host, check))
         return;
     if (MenuItem* button = gunButton ? check->gunBuyButton : check->equipBuyButton)
@@ -82,8 +85,9 @@ void hideGearCheckButton(Node* host, bool gunButton) {
 }
 
 void hideMissionGunOffer(Node* host) {
-    GameLayer* hud = g_global()->m_pGameLayer;
-    if (hostHolds(host, hud) && hud->gunOffer)
+    const ScreenLayer* battlefield = battlefieldOn(dynamic_cast<const Scene*>(host));
+    GameLayer* hud = battlefield ? battlefield->hud() : nullptr;
+    if (hud && hostHolds(host, hud) && hud->gunOffer)
         hud->gunOffer->setVisible(false);
 }
 
@@ -94,9 +98,9 @@ void buyGun(SavedProgress& progress, Node* host, int gun) {
         return;
     }
     progress.gunOwnership[gun] = OWN_HAVE;
-    if (g_LevelShopCanvas == 0) {
+    if (runSettings().shopOpener == 0) {
         rebuildShop(progress, host);
-    } else if (g_LevelShopCanvas == 1) {
+    } else if (runSettings().shopOpener == 1) {
         progress.gunOwnership[gun] = OWN_CARRIED;
         progress.carriedGun = gun;
         hideGearCheckButton(host, true);
@@ -113,9 +117,9 @@ void buyEquip(SavedProgress& progress, Node* host, int piece) {
         return;
     }
     progress.equipmentOwnership[piece] = OWN_HAVE;
-    if (g_LevelShopCanvas == 0) {
+    if (runSettings().shopOpener == 0) {
         rebuildEquipShop(progress, host);
-    } else if (g_LevelShopCanvas == 1) {
+    } else if (runSettings().shopOpener == 1) {
         progress.equipmentOwnership[piece] = OWN_CARRIED;
         progress.wornEquipment = piece;
         hideGearCheckButton(host, false);
@@ -126,7 +130,7 @@ void buyEquip(SavedProgress& progress, Node* host, int piece) {
 void buyMissionGun(SavedProgress& progress, Node* host) {
     const int price = static_cast<int>(g_GunTable[kEndlessGun][GUN_PRICE] * 0.8);
     if (!g_getAnyMoney(progress, price)) {
-        showNoMoney(g_global()->m_pInScene);
+        showNoMoney(dynamic_cast<InScene*>(Director::instance().runningScene()));
         return;
     }
     progress.gunOwnership[kEndlessGun] = OWN_CARRIED;
@@ -149,12 +153,11 @@ void repairGun(SavedProgress& progress) {
         progress.gunCondition[progress.carriedGun] = 1.0f;
         saveData(progress);
     } else {
-        showNoMoney(g_global()->m_pInScene);
+        showNoMoney(dynamic_cast<InScene*>(Director::instance().runningScene()));
     }
 }
 
-// The campaign map is the screen under the dialog; the registry has no slot for it, so it is
-// found among the host's children.
+// The campaign map is the screen under the dialog, found among the host's children.
 void openShopAtEndlessGun(SavedProgress& progress, Node* host) {
     if (host) {
         for (Node* child : host->children())
@@ -163,7 +166,7 @@ void openShopAtEndlessGun(SavedProgress& progress, Node* host) {
                 break;
             }
     }
-    g_LevelShopMlong = kShopOffsetOfEndlessGun;
+    runSettings().shopScroll = kShopOffsetOfEndlessGun;
     addNewShop(progress);
 }
 

@@ -1,10 +1,9 @@
 #include "game/flow/GameNavigation.h"
 
 #include "engine/scene/Scene.h"
-#include "game/battle/FireLayer.h"
-#include "game/battle/GameLayer.h"
-#include "game/battle/ScreenLayer.h"
+#include "game/battle/MissionLayers.h"
 #include "game/flow/DialogActions.h"
+#include "game/frontend/CGLayer.h"
 #include "game/frontend/CMapLayer.h"
 #include "game/frontend/LevelLayer.h"
 #include "game/frontend/MenuHelpLayer.h"
@@ -14,7 +13,7 @@
 #include "game/rewards/EveryLayer.h"
 #include "game/rewards/LianXuLayer.h"
 #include "game/rewards/PrizeLayer.h"
-#include "game/shell/Global.h"
+#include "game/shell/ChildOf.h"
 #include "game/shell/Navigation.h"
 
 namespace {
@@ -43,22 +42,20 @@ public:
             return PrizeLayer::create(progress_);
         case Screen::SlotMachine:
             return CLayerTiger::create(progress_);
-        case Screen::Battlefield:
-            return ScreenLayer::create(progress_);
-        case Screen::Scope:
-            return FireLayer::create(progress_);
-        case Screen::Hud:
-            return GameLayer::create(progress_);
         }
         return nullptr;
     }
 
+    void startMission(InScene& host) override { addMissionLayers(host, progress_); }
+
     void confirmDialog(CToastLayer& dialog) override { runDialogConfirm(dialog, progress_); }
 
     bool menuSettledOn(const eng::Scene* host) const override {
-        const MenuLayer* menu = g_global()->m_pMenuLayer;
-        return menu && menu->parent() == host && menu->introTicks < 1;
+        const MenuLayer* menu = childOf<MenuLayer>(host);
+        return menu && menu->introTicks < 1;
     }
+
+    bool introOn(const eng::Scene* host) const override { return childOf<CGLayer>(host) != nullptr; }
 
 private:
     // Handed to every screen the navigation makes.

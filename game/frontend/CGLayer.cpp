@@ -9,7 +9,6 @@
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/FrontEndUi.h"
-#include "game/shell/Global.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
@@ -35,7 +34,6 @@ constexpr int kSkipHintWidth = 140;
 } // namespace
 
 CGLayer::CGLayer(SavedProgress& progress) : progress_(progress), skippable(progress_.introSeen == 1) {
-    g_global()->m_pCGLayer = this;
     frameCache = &eng::SpriteFrameCache::instance();
     // Held while the intro lasts; their decoding starts now, on the loader's worker.
     for (const char* atlas : kAtlases) {
@@ -44,10 +42,7 @@ CGLayer::CGLayer(SavedProgress& progress) : progress_(progress), skippable(progr
     }
 }
 
-CGLayer::~CGLayer() {
-    if (g_global()->m_pCGLayer == this)
-        g_global()->m_pCGLayer = nullptr;
-}
+CGLayer::~CGLayer() {}
 
 CGLayer* CGLayer::create(SavedProgress& progress) {
     return eng::adoptCreated(new CGLayer(progress), [](CGLayer* l) { return l->init(); });

@@ -14,6 +14,7 @@
 #include "game/shell/MissionName.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/TextConvert.h"
 
@@ -169,7 +170,7 @@ void CMapLayer::openSlot(int s) {
             creatToast(outScene(), g_sMessage[27], kLockedNotice);
         return;
     }
-    GameLevel_Index = level;
+    runSettings().level = level;
     replaceScreen(this, LevelLayer::create(progress_), 0);
 }
 

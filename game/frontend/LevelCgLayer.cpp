@@ -16,11 +16,11 @@
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/InScene.h"
 #include "game/shell/MissionName.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/TextConvert.h"
@@ -55,7 +55,7 @@ void preloadMission(int carriedGun) {
     for (const char* page : {"game_ui.png", static_cast<const char*>(scope)})
         frames.preloadSpriteFrames("game_ui.plist", page);
     char battlefield[32];
-    std::snprintf(battlefield, sizeof battlefield, "bg_%d.jpg", g_LevelTable[GameLevel_Index][LEVEL_MAP]);
+    std::snprintf(battlefield, sizeof battlefield, "bg_%d.jpg", g_LevelTable[runSettings().level][LEVEL_MAP]);
     for (const char* picture :
          {static_cast<const char*>(battlefield), "futura-48.png", "arial-unicode-26.png"})
         eng::TextureCache::instance().preloadImage(picture);
@@ -69,15 +69,11 @@ eng::Sprite* offerPicture(const std::string& frame, eng::Vec2 at) {
 } // namespace
 
 LevelCgLayer::LevelCgLayer(SavedProgress& progress) : progress_(progress) {
-    g_global()->m_pLevelCgLayer = this;
     // A buy confirmed from here equips the item instead of rebuilding a shop.
-    g_LevelShopCanvas = 1;
+    runSettings().shopOpener = 1;
 }
 
-LevelCgLayer::~LevelCgLayer() {
-    if (g_global()->m_pLevelCgLayer == this)
-        g_global()->m_pLevelCgLayer = nullptr;
-}
+LevelCgLayer::~LevelCgLayer() {}
 
 LevelCgLayer* LevelCgLayer::create(SavedProgress& progress) {
     return eng::adoptCreated(new LevelCgLayer(progress), [](LevelCgLayer* l) { return l->init(); });
@@ -117,7 +113,7 @@ int LevelCgLayer::suggestEquip(const SavedProgress& progress, int equip) {
 bool LevelCgLayer::init() {
     if (!Layer::init())
         return false;
-    suggestedGun = suggestGun(progress_, progress_.carriedGun, GameLevel_Index);
+    suggestedGun = suggestGun(progress_, progress_.carriedGun, runSettings().level);
     suggestedEquip = suggestEquip(progress_, progress_.wornEquipment);
 
     // Nothing beneath the loader can be touched: the way out is the mission.
@@ -128,7 +124,7 @@ bool LevelCgLayer::init() {
     top->setScale(0.8f);
     addChild(top);
     addChild(placed(outFrame("loading_str.png"), {400, 400}));
-    addMissionName(this, GameLevel_Index, {400, 452}, 22);
+    addMissionName(this, runSettings().level, {400, 452}, 22);
     buildOffers();
 
     spinner = placed(outFrame("loading.png"), {400, 70});
@@ -190,13 +186,13 @@ void LevelCgLayer::onBuyEqul(eng::MenuItem*) {
 
 void LevelCgLayer::onGo(eng::MenuItem*) {
     gSoundCreat("gogogo_", 0);
-    if (GameLevel_Index != 0 || progress_.levelStars[0] > 0) {
+    if (runSettings().level != 0 || progress_.levelStars[0] > 0) {
         eng::Director::instance().replaceScene(InScene::create());
         removeFromParent(true);
         return;
     }
     // Before the very first mission the help pages come first; they start the mission.
-    enterHelp = 1;
+    runSettings().helpBeforeFirstMission = 1;
     showScreen(MenuHelpLayer::create(), 1);
     removeFromParent(true);
 }

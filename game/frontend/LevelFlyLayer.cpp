@@ -9,9 +9,9 @@
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <vector>
@@ -23,14 +23,10 @@ constexpr int kFirstBuyText = 22;
 } // namespace
 
 LevelFlyLayer::LevelFlyLayer(SavedProgress& progress) : progress_(progress) {
-    g_global()->m_pLevelFlyLayer = this;
-    g_LevelShopCanvas = 0;
+    runSettings().shopOpener = 0;
 }
 
-LevelFlyLayer::~LevelFlyLayer() {
-    if (g_global()->m_pLevelFlyLayer == this)
-        g_global()->m_pLevelFlyLayer = nullptr;
-}
+LevelFlyLayer::~LevelFlyLayer() {}
 
 LevelFlyLayer* LevelFlyLayer::create(SavedProgress& progress) {
     return eng::adoptCreated(new LevelFlyLayer(progress), [](LevelFlyLayer* l) { return l->init(); });

@@ -9,10 +9,10 @@
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionName.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <vector>
@@ -56,14 +56,10 @@ eng::LabelAtlas* digitsAt(int value, float scale, eng::Vec2 at) {
 } // namespace
 
 LevelLayer::LevelLayer(SavedProgress& progress) : progress_(progress) {
-    g_global()->m_pLevelLayer = this;
     markReachedDailyTasks(progress_);
 }
 
-LevelLayer::~LevelLayer() {
-    if (g_global()->m_pLevelLayer == this)
-        g_global()->m_pLevelLayer = nullptr;
-}
+LevelLayer::~LevelLayer() {}
 
 LevelLayer* LevelLayer::create(SavedProgress& progress) {
     return eng::adoptCreated(new LevelLayer(progress), [](LevelLayer* l) { return l->init(); });
@@ -82,7 +78,7 @@ bool LevelLayer::init() {
     if (!Layer::init())
         return false;
     addChild(placed(pictureFile("select_bg.jpg"), {0, 0}, {0, 0}));
-    addMissionName(this, GameLevel_Index, {470, 452}, 22);
+    addMissionName(this, runSettings().level, {470, 452}, 22);
     buildStock();
     buildButtons();
     if (progress_.missionsEntered == 1) {

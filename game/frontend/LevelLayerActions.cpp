@@ -15,6 +15,7 @@
 #include "game/shell/Navigation.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/StarterRifle.h"
@@ -109,7 +110,7 @@ void LevelLayer::onZbTx(eng::MenuItem*) {
 
 void LevelLayer::onShop(eng::MenuItem*) {
     playButtonSound();
-    g_LevelShopMlong = 0;
+    runSettings().shopScroll = 0;
     replaceScreen(this, LevelShopLayer::create(progress_), 0);
 }
 

@@ -10,9 +10,9 @@
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/TextConvert.h"
 
@@ -31,14 +31,10 @@ eng::LabelAtlas* digitsAt(int value, eng::Vec2 at) {
 } // namespace
 
 LevelShopLayer::LevelShopLayer(SavedProgress& progress) : progress_(progress) {
-    g_global()->m_pLevelShopLayer = this;
-    g_LevelShopCanvas = 0;
+    runSettings().shopOpener = 0;
 }
 
-LevelShopLayer::~LevelShopLayer() {
-    if (g_global()->m_pLevelShopLayer == this)
-        g_global()->m_pLevelShopLayer = nullptr;
-}
+LevelShopLayer::~LevelShopLayer() {}
 
 LevelShopLayer* LevelShopLayer::create(SavedProgress& progress) {
     return eng::adoptCreated(new LevelShopLayer(progress), [](LevelShopLayer* l) { return l->init(); });
@@ -71,8 +67,8 @@ bool LevelShopLayer::init() {
     setTouchEnabled(true);
     // An offset past either end would open with a row half under the top bar or the screen
     // half empty; the list opens where a drag to that offset would come to rest.
-    if (g_LevelShopMlong != 0)
-        listNode->setPosition({0, std::clamp(static_cast<float>(g_LevelShopMlong), 0.0f, kTopLimit)});
+    if (runSettings().shopScroll != 0)
+        listNode->setPosition({0, std::clamp(static_cast<float>(runSettings().shopScroll), 0.0f, kTopLimit)});
     return true;
 }
 
@@ -111,7 +107,7 @@ bool LevelShopLayer::touchBegan(eng::Touch& touch) {
 void LevelShopLayer::touchMoved(eng::Touch& touch) {
     listNode->setPositionY(touch.location.y - static_cast<float>(touchStartY) +
                            static_cast<float>(listStartY));
-    g_LevelShopMlong = static_cast<int>(listNode->positionY());
+    runSettings().shopScroll = static_cast<int>(listNode->positionY());
 }
 
 void LevelShopLayer::touchEnded(eng::Touch&) {
@@ -120,7 +116,7 @@ void LevelShopLayer::touchEnded(eng::Touch&) {
     if (snapped != y)
         listNode->runAction(eng::MoveTo::create(kSnapSeconds, {listNode->positionX(), snapped}));
     // The list reopens (after a purchase, or on the next visit) where it comes to rest.
-    g_LevelShopMlong = static_cast<int>(snapped);
+    runSettings().shopScroll = static_cast<int>(snapped);
 }
 
 bool LevelShopLayer::scrollRow(eng::ScrollWay way) {
@@ -134,7 +130,7 @@ bool LevelShopLayer::scrollRow(eng::ScrollWay way) {
         return false;
     listNode->stopAllActions();
     listNode->setPositionY(to);
-    g_LevelShopMlong = static_cast<int>(to);
+    runSettings().shopScroll = static_cast<int>(to);
     return true;
 }
 

@@ -7,19 +7,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/FrontEndUi.h"
-#include "game/shell/Global.h"
 #include "game/shell/InScene.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/TouchBlocker.h"
 
-MenuHelpLayer::MenuHelpLayer() {
-    g_global()->m_pMenuHelpLayer = this;
-}
+MenuHelpLayer::MenuHelpLayer() {}
 
-MenuHelpLayer::~MenuHelpLayer() {
-    if (g_global()->m_pMenuHelpLayer == this)
-        g_global()->m_pMenuHelpLayer = nullptr;
-}
+MenuHelpLayer::~MenuHelpLayer() {}
 
 MenuHelpLayer* MenuHelpLayer::create() {
     return eng::adoptCreated(new MenuHelpLayer, [](MenuHelpLayer* l) { return l->init(); });
@@ -45,12 +40,12 @@ void MenuHelpLayer::gameTime(eng::MenuItem*) {
     ++pageIndex;
     if (pageIndex <= kPageCount - 1)
         return;
-    if (!enterHelp) {
+    if (!runSettings().helpBeforeFirstMission) {
         onBack(nullptr);
         return;
     }
     // Opened on the way into the first mission: the mission starts now.
-    enterHelp = 0;
+    runSettings().helpBeforeFirstMission = 0;
     eng::Director::instance().replaceScene(InScene::create());
     removeFromParent(true);
 }

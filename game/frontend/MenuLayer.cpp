@@ -9,7 +9,6 @@
 #include "game/frontend/CMapLayer.h"
 #include "game/frontend/MenuAboutLayer.h"
 #include "game/shell/FrontEndUi.h"
-#include "game/shell/Global.h"
 #include "game/shell/HostCalls.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/OutScene.h"
@@ -32,14 +31,9 @@ eng::MenuItemSprite* toggleState(const char* frame) {
 }
 } // namespace
 
-MenuLayer::MenuLayer(SavedProgress& progress) : progress_(progress) {
-    g_global()->m_pMenuLayer = this;
-}
+MenuLayer::MenuLayer(SavedProgress& progress) : progress_(progress) {}
 
-MenuLayer::~MenuLayer() {
-    if (g_global()->m_pMenuLayer == this)
-        g_global()->m_pMenuLayer = nullptr;
-}
+MenuLayer::~MenuLayer() {}
 
 void MenuLayer::decodeOpeningAhead() {
     eng::TextureCache::instance().decodeAhead("menu_bg.jpg");

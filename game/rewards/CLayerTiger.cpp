@@ -15,6 +15,7 @@
 #include "game/shell/Navigation.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/ThumbSize.h"
@@ -75,14 +76,9 @@ std::string showName(int machine) {
 }
 } // namespace
 
-CLayerTiger::CLayerTiger(SavedProgress& progress) : progress_(progress) {
-    g_global()->m_pTigerLayer = this;
-}
+CLayerTiger::CLayerTiger(SavedProgress& progress) : progress_(progress) {}
 
-CLayerTiger::~CLayerTiger() {
-    if (g_global()->m_pTigerLayer == this)
-        g_global()->m_pTigerLayer = nullptr;
-}
+CLayerTiger::~CLayerTiger() {}
 
 CLayerTiger* CLayerTiger::create(SavedProgress& progress) {
     return eng::adoptCreated(new CLayerTiger(progress), [](CLayerTiger* layer) { return layer->init(); });
@@ -225,7 +221,7 @@ void CLayerTiger::ShowTrophy(bool show) {
     if (!show)
         return;
     // A notice still open (the refused back) would swallow the result, so it waits its turn.
-    if (g_creatTostData == 1) {
+    if (runSettings().dialogOpen == 1) {
         scheduleOnce(
             kTrophyKey, [this](float) { ShowTrophy(true); }, kTrophyRetrySeconds);
         return;

@@ -10,7 +10,6 @@
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/Sound.h"
@@ -28,14 +27,9 @@ constexpr eng::Vec2 kCorner{0, 0};
 enum TaskState { kRunning = 0, kDone = 1, kCollected = 2 };
 } // namespace
 
-EveryLayer::EveryLayer(SavedProgress& progress) : progress_(progress) {
-    g_global()->m_pEveryLayer = this;
-}
+EveryLayer::EveryLayer(SavedProgress& progress) : progress_(progress) {}
 
-EveryLayer::~EveryLayer() {
-    if (g_global()->m_pEveryLayer == this)
-        g_global()->m_pEveryLayer = nullptr;
-}
+EveryLayer::~EveryLayer() {}
 
 EveryLayer* EveryLayer::create(SavedProgress& progress) {
     return eng::adoptCreated(new EveryLayer(progress), [](EveryLayer* layer) { return layer->init(); });

@@ -10,7 +10,6 @@
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/Sound.h"
@@ -37,15 +36,11 @@ bool isStreakDay(int value) {
 } // namespace
 
 LianXuLayer::LianXuLayer(SavedProgress& progress) : progress_(progress) {
-    g_global()->m_pLianXuLayer = this;
     const eng::Date today = eng::Calendar::instance().today();
     advanceStreak(progress_, today);
 }
 
-LianXuLayer::~LianXuLayer() {
-    if (g_global()->m_pLianXuLayer == this)
-        g_global()->m_pLianXuLayer = nullptr;
-}
+LianXuLayer::~LianXuLayer() {}
 
 LianXuLayer* LianXuLayer::create(SavedProgress& progress) {
     return eng::adoptCreated(new LianXuLayer(progress), [](LianXuLayer* layer) { return layer->init(); });

@@ -69,14 +69,9 @@ const Picture kFrames[] = {
 };
 } // namespace
 
-PrizeLayer::PrizeLayer(SavedProgress& progress) : progress_(progress) {
-    g_global()->m_pPrizeLayer = this;
-}
+PrizeLayer::PrizeLayer(SavedProgress& progress) : progress_(progress) {}
 
-PrizeLayer::~PrizeLayer() {
-    if (g_global()->m_pPrizeLayer == this)
-        g_global()->m_pPrizeLayer = nullptr;
-}
+PrizeLayer::~PrizeLayer() {}
 
 PrizeLayer* PrizeLayer::create(SavedProgress& progress) {
     return eng::adoptCreated(new PrizeLayer(progress), [](PrizeLayer* layer) { return layer->init(); });

@@ -11,6 +11,7 @@
 #include "game/shell/Navigation.h"
 #include "game/shell/OverEverything.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/ThumbSize.h"
@@ -49,11 +50,11 @@ bool isFullPicture(int id) {
 } // namespace
 
 CToastLayer::CToastLayer() {
-    g_creatTostData = 1;
+    runSettings().dialogOpen = 1;
 }
 
 CToastLayer::~CToastLayer() {
-    g_creatTostData = 0;
+    runSettings().dialogOpen = 0;
 }
 
 CToastLayer* CToastLayer::CreateToastLayer() {
@@ -63,8 +64,8 @@ CToastLayer* CToastLayer::CreateToastLayer() {
 bool CToastLayer::init() {
     if (!Layer::init())
         return false;
-    toastId_ = g_nTostID;
-    toastText_ = g_sTostStr;
+    toastId_ = runSettings().dialogId;
+    toastText_ = runSettings().dialogText;
     gSoundCreat("get_sm_", 0);
     addTouchBlocker(this);
     if (LayerColor* dim = LayerColor::create(kDimColor))
@@ -172,10 +173,10 @@ void CToastLayer::onRemove() {
 }
 
 void creatToast(Node* scene, const std::string& text, int dialogId) {
-    if (g_creatTostData == 1 || !scene)
+    if (runSettings().dialogOpen == 1 || !scene)
         return;
-    g_nTostID = dialogId;
-    g_sTostStr = text;
+    runSettings().dialogId = dialogId;
+    runSettings().dialogText = text;
     if (CToastLayer* dialog = CToastLayer::CreateToastLayer())
         scene->addChild(dialog, zOverEverything(scene, kDialogZ));
 }

@@ -13,7 +13,7 @@
 //   310      full-picture box   open the weapon shop at weapon 9 (from the campaign map)
 //
 // The look goes by range: 0-100 box, 101-199 notice, 200-299 side notice, 300-399 picture box.
-// At most one dialog exists at a time (g_creatTostData); open it only through creatToast.
+// At most one dialog exists at a time (runSettings().dialogOpen); open it only through creatToast.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -42,7 +42,7 @@ public:
         kEndlessLocked = 310,
     };
 
-    // A dialog for the id and text of g_nTostID and g_sTostStr.
+    // A dialog for the id and text of runSettings().dialogId and runSettings().dialogText.
     static CToastLayer* CreateToastLayer();
     bool init() override;
 

@@ -8,10 +8,12 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/MotionStreak.h"
+#include "game/shell/Combo.h"
 #include "game/shell/Money.h"
 #include "game/shell/OverEverything.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 
@@ -20,9 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
-
-int combo;
-int combo_sleep;
 
 namespace {
 
@@ -44,11 +43,11 @@ const char* startFrameOf(int id) {
 constexpr int kComboLimit = 8;
 constexpr int kComboFrames = 280;
 
-void countComboKill() {
-    ++combo;
-    if (combo > kComboLimit)
-        combo = 1;
-    combo_sleep = kComboFrames;
+void countComboKill(Combo& combo) {
+    ++combo.count;
+    if (combo.count > kComboLimit)
+        combo.count = 1;
+    combo.framesLeft = kComboFrames;
 }
 
 constexpr int kMoneyTextTag = 10;
@@ -79,6 +78,16 @@ EffectSprite* EffectSprite::creatEffectSprite(eng::SpriteFrameCache* cache, int 
 
 EffectSprite* EffectSprite::creatEffectSprite(eng::SpriteFrameCache* cache, int id, eng::Vec2 point,
                                               float scale, int amount) {
+    return make(cache, id, point, scale, amount, nullptr);
+}
+
+EffectSprite* EffectSprite::creatKillMarker(eng::SpriteFrameCache* cache, int id, eng::Vec2 point,
+                                            float scale, Combo& combo) {
+    return make(cache, id, point, scale, 0, &combo);
+}
+
+EffectSprite* EffectSprite::make(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale,
+                                 int amount, Combo* combo) {
     const char* frameName = startFrameOf(id);
     if (!frameName)
         return nullptr;
@@ -97,7 +106,9 @@ EffectSprite* EffectSprite::creatEffectSprite(eng::SpriteFrameCache* cache, int 
         // The given scale is the start of every scaling action, which takes its start value
         // when the behaviour runs it, so it is set first.
         sprite->setScale(scale);
+        sprite->combo_ = combo;
         sprite->Effectinit(cache);
+        sprite->combo_ = nullptr;
         return true;
     });
 }
@@ -105,11 +116,14 @@ EffectSprite* EffectSprite::creatEffectSprite(eng::SpriteFrameCache* cache, int 
 EffectSprite::~EffectSprite() {
     // A notice whose host went away before it ended must not keep blocking the next one.
     if (effectId == kNoMoney && !ended_)
-        g_onlyGodTx = 0;
+        runSettings().noMoneyShowing = 0;
 }
 
 void EffectSprite::Effectinit(eng::SpriteFrameCache* cache) {
     using namespace eng;
+    // A marker made without the mission's combo plays as the first kill of one of its own.
+    Combo ownCombo;
+    Combo& combo = combo_ ? *combo_ : ownCombo;
     switch (effectId) {
     case 0:
         gSoundCreat("npcfire", randomIndex0to2());
@@ -147,19 +161,19 @@ void EffectSprite::Effectinit(eng::SpriteFrameCache* cache) {
     }
     case kHeadShot:
         countHeadShot(savedProgress());
-        countComboKill();
-        gSoundCreat("combo_", combo - 1);
+        countComboKill(combo);
+        gSoundCreat("combo_", combo.count - 1);
         runMarkerEnding();
         break;
     case kNoMoney:
-        g_onlyGodTx = 1;
+        runSettings().noMoneyShowing = 1;
         runAction(Sequence::create({ScaleTo::create(0.07f, 1), DelayTime::create(0.5f), FadeOut::create(0.5f),
                                     CallFunc::create([this] { animateOver(); })}));
         break;
     case kKill:
-        countComboKill();
-        if (combo > 1)
-            gSoundCreat("combo_", combo - 1);
+        countComboKill(combo);
+        if (combo.count > 1)
+            gSoundCreat("combo_", combo.count - 1);
         runMarkerEnding();
         break;
     case 9:
@@ -197,7 +211,7 @@ void EffectSprite::runAnimate(eng::SpriteFrameCache* cache, const char* prefix, 
 
 void EffectSprite::animateOver() {
     if (effectId == kNoMoney)
-        g_onlyGodTx = 0;
+        runSettings().noMoneyShowing = 0;
     ended_ = true;
     removeFromParent(true);
 }
@@ -236,7 +250,7 @@ void EffectSprite::runMoneyText() {
 }
 
 EffectSprite* creatNoMoneyEffect(eng::Node* host, eng::SpriteFrameCache* cache) {
-    if (!host || g_onlyGodTx)
+    if (!host || runSettings().noMoneyShowing)
         return nullptr;
     EffectSprite* notice =
         EffectSprite::creatEffectSprite(cache, EffectSprite::kNoMoney, kNoMoneyPosition, 0);

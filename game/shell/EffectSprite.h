@@ -12,10 +12,7 @@ class Node;
 class SpriteFrameCache;
 } // namespace eng
 
-// The combo of the mission in progress: kills in a row, 1 to 8, and the frames left before it
-// lapses. Kill markers (ids 6 and 8) raise them; the scope view counts combo_sleep down.
-extern int combo;
-extern int combo_sleep;
+struct Combo;
 
 class EffectSprite : public eng::Sprite {
 public:
@@ -35,6 +32,10 @@ public:
     // As above with the money `amount` of id 14 (positive pays, otherwise takes its absolute value).
     static EffectSprite* creatEffectSprite(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale,
                                            int amount);
+    // A kill marker (kHeadShot or kKill) that counts the kill into `combo`, the mission's. Made by
+    // the creators above, a marker counts into a combo of its own, as the first kill of it.
+    static EffectSprite* creatKillMarker(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale,
+                                         Combo& combo);
 
     // Starts the behaviour of `effectId`.
     virtual void Effectinit(eng::SpriteFrameCache* cache);
@@ -42,7 +43,7 @@ public:
     // then animateOver().
     virtual void runAnimate(eng::SpriteFrameCache* cache, const char* prefix, int count, float delay);
     // The end of every effect that ends: removes the sprite from its parent (id 7 first clears
-    // g_onlyGodTx).
+    // runSettings().noMoneyShowing).
     virtual void animateOver();
 
     int effectId = 0;
@@ -53,12 +54,16 @@ protected:
     ~EffectSprite() override;
 
 private:
+    static EffectSprite* make(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale, int amount,
+                              Combo* combo);
     void runMarkerEnding();
+    // The combo a kill marker counts into, while its behaviour starts.
+    Combo* combo_ = nullptr;
     void runMoneyText();
     bool ended_ = false;
 };
 
 // The not-enough-money reaction: effect 7 at (400, 180), growing from scale 0, added to `host` at
-// z 10, unless one is already showing (g_onlyGodTx). `cache` null means the shared frame cache.
-// Returns the effect, or null when none was added.
+// z 10, unless one is already showing (runSettings().noMoneyShowing). `cache` null means the shared frame
+// cache. Returns the effect, or null when none was added.
 EffectSprite* creatNoMoneyEffect(eng::Node* host, eng::SpriteFrameCache* cache = nullptr);

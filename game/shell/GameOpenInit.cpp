@@ -2,6 +2,7 @@
 #include "engine/base/Calendar.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ void setLaunchDefaults(SavedProgress& progress) {
     progress.lotteryCount = 0;
     progress.shieldHintShown = 0;
     progress.reserved = 0;
-    GameLevel_Index = 0;
+    runSettings().level = 0;
     progress.carriedGun = 0;
     progress.wornEquipment = -1;
     progress.lotteryDraws = 1;
@@ -36,13 +37,13 @@ void setLaunchDefaults(SavedProgress& progress) {
         std::fill(std::begin(task), std::end(task), 0);
     std::fill(std::begin(progress.visitedDays), std::end(progress.visitedDays), 0);
     progress.dayRingNext = 0;
-    g_onlyGodTx = 0;
+    runSettings().noMoneyShowing = 0;
     progress.aimMode = 1;
     progress.loginMonth = 0;
     progress.loginDay = 0;
     progress.loginStreakDays = 0;
     progress.loginRewardTaken = 0;
-    g_LevelShopMlong = 0;
+    runSettings().shopScroll = 0;
 }
 
 void startNewDay(SavedProgress& progress, const eng::Date& today, int todayCode) {

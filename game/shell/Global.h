@@ -1,48 +1,15 @@
-// The registry of live screens: one non-owning slot per screen kind. Each screen writes `this`
-// into its slot when it is constructed and nothing else writes a slot, so a slot names the
-// most recently built screen of its kind; the scene tree owns them all.
+// The front-end host's slot: the most recently built front-end host, which screens are added to
+// even before the director has put it on show. The host writes `this` into it when it is
+// constructed and clears it when it goes; the scene tree owns it. Every other screen is reached
+// through its host or the links its host wired.
 #pragma once
 
 #include "game/shell/Singleton.h"
 
-class GameLayer;
-class ScreenLayer;
-class FireLayer;
-class LevelLayer;
-class MenuLayer;
-class LevelShopLayer;
-class GameSuccessLayer;
-class MenuHelpLayer;
-class CLayerTiger;
-class CGLayer;
 class OutScene;
-class InScene;
-class LevelFlyLayer;
-class PrizeLayer;
-class LevelCgLayer;
-class EveryLayer;
-class ModeLayer;
-class LianXuLayer;
 
 struct GlobalSlots {
-    GameLayer* m_pGameLayer = nullptr;
-    ScreenLayer* m_pScreenLayer = nullptr;
-    FireLayer* m_pFireLayer = nullptr;
-    LevelLayer* m_pLevelLayer = nullptr;
-    MenuLayer* m_pMenuLayer = nullptr;
-    LevelShopLayer* m_pLevelShopLayer = nullptr;
-    GameSuccessLayer* m_pGameSuccessLayer = nullptr;
-    MenuHelpLayer* m_pMenuHelpLayer = nullptr;
-    CLayerTiger* m_pTigerLayer = nullptr;
-    CGLayer* m_pCGLayer = nullptr;
     OutScene* m_pOutScene = nullptr;
-    InScene* m_pInScene = nullptr;
-    LevelFlyLayer* m_pLevelFlyLayer = nullptr;
-    PrizeLayer* m_pPrizeLayer = nullptr;
-    LevelCgLayer* m_pLevelCgLayer = nullptr;
-    EveryLayer* m_pEveryLayer = nullptr;
-    ModeLayer* m_pModeLayer = nullptr;
-    LianXuLayer* m_pLianXuLayer = nullptr;
 };
 
 class Global : public GlobalSlots {

@@ -1,21 +1,17 @@
 #include "game/shell/InScene.h"
 
 #include "engine/assets/SpriteFrameCache.h"
-#include "game/shell/Global.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/StarterRifle.h"
 #include "game/shell/StoreNotices.h"
 
-InScene::InScene() {
-    g_global()->m_pInScene = this;
-}
+InScene::InScene() = default;
 
 InScene::~InScene() {
     removeAllChildren(true);
-    if (g_global()->m_pInScene == this)
-        g_global()->m_pInScene = nullptr;
 }
 
 InScene* InScene::create() {
@@ -36,14 +32,8 @@ bool InScene::init() {
     // The battlefield's first soldiers are made before the HUD exists, and the endless
     // mission's hit points grow with this mission's kills: they must not start from the
     // count the previous mission left behind.
-    Full_DeadNpc = 0;
-    // Added in this order so that the scope view draws over the battlefield at the same z.
-    if (eng::Node* battlefield = makeScreen(Screen::Battlefield))
-        addChild(battlefield, kBattlefieldZ);
-    if (eng::Node* scope = makeScreen(Screen::Scope))
-        addChild(scope, kScopeZ);
-    if (eng::Node* hud = makeScreen(Screen::Hud))
-        addChild(hud, kHudZ);
+    runSettings().endlessKills = 0;
+    startMission(*this);
     schedule(
         "store", [this](float) { tellStoreTrouble(this); }, kStoreTroubleBeatSeconds);
     // Loaded by the battlefield.

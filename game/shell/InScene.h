@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 
 #include <vector>
@@ -14,6 +15,9 @@ public:
     bool init() override;
 
     eng::SpriteFrameCache* frameCache = nullptr;
+    // The state of the mission in progress, made by the mission's folder when the mission starts
+    // and kept while this host lives (its layers hold it too).
+    eng::RefPtr<eng::Ref> mission;
 
     // Z-orders of the mission's layers and pop-ups inside the host.
     static constexpr int kBattlefieldZ = 0;

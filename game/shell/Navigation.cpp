@@ -15,3 +15,8 @@ Navigation* navigation() {
 eng::Node* makeScreen(Screen screen) {
     return g_navigation ? g_navigation->makeScreen(screen) : nullptr;
 }
+
+void startMission(InScene& host) {
+    if (g_navigation)
+        g_navigation->startMission(host);
+}

@@ -11,6 +11,7 @@ class Scene;
 } // namespace eng
 
 class CToastLayer;
+class InScene;
 
 enum class Screen {
     Menu,        // the main menu
@@ -22,9 +23,6 @@ enum class Screen {
     DailyTasks,  // the daily tasks
     Lottery,     // the prize wheel
     SlotMachine, // the slot machine
-    Battlefield, // the mission's layers, in the order the mission host adds them
-    Scope,
-    Hud,
 };
 
 class Navigation {
@@ -32,10 +30,14 @@ public:
     virtual ~Navigation() = default;
     // A new screen of the kind, autoreleased, or null.
     virtual eng::Node* makeScreen(Screen screen) = 0;
+    // Starts a mission on `host`: makes its state and adds its layers (battlefield, scope view, HUD).
+    virtual void startMission(InScene& host) = 0;
     // What the dialog's confirm button does for the dialog's id, before the dialog closes.
     virtual void confirmDialog(CToastLayer& dialog) = 0;
     // Whether the main menu lies on `host` with its opening played.
     virtual bool menuSettledOn(const eng::Scene* host) const = 0;
+    // Whether the intro lies on `host`.
+    virtual bool introOn(const eng::Scene* host) const = 0;
 };
 
 // The navigation in use (not owned; it outlives every screen), or null to have none.
@@ -44,3 +46,5 @@ Navigation* navigation();
 
 // navigation()->makeScreen, or null without a navigation.
 eng::Node* makeScreen(Screen screen);
+// navigation()->startMission, or nothing without a navigation.
+void startMission(InScene& host);

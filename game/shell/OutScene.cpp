@@ -7,6 +7,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/Global.h"
+#include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
@@ -78,7 +79,7 @@ void OutScene::onEnter() {
     // Back from a mission: the map or the hub draws its own page of the atlases first, and
     // the rest of the front end comes in behind it, ready before a button leads there. At
     // launch the menu does this when the intro gives way to it.
-    if (!g_global()->m_pCGLayer)
+    if (const Navigation* screens = navigation(); !screens || !screens->introOn(this))
         decodeAtlasesAhead();
 }
 

@@ -6,6 +6,7 @@
 #include "game/shell/CToastLayer.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <cstdint>
@@ -56,7 +57,7 @@ std::string takeLastingCopyTroubleToTell() {
 } // namespace
 
 void tellStoreTrouble(eng::Scene* host) {
-    if (!host || host != eng::Director::instance().runningScene() || g_creatTostData == 1)
+    if (!host || host != eng::Director::instance().runningScene() || runSettings().dialogOpen == 1)
         return;
     // Both are taken, so that a save that failed twice over is told once.
     const bool saveFailed = takeSaveFailureToTell();

@@ -27,6 +27,7 @@
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/OutScene.h"
+#include "game/shell/RunSettings.h"
 
 #include <map>
 #include <set>
@@ -313,7 +314,7 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     tapButton({600, 475}); // bullets
     tapButton({795, 475}); // a med kit
 
-    hud->missionClock = 0;
+    hud->mission().clock = 0;
     ASSERT_TRUE(waitFor(ScreenKind::Revive));
     ASSERT_TRUE(hud->gunOffer->isVisible());
     tapNode(autoplay::findItemAt(hud->gunOffer, {100, -140}));
@@ -332,7 +333,7 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     tapNode(top<CToastLayer>()->yesButton);
 
     setMoney(0);
-    hud->missionClock = 0;
+    hud->mission().clock = 0;
     ASSERT_TRUE(waitFor(ScreenKind::Revive));
     tapButton({300, 100}); // give up
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Failure);
@@ -354,13 +355,13 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     tapNode(top<CMapLayer>()->pageButtons[1]);
     tapNode(top<CMapLayer>()->levelIcons[kEndlessSlot]);
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Hub);
-    ASSERT_EQ(GameLevel_Index, kEndlessLevel);
+    ASSERT_EQ(runSettings().level, kEndlessLevel);
     tapButton({575, 20});
     step(LevelCgLayer::kLoaderFrames);
     tapButton({400, 80});
     ASSERT_TRUE(waitFor(ScreenKind::Mission));
     savedProgress().medkits = 0;
-    findOne<GameLayer>()->playerHealth = 0;
+    findOne<GameLayer>()->mission().health = 0;
     ASSERT_TRUE(waitFor(ScreenKind::Success));
     stepAndNote(60);
 

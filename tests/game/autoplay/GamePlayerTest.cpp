@@ -9,6 +9,7 @@
 #include "game/battle/BattleState.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/GameLayer.h"
+#include "game/battle/MissionLayers.h"
 #include "game/battle/ScreenLayer.h"
 #include "game/frontend/LevelFlyLayer.h"
 #include "game/frontend/LevelLayer.h"
@@ -23,6 +24,7 @@
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/OutScene.h"
+#include "game/shell/RunSettings.h"
 
 #include <algorithm>
 #include <functional>
@@ -125,7 +127,7 @@ TEST_P(GamePlayerStartTest, GoesOnToAMissionFromThere) {
     savedProgress().dailyTasks[3][0] = 5; // a daily task ready to collect, for the screens over the hub
     savedProgress().money = 50000;
     sealMoneyBalance(savedProgress());
-    GameLevel_Index = 0;
+    runSettings().level = 0;
     if (GetParam().under) {
         showAlone(GetParam().under());
         g_global()->m_pOutScene->addChild(GetParam().make(), GetParam().z);
@@ -172,7 +174,7 @@ TEST_F(GamePlayerTest, KeepsTheCarriedWeaponRepairedAndStockedWhenItCanPay) {
     savedProgress().gunCondition[0] = 0.5f;
     savedProgress().bullets[0] = 0;
     savedProgress().medkits = 0;
-    GameLevel_Index = 0;
+    runSettings().level = 0;
     showAlone(LevelLayer::create(savedProgress()));
 
     GamePlayer player(savedProgress(), settingsFor(1));
@@ -194,7 +196,7 @@ TEST_F(GamePlayerTest, SpendsNothingItCannotPay) {
     savedProgress().gunOwnership[1] = OWN_CARRIED;
     savedProgress().carriedGun = 1; // its repair at 0.5 costs 5000 (the starter rifle's costs nothing)
     savedProgress().gunCondition[1] = 0.5f;
-    GameLevel_Index = 0;
+    runSettings().level = 0;
     showAlone(LevelLayer::create(savedProgress()));
 
     GamePlayer player(savedProgress(), settingsFor(1));
@@ -210,7 +212,7 @@ TEST_F(GamePlayerTest, BuysABetterRifleWhenItCanSpareThePrice) {
     const int price = g_GunTable[4][GUN_PRICE];
     savedProgress().money = price + GameLayer::kRevivePrice;
     sealMoneyBalance(savedProgress());
-    GameLevel_Index = 0;
+    runSettings().level = 0;
     showAlone(LevelLayer::create(savedProgress()));
 
     GamePlayer player(savedProgress(), settingsFor(1));
@@ -232,7 +234,7 @@ TEST_F(GamePlayerTest, TakesAnOwnedRifleWhenTheCarriedOneIsWornOutBeyondRepair) 
     savedProgress().gunOwnership[4] = OWN_CARRIED;
     savedProgress().carriedGun = 4;
     savedProgress().gunCondition[4] = 0;
-    GameLevel_Index = 0;
+    runSettings().level = 0;
     showAlone(LevelLayer::create(savedProgress()));
 
     GamePlayer player(savedProgress(), settingsFor(1));
@@ -248,10 +250,10 @@ TEST_F(GamePlayerTest, EarnsMoneyOnAnEasierMissionAfterLosingShortOfIt) {
     }
     GamePlayer player(savedProgress(), settingsFor(2));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
-    EXPECT_EQ(GameLevel_Index, 3) << "the highest open mission first";
+    EXPECT_EQ(runSettings().level, 3) << "the highest open mission first";
     savedProgress().money = 0;
     sealMoneyBalance(savedProgress());
-    hud()->missionClock = 0;
+    hud()->mission().clock = 0;
     ASSERT_TRUE(play(player, 2 * kOneMissionFrames));
     ASSERT_EQ(player.missions().size(), 2u);
     EXPECT_FALSE(player.missions()[0].won);
@@ -308,18 +310,18 @@ TEST_F(GamePlayerTest, RaisesTheShieldWhenLowWithoutMedKitsAndLowersItWhenHealed
     GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
     savedProgress().medkits = 0;
-    hud()->playerHealth = 0.3f;
-    for (int i = 0; i < 120 && g_GameDunIndex == 0; ++i) {
+    hud()->mission().health = 0.3f;
+    for (int i = 0; i < 120 && runningBattlefield()->mission().shield == 0; ++i) {
         player.beforeFrame(host);
         step();
     }
-    ASSERT_EQ(g_GameDunIndex, 1);
-    for (int i = 0; i < 60 * 30 && g_GameDunIndex == 1; ++i) {
+    ASSERT_EQ(runningBattlefield()->mission().shield, 1);
+    for (int i = 0; i < 60 * 30 && runningBattlefield()->mission().shield == 1; ++i) {
         player.beforeFrame(host);
         step();
     }
-    EXPECT_EQ(g_GameDunIndex, 0);
-    EXPECT_GE(hud()->playerHealth, 0.7f);
+    EXPECT_EQ(runningBattlefield()->mission().shield, 0);
+    EXPECT_GE(hud()->mission().health, 0.7f);
 }
 
 TEST_F(GamePlayerTest, UsesNoShieldWhileAMedKitIsLeft) {
@@ -329,11 +331,11 @@ TEST_F(GamePlayerTest, UsesNoShieldWhileAMedKitIsLeft) {
     GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
     savedProgress().medkits = 2;
-    hud()->playerHealth = 0.3f;
+    hud()->mission().health = 0.3f;
     for (int i = 0; i < 120; ++i) {
         player.beforeFrame(host);
         step();
-        ASSERT_EQ(g_GameDunIndex, 0);
+        ASSERT_EQ(runningBattlefield()->mission().shield, 0);
     }
 }
 
@@ -356,13 +358,13 @@ TEST_P(GamePlayerReviveTest, RevivesWhenItCanPayElseGivesUp) {
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
     savedProgress().money = GetParam().money;
     sealMoneyBalance(savedProgress());
-    hud()->missionClock = 0; // out of time
+    hud()->mission().clock = 0; // out of time
     ASSERT_TRUE(playUntil(player, ScreenKind::Revive, 10));
-    const int clock = hud()->missionClock;
+    const int clock = hud()->mission().clock;
     ASSERT_TRUE(playUntil(player, GetParam().revives ? ScreenKind::Mission : ScreenKind::Failure, 120));
     if (GetParam().revives) {
         EXPECT_EQ(savedProgress().money, GetParam().money - GameLayer::kRevivePrice);
-        EXPECT_EQ(hud()->missionClock, clock + 30);
+        EXPECT_EQ(hud()->mission().clock, clock + 30);
     } else {
         EXPECT_EQ(savedProgress().money, GetParam().money);
     }

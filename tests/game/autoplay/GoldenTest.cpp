@@ -195,7 +195,7 @@ TEST_F(GoldenTest, TheReviveOfferAndTheFailureScreen) {
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Mission);
     savedProgress().money = 0;
     sealMoneyBalance(savedProgress());
-    findOne<GameLayer>()->missionClock = 0;
+    findOne<GameLayer>()->mission().clock = 0;
     stepThenDraw(30);
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Revive);
     expectMatchesGolden("revive");

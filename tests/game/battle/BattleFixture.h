@@ -14,12 +14,15 @@
 #include "game/battle/Enemy.h"
 #include "game/battle/FireLayer.h"
 #include "game/battle/GameLayer.h"
+#include "game/battle/Mission.h"
+#include "game/battle/MissionLayers.h"
 #include "game/battle/ScreenLayer.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/spx/SPX_Sprite.h"
 
@@ -38,12 +41,12 @@ protected:
     // Builds the mission host for `level` played at `stars` and lets its first frame run. The
     // clock's first second is then 59 frames away.
     void startMission(int level, int stars = 1, int aimingMode = 1) {
-        GameLevel_Index = level;
+        runSettings().level = level;
         savedProgress().levelStars[level] = stars;
         savedProgress().aimMode = aimingMode;
         eng::Director::instance().replaceScene(InScene::create());
         step();
-        ASSERT_EQ(runningScene(), g_global()->m_pInScene);
+        ASSERT_NE(host(), nullptr);
         audio().takeEffectLog();
     }
 
@@ -51,10 +54,12 @@ protected:
     static bool played(const std::vector<std::string>& log, const std::string& name) {
         return std::find(log.begin(), log.end(), name) != log.end();
     }
-    static ScreenLayer* field() { return g_global()->m_pScreenLayer; }
-    static FireLayer* scope() { return g_global()->m_pFireLayer; }
-    static GameLayer* hud() { return g_global()->m_pGameLayer; }
-    static InScene* host() { return g_global()->m_pInScene; }
+    // The mission on show and its layers, as its host wired them.
+    static InScene* host() { return dynamic_cast<InScene*>(eng::Director::instance().runningScene()); }
+    static ScreenLayer* field() { return battlefieldOn(host()); }
+    static FireLayer* scope() { return field() ? field()->scope() : nullptr; }
+    static GameLayer* hud() { return field() ? field()->hud() : nullptr; }
+    static Mission& mission() { return *missionOf(*host()); }
     static std::vector<Enemy*> enemies() {
         std::vector<Enemy*> out;
         for (const auto& e : field()->getArrayForEnemy())

@@ -25,14 +25,14 @@ protected:
 TEST_F(DesktopKeysTest, QShieldsEMedKitPPausesAndResumes) {
     startMission(1);
     press(SDLK_q);
-    EXPECT_EQ(g_GameDunIndex, 1);
+    EXPECT_EQ(mission().shield, 1);
     press(SDLK_q);
-    EXPECT_EQ(g_GameDunIndex, 0);
+    EXPECT_EQ(mission().shield, 0);
 
     savedProgress().medkits = 1;
-    hud()->playerHealth = 0.5f;
+    mission().health = 0.5f;
     press(SDLK_e);
-    EXPECT_FLOAT_EQ(hud()->playerHealth, 1.0f);
+    EXPECT_FLOAT_EQ(mission().health, 1.0f);
     EXPECT_EQ(savedProgress().medkits, 0);
 
     press(SDLK_p);
@@ -46,12 +46,12 @@ TEST_F(DesktopKeysTest, QShieldsEMedKitPPausesAndResumes) {
 TEST_F(DesktopKeysTest, UnderTheReviveOfferNoKeyReachesTheHud) {
     startMission(1);
     savedProgress().medkits = 1;
-    hud()->playerHealth = 0.5f;
+    mission().health = 0.5f;
     hud()->offerRevive();
     step();
     for (SDL_Keycode key : {SDLK_q, SDLK_e, SDLK_p, SDLK_SPACE, SDLK_LSHIFT})
         press(key);
-    EXPECT_EQ(g_GameDunIndex, 0);
+    EXPECT_EQ(mission().shield, 0);
     EXPECT_EQ(savedProgress().medkits, 1);
     EXPECT_FALSE(hud()->pausePanel->isVisible());
 }

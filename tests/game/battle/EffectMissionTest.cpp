@@ -6,6 +6,8 @@
 #include "engine/scene/MenuItem.h"
 #include "game/battle/FireLayer.h"
 #include "game/battle/GameLayer.h"
+#include "game/battle/MissionLayers.h"
+#include "game/battle/ScreenLayer.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameTables.h"
@@ -13,6 +15,7 @@
 #include "game/shell/InScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/TX.h"
 
@@ -22,13 +25,13 @@ class EffectMissionTest : public EffectFixture {
 protected:
     void SetUp() override {
         EffectFixture::SetUp();
-        GameLevel_Index = 1;
+        runSettings().level = 1;
         eng::Director::instance().replaceScene(InScene::create());
         step(2);
-        mission = g_global()->m_pInScene;
+        mission = dynamic_cast<InScene*>(runningScene());
         ASSERT_NE(mission, nullptr);
         ASSERT_EQ(runningScene(), mission);
-        scope = g_global()->m_pFireLayer;
+        scope = battlefieldOn(mission)->scope();
         ASSERT_NE(scope, nullptr);
         audio().takeEffectLog();
     }
@@ -67,14 +70,14 @@ TEST_F(EffectMissionTest, TheCaseHoldsTheBoltFromEjectionUntilItLands) {
 }
 
 TEST_F(EffectMissionTest, TheComboLapses280FramesAfterTheLastKill) {
-    combo = 0;
+    Combo& combo = scope->mission().combo;
     mission->addChild(
-        EffectSprite::creatEffectSprite(mission->frameCache, EffectSprite::kKill, {690, 370}, 1));
-    ASSERT_EQ(combo, 1);
+        EffectSprite::creatKillMarker(mission->frameCache, EffectSprite::kKill, {690, 370}, 1, combo));
+    ASSERT_EQ(combo.count, 1);
     step(279);
-    EXPECT_EQ(combo, 1);
+    EXPECT_EQ(combo.count, 1);
     step(1);
-    EXPECT_EQ(combo, 0);
+    EXPECT_EQ(combo.count, 0);
 }
 
 TEST_F(EffectMissionTest, RepairWithoutTheMoneyShowsOneNoticeOnTheMission) {
@@ -98,7 +101,7 @@ TEST_F(EffectMissionTest, RepairWithoutTheMoneyShowsOneNoticeOnTheMission) {
 }
 
 TEST_F(EffectMissionTest, TheWeaponOfferBoughtInTheMissionHidesTheOffer) {
-    GameLayer* hud = g_global()->m_pGameLayer;
+    GameLayer* hud = battlefieldOn(mission)->hud();
     ASSERT_NE(hud, nullptr);
     ASSERT_NE(hud->gunOffer, nullptr);
     hud->gunOffer->setVisible(true);

@@ -3,9 +3,11 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/MotionStreak.h"
+#include "game/shell/Combo.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <string>
@@ -15,17 +17,17 @@ namespace {
 
 class EffectSpriteTest : public EffectFixture {
 protected:
-    void SetUp() override {
-        EffectFixture::SetUp();
-        combo = 0;
-        combo_sleep = 0;
-    }
+    void SetUp() override { EffectFixture::SetUp(); }
+    // Kill markers count into the fixture's combo, as the scope view's count into the mission's.
     EffectSprite* make(int id, eng::Vec2 at = {300, 200}, float scale = 1, int amount = 0) {
-        EffectSprite* sprite = EffectSprite::creatEffectSprite(cache(), id, at, scale, amount);
+        const bool marker = id == EffectSprite::kHeadShot || id == EffectSprite::kKill;
+        EffectSprite* sprite = marker ? EffectSprite::creatKillMarker(cache(), id, at, scale, combo)
+                                      : EffectSprite::creatEffectSprite(cache(), id, at, scale, amount);
         if (sprite)
             runningScene()->addChild(sprite, 5);
         return sprite;
     }
+    Combo combo;
 };
 
 TEST_F(EffectSpriteTest, EachIdStartsFromItsFrameAtThePoint) {
@@ -50,9 +52,9 @@ TEST_F(EffectSpriteTest, IdsWithoutAFrameGiveNothingAndCountNothing) {
     // A frame missing from the cache: a head shot that cannot be shown counts nothing either.
     cache()->removeSpriteFrames();
     const int heads = savedProgress().headShots;
-    EXPECT_EQ(EffectSprite::creatEffectSprite(cache(), EffectSprite::kHeadShot, {0, 0}, 1), nullptr);
+    EXPECT_EQ(make(EffectSprite::kHeadShot, {0, 0}), nullptr);
     EXPECT_EQ(savedProgress().headShots, heads);
-    EXPECT_EQ(combo, 0);
+    EXPECT_EQ(combo.count, 0);
 }
 
 TEST_F(EffectSpriteTest, EffectsThatEndLeaveTheirParentOnTheirLastFrame) {
@@ -126,8 +128,8 @@ TEST_F(EffectSpriteTest, StreakRunsOffToTheLeftInOneSecond) {
 TEST_F(EffectSpriteTest, BodyHitsCountTheComboAndPlayItFromTheSecond) {
     for (int hit = 1; hit <= 3; ++hit) {
         ASSERT_NE(make(EffectSprite::kKill), nullptr);
-        EXPECT_EQ(combo, hit);
-        EXPECT_EQ(combo_sleep, 280);
+        EXPECT_EQ(combo.count, hit);
+        EXPECT_EQ(combo.framesLeft, 280);
     }
     EXPECT_EQ(audio().takeEffectLog(), (std::vector<std::string>{"combo_1.mp3", "combo_2.mp3"}));
 }
@@ -135,21 +137,21 @@ TEST_F(EffectSpriteTest, BodyHitsCountTheComboAndPlayItFromTheSecond) {
 TEST_F(EffectSpriteTest, TheNinthHitOfAComboStartsItAgain) {
     for (int hit = 1; hit <= 8; ++hit)
         make(EffectSprite::kKill);
-    EXPECT_EQ(combo, 8);
+    EXPECT_EQ(combo.count, 8);
     audio().takeEffectLog();
     make(EffectSprite::kKill);
-    EXPECT_EQ(combo, 1);
+    EXPECT_EQ(combo.count, 1);
     EXPECT_TRUE(audio().takeEffectLog().empty());
     make(EffectSprite::kHeadShot);
-    EXPECT_EQ(combo, 2);
+    EXPECT_EQ(combo.count, 2);
 }
 
 TEST_F(EffectSpriteTest, AHeadShotStartsTheComboAndCountsTheHeadShot) {
     const int heads = savedProgress().headShots, medalHeads = savedProgress().medalHeadShots,
               task = savedProgress().dailyTasks[4][0];
     ASSERT_NE(make(EffectSprite::kHeadShot), nullptr);
-    EXPECT_EQ(combo, 1);
-    EXPECT_EQ(combo_sleep, 280);
+    EXPECT_EQ(combo.count, 1);
+    EXPECT_EQ(combo.framesLeft, 280);
     EXPECT_EQ(savedProgress().headShots, heads + 1);
     EXPECT_EQ(savedProgress().medalHeadShots, medalHeads + 1);
     EXPECT_EQ(savedProgress().dailyTasks[4][0], task + 1);
@@ -166,7 +168,7 @@ TEST_F(EffectSpriteTest, AMarkerMadeAtScaleOneStaysAtScaleOne) {
 
 TEST_F(EffectSpriteTest, TheNoMoneyNoticeGrowsFromNothingAndHoldsTheFlagWhileItShows) {
     EffectSprite* notice = make(EffectSprite::kNoMoney, {400, 180}, 0);
-    EXPECT_EQ(g_onlyGodTx, 1);
+    EXPECT_EQ(runSettings().noMoneyShowing, 1);
     EXPECT_FLOAT_EQ(notice->scale(), 0);
     step(4); // 0.067 s
     EXPECT_GT(notice->scale(), 0);
@@ -175,10 +177,10 @@ TEST_F(EffectSpriteTest, TheNoMoneyNoticeGrowsFromNothingAndHoldsTheFlagWhileItS
     EXPECT_FLOAT_EQ(notice->scale(), 1);
     step(59); // 1.067 s
     ASSERT_TRUE(holds(runningScene(), notice));
-    EXPECT_EQ(g_onlyGodTx, 1);
+    EXPECT_EQ(runSettings().noMoneyShowing, 1);
     step(1);
     EXPECT_FALSE(holds(runningScene(), notice));
-    EXPECT_EQ(g_onlyGodTx, 0);
+    EXPECT_EQ(runSettings().noMoneyShowing, 0);
 }
 
 TEST_F(EffectSpriteTest, TheNoMoneyReactionShowsOneNoticeAtATimeOnItsHost) {
@@ -200,7 +202,7 @@ TEST_F(EffectSpriteTest, ANoticeTakenAwayEarlyNoLongerBlocksTheNext) {
     step(10);
     notice->removeFromParent();
     step(1); // the removed notice is released with the frame's pool
-    EXPECT_EQ(g_onlyGodTx, 0);
+    EXPECT_EQ(runSettings().noMoneyShowing, 0);
     EXPECT_NE(creatNoMoneyEffect(runningScene(), cache()), nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/LayerColor.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameTables.h"
+#include "game/shell/RunSettings.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ class EnemyTest : public BattleFixture {
 protected:
     // A soldier of `kind` made by hand at a free place of the battlefield.
     Enemy* make(int kind, int slot = 14, eng::Vec2 at = {500, 300}, float scale = 1) {
-        Enemy* e = Enemy::createEnemy(savedProgress(), kind, at, scale, slot);
+        Enemy* e = Enemy::createEnemy(*field(), kind, at, scale, slot);
         if (e) {
             field()->addChild(e);
             field()->getArrayForEnemy().emplace_back(e);
@@ -48,7 +49,7 @@ TEST_F(EnemyTest, KindsSelectFilePostureAndHitPoints) {
     for (const Case& c :
          {Case{1, 1, 0, 4, true}, Case{2, 2, 0, 4, true}, Case{3, 3, 0, 4, true}, Case{111, 1, 1, 4, true},
           Case{222, 2, 1, 4, true}, Case{333, 3, 1, 4, true}, Case{4, 4, 0, 1, false}}) {
-        const int live = field()->liveEnemies, toSpawn = field()->enemiesToSpawn;
+        const int live = mission().liveEnemies, toSpawn = mission().enemiesToSpawn;
         Enemy* e = make(c.given, 7);
         ASSERT_NE(e, nullptr) << c.given;
         EXPECT_EQ(e->kind, c.kind) << c.given;
@@ -58,8 +59,8 @@ TEST_F(EnemyTest, KindsSelectFilePostureAndHitPoints) {
         EXPECT_EQ(e->hitPoints, c.hitPoints) << c.given;
         EXPECT_GE(e->timer, 5) << c.given;
         EXPECT_LE(e->timer, 20) << c.given;
-        EXPECT_EQ(field()->liveEnemies, live + (c.soldier ? 1 : 0)) << c.given;
-        EXPECT_EQ(field()->enemiesToSpawn, toSpawn - (c.soldier ? 1 : 0)) << c.given;
+        EXPECT_EQ(mission().liveEnemies, live + (c.soldier ? 1 : 0)) << c.given;
+        EXPECT_EQ(mission().enemiesToSpawn, toSpawn - (c.soldier ? 1 : 0)) << c.given;
         // The node stays at the battlefield's origin; the sprite carries place and size.
         EXPECT_EQ(e->position(), eng::Vec2(0, 0));
         EXPECT_EQ(e->sprite->position(), eng::Vec2(500, 300));
@@ -82,7 +83,7 @@ TEST_F(EnemyTest, EndlessSoldiersGrowTougherWithTheMissionsKills) {
     startMission(kEndlessLevel, 0);
     for (auto [kills, hitPoints] :
          {std::pair{0, 1}, {9, 1}, {10, 2}, {57, 6}, {589, 59}, {590, 60}, {900, 60}}) {
-        Full_DeadNpc = kills;
+        runSettings().endlessKills = kills;
         Enemy* e = make(1);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->hitPoints, hitPoints) << kills;
@@ -93,7 +94,7 @@ TEST_F(EnemyTest, EndlessSoldiersGrowTougherWithTheMissionsKills) {
 
 TEST_F(EnemyTest, ANewEndlessRunDoesNotInheritTheLastMissionsKills) {
     startMission(4);
-    Full_DeadNpc = 35; // as a mission with 35 kills leaves it
+    runSettings().endlessKills = 35; // as a mission with 35 kills leaves it
     startMission(kEndlessLevel, 0);
     for (Enemy* e : soldiers())
         EXPECT_EQ(e->hitPoints, 1);
@@ -101,13 +102,13 @@ TEST_F(EnemyTest, ANewEndlessRunDoesNotInheritTheLastMissionsKills) {
 
 TEST_F(EnemyTest, AnUnloadableSpriteFileMakesNoEnemy) {
     startMission(1);
-    const int live = field()->liveEnemies, toSpawn = field()->enemiesToSpawn;
+    const int live = mission().liveEnemies, toSpawn = mission().enemiesToSpawn;
     const auto paths = eng::FileUtils::instance().searchPaths();
     eng::FileUtils::instance().setSearchPaths({"/nonexistent"});
-    EXPECT_EQ(Enemy::createEnemy(savedProgress(), 1, {500, 300}, 1, 3), nullptr);
+    EXPECT_EQ(Enemy::createEnemy(*field(), 1, {500, 300}, 1, 3), nullptr);
     eng::FileUtils::instance().setSearchPaths(paths);
-    EXPECT_EQ(field()->liveEnemies, live);
-    EXPECT_EQ(field()->enemiesToSpawn, toSpawn);
+    EXPECT_EQ(mission().liveEnemies, live);
+    EXPECT_EQ(mission().enemiesToSpawn, toSpawn);
 }
 
 TEST_F(EnemyTest, BeforeTheAlertEnemiesOnlyStandButCountTheirIdleFrames) {
@@ -124,7 +125,7 @@ TEST_F(EnemyTest, ALongIdleEnemyFiresAtItsFirstDecisionAfterTheAlert) {
     Enemy* e = soldiers().front();
     e->idleFrames = 291;
     e->timer = 1;
-    g_enemySetAI = true;
+    mission().alerted = true;
     step();
     EXPECT_EQ(e->action, e->actionBase() + Enemy::kFire);
     EXPECT_EQ(e->sprite->GetActionIndex(), e->actionBase() + Enemy::kFire);
@@ -181,8 +182,8 @@ TEST_F(EnemyTest, AWalkEndsAfterItsTimerWithTheLevelsPause) {
 
 TEST_F(EnemyTest, WhileTheHelpPagesAreUpNothingRuns) {
     startMission(1);
-    enterHelp = 1;
-    g_enemySetAI = true;
+    runSettings().helpBeforeFirstMission = 1;
+    mission().alerted = true;
     std::vector<std::pair<Enemy*, int>> timers;
     for (Enemy* e : enemies())
         timers.emplace_back(e, e->timer);
@@ -191,8 +192,8 @@ TEST_F(EnemyTest, WhileTheHelpPagesAreUpNothingRuns) {
         EXPECT_EQ(e->timer, timer);
         EXPECT_EQ(e->idleFrames, 0);
     }
-    EXPECT_FLOAT_EQ(hud()->playerHealth, 1.0f);
-    enterHelp = 0;
+    EXPECT_FLOAT_EQ(mission().health, 1.0f);
+    runSettings().helpBeforeFirstMission = 0;
 }
 
 struct ShotCase {
@@ -220,7 +221,7 @@ TEST_P(EnemyShotTest, AHitCostsHealthThroughTheWornEquipment) {
     ASSERT_TRUE(fireUntilHit(e));
     EXPECT_EQ(field()->hitFlash->opacity(), 50);
     EXPECT_EQ(e->idleFrames, 0);
-    EXPECT_NEAR(hud()->playerHealth, c.health, 1e-5);
+    EXPECT_NEAR(mission().health, c.health, 1e-5);
     if (c.equipment >= 0) {
         EXPECT_NEAR(savedProgress().equipmentCondition[c.equipment], c.durabilityAfter, 1e-5);
     }
@@ -245,12 +246,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnemyShotTest,
 
 TEST_F(EnemyTest, TheShieldTakesEveryShotAndIdleTimeKeepsGrowing) {
     startMission(4);
-    g_GameDunIndex = 1;
+    mission().shield = 1;
     Enemy* e = soldiers().front();
     e->idleFrames = 100;
     for (int i = 0; i < 200; ++i)
         e->npcFire();
-    EXPECT_FLOAT_EQ(hud()->playerHealth, 1.0f);
+    EXPECT_FLOAT_EQ(mission().health, 1.0f);
     EXPECT_EQ(e->idleFrames, 100);
     EXPECT_EQ(field()->hitFlash->opacity(), 0);
     int impacts = 0;
@@ -269,9 +270,9 @@ TEST_F(EnemyTest, NoShotWhileTheScreenIsStillRedOrThePlayerIsDown) {
     field()->hitFlash->setOpacity(50);
     for (int i = 0; i < 200; ++i)
         e->npcFire();
-    EXPECT_FLOAT_EQ(hud()->playerHealth, 1.0f);
+    EXPECT_FLOAT_EQ(mission().health, 1.0f);
     field()->hitFlash->setOpacity(0);
-    hud()->playerHealth = 0;
+    mission().health = 0;
     for (int i = 0; i < 200; ++i)
         e->npcFire();
     EXPECT_EQ(field()->hitFlash->opacity(), 0);
@@ -313,18 +314,18 @@ TEST_F(EnemyTest, ADeadSoldierCountsItsKillFreesItsSlotAndLeaves) {
     Enemy* e = soldiers().front();
     const int slot = e->slot;
     ASSERT_EQ(field()->slotOwner[static_cast<size_t>(slot)], slot);
-    const int live = field()->liveEnemies;
-    const int kills = Full_DeadNpc, today = savedProgress().dailyTasks[5][0],
+    const int live = mission().liveEnemies;
+    const int kills = runSettings().endlessKills, today = savedProgress().dailyTasks[5][0],
               lifetime = savedProgress().kills, medals = savedProgress().medalKills;
     e->hitPoints = 0;
     step();
     EXPECT_EQ(e->action, e->actionBase() + Enemy::kDie);
     ASSERT_TRUE(stepUntil([&] { return gone(e); }, 600));
-    EXPECT_EQ(Full_DeadNpc, kills + 1);
+    EXPECT_EQ(runSettings().endlessKills, kills + 1);
     EXPECT_EQ(savedProgress().dailyTasks[5][0], today + 1);
     EXPECT_EQ(savedProgress().kills, lifetime + 1);
     EXPECT_EQ(savedProgress().medalKills, medals + 1);
-    EXPECT_EQ(field()->liveEnemies, live - 1);
+    EXPECT_EQ(mission().liveEnemies, live - 1);
     EXPECT_EQ(field()->slotOwner[static_cast<size_t>(slot)], -1);
 }
 
@@ -333,7 +334,7 @@ TEST_F(EnemyTest, ASoldiersDeathFreesTheHostageOfItsSlotOnly) {
     Enemy* soldier = make(1, 9, {500, 300});
     eng::RefPtr<Enemy> mine(make(4, 9, {500, 299})); // kept to look at once freed
     Enemy* other = make(4, 10, {700, 299});
-    g_creatRzNum = 2;
+    mission().hostages = 2;
     const int freedToday = savedProgress().dailyTasks[7][0];
     soldier->hitPoints = 0;
     ASSERT_TRUE(stepUntil([&] { return gone(soldier); }, 600));
@@ -341,22 +342,22 @@ TEST_F(EnemyTest, ASoldiersDeathFreesTheHostageOfItsSlotOnly) {
     EXPECT_EQ(mine->parent(), nullptr);
     EXPECT_FALSE(gone(other));
     EXPECT_EQ(savedProgress().dailyTasks[7][0], freedToday + 1);
-    EXPECT_EQ(g_creatRzNum, 1);
+    EXPECT_EQ(mission().hostages, 1);
 }
 
 TEST_F(EnemyTest, AHostagesDeathFreezesTheMissionAndOffersTheRevive) {
     startMission(4);
     Enemy* hostage = make(4, 9, {500, 299});
-    g_creatRzNum = 1;
-    const int kills = Full_DeadNpc;
+    mission().hostages = 1;
+    const int kills = runSettings().endlessKills;
     hostage->hitPoints = 0;
     ASSERT_TRUE(stepUntil([&] { return gone(hostage); }, 600));
     EXPECT_TRUE(hud()->revivePanel->isVisible());
     EXPECT_TRUE(eng::Director::instance().scheduler().isTargetPaused(hud()));
     EXPECT_TRUE(eng::Director::instance().scheduler().isTargetPaused(field()));
-    EXPECT_EQ(Full_DeadNpc, kills);
+    EXPECT_EQ(runSettings().endlessKills, kills);
     // A shot hostage is not subtracted: no other hostage comes in this mission.
-    EXPECT_EQ(g_creatRzNum, 1);
+    EXPECT_EQ(mission().hostages, 1);
 }
 
 } // namespace

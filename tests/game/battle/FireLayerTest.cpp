@@ -8,10 +8,12 @@
 #include "engine/scene/MotionStreak.h"
 #include "game/battle/EnemyHealthBar.h"
 #include "game/battle/KillingLightS.h"
+#include "game/battle/MissionLayers.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/TX.h"
 
 #include <set>
@@ -22,13 +24,13 @@ namespace {
 // overlapping figures can be set up exactly.
 class PlacedEnemy : public Enemy {
 public:
-    PlacedEnemy() : Enemy(savedProgress()) {}
+    using Enemy::Enemy;
     static PlacedEnemy* make(int kind, std::set<int> boxes) {
-        auto* e = eng::adoptCreated(new PlacedEnemy, [kind](PlacedEnemy* p) {
+        ScreenLayer* battlefield = runningBattlefield();
+        auto* e = eng::adoptCreated(new PlacedEnemy(*battlefield), [kind](PlacedEnemy* p) {
             return p->EnemyInit(kind, {500, 300}, 1, 14);
         });
         e->boxesUnderAim = std::move(boxes);
-        ScreenLayer* battlefield = g_global()->m_pScreenLayer;
         battlefield->addChild(e);
         battlefield->getArrayForEnemy().emplace_back(e);
         return e;
@@ -121,7 +123,7 @@ TEST_F(FireLayerTest, BreathIsHeldOnlyInTiltAimingWithTheScopeOpen) {
 TEST_F(FireLayerTest, AShotSpendsABulletAlertsTheFieldAndKicks) {
     openOnEmptyField();
     const int bullets = savedProgress().bullets[0], shots = savedProgress().shotsFired;
-    ASSERT_FALSE(g_enemySetAI);
+    ASSERT_FALSE(mission().alerted);
     step(); // the magazine fills on the first frame
     audio().takeEffectLog();
     scope()->bt_FireDown();
@@ -130,7 +132,7 @@ TEST_F(FireLayerTest, AShotSpendsABulletAlertsTheFieldAndKicks) {
     EXPECT_EQ(scope()->magazine, 4);
     EXPECT_EQ(scope()->getChildByTag(54), nullptr);
     EXPECT_NE(scope()->getChildByTag(53), nullptr);
-    EXPECT_TRUE(g_enemySetAI);
+    EXPECT_TRUE(mission().alerted);
     const auto log = audio().takeEffectLog();
     EXPECT_TRUE(played(log, "s_alarm_0.mp3"));
     EXPECT_TRUE(played(log, "fire_0.mp3"));
@@ -225,7 +227,7 @@ TEST_F(FireLayerTest, WithNoBulletsTheShotFirstOffersAmmunitionForMoney) {
     EXPECT_EQ(savedProgress().bullets[0], 0);
     EXPECT_EQ(savedProgress().shotsFired, shots);
     EXPECT_EQ(savedProgress().money, 1499);
-    EXPECT_EQ(g_onlyGodTx, 1);
+    EXPECT_EQ(runSettings().noMoneyShowing, 1);
     // With it, 20 bullets are bought and the shot goes.
     setMoney(1500);
     scope()->bt_FireDown();
@@ -251,13 +253,13 @@ TEST_F(FireLayerTest, EveryShotWearsTheRifleAndTheBreakingPressOpensTheRepairDia
     CToastLayer* dialog = findOne<CToastLayer>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->parent(), host());
-    EXPECT_EQ(g_nTostID, 17);
-    EXPECT_EQ(g_sTostStr, std::string(g_sMessage[48]) + "10000");
+    EXPECT_EQ(runSettings().dialogId, 17);
+    EXPECT_EQ(runSettings().dialogText, std::string(g_sMessage[48]) + "10000");
 }
 
 TEST_F(FireLayerTest, HeadShotsTakeHeadDamageAndBodyShotsBodyDamage) {
     startMission(4, 1); // 12 hit points
-    g_enemySetAI = false;
+    mission().alerted = false;
     Enemy* e = soldiers().front();
     shootAt(e, 0);
     EXPECT_TRUE(scope()->shotHit);
@@ -305,7 +307,7 @@ TEST_F(FireLayerTest, KillsMakeMarkersAndAHeadShotKillFlashesWhite) {
     auto markers = markersOnHud();
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0]->effectId, EffectSprite::kKill);
-    EXPECT_EQ(combo, 1);
+    EXPECT_EQ(mission().combo.count, 1);
     EXPECT_EQ(field()->killFlash->opacity(), 0);
     field()->removeEnemy(body);
 
@@ -330,8 +332,7 @@ TEST_F(FireLayerTest, AHostageHitIsNeverAHeadShotNorACombo) {
     for (const std::set<int>& boxes : {std::set<int>{0}, std::set<int>{1}}) {
         SCOPED_TRACE(boxes.contains(0) ? "head" : "body");
         openOnEmptyField();
-        combo = 3;
-        combo_sleep = 100;
+        mission().combo = {3, 100};
         const int heads = savedProgress().medalHeadShots, headStat = savedProgress().headShots,
                   headTask = savedProgress().dailyTasks[4][0];
         PlacedEnemy* hostage = PlacedEnemy::make(4, boxes);
@@ -342,7 +343,7 @@ TEST_F(FireLayerTest, AHostageHitIsNeverAHeadShotNorACombo) {
         EXPECT_EQ(savedProgress().medalHeadShots, heads);
         EXPECT_EQ(savedProgress().headShots, headStat);
         EXPECT_EQ(savedProgress().dailyTasks[4][0], headTask);
-        EXPECT_EQ(combo, 3);
+        EXPECT_EQ(mission().combo.count, 3);
         EXPECT_EQ(field()->killFlash->opacity(), 0);
         for (const std::string& sound : audio().takeEffectLog())
             EXPECT_FALSE(sound.starts_with("combo_")) << sound;

@@ -13,6 +13,7 @@
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/OutScene.h"
+#include "game/shell/RunSettings.h"
 
 #include <algorithm>
 #include <map>
@@ -49,7 +50,7 @@ TEST_F(GameFlowTest, TheCountdownVoiceSpeaksTheLastTenSecondsThenTheReviveIsOffe
         for (const std::string& s : audio().takeEffectLog())
             if (s.starts_with("Ghost_Count_"))
                 voiceAtSecond[second] = std::stoi(s.substr(12));
-        EXPECT_EQ(hud()->missionClock, 55 - second);
+        EXPECT_EQ(mission().clock, 55 - second);
         EXPECT_EQ(hud()->revivePanel->isVisible(), false) << second;
     }
     std::map<int, int> expected;
@@ -66,16 +67,16 @@ TEST_F(GameFlowTest, RevivingBuysThirtySecondsAndFullHealthForFiveThousand) {
     startMission(1, 0);
     runOutOfTime();
     setMoney(6000);
-    hud()->playerHealth = 0.3f;
+    mission().health = 0.3f;
     tap(kReviveButton);
     EXPECT_FALSE(hud()->revivePanel->isVisible());
-    EXPECT_EQ(hud()->missionClock, 30);
-    EXPECT_FLOAT_EQ(hud()->playerHealth, 1.0f);
+    EXPECT_EQ(mission().clock, 30);
+    EXPECT_FLOAT_EQ(mission().health, 1.0f);
     EXPECT_EQ(savedProgress().money, 1000);
     EXPECT_FALSE(paused(hud()));
     EXPECT_FALSE(paused(field()));
     step(60);
-    EXPECT_EQ(hud()->missionClock, 29);
+    EXPECT_EQ(mission().clock, 29);
 }
 
 TEST_F(GameFlowTest, WithoutTheMoneyTheOfferStaysAndGivingUpShowsTheFailure) {
@@ -84,7 +85,7 @@ TEST_F(GameFlowTest, WithoutTheMoneyTheOfferStaysAndGivingUpShowsTheFailure) {
     setMoney(4999);
     tap(kReviveButton);
     EXPECT_TRUE(hud()->revivePanel->isVisible());
-    EXPECT_EQ(g_onlyGodTx, 1);
+    EXPECT_EQ(runSettings().noMoneyShowing, 1);
     EXPECT_EQ(savedProgress().money, 4999);
     tap(kGiveUpButton);
     GameOverLayer* result = findOne<GameOverLayer>();
@@ -102,9 +103,9 @@ TEST_F(GameFlowTest, WithoutTheMoneyTheOfferStaysAndGivingUpShowsTheFailure) {
 TEST_F(GameFlowTest, TheEndlessClockCountsUpAndRunningOutOfHealthEndsTheRun) {
     startMission(kEndlessLevel, 0);
     step(60 * 10);
-    EXPECT_EQ(hud()->missionClock, 11);
-    Full_DeadNpc = 4;
-    hud()->playerHealth = 0;
+    EXPECT_EQ(mission().clock, 11);
+    runSettings().endlessKills = 4;
+    mission().health = 0;
     step();
     GameSuccessLayer* result = findOne<GameSuccessLayer>();
     ASSERT_NE(result, nullptr);
@@ -129,8 +130,8 @@ TEST_F(GameFlowTest, TheWeaponNineOfferShowsOnlyToThoseWithoutIt) {
     hud()->offerRevive();
     tap(kBuyGunButton);
     ASSERT_NE(findOne<CToastLayer>(), nullptr);
-    EXPECT_EQ(g_nTostID, 15);
-    EXPECT_EQ(g_sTostStr, std::string(g_sMessage[26]) + "320000");
+    EXPECT_EQ(runSettings().dialogId, 15);
+    EXPECT_EQ(runSettings().dialogText, std::string(g_sMessage[26]) + "320000");
     findOne<CToastLayer>()->removeFromParent();
     tap(kCloseGunOffer);
     EXPECT_FALSE(hud()->gunOffer->isVisible());
@@ -164,7 +165,7 @@ TEST_F(GameFlowTest, WantOfMoneyIsShownOverTheRevivePanelAndItsWeaponOffer) {
     for (const char* refused : {"revive", "weapon offer"}) {
         SCOPED_TRACE(refused);
         step(60 * 3); // the notice of the case before has gone
-        ASSERT_EQ(g_onlyGodTx, 0);
+        ASSERT_EQ(runSettings().noMoneyShowing, 0);
         startMission(4);
         setMoney(0);
         hud()->offerRevive();
@@ -201,9 +202,9 @@ TEST_F(GameFlowTest, ThePauseButtonClosesTheScopeAndPausesTheDirector) {
     EXPECT_TRUE(hud()->pausePanel->isVisible());
     EXPECT_TRUE(directorPaused());
     EXPECT_FALSE(scope()->isVisible());
-    const int clock = hud()->missionClock;
+    const int clock = mission().clock;
     step(120);
-    EXPECT_EQ(hud()->missionClock, clock);
+    EXPECT_EQ(mission().clock, clock);
     // The panel takes every touch its buttons miss.
     tap({600, 400});
     EXPECT_FALSE(scope()->isVisible());
@@ -238,7 +239,7 @@ TEST_F(GameFlowTest, FromThePausePanelTheChooserAndTheHelpPagesOpenOverTheMissio
     ModeLayer* chooser = findOne<ModeLayer>();
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(chooser->zOrder(), 100);
-    const int clock = hud()->missionClock;
+    const int clock = mission().clock;
     tap({500, 240});
     EXPECT_EQ(savedProgress().aimMode, ModeLayer::kSlide);
     EXPECT_EQ(findOne<ModeLayer>(), nullptr);
@@ -246,7 +247,7 @@ TEST_F(GameFlowTest, FromThePausePanelTheChooserAndTheHelpPagesOpenOverTheMissio
     EXPECT_TRUE(directorPaused());
     EXPECT_TRUE(hud()->pausePanel->isVisible());
     step(120);
-    EXPECT_EQ(hud()->missionClock, clock);
+    EXPECT_EQ(mission().clock, clock);
     tap(kHelpButton);
     MenuHelpLayer* pages = findOne<MenuHelpLayer>();
     ASSERT_NE(pages, nullptr);
@@ -267,7 +268,7 @@ TEST_F(GameFlowTest, TheHubButtonLeavesForTheMissionHubWithNoResult) {
     EXPECT_NE(findOne<LevelLayer>(), nullptr);
     EXPECT_EQ(savedProgress().levelStars[4], stars);
     EXPECT_EQ(savedProgress().money, money);
-    EXPECT_EQ(g_global()->m_pGameLayer, nullptr);
+    EXPECT_EQ(findOne<GameLayer>(), nullptr);
 }
 
 // The first play of the first mission: what happens at each second of the help sequence.
@@ -292,8 +293,9 @@ protected:
             std::string opened;
             for (int f = 0; f < 60; ++f) {
                 step();
-                if (findOne<CToastLayer>() && g_nTostID == 210 && opened.empty() && !toastSeen_) {
-                    opened = g_sTostStr;
+                if (findOne<CToastLayer>() && runSettings().dialogId == 210 && opened.empty() &&
+                    !toastSeen_) {
+                    opened = runSettings().dialogText;
                     toastSeen_ = true;
                 }
                 if (!findOne<CToastLayer>())
@@ -323,7 +325,7 @@ TEST_F(HelpSequenceTest, SlideAimingDemonstratesAndHandsOverAtStep23) {
         EXPECT_EQ(seconds[static_cast<size_t>(s) - 1].scopeOpen, s >= 4 && s < 21) << s;
     // The demonstration shot at step 16 counts like a real one.
     EXPECT_EQ(savedProgress().bullets[0], bullets - 1);
-    EXPECT_TRUE(g_enemySetAI);
+    EXPECT_TRUE(mission().alerted);
     // The arrow is gone; from step 23 the player's touches act (once the last notice, which
     // takes touches while it shows, has gone).
     EXPECT_EQ(hud()->helpArrow, nullptr);

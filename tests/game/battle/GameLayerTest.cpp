@@ -10,6 +10,7 @@
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/battle/GameSuccessLayer.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/TX.h"
 
 namespace {
@@ -40,9 +41,9 @@ TEST_F(GameLayerTest, TheClockStartsByLevel) {
     for (const Case& c : {Case{0, 1, 300, "5:00"}, Case{1, 0, 55, "0:55"}, Case{5, 2, 6 * 35 + 25, "3:55"},
                           Case{15, 3, 6 * 220 + 25, "22:25"}, Case{kEndlessLevel, 0, 1, "0:01"}}) {
         startMission(c.level, c.stars);
-        EXPECT_EQ(hud()->missionClock, c.seconds) << c.level;
+        EXPECT_EQ(mission().clock, c.seconds) << c.level;
         EXPECT_EQ(display(GameLayer::kClockTag), c.shown);
-        EXPECT_FLOAT_EQ(hud()->playerHealth, 1.0f);
+        EXPECT_FLOAT_EQ(mission().health, 1.0f);
     }
 }
 
@@ -72,9 +73,9 @@ TEST_F(GameLayerTest, OutOfHealthAMedKitIsUsedAtOnceAndCounted) {
     startMission(4);
     savedProgress().medkits = 2;
     const int usedToday = savedProgress().dailyTasks[6][0];
-    hud()->playerHealth = -0.05f;
+    mission().health = -0.05f;
     step();
-    EXPECT_FLOAT_EQ(hud()->playerHealth, 1.0f);
+    EXPECT_FLOAT_EQ(mission().health, 1.0f);
     EXPECT_EQ(savedProgress().medkits, 1);
     EXPECT_EQ(savedProgress().dailyTasks[6][0], usedToday + 1);
     EXPECT_FALSE(hud()->revivePanel->isVisible());
@@ -95,7 +96,7 @@ TEST_F(GameLayerTest, AMedKitAtFullHealthIsNotUsed) {
 TEST_F(GameLayerTest, OutOfHealthWithoutMedKitsOffersTheRevive) {
     startMission(4);
     savedProgress().medkits = 0;
-    hud()->playerHealth = 0;
+    mission().health = 0;
     step();
     EXPECT_TRUE(hud()->revivePanel->isVisible());
     EXPECT_FLOAT_EQ(hud()->healthBar->textureRect().size.width, 0);
@@ -107,13 +108,13 @@ TEST_F(GameLayerTest, TheShieldGoesUpAndDownAndClosesTheScope) {
     aimAt({500, 300});
     audio().takeEffectLog();
     hud()->onDun();
-    EXPECT_EQ(g_GameDunIndex, 1);
+    EXPECT_EQ(mission().shield, 1);
     EXPECT_FALSE(scope()->isVisible());
     EXPECT_TRUE(played(audio().takeEffectLog(), "fy_1.mp3"));
     step(60);
     EXPECT_EQ(hud()->shieldSprite->position(), eng::Vec2(0, 0));
     hud()->onDun();
-    EXPECT_EQ(g_GameDunIndex, 0);
+    EXPECT_EQ(mission().shield, 0);
     EXPECT_TRUE(played(audio().takeEffectLog(), "fy_0.mp3"));
     step(60);
     EXPECT_EQ(hud()->shieldSprite->position(), eng::Vec2(0, -350));
@@ -123,26 +124,26 @@ TEST_F(GameLayerTest, BehindTheShieldHealthComesBackEvery121Frames) {
     startMission(4);
     savedProgress().shieldHintShown = 1;
     hud()->onDun();
-    hud()->playerHealth = 0.5f;
+    mission().health = 0.5f;
     step(120);
-    EXPECT_FLOAT_EQ(hud()->playerHealth, 0.5f);
+    EXPECT_FLOAT_EQ(mission().health, 0.5f);
     step();
-    EXPECT_FLOAT_EQ(hud()->playerHealth, 0.65f);
+    EXPECT_FLOAT_EQ(mission().health, 0.65f);
     EXPECT_EQ(effectsOnHud(9), 1);
     step(121);
-    EXPECT_FLOAT_EQ(hud()->playerHealth, 0.8f);
+    EXPECT_FLOAT_EQ(mission().health, 0.8f);
     // From full health the step only re-clamps, with no pulse.
     // (Each pulse is gone 0.9 s after it came.)
-    hud()->playerHealth = 1.0f;
+    mission().health = 1.0f;
     step(121);
-    EXPECT_FLOAT_EQ(hud()->playerHealth, 1.0f);
+    EXPECT_FLOAT_EQ(mission().health, 1.0f);
     EXPECT_EQ(effectsOnHud(9), 0);
 }
 
 TEST_F(GameLayerTest, BelowThirtyPercentTheHeartBeatsEvery61Frames) {
     startMission(4);
     savedProgress().shieldHintShown = 1;
-    hud()->playerHealth = 0.29f;
+    mission().health = 0.29f;
     std::vector<int> beats;
     for (int frame = 1; frame <= 200; ++frame) {
         step();
@@ -155,18 +156,18 @@ TEST_F(GameLayerTest, BelowThirtyPercentTheHeartBeatsEvery61Frames) {
 TEST_F(GameLayerTest, TheShieldHintShowsOnceInTheWholeProgress) {
     startMission(4);
     ASSERT_EQ(savedProgress().shieldHintShown, 0);
-    hud()->playerHealth = 0.6f;
+    mission().health = 0.6f;
     step();
     EXPECT_EQ(effectsOnHud(12), 0);
-    hud()->playerHealth = 0.5f;
+    mission().health = 0.5f;
     step();
     EXPECT_EQ(effectsOnHud(12), 1);
     EXPECT_EQ(savedProgress().shieldHintShown, 1);
     EXPECT_EQ(eng::KeyValueStore::instance().getInt("g_nDunHelp"), 1);
-    hud()->playerHealth = 0.4f;
+    mission().health = 0.4f;
     step();
     startMission(4);
-    hud()->playerHealth = 0.4f;
+    mission().health = 0.4f;
     step();
     EXPECT_EQ(effectsOnHud(12), 0);
 }
@@ -217,16 +218,15 @@ TEST_F(GameLayerTest, ABrokePlayerWithNoBulletsCanWinAPayingMission) {
     savedProgress().carriedGun = 2;
     std::fill(std::begin(savedProgress().bullets), std::end(savedProgress().bullets), 0);
     setMoney(0);
-    g_creatRzNum = 1;   // no hostage in the way of the shots
     startMission(1, 0); // five soldiers, 150 each
     EXPECT_EQ(savedProgress().carriedGun, 0);
     EXPECT_EQ(savedProgress().gunOwnership[0], OWN_CARRIED);
     EXPECT_EQ(savedProgress().gunOwnership[2], OWN_HAVE);
     EXPECT_EQ(savedProgress().bullets[0], 20);
     EXPECT_EQ(eng::KeyValueStore::instance().getInt("gun_zd0"), 20);
-    g_creatRzNum = 1;
+    mission().hostages = 1; // no hostage in the way of the shots
     for (int frame = 0; frame < 6000 && !findOne<GameSuccessLayer>(); ++frame) {
-        hud()->playerHealth = 1.0f; // the win is about rounds, not about dodging
+        mission().health = 1.0f; // the win is about rounds, not about dodging
         Enemy* target = nullptr;
         for (Enemy* e : soldiers())
             if (!e->isDying())
@@ -266,10 +266,10 @@ TEST_F(GameLayerTest, APlayerWhoCanFireKeepsTheCarriedWeapon) {
 
 TEST_F(GameLayerTest, TheEndlessScoreIsKillsSquaredPerSecondTimesAHundred) {
     startMission(kEndlessLevel, 0);
-    Full_DeadNpc = 20;
-    hud()->missionClock = 100;
+    runSettings().endlessKills = 20;
+    mission().clock = 100;
     step();
-    EXPECT_EQ(Full_Score, 400);
+    EXPECT_EQ(runSettings().endlessScore, 400);
     EXPECT_EQ(hud()->scoreLabel->string(), "400");
 }
 

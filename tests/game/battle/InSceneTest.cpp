@@ -31,18 +31,20 @@ TEST_F(InSceneTest, EachMissionEnteredIsCounted) {
     EXPECT_EQ(savedProgress().missionsEntered, before + 2);
 }
 
-TEST_F(InSceneTest, ScreensLeaveTheirSlotsEmptyWhenDestroyed) {
+// The HUD leaves before the rest of its mission: the layers it was wired to forget it, and
+// freezing and thawing the mission then touch only what still lives.
+TEST_F(InSceneTest, TheLayersForgetTheHudThatLeft) {
     startMission(1);
-    eng::Director::instance().replaceScene(eng::Scene::create());
-    step(2);
-    Global* g = g_global();
-    EXPECT_EQ(g->m_pInScene, nullptr);
-    EXPECT_EQ(g->m_pScreenLayer, nullptr);
-    EXPECT_EQ(g->m_pFireLayer, nullptr);
-    EXPECT_EQ(g->m_pGameLayer, nullptr);
-    // With no mission on show, freezing and thawing it touch nothing.
-    pauseGameLayer();
-    resumeGameLayer();
+    ScreenLayer* battlefield = field();
+    FireLayer* view = scope();
+    ASSERT_NE(hud(), nullptr);
+    ASSERT_EQ(view->hud(), hud());
+    hud()->removeFromParent(true);
+    step();
+    EXPECT_EQ(battlefield->hud(), nullptr);
+    EXPECT_EQ(view->hud(), nullptr);
+    pauseGameLayer(*battlefield);
+    resumeGameLayer(*battlefield);
 }
 
 // A mission replaces the front-end host: the front end's slot must not go on naming it.
@@ -74,17 +76,17 @@ TEST_F(InSceneTest, PauseFreezesEnemiesBattlefieldHudAndScopeAndResumeThawsThem)
     std::vector<eng::Node*> frozen{field(), hud(), scope()};
     for (Enemy* e : enemies())
         frozen.push_back(e);
-    pauseGameLayer();
+    pauseGameLayer(*field());
     for (eng::Node* n : frozen)
         EXPECT_TRUE(scheduler.isTargetPaused(n));
-    const int clock = hud()->missionClock;
+    const int clock = mission().clock;
     step(120);
-    EXPECT_EQ(hud()->missionClock, clock);
-    resumeGameLayer();
+    EXPECT_EQ(mission().clock, clock);
+    resumeGameLayer(*field());
     for (eng::Node* n : frozen)
         EXPECT_FALSE(scheduler.isTargetPaused(n));
     step(60);
-    EXPECT_EQ(hud()->missionClock, clock - 1);
+    EXPECT_EQ(mission().clock, clock - 1);
 }
 
 } // namespace

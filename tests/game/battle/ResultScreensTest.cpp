@@ -16,9 +16,11 @@
 #include "game/frontend/LevelLayer.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/ProgressDump.h"
+#include "game/shell/RunSettings.h"
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -28,8 +30,8 @@ class ResultScreensTest : public BattleFixture {
 protected:
     template <class T> T* showResult(int z) {
         T* result = nullptr;
-        if constexpr (requires { T::create(savedProgress()); })
-            result = T::create(savedProgress());
+        if constexpr (std::is_same_v<T, GameSuccessLayer>)
+            result = T::create(mission().clock, savedProgress());
         else
             result = T::create();
         host()->addChild(result, z);
@@ -93,7 +95,7 @@ protected:
 
 TEST_F(ResultScreensTest, TheFirstWinOfMissionZeroPaysUnlocksAndSaves) {
     startMission(0, 0);
-    hud()->missionClock = 247;
+    mission().clock = 247;
     auto* screen = showResult<GameSuccessLayer>(20);
     EXPECT_EQ(savedProgress().money, 300);
     EXPECT_EQ(savedProgress().bullets[0], 24);
@@ -116,7 +118,6 @@ TEST_F(ResultScreensTest, TheFirstWinOfMissionZeroPaysUnlocksAndSaves) {
     EXPECT_EQ(saved("g_GameLevelStar0"), 1);
     EXPECT_EQ(saved("GameLevelSuf1"), 0);
     EXPECT_EQ(saved("gun_zd0"), 24);
-    EXPECT_EQ(g_global()->m_pGameSuccessLayer, screen);
     EXPECT_TRUE(missingAssets().empty()) << missingAssets().front();
 }
 
@@ -165,8 +166,8 @@ TEST_F(ResultScreensTest, TheEndlessRunPaysPerKillAndKeepsTheBestScore) {
     for (const Case& c : {Case{300, 400, true}, Case{400, 400, false}, Case{500, 400, false}}) {
         startMission(kEndlessLevel, 0);
         setMoney(0);
-        Full_DeadNpc = 10;
-        Full_Score = c.score;
+        runSettings().endlessKills = 10;
+        runSettings().endlessScore = c.score;
         savedProgress().endlessBestScore = c.best;
         const int bullets = savedProgress().bullets[0];
         auto* screen = showResult<GameSuccessLayer>(20);
@@ -197,7 +198,7 @@ TEST_F(ResultScreensTest, NextOpensTheHubOfTheSameMissionUntilItsThirdStar) {
         auto* screen = showResult<GameSuccessLayer>(20);
         screen->onNext();
         step();
-        EXPECT_EQ(GameLevel_Index, nextLevel) << stars;
+        EXPECT_EQ(runSettings().level, nextLevel) << stars;
         EXPECT_NE(dynamic_cast<OutScene*>(runningScene()), nullptr);
         EXPECT_NE(findOne<LevelLayer>(), nullptr);
     }
@@ -212,7 +213,7 @@ TEST_F(ResultScreensTest, BackLeadsToTheMapInANewFrontEndHost) {
     EXPECT_EQ(front, g_global()->m_pOutScene);
     ASSERT_NE(findOne<CMapLayer>(), nullptr);
     EXPECT_EQ(findOne<CMapLayer>()->parent(), front);
-    EXPECT_EQ(g_global()->m_pInScene, nullptr);
+    EXPECT_EQ(host(), nullptr);
 }
 
 class ResultScreensDrawnTest : public ResultScreensTest {
@@ -273,7 +274,7 @@ TEST_F(ResultScreensTest, ALostMissionChangesNothing) {
     EXPECT_EQ(progressEntries(savedProgress()).dump(), before);
     screen->onReat();
     step();
-    EXPECT_EQ(GameLevel_Index, 4);
+    EXPECT_EQ(runSettings().level, 4);
     EXPECT_NE(findOne<LevelLayer>(), nullptr);
     EXPECT_EQ(progressEntries(savedProgress()).dump(), before);
 }

@@ -41,16 +41,16 @@ TEST_F(ScreenLayerTest, TheFirstPlayOfTheFirstMissionShowsTwoFixedSoldiers) {
     }
     for (int owner : field()->slotOwner)
         EXPECT_EQ(owner, -1);
-    EXPECT_EQ(field()->enemiesToSpawn, 0);
-    EXPECT_EQ(field()->liveEnemies, 2);
+    EXPECT_EQ(mission().enemiesToSpawn, 0);
+    EXPECT_EQ(mission().liveEnemies, 2);
 }
 
 TEST_F(ScreenLayerTest, OtherMissionsOpenWithThreeSoldiersSortedInDepth) {
     for (int level : {1, 4, 9, 15}) {
         startMission(level, 0);
         EXPECT_EQ(count(soldiers()), 3) << level;
-        EXPECT_EQ(field()->liveEnemies, 3);
-        EXPECT_EQ(field()->enemiesToSpawn, g_LevelNpcTable[level][0][0] - 3);
+        EXPECT_EQ(mission().liveEnemies, 3);
+        EXPECT_EQ(mission().enemiesToSpawn, g_LevelNpcTable[level][0][0] - 3);
         const auto list = enemies();
         for (size_t i = 0; i < list.size(); ++i) {
             const int y = static_cast<int>(list[i]->sprite->positionY());
@@ -75,7 +75,7 @@ TEST_F(ScreenLayerTest, AHostageStandsOnePointBelowItsSoldierAndDrawsOverIt) {
                 hostage = e;
     }
     ASSERT_NE(hostage, nullptr);
-    EXPECT_EQ(g_creatRzNum, 1);
+    EXPECT_EQ(mission().hostages, 1);
     Enemy* soldier = nullptr;
     for (Enemy* e : soldiers())
         if (e->slot == hostage->slot)
@@ -89,9 +89,9 @@ TEST_F(ScreenLayerTest, AHostageStandsOnePointBelowItsSoldierAndDrawsOverIt) {
 
 TEST_F(ScreenLayerTest, TheFirstMissionNeverHasAHostage) {
     startMission(0, 3);
-    g_enemySetAI = true;
+    mission().alerted = true;
     step(181 * 6);
-    EXPECT_EQ(g_creatRzNum, 0);
+    EXPECT_EQ(mission().hostages, 0);
     for (Enemy* e : enemies())
         EXPECT_FALSE(e->isHostage());
 }
@@ -100,41 +100,41 @@ TEST_F(ScreenLayerTest, OnceAlertedASoldierComesEvery181FramesWhileFewerThanEigh
     startMission(0, 3); // 15 soldiers, and no damage on this level
     step(1000);
     EXPECT_EQ(count(soldiers()), 3); // nothing more before the first shot
-    g_enemySetAI = true;
+    mission().alerted = true;
     std::vector<int> spawnFrames;
-    int live = field()->liveEnemies;
+    int live = mission().liveEnemies;
     for (int frame = 1; frame <= 181 * 7; ++frame) {
         step();
-        if (field()->liveEnemies != live) {
+        if (mission().liveEnemies != live) {
             spawnFrames.push_back(frame);
-            live = field()->liveEnemies;
+            live = mission().liveEnemies;
         }
     }
     EXPECT_EQ(spawnFrames, (std::vector<int>{181, 362, 543, 724, 905}));
-    EXPECT_EQ(field()->liveEnemies, 8);
-    EXPECT_EQ(field()->enemiesToSpawn, 15 - 8);
+    EXPECT_EQ(mission().liveEnemies, 8);
+    EXPECT_EQ(mission().enemiesToSpawn, 15 - 8);
 }
 
 TEST_F(ScreenLayerTest, WithEverySlotTakenTheSpawnWaits) {
     startMission(1, 3);
     for (int slot = 0; slot < kSpawnSlots; ++slot)
         field()->slotOwner[static_cast<size_t>(slot)] = slot;
-    const int before = count(enemies()), toSpawn = field()->enemiesToSpawn;
+    const int before = count(enemies()), toSpawn = mission().enemiesToSpawn;
     field()->creatNpcZL();
     EXPECT_EQ(count(enemies()), before);
-    EXPECT_EQ(field()->enemiesToSpawn, toSpawn);
+    EXPECT_EQ(mission().enemiesToSpawn, toSpawn);
 }
 
 TEST_F(ScreenLayerTest, AFigureThatCannotBeMadeLeavesItsSlotFree) {
     startMission(1, 3);
     const auto owners = field()->slotOwner;
-    const int before = count(enemies()), toSpawn = field()->enemiesToSpawn;
+    const int before = count(enemies()), toSpawn = mission().enemiesToSpawn;
     const auto paths = eng::FileUtils::instance().searchPaths();
     eng::FileUtils::instance().setSearchPaths({"/nonexistent"});
     field()->creatNpcZL();
     eng::FileUtils::instance().setSearchPaths(paths);
     EXPECT_EQ(count(enemies()), before);
-    EXPECT_EQ(field()->enemiesToSpawn, toSpawn);
+    EXPECT_EQ(mission().enemiesToSpawn, toSpawn);
     EXPECT_EQ(field()->slotOwner, owners);
 }
 
@@ -144,11 +144,11 @@ class WinTest : public ScreenLayerTest {
 protected:
     int framesFromLastDeathToSuccess(bool alerted) {
         startMission(1, 0);
-        field()->enemiesToSpawn = 0;
-        g_enemySetAI = alerted;
+        mission().enemiesToSpawn = 0;
+        mission().alerted = alerted;
         for (Enemy* e : soldiers())
             e->hitPoints = 0;
-        EXPECT_TRUE(stepUntil([] { return field()->liveEnemies == 0; }, 600));
+        EXPECT_TRUE(stepUntil([] { return mission().liveEnemies == 0; }, 600));
         field()->spawnTimer = 0; // as it stands once the death frame has counted
         for (int frames = 0; frames <= 100; ++frames) {
             if (findOne<GameSuccessLayer>())
@@ -169,7 +169,7 @@ TEST_F(WinTest, TheSuccessScreenComesWhenTheCounterPassesSixty) {
 // for as the last soldier falls, so the screen's first frame neither decodes nor uploads it.
 TEST_F(WinTest, TheSuccessScreensFontIsAskedForAsTheLastSoldierFalls) {
     startMission(1, 0);
-    field()->enemiesToSpawn = 0;
+    mission().enemiesToSpawn = 0;
     const auto asked = [] {
         return eng::TextureCache::instance().textureForName("futura-48.png") != nullptr;
     };
@@ -189,7 +189,7 @@ TEST_F(WinTest, TheSuccessScreensFontIsAskedForAsTheLastSoldierFalls) {
 TEST_F(WinTest, WinningClosesTheScopeAndFreezesTheMission) {
     startMission(1, 0);
     aimAt({500, 300});
-    field()->enemiesToSpawn = 0;
+    mission().enemiesToSpawn = 0;
     for (Enemy* e : soldiers())
         e->hitPoints = 0;
     ASSERT_TRUE(stepUntil([this] { return findOne<GameSuccessLayer>() != nullptr; }, 800));
@@ -207,7 +207,7 @@ TEST_F(WinTest, WinningClosesTheScopeAndFreezesTheMission) {
 
 TEST_F(ScreenLayerTest, TheEndlessMissionNeverWinsHere) {
     startMission(kEndlessLevel, 0);
-    EXPECT_EQ(field()->enemiesToSpawn, 900000 - 3);
+    EXPECT_EQ(mission().enemiesToSpawn, 900000 - 3);
 }
 
 TEST_F(ScreenLayerTest, ATouchOpensTheScopeCentredOnTheTouchedPoint) {
@@ -258,7 +258,7 @@ TEST_F(ScreenLayerTest, NothingHappensDuringTheZoomWithTheShieldUpOrWithBreathHe
     scope()->bt_HuxiUp();
     field()->openCama({400, 300});
     EXPECT_FALSE(scope()->isVisible());
-    g_GameDunIndex = 1;
+    mission().shield = 1;
     field()->openCama({300, 250});
     EXPECT_FALSE(scope()->isVisible());
 }

@@ -111,7 +111,7 @@ class ModeChoiceTest : public BattleFixture, public ::testing::WithParamInterfac
 TEST_P(ModeChoiceTest, ChoosingSetsTheModeAndTheAccelerometerAndCloses) {
     const int mode = GetParam();
     startMission(1, 1, 1 - mode);
-    host()->addChild(ModeLayer::create(savedProgress()), 100);
+    host()->addChild(ModeLayer::create(field(), savedProgress()), 100);
     step();
     eng::Director::instance().pause();
     audio().takeEffectLog();
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeChoiceTest, ::testing::Values(0, 1));
 
 TEST_F(TouchControlsTest, TheChooserTakesEveryTouchItsButtonsMiss) {
     startMission(1, 1, 1);
-    host()->addChild(ModeLayer::create(savedProgress()), 100);
+    host()->addChild(ModeLayer::create(field(), savedProgress()), 100);
     step();
     tap({100, 400});
     EXPECT_FALSE(scope()->isVisible());

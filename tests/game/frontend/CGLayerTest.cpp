@@ -59,7 +59,6 @@ TEST_F(CGLayerTest, TheIntroCoversTheFrontEndHostAtLaunch) {
     ASSERT_NE(intro, nullptr);
     EXPECT_EQ(intro->parent(), host());
     EXPECT_EQ(intro->zOrder(), 1);
-    EXPECT_EQ(g_global()->m_pCGLayer, intro);
     EXPECT_TRUE(intro->logoSprite->isVisible());
     EXPECT_EQ(findOne<MenuLayer>(), nullptr);
 }

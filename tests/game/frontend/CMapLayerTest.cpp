@@ -8,6 +8,7 @@
 #include "game/frontend/LevelShopLayer.h"
 #include "game/frontend/MenuLayer.h"
 #include "game/shell/GameMessages.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 namespace {
@@ -207,7 +208,7 @@ TEST_F(CMapLayerTest, AMissionOnALaterPageOpensOnceScrolledTo) {
     step(kSnapFrames);
     tap({400, 290}); // slot 13, on page 2: level 12
     EXPECT_NE(findOne<LevelLayer>(), nullptr);
-    EXPECT_EQ(GameLevel_Index, 12);
+    EXPECT_EQ(runSettings().level, 12);
 }
 
 TEST_F(CMapLayerTest, TheOpenEndlessMissionOpensItsHub) {
@@ -218,7 +219,7 @@ TEST_F(CMapLayerTest, TheOpenEndlessMissionOpensItsHub) {
     step(kSnapFrames);
     tap({150, 290});
     EXPECT_NE(findOne<LevelLayer>(), nullptr);
-    EXPECT_EQ(GameLevel_Index, kEndlessLevel);
+    EXPECT_EQ(runSettings().level, kEndlessLevel);
 }
 
 TEST_F(CMapLayerTest, ALockedMissionExplainsItsLock) {
@@ -227,9 +228,9 @@ TEST_F(CMapLayerTest, ALockedMissionExplainsItsLock) {
     tap({400, 290}); // level 1, locked on a new game
     EXPECT_EQ(findOne<LevelLayer>(), nullptr);
     EXPECT_EQ(map->parent(), host());
-    ASSERT_EQ(g_creatTostData, 1);
-    EXPECT_EQ(g_nTostID, 110);
-    EXPECT_EQ(g_sTostStr, g_sMessage[27]);
+    ASSERT_EQ(runSettings().dialogOpen, 1);
+    EXPECT_EQ(runSettings().dialogId, 110);
+    EXPECT_EQ(runSettings().dialogText, g_sMessage[27]);
 }
 
 TEST_F(CMapLayerTest, TheLockedEndlessMissionOffersTheShopAndConfirmingOpensItAtWeaponNine) {
@@ -238,9 +239,9 @@ TEST_F(CMapLayerTest, TheLockedEndlessMissionOffersTheShopAndConfirmingOpensItAt
     press(map->pageButtons[1]);
     step(kSnapFrames);
     tap({150, 290});
-    ASSERT_EQ(g_creatTostData, 1);
-    EXPECT_EQ(g_nTostID, 310);
-    EXPECT_EQ(g_sTostStr, " ");
+    ASSERT_EQ(runSettings().dialogOpen, 1);
+    EXPECT_EQ(runSettings().dialogId, 310);
+    EXPECT_EQ(runSettings().dialogText, " ");
     eng::Layer* dialog = screenNamed("CToastLayer");
     ASSERT_NE(dialog, nullptr);
     step(30);
@@ -249,7 +250,7 @@ TEST_F(CMapLayerTest, TheLockedEndlessMissionOffersTheShopAndConfirmingOpensItAt
     EXPECT_EQ(map->parent(), nullptr);
     auto* shop = findOne<LevelShopLayer>();
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(g_LevelShopMlong, 560);
+    EXPECT_EQ(runSettings().shopScroll, 560);
     EXPECT_FLOAT_EQ(shop->listNode->positionY(), LevelShopLayer::kTopLimit) << "where the list comes to rest";
 }
 

@@ -11,6 +11,7 @@
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/InScene.h"
+#include "game/shell/RunSettings.h"
 #include <utility>
 
 #include <algorithm>
@@ -89,7 +90,7 @@ TEST_F(LevelCgLayerTest, TheEquipmentOfferIsTheFirstNotOwnedAboveTheWornPiece) {
 
 TEST_F(LevelCgLayerTest, OwnedOffersHideTheirBuyButtons) {
     launch();
-    GameLevel_Index = 13;
+    runSettings().level = 13;
     savedProgress().gunOwnership[9] = 1;
     ownPieces({0, 1, 2, 3});
     auto* check = replaceScreens<LevelCgLayer>(1);
@@ -97,14 +98,13 @@ TEST_F(LevelCgLayerTest, OwnedOffersHideTheirBuyButtons) {
     EXPECT_EQ(check->suggestedEquip, 3);
     EXPECT_FALSE(check->gunBuyButton->isVisible());
     EXPECT_FALSE(check->equipBuyButton->isVisible());
-    EXPECT_EQ(g_LevelShopCanvas, 1);
-    EXPECT_EQ(g_global()->m_pLevelCgLayer, check);
+    EXPECT_EQ(runSettings().shopOpener, 1);
 }
 
 TEST_F(LevelCgLayerTest, TheMissionAboutToStartIsNamed) {
     launch();
     for (auto [level, name] : {std::pair{0, "第1关"}, {9, "第10关"}, {kEndlessLevel, "无尽模式"}}) {
-        GameLevel_Index = level;
+        runSettings().level = level;
         replaceScreens<LevelCgLayer>(1);
         int named = 0;
         for (eng::LabelTTF* label : find<eng::LabelTTF>())
@@ -130,23 +130,23 @@ TEST_F(LevelCgLayerTest, TheLoaderRunsOneHundredSeventyFramesBeforeTheEnterButto
 
 TEST_F(LevelCgLayerTest, TheOffersOpenTheirBuyDialogs) {
     launch();
-    GameLevel_Index = 7;
+    runSettings().level = 7;
     savedProgress().carriedGun = 2;
     savedProgress().gunOwnership[2] = 2;
     auto* check = replaceScreens<LevelCgLayer>(1);
     press(check->gunBuyButton);
-    EXPECT_EQ(g_nTostID, 4);
-    EXPECT_EQ(g_sTostStr, std::string(g_sMessage[45]) + "15000");
+    EXPECT_EQ(runSettings().dialogId, 4);
+    EXPECT_EQ(runSettings().dialogText, std::string(g_sMessage[45]) + "15000");
     screenNamed("CToastLayer")->removeFromParent(true);
     step();
     press(check->equipBuyButton);
-    EXPECT_EQ(g_nTostID, 10);
-    EXPECT_EQ(g_sTostStr, g_sMessage[22]);
+    EXPECT_EQ(runSettings().dialogId, 10);
+    EXPECT_EQ(runSettings().dialogText, g_sMessage[22]);
 }
 
 TEST_F(LevelCgLayerTest, BuyingTheOfferedWeaponCarriesItIntoTheMission) {
     launch();
-    GameLevel_Index = 1;
+    runSettings().level = 1;
     setMoney(20000);
     auto* check = replaceScreens<LevelCgLayer>(1);
     ASSERT_EQ(check->suggestedGun, 1);
@@ -161,7 +161,7 @@ TEST_F(LevelCgLayerTest, BuyingTheOfferedWeaponCarriesItIntoTheMission) {
 
 TEST_F(LevelCgLayerTest, TheMissionsAtlasesComeDuringTheLoaderAndTheFrontEndsGoOnEntering) {
     launchToMenu(); // the intro has loaded the menu's atlases ahead
-    GameLevel_Index = 1;
+    runSettings().level = 1;
     auto* check = replaceScreens<LevelCgLayer>(1);
     const eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
     EXPECT_TRUE(frames.isLoaded("inFram.plist"));
@@ -195,7 +195,7 @@ TEST_F(LevelCgLayerDrawnTest, TheMissionDecodesTheScopeOfItsGunsTierOnly) {
                                       [&](const auto& row) { return row[GUN_TIER] == tier; });
         ASSERT_NE(gun, std::end(g_GunTable));
         savedProgress().carriedGun = static_cast<int>(gun - std::begin(g_GunTable));
-        GameLevel_Index = 1;
+        runSettings().level = 1;
         auto* check = replaceScreens<LevelCgLayer>(1);
         step(LevelCgLayer::kLoaderFrames);
         press(enterButton(check));
@@ -212,13 +212,13 @@ TEST_F(LevelCgLayerDrawnTest, TheMissionDecodesTheScopeOfItsGunsTierOnly) {
 
 TEST_F(LevelCgLayerTest, EnteringALaterMissionStartsIt) {
     launch();
-    GameLevel_Index = 1;
+    runSettings().level = 1;
     auto* check = replaceScreens<LevelCgLayer>(1);
     step(LevelCgLayer::kLoaderFrames);
     eng::AudioEngine::instance().takeEffectLog();
     press(enterButton(check));
     EXPECT_NE(dynamic_cast<InScene*>(runningScene()), nullptr);
-    EXPECT_EQ(enterHelp, 0);
+    EXPECT_EQ(runSettings().helpBeforeFirstMission, 0);
 }
 
 TEST_F(LevelCgLayerTest, OnANewGameTheHelpPagesComeBeforeTheFirstMission) {
@@ -233,11 +233,11 @@ TEST_F(LevelCgLayerTest, OnANewGameTheHelpPagesComeBeforeTheFirstMission) {
     auto* help = findOne<MenuHelpLayer>();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->zOrder(), 1);
-    EXPECT_EQ(enterHelp, 1);
+    EXPECT_EQ(runSettings().helpBeforeFirstMission, 1);
     for (int page = 1; page <= 4; ++page)
         pressAt(help, {700, 0});
     EXPECT_NE(dynamic_cast<InScene*>(runningScene()), nullptr);
-    EXPECT_EQ(enterHelp, 0);
+    EXPECT_EQ(runSettings().helpBeforeFirstMission, 0);
 }
 
 TEST_F(LevelCgLayerTest, AFirstMissionAlreadyWonGoesStraightIn) {

@@ -5,6 +5,7 @@
 #include "game/frontend/LevelFlyLayer.h"
 #include "game/frontend/LevelLayer.h"
 #include "game/shell/GameMessages.h"
+#include "game/shell/RunSettings.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(LevelFlyLayerTest, FourPiecesWithTheirPricesAndStates) {
         EXPECT_EQ(nodeAt<eng::LabelAtlas>(shop->equipButtons[i], {-220, 0})->string(), prices[i]);
     }
     EXPECT_EQ(savedProgress().equipmentOwnership[3], 1);
-    EXPECT_EQ(g_LevelShopCanvas, 0);
+    EXPECT_EQ(runSettings().shopOpener, 0);
 }
 
 TEST_F(LevelFlyLayerTest, ANotOwnedPieceOpensItsBuyDialog) {
@@ -43,9 +44,9 @@ TEST_F(LevelFlyLayerTest, ANotOwnedPieceOpensItsBuyDialog) {
         SCOPED_TRACE(piece);
         LevelFlyLayer* shop = replaceScreens<LevelFlyLayer>();
         press(shop->equipButtons[piece]);
-        ASSERT_EQ(g_creatTostData, 1);
-        EXPECT_EQ(g_nTostID, 10 + piece);
-        EXPECT_EQ(g_sTostStr, g_sMessage[22 + piece]);
+        ASSERT_EQ(runSettings().dialogOpen, 1);
+        EXPECT_EQ(runSettings().dialogId, 10 + piece);
+        EXPECT_EQ(runSettings().dialogText, g_sMessage[22 + piece]);
         if (eng::Layer* dialog = screenNamed("CToastLayer"))
             dialog->removeFromParent(true);
         step();
@@ -94,7 +95,7 @@ TEST_F(LevelFlyLayerTest, PressingTheWornPieceChangesNothing) {
     LevelFlyLayer* shop = replaceScreens<LevelFlyLayer>();
     press(shop->equipButtons[2]);
     EXPECT_EQ(findOne<LevelFlyLayer>(), shop);
-    EXPECT_EQ(g_creatTostData, 0);
+    EXPECT_EQ(runSettings().dialogOpen, 0);
     EXPECT_EQ(savedProgress().wornEquipment, 2);
 }
 

@@ -11,6 +11,7 @@
 #include "game/frontend/LevelLayer.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameTables.h"
+#include "game/shell/RunSettings.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(LevelLayerTest, BarsAndRepairCostsFollowTheCondition) {
 TEST_F(LevelLayerTest, TheHubNamesItsMission) {
     launch();
     for (auto [level, name] : {std::pair{3, "第4关"}, {15, "第16关"}, {kEndlessLevel, "无尽模式"}}) {
-        GameLevel_Index = level;
+        runSettings().level = level;
         replaceScreens<LevelLayer>();
         int named = 0;
         for (eng::LabelTTF* label : find<eng::LabelTTF>())
@@ -233,7 +234,7 @@ TEST_F(LevelLayerTest, WithoutEnoughMoneyNothingChangesAndOneNoticeShowsWhileItP
         EXPECT_EQ(savedProgress().bullets[1], 20);
         EXPECT_EQ(savedProgress().medkits, 0);
         EXPECT_EQ(noMoneyEffects(), 1);
-        EXPECT_EQ(g_onlyGodTx, 1);
+        EXPECT_EQ(runSettings().noMoneyShowing, 1);
     }
 }
 
@@ -299,7 +300,6 @@ TEST_F(LevelLayerTest, TakingEquipmentOffKeepsItOwnedAndRebuildsTheHub) {
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_NE(rebuilt, old.get());
     EXPECT_EQ(itemAt(rebuilt, kTakeOff), nullptr);
-    EXPECT_EQ(g_global()->m_pLevelLayer, rebuilt);
 }
 
 TEST_F(LevelLayerTest, TheHelpOverlayShowsOnlyWhileExactlyOneMissionWasEntered) {

@@ -6,6 +6,7 @@
 #include "game/frontend/LevelLayer.h"
 #include "game/frontend/LevelShopLayer.h"
 #include "game/shell/GameMessages.h"
+#include "game/shell/RunSettings.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
     }
     // The shop as the hub opens it, with the list at the top.
     LevelShopLayer* openShop() {
-        g_LevelShopMlong = 0;
+        runSettings().shopScroll = 0;
         return replaceScreens<LevelShopLayer>();
     }
     void drag(eng::Vec2 from, eng::Vec2 to) {
@@ -42,8 +43,7 @@ TEST_F(LevelShopLayerTest, TheButtonsShowBuyCarryAndCarriedStates) {
     EXPECT_TRUE(buttonShows(shop, 4, "buy_bt_0.png"));
     EXPECT_TRUE(buttonShows(shop, 5, "buy_bt_1.png"));
     EXPECT_EQ(savedProgress().gunOwnership[5], 1);
-    EXPECT_EQ(g_LevelShopCanvas, 0);
-    EXPECT_EQ(g_global()->m_pLevelShopLayer, shop);
+    EXPECT_EQ(runSettings().shopOpener, 0);
 }
 
 TEST_F(LevelShopLayerTest, RowsLieInTwoColumnsWithPricesOrStarsOnTheButtons) {
@@ -62,9 +62,9 @@ TEST_F(LevelShopLayerTest, RowsLieInTwoColumnsWithPricesOrStarsOnTheButtons) {
 TEST_F(LevelShopLayerTest, ANotOwnedWeaponOpensItsBuyDialogWithItsPrice) {
     LevelShopLayer* shop = launchWith<LevelShopLayer>();
     press(shop->gunButtons[4]);
-    ASSERT_EQ(g_creatTostData, 1);
-    EXPECT_EQ(g_nTostID, 4);
-    EXPECT_EQ(g_sTostStr, std::string(g_sMessage[45]) + "15000");
+    ASSERT_EQ(runSettings().dialogOpen, 1);
+    EXPECT_EQ(runSettings().dialogId, 4);
+    EXPECT_EQ(runSettings().dialogText, std::string(g_sMessage[45]) + "15000");
 }
 
 TEST_F(LevelShopLayerTest, BuyingWithExactlyThePriceLeavesNothingAndTheWeaponOwnedNotCarried) {
@@ -119,7 +119,7 @@ TEST_F(LevelShopLayerTest, PressingTheCarriedWeaponChangesNothingButSaves) {
     press(shop->gunButtons[0]);
     EXPECT_EQ(findOne<LevelShopLayer>(), shop);
     EXPECT_EQ(savedProgress().gunOwnership[0], 2);
-    EXPECT_EQ(g_creatTostData, 0);
+    EXPECT_EQ(runSettings().dialogOpen, 0);
     EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameHpNum"), 7);
 }
 
@@ -158,14 +158,14 @@ TEST_F(LevelShopLayerTest, TheListFollowsTheFingerAndSnapsBackOutsideItsRange) {
         LevelShopLayer* shop = openShop();
         drag({150, 100}, {150, 100 + c.drag});
         EXPECT_FLOAT_EQ(shop->listNode->positionY(), c.drag);
-        EXPECT_EQ(g_LevelShopMlong, static_cast<int>(c.drag));
+        EXPECT_EQ(runSettings().shopScroll, static_cast<int>(c.drag));
         touchUp({150, 100 + c.drag});
         step(kSnapFrames);
         EXPECT_FLOAT_EQ(shop->listNode->positionY(), c.snapped);
         EXPECT_FLOAT_EQ(shop->listNode->positionX(), 0);
         // The kept offset is where the list came to rest, so a purchase (which rebuilds the
         // shop) or the next visit opens the list as the player left it.
-        EXPECT_EQ(g_LevelShopMlong, static_cast<int>(c.snapped));
+        EXPECT_EQ(runSettings().shopScroll, static_cast<int>(c.snapped));
         LevelShopLayer* rebuilt = replaceScreens<LevelShopLayer>();
         EXPECT_FLOAT_EQ(rebuilt->listNode->positionY(), c.snapped);
     }
@@ -198,19 +198,19 @@ TEST_F(LevelShopLayerTest, AStepWithoutAFingerGoesARowFromWhereTheListRestsAndIs
         EXPECT_EQ(shop->scrollRow(c.way), c.moved);
         step(kSnapFrames);
         EXPECT_FLOAT_EQ(shop->listNode->positionY(), c.rest);
-        EXPECT_EQ(g_LevelShopMlong, static_cast<int>(c.rest));
+        EXPECT_EQ(runSettings().shopScroll, static_cast<int>(c.rest));
         EXPECT_FLOAT_EQ(replaceScreens<LevelShopLayer>()->listNode->positionY(), c.rest);
     }
 }
 
 TEST_F(LevelShopLayerTest, TheShopOpensAtTheKeptOffset) {
     launch();
-    g_LevelShopMlong = 300;
+    runSettings().shopScroll = 300;
     EXPECT_FLOAT_EQ(replaceScreens<LevelShopLayer>()->listNode->positionY(), 300);
     // The endless offer's offset lies past the end of the list: it opens where a drag there
     // would come to rest, the last row (weapons 8 and 9) at the bottom of the screen and no
     // row half under the top bar.
-    g_LevelShopMlong = LevelShopLayer::kLastRowOffset;
+    runSettings().shopScroll = LevelShopLayer::kLastRowOffset;
     LevelShopLayer* shop = replaceScreens<LevelShopLayer>();
     EXPECT_FLOAT_EQ(shop->listNode->positionY(), LevelShopLayer::kTopLimit);
     EXPECT_FLOAT_EQ(shop->gunPictures[9]->convertToWorldSpace({0, 0}).y, 10);

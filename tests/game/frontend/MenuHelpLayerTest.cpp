@@ -3,6 +3,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/TextureCache.h"
 #include "game/frontend/MenuHelpLayer.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 namespace {
@@ -36,13 +37,12 @@ TEST_F(MenuHelpLayerTest, HelpUncoversWhatLiesBeneath) {
     auto* help = MenuHelpLayer::create();
     host()->addChild(help, 16);
     step();
-    EXPECT_EQ(g_global()->m_pMenuHelpLayer, help);
     tap({100, 300}); // beside the button: the page takes it
     EXPECT_EQ(help->pageIndex, 0);
     for (int press = 0; press < 4; ++press)
         pressAt(help, {700, 0});
     EXPECT_EQ(screens().size(), before);
-    EXPECT_EQ(enterHelp, 0);
+    EXPECT_EQ(runSettings().helpBeforeFirstMission, 0);
 }
 
 } // namespace

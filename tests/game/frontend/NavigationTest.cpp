@@ -9,6 +9,7 @@
 #include "game/frontend/LevelShopLayer.h"
 #include "game/frontend/MenuAboutLayer.h"
 #include "game/frontend/MenuLayer.h"
+#include "game/shell/RunSettings.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(NavigationTest, TappingAnOpenMissionOnTheMapOpensItsHub) {
     auto* hub = findOne<LevelLayer>();
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->zOrder(), 0);
-    EXPECT_EQ(GameLevel_Index, 0);
+    EXPECT_EQ(runSettings().level, 0);
 }
 
 TEST_F(NavigationTest, EveryFrontEndScreenFindsAllItsPictures) {

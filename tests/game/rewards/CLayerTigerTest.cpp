@@ -8,6 +8,7 @@
 #include "game/shell/CToastLayer.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameMessages.h"
+#include "game/shell/RunSettings.h"
 
 #include <string>
 
@@ -107,12 +108,12 @@ TEST_F(CLayerTigerTest, APlayIsSettledWhenTheReelsStartAndToldWhenTheyStop) {
     EXPECT_FALSE(eng::KeyValueStore::instance().hasUnflushedWrites());
     step(kPlayFrames - 5);
     EXPECT_TRUE(layer->busy);
-    EXPECT_EQ(g_creatTostData, 0) << "nothing is told before the reels stop";
+    EXPECT_EQ(runSettings().dialogOpen, 0) << "nothing is told before the reels stop";
     waitForTheEnd(layer);
 
     EXPECT_EQ(savedProgress().money, amount);
-    EXPECT_EQ(g_sTostStr, std::string(g_sMessage[28]) + std::to_string(amount));
-    EXPECT_EQ(g_nTostID, 110);
+    EXPECT_EQ(runSettings().dialogText, std::string(g_sMessage[28]) + std::to_string(amount));
+    EXPECT_EQ(runSettings().dialogId, 110);
     EXPECT_NE(findOne<CToastLayer>(), nullptr);
     EXPECT_EQ(layer->animStep, 51);
 
@@ -162,7 +163,7 @@ TEST_F(CLayerTigerTest, TheLastMachineRestsWhenTheNextPlayStarts) {
     play(layer, 0);
     waitForTheEnd(layer);
     EXPECT_TRUE(shows(layer->machineSprites[0], "MenuTiger_Get1.png"));
-    ASSERT_TRUE(stepUntil([] { return g_creatTostData == 0; }, 200));
+    ASSERT_TRUE(stepUntil([] { return runSettings().dialogOpen == 0; }, 200));
 
     play(layer, 2);
     EXPECT_TRUE(shows(layer->machineSprites[0], "MenuTiger_Show1.png"));
@@ -212,14 +213,14 @@ TEST_F(CLayerTigerTest, BackDuringAPlayIsRefusedWithANotice) {
     EXPECT_TRUE(holds(outScene(), layer));
     EXPECT_EQ(findOne<LevelLayer>(), nullptr);
     EXPECT_NE(findOne<CToastLayer>(), nullptr);
-    EXPECT_EQ(g_sTostStr, g_sMessage[30]);
-    EXPECT_EQ(g_nTostID, 110);
+    EXPECT_EQ(runSettings().dialogText, g_sMessage[30]);
+    EXPECT_EQ(runSettings().dialogId, 110);
     waitForTheEnd(layer);
     EXPECT_EQ(savedProgress().money, settled);
     // The result follows the refusal's notice instead of being lost under it.
-    ASSERT_TRUE(stepUntil([] { return g_sTostStr != g_sMessage[30]; }, 200));
-    EXPECT_EQ(g_sTostStr, std::string(g_sMessage[28]) + std::to_string(settled));
-    ASSERT_TRUE(stepUntil([] { return g_creatTostData == 0; }, 400));
+    ASSERT_TRUE(stepUntil([] { return runSettings().dialogText != g_sMessage[30]; }, 200));
+    EXPECT_EQ(runSettings().dialogText, std::string(g_sMessage[28]) + std::to_string(settled));
+    ASSERT_TRUE(stepUntil([] { return runSettings().dialogOpen == 0; }, 400));
     tapOn(backButton(layer));
     EXPECT_FALSE(holds(outScene(), layer));
     EXPECT_NE(findOne<LevelLayer>(), nullptr);

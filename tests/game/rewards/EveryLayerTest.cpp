@@ -9,6 +9,7 @@
 #include "game/shell/DailyTasks.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
+#include "game/shell/RunSettings.h"
 
 #include <string>
 
@@ -23,7 +24,7 @@ protected:
     }
     // Waits until the notice of a collected reward has closed itself.
     void waitForNoticeToClose() {
-        ASSERT_TRUE(stepUntil([] { return g_creatTostData == 0; }, 200));
+        ASSERT_TRUE(stepUntil([] { return runSettings().dialogOpen == 0; }, 200));
     }
 };
 
@@ -53,8 +54,8 @@ TEST_F(EveryLayerTest, TaskCountsStatesAndRewardsThroughADay) {
         EXPECT_EQ(timesPlayed("button_0.mp3"), 1);
         if (c.done) {
             money += c.reward;
-            EXPECT_EQ(g_sTostStr, std::string(g_sMessage[28]) + std::to_string(c.reward));
-            EXPECT_EQ(g_nTostID, 110);
+            EXPECT_EQ(runSettings().dialogText, std::string(g_sMessage[28]) + std::to_string(c.reward));
+            EXPECT_EQ(runSettings().dialogId, 110);
             EXPECT_EQ(savedProgress().dailyTasks[c.task][1], 2);
             EXPECT_EQ(panel->taskButtons[c.task]->opacity(), 0);
         } else {
@@ -65,7 +66,7 @@ TEST_F(EveryLayerTest, TaskCountsStatesAndRewardsThroughADay) {
         // A second press never pays again.
         tapOn(panel->taskButtons[c.task]);
         EXPECT_EQ(savedProgress().money, money);
-        EXPECT_EQ(g_creatTostData, 0);
+        EXPECT_EQ(runSettings().dialogOpen, 0);
     }
 
     // Collected tasks keep their place with an invisible button when the panel is built again.
@@ -146,7 +147,7 @@ TEST_F(EveryLayerTest, HubOpensThePanelByItselfAfterFiveMissionsToday) {
     step(50);
     tapOn(panel->taskButtons[3]);
     EXPECT_EQ(savedProgress().money, 3000);
-    EXPECT_EQ(g_sTostStr, std::string(g_sMessage[28]) + "3000");
+    EXPECT_EQ(runSettings().dialogText, std::string(g_sMessage[28]) + "3000");
     ASSERT_NE(findOne<CToastLayer>(), nullptr);
     EXPECT_EQ(findOne<CToastLayer>()->toastText(), std::string(g_sMessage[28]) + "3000");
 }

@@ -5,6 +5,7 @@
 #include "game/rewards/LianXuLayer.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/GameMessages.h"
+#include "game/shell/RunSettings.h"
 
 #include <string>
 
@@ -129,8 +130,8 @@ TEST_F(LianXuLayerTest, FirstStartHighlightsDayOneAndPays6000) {
     tapOn(popup->collectButton);
     EXPECT_EQ(savedProgress().money, 6000);
     EXPECT_EQ(savedProgress().loginRewardTaken, 1);
-    EXPECT_EQ(g_sTostStr, std::string(g_sMessage[47]) + "6000");
-    EXPECT_EQ(g_nTostID, 110);
+    EXPECT_EQ(runSettings().dialogText, std::string(g_sMessage[47]) + "6000");
+    EXPECT_EQ(runSettings().dialogId, 110);
     EXPECT_NE(findOne<CToastLayer>(), nullptr);
     EXPECT_FALSE(holds(outScene(), popup));
 
@@ -157,7 +158,7 @@ TEST_F(LianXuLayerTest, SevenConsecutiveDaysPayTheWholeCycleAndTheEighthStartsAg
         tapOn(popup->collectButton);
         total += pay[i];
         EXPECT_EQ(savedProgress().money, total);
-        EXPECT_EQ(g_sTostStr, std::string(g_sMessage[47]) + std::to_string(pay[i]));
+        EXPECT_EQ(runSettings().dialogText, std::string(g_sMessage[47]) + std::to_string(pay[i]));
     }
 }
 

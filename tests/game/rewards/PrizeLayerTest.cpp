@@ -10,6 +10,7 @@
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/RandRange.h"
+#include "game/shell/RunSettings.h"
 
 #include "engine/render/Image.h"
 
@@ -346,11 +347,11 @@ TEST_F(PrizeLayerTest, BackIsRefusedWhileSpinningAndLeadsToTheHubOtherwise) {
     tapOn(backButton(layer));
     EXPECT_EQ(timesPlayed("button_0.mp3"), 1);
     EXPECT_TRUE(holds(outScene(), layer));
-    EXPECT_EQ(g_sTostStr, g_sMessage[30]);
-    EXPECT_EQ(g_nTostID, 110);
+    EXPECT_EQ(runSettings().dialogText, g_sMessage[30]);
+    EXPECT_EQ(runSettings().dialogId, 110);
     ASSERT_NE(findOne<CToastLayer>(), nullptr);
 
-    ASSERT_TRUE(stepUntil([&] { return !layer->spinning && g_creatTostData == 0; }, 400));
+    ASSERT_TRUE(stepUntil([&] { return !layer->spinning && runSettings().dialogOpen == 0; }, 400));
     tapOn(backButton(layer));
     EXPECT_FALSE(holds(outScene(), layer));
     LevelLayer* hub = findOne<LevelLayer>();

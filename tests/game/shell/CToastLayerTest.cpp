@@ -17,6 +17,7 @@
 #include "game/shell/Money.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <string>
@@ -81,9 +82,9 @@ TEST_F(ToastTest, OpeningPutsOneDialogAtZ100WithBlockerAndShadeAndSaves) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->parent(), host());
     EXPECT_EQ(shown->zOrder(), 100);
-    EXPECT_EQ(g_creatTostData, 1);
-    EXPECT_EQ(g_nTostID, 3);
-    EXPECT_EQ(g_sTostStr, "buy?");
+    EXPECT_EQ(runSettings().dialogOpen, 1);
+    EXPECT_EQ(runSettings().dialogId, 3);
+    EXPECT_EQ(runSettings().dialogText, "buy?");
     EXPECT_EQ(shown->toastId(), 3);
     ASSERT_GE(shown->childCount(), 3u);
     EXPECT_NE(dynamic_cast<eng::Menu*>(shown->children()[0]), nullptr); // the touch blocker, first
@@ -101,8 +102,8 @@ TEST_F(ToastTest, ASecondRequestWhileOneIsOpenIsDropped) {
     open(5, "third");
     EXPECT_EQ(count<CToastLayer>(), 1u);
     EXPECT_EQ(dialog()->toastText(), "first");
-    EXPECT_EQ(g_sTostStr, "first");
-    EXPECT_EQ(g_nTostID, CToastLayer::kNotice);
+    EXPECT_EQ(runSettings().dialogText, "first");
+    EXPECT_EQ(runSettings().dialogId, CToastLayer::kNotice);
 }
 
 TEST_F(ToastTest, TheConfirmationBoxPopsInThenShowsItsText) {
@@ -147,10 +148,10 @@ TEST_F(ToastTest, NoticesShowTheirTextAndGoAfterTheirHold) {
         EXPECT_FLOAT_EQ(shown[0]->fontSize(), c.fontSize);
         step(c.lifeFrames - 13);
         EXPECT_EQ(dialog(), notice) << c.id;
-        EXPECT_EQ(g_creatTostData, 1);
+        EXPECT_EQ(runSettings().dialogOpen, 1);
         step(1);
         EXPECT_EQ(dialog(), nullptr) << c.id;
-        EXPECT_EQ(g_creatTostData, 0) << c.id;
+        EXPECT_EQ(runSettings().dialogOpen, 0) << c.id;
     }
 }
 
@@ -175,7 +176,7 @@ TEST_F(ToastTest, CloseChangesNothing) {
     audio().takeEffectLog();
     press(box->noButton);
     EXPECT_EQ(dialog(), nullptr);
-    EXPECT_EQ(g_creatTostData, 0);
+    EXPECT_EQ(runSettings().dialogOpen, 0);
     EXPECT_EQ(savedProgress().money, 50000);
     EXPECT_EQ(savedProgress().gunOwnership[1], 0);
     EXPECT_EQ(audio().takeEffectLog(), (std::vector<std::string>{"button_0.mp3"}));
@@ -216,7 +217,7 @@ TEST_F(ToastTest, BuyingWeaponNineOpensTheEndlessMission) {
 TEST_F(ToastTest, BuyingFromTheGearCheckCarriesTheWeaponAndHidesItsOffer) {
     setMoney(1000000);
     LevelCgLayer* check = addScreen<LevelCgLayer>();
-    ASSERT_EQ(g_LevelShopCanvas, 1);
+    ASSERT_EQ(runSettings().shopOpener, 1);
     step();
     press(open(9)->yesButton);
     EXPECT_EQ(savedProgress().gunOwnership[9], OWN_CARRIED);
@@ -329,7 +330,7 @@ TEST_F(ToastTest, ConfirmingTheEndlessBoxLeavesTheShopOnShowAtWeaponNine) {
     EXPECT_EQ(box->noButton->position(), (eng::Vec2{4 * w / 5 - 130, 75}));
     press(box->yesButton);
     EXPECT_EQ(count<CMapLayer>(), 0u);
-    EXPECT_EQ(g_LevelShopMlong, 560);
+    EXPECT_EQ(runSettings().shopScroll, 560);
     const auto shops = find<LevelShopLayer>();
     ASSERT_EQ(shops.size(), 1u);
     EXPECT_EQ(shops[0]->parent(), host());

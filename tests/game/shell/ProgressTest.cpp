@@ -1,4 +1,5 @@
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 
 #include "ShellFixture.h"
 #include "StoreHeldElsewhere.h"
@@ -378,7 +379,7 @@ TEST_F(Progress, DumpShowsInMemoryValues) {
 }
 
 TEST_F(Progress, RunStateDumpListsTheRunsGlobals) {
-    GameLevel_Index = 16;
+    runSettings().level = 16;
     savedProgress().soundMuted = 1;
     std::vector<std::string> keys;
     std::string level, sound;

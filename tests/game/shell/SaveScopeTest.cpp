@@ -10,6 +10,7 @@
 #include "game/battle/Enemy.h"
 #include "game/battle/GameLayer.h"
 #include "game/battle/GameSuccessLayer.h"
+#include "game/battle/MissionLayers.h"
 #include "game/battle/ScreenLayer.h"
 #include "game/frontend/LevelCgLayer.h"
 #include "game/frontend/LevelFlyLayer.h"
@@ -25,6 +26,7 @@
 #include "game/shell/Money.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <csignal>
@@ -94,7 +96,7 @@ protected:
         sealMoneyBalance(savedProgress());
     }
     void startMission(int level) {
-        GameLevel_Index = level;
+        runSettings().level = level;
         savedProgress().levelStars[level] = 1;
         eng::Director::instance().replaceScene(InScene::create());
         step();
@@ -112,7 +114,7 @@ protected:
                     return found;
         return nullptr;
     }
-    static LevelLayer* hub() { return g_global()->m_pLevelLayer; }
+    LevelLayer* hub() const { return findOne<LevelLayer>(); }
     void showHub() { show(LevelLayer::create(savedProgress())); }
 
     State fileState() const {
@@ -247,7 +249,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
         {"weapon shop: weapon bought",
          [&] {
              setMoney(200000);
-             g_LevelShopCanvas = 0;
+             runSettings().shopOpener = 0;
              show(LevelShopLayer::create(savedProgress()));
              openDialog(outScene(), 3);
          },
@@ -257,11 +259,11 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
              savedProgress().gunOwnership[3] = 1;
              show(LevelShopLayer::create(savedProgress()));
          },
-         [&] { g_global()->m_pLevelShopLayer->onBeat(g_global()->m_pLevelShopLayer->gunButtons[3]); }},
+         [&] { findOne<LevelShopLayer>()->onBeat(findOne<LevelShopLayer>()->gunButtons[3]); }},
         {"equipment shop: piece bought",
          [&] {
              setMoney(20000);
-             g_LevelShopCanvas = 0;
+             runSettings().shopOpener = 0;
              show(LevelFlyLayer::create(savedProgress()));
              openDialog(outScene(), CToastLayer::kBuyEquipFirst + 2);
          },
@@ -271,7 +273,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
              savedProgress().equipmentOwnership[2] = 1;
              show(LevelFlyLayer::create(savedProgress()));
          },
-         [&] { g_global()->m_pLevelFlyLayer->onFlyBeat(g_global()->m_pLevelFlyLayer->equipButtons[2]); }},
+         [&] { findOne<LevelFlyLayer>()->onFlyBeat(findOne<LevelFlyLayer>()->equipButtons[2]); }},
         {"gear check: weapon bought",
          [&] {
              setMoney(500000);
@@ -287,46 +289,47 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
          },
          [&] { dialog()->ExitYes(); }},
         {"login reward", [&] { show(LianXuLayer::create(savedProgress()), 100); },
-         [&] { g_global()->m_pLianXuLayer->onTwo(nullptr); }},
+         [&] { findOne<LianXuLayer>()->onTwo(nullptr); }},
         {"daily task claimed",
          [&] {
              savedProgress().dailyTasks[3][0] = 5;
              savedProgress().dailyTasks[3][1] = 1;
              show(EveryLayer::create(savedProgress()), 1);
          },
-         [&] { g_global()->m_pEveryLayer->setE(g_global()->m_pEveryLayer->taskButtons[3]); }},
+         [&] { findOne<EveryLayer>()->setE(findOne<EveryLayer>()->taskButtons[3]); }},
         {"lottery: free spin",
          [&] {
              savedProgress().lotteryDraws = 1;
              show(PrizeLayer::create(savedProgress()));
          },
-         [&] { g_global()->m_pPrizeLayer->onSetPlay(); }, kWheelFrames},
+         [&] { findOne<PrizeLayer>()->onSetPlay(); }, kWheelFrames},
         {"lottery: paid spin",
          [&] {
              savedProgress().lotteryDraws = 0;
              setMoney(10000);
              show(PrizeLayer::create(savedProgress()));
          },
-         [&] { g_global()->m_pPrizeLayer->onSetPlay(); }, kWheelFrames},
+         [&] { findOne<PrizeLayer>()->onSetPlay(); }, kWheelFrames},
         {"slot machine",
          [&] {
              setMoney(20000);
              show(CLayerTiger::create(savedProgress()));
          },
-         [&] { g_global()->m_pTigerLayer->StartChange(2); }, kReelFrames},
+         [&] { findOne<CLayerTiger>()->StartChange(2); }, kReelFrames},
         {"mission: revive",
          [&] {
              setMoney(5000);
              startMission(1);
-             g_global()->m_pGameLayer->offerRevive();
+             runningBattlefield()->hud()->offerRevive();
          },
-         [&] { g_global()->m_pGameLayer->onSim(); }, 0},
+         [&] { runningBattlefield()->hud()->onSim(); }, 0},
         {"mission: weapon repair dialog",
          [&] {
              setMoney(50000);
              savedProgress().gunCondition[0] = 0.0f;
              startMission(1);
-             openDialog(g_global()->m_pInScene, CToastLayer::kRepairGun);
+             openDialog(dynamic_cast<InScene*>(eng::Director::instance().runningScene()),
+                        CToastLayer::kRepairGun);
          },
          [&] { dialog()->ExitYes(); }, 0},
         {"mission: bullets",
@@ -334,12 +337,13 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
              setMoney(5000);
              startMission(1);
          },
-         [&] { g_global()->m_pGameLayer->onAddZD(); }, 0},
+         [&] { runningBattlefield()->hud()->onAddZD(); }, 0},
         {"mission: weapon 9 offer",
          [&] {
              setMoney(400000);
              startMission(1);
-             openDialog(g_global()->m_pInScene, CToastLayer::kMissionGunOffer);
+             openDialog(dynamic_cast<InScene*>(eng::Director::instance().runningScene()),
+                        CToastLayer::kMissionGunOffer);
          },
          [&] { dialog()->ExitYes(); }, 0},
         {"mission: worn-out equipment renewed when hit",
@@ -351,7 +355,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
              startMission(4);
          },
          [&] {
-             ScreenLayer* field = g_global()->m_pScreenLayer;
+             ScreenLayer* field = runningBattlefield();
              for (int i = 0; i < 1000 && field->hitFlash->opacity() == 0; ++i)
                  for (const auto& enemy : field->getArrayForEnemy())
                      if (!enemy->isHostage() && field->hitFlash->opacity() == 0)
@@ -360,8 +364,9 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
          0},
         {"mission: won", [&] { startMission(1); },
          [&] {
-             if (GameSuccessLayer* result = GameSuccessLayer::create(savedProgress()))
-                 g_global()->m_pInScene->addChild(result, 20);
+             if (GameSuccessLayer* result =
+                     GameSuccessLayer::create(runningBattlefield()->hud()->mission().clock, savedProgress()))
+                 dynamic_cast<InScene*>(eng::Director::instance().runningScene())->addChild(result, 20);
          },
          0},
     };

@@ -12,6 +12,7 @@
 #include "game/shell/Money.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <fstream>
@@ -47,8 +48,8 @@ protected:
     }
     void playTheIntroAndTheMenusOpening() {
         step(kIntroFrames);
-        ASSERT_NE(g_global()->m_pMenuLayer, nullptr);
-        ASSERT_TRUE(stepUntil([] { return g_global()->m_pMenuLayer->introTicks < 1; }, 60));
+        ASSERT_NE(findOne<MenuLayer>(), nullptr);
+        ASSERT_TRUE(stepUntil([this] { return findOne<MenuLayer>()->introTicks < 1; }, 60));
     }
 };
 
@@ -57,7 +58,7 @@ TEST_F(StoreNoticesTest, AFailedSaveIsToldOnceWithTheNoticeOnTheHostOnShow) {
     for (const bool inMission : {false, true}) {
         SCOPED_TRACE(inMission ? "in a mission" : "in the front end");
         if (inMission) {
-            GameLevel_Index = 1;
+            runSettings().level = 1;
             eng::Director::instance().replaceScene(InScene::create());
             step();
         }
@@ -93,10 +94,10 @@ TEST_F(StoreNoticesTest, AStoreMovedAsideIsToldAtTheMenuOnceItsOpeningHasPlayed)
     const auto aside = eng::KeyValueStore::instance().movedAsidePath();
     ASSERT_TRUE(aside);
     step(kIntroFrames);
-    ASSERT_NE(g_global()->m_pMenuLayer, nullptr);
-    ASSERT_GT(g_global()->m_pMenuLayer->introTicks, 1);
+    ASSERT_NE(findOne<MenuLayer>(), nullptr);
+    ASSERT_GT(findOne<MenuLayer>()->introTicks, 1);
     EXPECT_EQ(openDialog(), nullptr) << "not during the intro";
-    ASSERT_TRUE(stepUntil([] { return g_global()->m_pMenuLayer->introTicks < 1 || openDialog(); }, 60));
+    ASSERT_TRUE(stepUntil([this] { return findOne<MenuLayer>()->introTicks < 1 || openDialog(); }, 60));
     EXPECT_EQ(openDialog(), nullptr) << "not over the menu's opening";
     ASSERT_TRUE(stepUntil([] { return openDialog() != nullptr; }, kMenuOpeningFrames));
     CToastLayer* box = openDialog();

@@ -1,0 +1,6 @@
+#include "game/shell/RunSettings.h"
+
+RunSettings& runSettings() {
+    static RunSettings settings;
+    return settings;
+}
