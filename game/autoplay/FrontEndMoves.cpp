@@ -18,6 +18,7 @@
 #include "game/rewards/LianXuLayer.h"
 #include "game/rewards/PrizeLayer.h"
 #include "game/shell/CToastLayer.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
@@ -260,7 +261,7 @@ void GamePlayer::onWeaponShop(LevelShopLayer& shop) {
         return;
     }
     if (gun_openData[gun] == OWN_NONE)
-        purchaseAsked_ = CToastLayer::kBuyGunFirst + gun;
+        purchaseAsked_ = DialogId::kBuyGunFirst + gun;
     tapItem(button); // buys it (a dialog asks first), or carries an owned one back to the hub
 }
 
@@ -281,12 +282,12 @@ void GamePlayer::onDialog(CToastLayer& dialog) {
     if (isNotice(id) || !dialog.boxSprite || dialog.boxSprite->scale() != 1)
         return;
     bool yes = false;
-    if (id == CToastLayer::kRepairGun)
+    if (id == DialogId::kRepairGun)
         yes = GameMoney >= LevelLayer::gunRepairCost(GameGun_Index);
-    else if (id == purchaseAsked_ && id >= CToastLayer::kBuyGunFirst && id <= CToastLayer::kBuyGunLast)
+    else if (id == purchaseAsked_ && id >= DialogId::kBuyGunFirst && id <= DialogId::kBuyGunLast)
         yes = GameMoney >= g_GunTable[id][GUN_PRICE];
-    else if (id == purchaseAsked_ && id >= CToastLayer::kBuyEquipFirst && id <= CToastLayer::kBuyEquipLast)
-        yes = GameMoney >= g_EquipTable[id - CToastLayer::kBuyEquipFirst][EQUIP_PRICE];
+    else if (id == purchaseAsked_ && id >= DialogId::kBuyEquipFirst && id <= DialogId::kBuyEquipLast)
+        yes = GameMoney >= g_EquipTable[id - DialogId::kBuyEquipFirst][EQUIP_PRICE];
     purchaseAsked_ = -1;
     tapItem(yes ? dialog.yesButton : dialog.noButton);
 }
@@ -306,14 +307,14 @@ void GamePlayer::onGearCheck(eng::Node& layer) {
         isBetterEquipment(equip) &&
         GameMoney >= g_EquipTable[equip][EQUIP_PRICE] + reserve + savingForGun()) {
         offersTaken_ |= kEquipOffer;
-        purchaseAsked_ = CToastLayer::kBuyEquipFirst + equip;
+        purchaseAsked_ = DialogId::kBuyEquipFirst + equip;
         tapItem(check.equipBuyButton);
         return;
     }
     if (!(offersTaken_ & kGunOffer) && check.gunBuyButton && isShown(check.gunBuyButton) &&
         isBetterGun(gun) && GameMoney >= g_GunTable[gun][GUN_PRICE] + reserve) {
         offersTaken_ |= kGunOffer;
-        purchaseAsked_ = CToastLayer::kBuyGunFirst + gun;
+        purchaseAsked_ = DialogId::kBuyGunFirst + gun;
         tapItem(check.gunBuyButton);
         return;
     }

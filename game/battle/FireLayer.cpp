@@ -16,6 +16,7 @@
 #include "game/battle/ScreenLayer.h"
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
@@ -39,18 +40,12 @@ constexpr int kBreathBatchZ = 10;
 constexpr int kBreathBarZ = 11;
 constexpr float kBreathRecovery = 0.4f;
 constexpr float kBreathWidth = 152;
-constexpr int kRoundEffect = 2;
 constexpr int kRoundZ = 20;
-constexpr int kShellEffect = 1;
-constexpr int kBloodEffect = 0;
-constexpr int kMissEffect = 10;
-constexpr int kBadgeEffect = 7;
 constexpr int kBloodZ = 500;
 constexpr int kTracerZ = 2;
 constexpr float kTracerSeconds = 0.1f;
 constexpr float kWearPerShot = 0.002f; // 500 shots from new to broken
 constexpr int kEndlessGun = 9;         // fires again without waiting for the bolt
-constexpr int kRepairDialog = 17;
 constexpr uint8_t kKillFlashOpacity = 150;
 constexpr eng::Vec2 kMarkerAt{690, 370};
 constexpr eng::Vec2 kBadgeAt{400, 330};
@@ -182,11 +177,11 @@ void FireLayer::stepBreath() {
 
 void FireLayer::refillMagazine() {
     // The icons only show the magazine; the rounds themselves come from gun_zd.
-    if (eng::Node* first = makeTx(kRoundEffect, {620, 60}, 1))
+    if (eng::Node* first = makeTx(BattleEffectId::kBulletIcon, {620, 60}, 1))
         addChild(first, kRoundZ, kFirstRoundTag);
     for (int i = 1; i < kMagazineSize; ++i) {
         const eng::Vec2 at{630.0f + 5.0f * static_cast<float>(i), 60.0f - 14.0f * static_cast<float>(i)};
-        if (eng::Node* round = makeTx(kRoundEffect, at, 0.65f))
+        if (eng::Node* round = makeTx(BattleEffectId::kBulletIcon, at, 0.65f))
             addChild(round, kRoundZ, kFirstRoundTag + i);
     }
     magazine = kMagazineSize;
@@ -248,7 +243,8 @@ void FireLayer::bt_FireDown() {
 void FireLayer::openRepairDialog(int g) {
     const int cost =
         static_cast<int>((1.0f - gun_mosunData[g]) * static_cast<float>(g_GunTable[g][GUN_REPAIR_COST]));
-    openToast(g_global()->m_pInScene, std::string(g_sMessage[48]) + ConvertToString(cost), kRepairDialog);
+    openToast(g_global()->m_pInScene, std::string(g_sMessage[48]) + ConvertToString(cost),
+              DialogId::kRepairGun);
 }
 
 void FireLayer::fire(int g) {
@@ -284,7 +280,7 @@ void FireLayer::fire(int g) {
     recoilFrames = kRecoilFrames;
     gSoundCreat("fire_", gunTier());
     gSoundCreat("hit_sound_", 0);
-    if (eng::Node* shell = makeTx(kShellEffect, {640, 70}, 0.3f))
+    if (eng::Node* shell = makeTx(BattleEffectId::kShell, {640, 70}, 0.3f))
         addChild(shell);
 
     if (!battlefield)
@@ -293,7 +289,7 @@ void FireLayer::fire(int g) {
     testEnemies(aim);
     if (shotHit)
         showHitMark();
-    else if (eng::Node* dust = makeTx(kMissEffect, aim, 0.2f))
+    else if (eng::Node* dust = makeTx(BattleEffectId::kExplosion, aim, 0.2f))
         battlefield->addChild(dust);
 }
 
@@ -330,7 +326,7 @@ void FireLayer::testEnemies(eng::Vec2 aim) {
             if (enemy->hitPoints < 1 && !enemy->isHostage()) {
                 if (head)
                     battlefield->killFlash->setOpacity(kKillFlashOpacity);
-                const int marker = head ? EffectSprite::kHeadShot : EffectSprite::kKill;
+                const int marker = head ? SpriteEffectId::kHeadShot : SpriteEffectId::kKill;
                 if (host && hud)
                     if (EffectSprite* e =
                             EffectSprite::creatEffectSprite(host->frameCache, marker, kMarkerAt, 1))
@@ -339,7 +335,7 @@ void FireLayer::testEnemies(eng::Vec2 aim) {
                 enemy->showRemainingHealth();
             }
             setCJ();
-            if (eng::Node* blood = makeTx(kBloodEffect, aim, enemy->scale))
+            if (eng::Node* blood = makeTx(BattleEffectId::kBlood, aim, enemy->scale))
                 battlefield->addChild(blood, kBloodZ);
             break;
         }
@@ -355,7 +351,7 @@ void FireLayer::setCJ() {
         if (*m.counter == m.value && CJ_xunzhang < m.medal) {
             CJ_xunzhang = m.medal;
             if (hud)
-                if (eng::Node* badge = makeTx(kBadgeEffect, kBadgeAt, static_cast<float>(i)))
+                if (eng::Node* badge = makeTx(BattleEffectId::kBadge, kBadgeAt, static_cast<float>(i)))
                     hud->addChild(badge);
         }
     }

@@ -11,6 +11,7 @@
 #include "game/battle/ScreenLayer.h"
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
@@ -40,11 +41,8 @@ constexpr float kRegenStep = 0.15f;
 constexpr float kLowHealth = 0.3f;
 constexpr int kHeartbeatFrames = 60;
 constexpr float kShieldHintHealth = 0.5f;
-constexpr int kHealPulseEffect = 9;
-constexpr int kShieldHintEffect = 12;
 constexpr uint8_t kBarShadowOpacity = 50;
 constexpr int kAmmoPack = 20;
-constexpr int kPriceTx = 13;
 constexpr int kPriceZ = 600;
 constexpr int kDailyMedKits = 6;
 
@@ -224,8 +222,8 @@ void GameLayer::regenerateBehindShield() {
     playerHealth += kRegenStep;
     if (playerHealth < 1.0f) {
         if (InScene* host = g_global()->m_pInScene)
-            if (EffectSprite* pulse =
-                    EffectSprite::creatEffectSprite(host->frameCache, kHealPulseEffect, {400, 240}, 1))
+            if (EffectSprite* pulse = EffectSprite::creatEffectSprite(
+                    host->frameCache, SpriteEffectId::kHealPulse, {400, 240}, 1))
                 addChild(pulse);
     } else {
         playerHealth = 1.0f;
@@ -245,8 +243,8 @@ void GameLayer::showHealth() {
     }
     if (playerHealth <= kShieldHintHealth && g_nDunHelp == 0) {
         if (InScene* host = g_global()->m_pInScene)
-            if (EffectSprite* hint =
-                    EffectSprite::creatEffectSprite(host->frameCache, kShieldHintEffect, {400, 160}, 1))
+            if (EffectSprite* hint = EffectSprite::creatEffectSprite(
+                    host->frameCache, SpriteEffectId::kShieldHint, {400, 160}, 1))
                 addChild(hint);
         g_nDunHelp = 1;
         saveData();
@@ -296,7 +294,8 @@ void GameLayer::onAddZD() {
     if (g_getAnyMoney(price)) {
         gun_zd[GameGun_Index] += kAmmoPack;
         setNumTag(this, gun_zd[GameGun_Index], kBulletsTag);
-        if (eng::Node* tag = makeTx(kPriceTx, {600, 430}, static_cast<float>(GameGun_Index)))
+        if (eng::Node* tag =
+                makeTx(BattleEffectId::kAmmoPrice, {600, 430}, static_cast<float>(GameGun_Index)))
             addChild(tag, kPriceZ);
         g_subMoney(price);
     } else if (host) {

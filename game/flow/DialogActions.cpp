@@ -10,6 +10,7 @@
 #include "game/frontend/LevelShopLayer.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
@@ -172,14 +173,14 @@ void openShopAtEndlessGun(Node* host) {
 void runDialogConfirm(CToastLayer& dialog) {
     const int id = dialog.toastId();
     Node* host = dialog.parent();
-    if (id >= CToastLayer::kBuyGunFirst && id <= CToastLayer::kBuyGunLast)
+    if (id >= DialogId::kBuyGunFirst && id <= DialogId::kBuyGunLast)
         buyGun(host, id);
-    else if (id >= CToastLayer::kBuyEquipFirst && id <= CToastLayer::kBuyEquipLast)
-        buyEquip(host, id - CToastLayer::kBuyEquipFirst);
-    else if (id == CToastLayer::kMissionGunOffer)
+    else if (id >= DialogId::kBuyEquipFirst && id <= DialogId::kBuyEquipLast)
+        buyEquip(host, id - DialogId::kBuyEquipFirst);
+    else if (id == DialogId::kMissionGunOffer)
         buyMissionGun(host);
-    else if (id == CToastLayer::kRepairGun)
+    else if (id == DialogId::kRepairGun)
         repairGun();
-    else if (id == CToastLayer::kEndlessLocked)
+    else if (id == DialogId::kEndlessLocked)
         openShopAtEndlessGun(host);
 }

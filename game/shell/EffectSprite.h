@@ -19,17 +19,9 @@ extern int combo_sleep;
 
 class EffectSprite : public eng::Sprite {
 public:
-    // The ids other screens name; the rest are used by number where they are made.
-    enum Id {
-        kHeadShot = 6, // head-shot marker: counts the combo and the head shots
-        kNoMoney = 7,  // not-enough-money notice
-        kKill = 8,     // body-hit kill marker: counts the combo
-        kMoney = 14,   // floating money text: pays or takes the amount
-    };
-
-    // The effect `id` from its frame in `cache`, placed at `point`, starting at `scale`. Null when
-    // the id has no frame (10 and ids outside 0..16) or the frame is not in the cache; nothing
-    // changes then.
+    // The effect `id` (SpriteEffectId, GameIds.h) from its frame in `cache`, placed at `point`, starting at
+    // `scale`. Null when the id has no frame (10 and ids outside 0..16) or the frame is not in the cache;
+    // nothing changes then.
     static EffectSprite* creatEffectSprite(eng::SpriteFrameCache* cache, int id, eng::Vec2 point,
                                            float scale);
     // As above with the money `amount` of id 14 (positive pays, otherwise takes its absolute value).

@@ -8,6 +8,7 @@
 #include "game/battle/GameLayer.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
@@ -43,7 +44,7 @@ protected:
     std::vector<EffectSprite*> noMoneyNotices() const {
         std::vector<EffectSprite*> out;
         for (EffectSprite* sprite : find<EffectSprite>())
-            if (sprite->effectId == EffectSprite::kNoMoney)
+            if (sprite->effectId == SpriteEffectId::kNoMoney)
                 out.push_back(sprite);
         return out;
     }
@@ -54,7 +55,7 @@ protected:
 
 TEST_F(EffectMissionTest, TheCaseHoldsTheBoltFromEjectionUntilItLands) {
     ASSERT_EQ(scope->shellState, FireLayer::kShellReady);
-    TX* shell = TX::creatTx(TX::kShell, {640, 70}, 0.3f);
+    TX* shell = TX::creatTx(BattleEffectId::kShell, {640, 70}, 0.3f);
     EXPECT_EQ(scope->shellState, FireLayer::kShellFlying);
     scope->addChild(shell);
     // y = 70 + 15n - 0.4n(n + 1): -41.8 after 43 frames, -62 after 44.
@@ -69,7 +70,7 @@ TEST_F(EffectMissionTest, TheCaseHoldsTheBoltFromEjectionUntilItLands) {
 TEST_F(EffectMissionTest, TheComboLapses280FramesAfterTheLastKill) {
     combo = 0;
     mission->addChild(
-        EffectSprite::creatEffectSprite(mission->frameCache, EffectSprite::kKill, {690, 370}, 1));
+        EffectSprite::creatEffectSprite(mission->frameCache, SpriteEffectId::kKill, {690, 370}, 1));
     ASSERT_EQ(combo, 1);
     step(279);
     EXPECT_EQ(combo, 1);
@@ -83,7 +84,7 @@ TEST_F(EffectMissionTest, RepairWithoutTheMoneyShowsOneNoticeOnTheMission) {
     gun_openData[1] = OWN_CARRIED;
     GameGun_Index = 1; // the starter rifle would mend for nothing
     gun_mosunData[GameGun_Index] = 0;
-    open(CToastLayer::kRepairGun)->yesButton->activate();
+    open(DialogId::kRepairGun)->yesButton->activate();
     step();
     const auto notices = noMoneyNotices();
     ASSERT_EQ(notices.size(), 1u);
@@ -92,7 +93,7 @@ TEST_F(EffectMissionTest, RepairWithoutTheMoneyShowsOneNoticeOnTheMission) {
     EXPECT_EQ(mission->children().back(), notices[0]) << "over everything left on the mission";
     EXPECT_FLOAT_EQ(gun_mosunData[GameGun_Index], 0);
     // While it shows, another refusal adds none.
-    open(CToastLayer::kRepairGun)->yesButton->activate();
+    open(DialogId::kRepairGun)->yesButton->activate();
     step();
     EXPECT_EQ(noMoneyNotices().size(), 1u);
 }
@@ -104,7 +105,7 @@ TEST_F(EffectMissionTest, TheWeaponOfferBoughtInTheMissionHidesTheOffer) {
     hud->gunOffer->setVisible(true);
     const int price = static_cast<int>(g_GunTable[9][GUN_PRICE] * 0.8);
     setMoney(price);
-    open(CToastLayer::kMissionGunOffer)->yesButton->activate();
+    open(DialogId::kMissionGunOffer)->yesButton->activate();
     step();
     EXPECT_EQ(GameMoney, 0);
     EXPECT_EQ(GameGun_Index, 9);
@@ -113,7 +114,7 @@ TEST_F(EffectMissionTest, TheWeaponOfferBoughtInTheMissionHidesTheOffer) {
 
 TEST_F(EffectMissionTest, TheWeaponOfferWithoutTheMoneyBuysNothing) {
     setMoney(1000);
-    open(CToastLayer::kMissionGunOffer)->yesButton->activate();
+    open(DialogId::kMissionGunOffer)->yesButton->activate();
     step();
     EXPECT_EQ(GameMoney, 1000);
     EXPECT_EQ(gun_openData[9], OWN_NONE);

@@ -4,6 +4,7 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/MotionStreak.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
@@ -50,7 +51,7 @@ TEST_F(EffectSpriteTest, IdsWithoutAFrameGiveNothingAndCountNothing) {
     // A frame missing from the cache: a head shot that cannot be shown counts nothing either.
     cache()->removeSpriteFrames();
     const int heads = head_npc;
-    EXPECT_EQ(EffectSprite::creatEffectSprite(cache(), EffectSprite::kHeadShot, {0, 0}, 1), nullptr);
+    EXPECT_EQ(EffectSprite::creatEffectSprite(cache(), SpriteEffectId::kHeadShot, {0, 0}, 1), nullptr);
     EXPECT_EQ(head_npc, heads);
     EXPECT_EQ(combo, 0);
 }
@@ -125,7 +126,7 @@ TEST_F(EffectSpriteTest, StreakRunsOffToTheLeftInOneSecond) {
 
 TEST_F(EffectSpriteTest, BodyHitsCountTheComboAndPlayItFromTheSecond) {
     for (int hit = 1; hit <= 3; ++hit) {
-        ASSERT_NE(make(EffectSprite::kKill), nullptr);
+        ASSERT_NE(make(SpriteEffectId::kKill), nullptr);
         EXPECT_EQ(combo, hit);
         EXPECT_EQ(combo_sleep, 280);
     }
@@ -134,19 +135,19 @@ TEST_F(EffectSpriteTest, BodyHitsCountTheComboAndPlayItFromTheSecond) {
 
 TEST_F(EffectSpriteTest, TheNinthHitOfAComboStartsItAgain) {
     for (int hit = 1; hit <= 8; ++hit)
-        make(EffectSprite::kKill);
+        make(SpriteEffectId::kKill);
     EXPECT_EQ(combo, 8);
     audio().takeEffectLog();
-    make(EffectSprite::kKill);
+    make(SpriteEffectId::kKill);
     EXPECT_EQ(combo, 1);
     EXPECT_TRUE(audio().takeEffectLog().empty());
-    make(EffectSprite::kHeadShot);
+    make(SpriteEffectId::kHeadShot);
     EXPECT_EQ(combo, 2);
 }
 
 TEST_F(EffectSpriteTest, AHeadShotStartsTheComboAndCountsTheHeadShot) {
     const int heads = head_npc, medalHeads = CJ_baooHead, task = EveryDay[4][0];
-    ASSERT_NE(make(EffectSprite::kHeadShot), nullptr);
+    ASSERT_NE(make(SpriteEffectId::kHeadShot), nullptr);
     EXPECT_EQ(combo, 1);
     EXPECT_EQ(combo_sleep, 280);
     EXPECT_EQ(head_npc, heads + 1);
@@ -156,7 +157,7 @@ TEST_F(EffectSpriteTest, AHeadShotStartsTheComboAndCountsTheHeadShot) {
 }
 
 TEST_F(EffectSpriteTest, AMarkerMadeAtScaleOneStaysAtScaleOne) {
-    EffectSprite* marker = make(EffectSprite::kHeadShot);
+    EffectSprite* marker = make(SpriteEffectId::kHeadShot);
     for (int frame = 0; frame < 76; ++frame) {
         step();
         ASSERT_FLOAT_EQ(marker->scale(), 1) << frame;
@@ -164,7 +165,7 @@ TEST_F(EffectSpriteTest, AMarkerMadeAtScaleOneStaysAtScaleOne) {
 }
 
 TEST_F(EffectSpriteTest, TheNoMoneyNoticeGrowsFromNothingAndHoldsTheFlagWhileItShows) {
-    EffectSprite* notice = make(EffectSprite::kNoMoney, {400, 180}, 0);
+    EffectSprite* notice = make(SpriteEffectId::kNoMoney, {400, 180}, 0);
     EXPECT_EQ(g_onlyGodTx, 1);
     EXPECT_FLOAT_EQ(notice->scale(), 0);
     step(4); // 0.067 s
@@ -207,7 +208,7 @@ TEST_F(EffectSpriteTest, MoneyTextPaysOrTakesTheAmountAndShowsIt) {
     const std::pair<int, const char*> cases[] = {{500, "+500"}, {-300, "-300"}, {0, "-0"}};
     for (const auto& [amount, text] : cases) {
         const int before = GameMoney;
-        EffectSprite* money = make(EffectSprite::kMoney, {200, 200}, 1, amount);
+        EffectSprite* money = make(SpriteEffectId::kMoney, {200, 200}, 1, amount);
         ASSERT_NE(money, nullptr);
         EXPECT_EQ(money->amount, amount);
         EXPECT_EQ(GameMoney, before + amount) << amount;
@@ -222,7 +223,7 @@ TEST_F(EffectSpriteTest, MoneyTextPaysOrTakesTheAmountAndShowsIt) {
 }
 
 TEST_F(EffectSpriteTest, MoneyTextFadesWithItsSprite) {
-    EffectSprite* money = make(EffectSprite::kMoney, {200, 200}, 1, 10);
+    EffectSprite* money = make(SpriteEffectId::kMoney, {200, 200}, 1, 10);
     auto* label = money->getChildByTag(10);
     ASSERT_NE(label, nullptr);
     step(76); // 0.07 + 0.7 + almost all of the 0.5 s fade

@@ -9,6 +9,7 @@
 #include "game/battle/KillingLightS.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/TX.h"
@@ -302,7 +303,7 @@ TEST_F(FireLayerTest, KillsMakeMarkersAndAHeadShotKillFlashesWhite) {
     scope()->bt_FireDown();
     auto markers = markersOnHud();
     ASSERT_EQ(markers.size(), 1u);
-    EXPECT_EQ(markers[0]->effectId, EffectSprite::kKill);
+    EXPECT_EQ(markers[0]->effectId, SpriteEffectId::kKill);
     EXPECT_EQ(combo, 1);
     EXPECT_EQ(field()->killFlash->opacity(), 0);
     field()->removeEnemy(body);
@@ -314,7 +315,7 @@ TEST_F(FireLayerTest, KillsMakeMarkersAndAHeadShotKillFlashesWhite) {
     scope()->bt_FireDown();
     markers = markersOnHud();
     ASSERT_EQ(markers.size(), 2u);
-    EXPECT_EQ(markers[1]->effectId, EffectSprite::kHeadShot);
+    EXPECT_EQ(markers[1]->effectId, SpriteEffectId::kHeadShot);
     EXPECT_EQ(CJ_baooHead, heads + 1);
     EXPECT_EQ(field()->killFlash->opacity(), 150);
     // The white flash fades in 0.4 s.

@@ -9,6 +9,7 @@
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/battle/GameSuccessLayer.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/TX.h"
 
 namespace {
@@ -197,7 +198,7 @@ TEST_F(GameLayerTest, WithoutTheMoneyBuyingBulletsShowsOneNoticeAndChangesNothin
     auto notices = [this] {
         int n = 0;
         for (EffectSprite* e : find<EffectSprite>())
-            n += e->effectId == EffectSprite::kNoMoney && e->parent() == host() ? 1 : 0;
+            n += e->effectId == SpriteEffectId::kNoMoney && e->parent() == host() ? 1 : 0;
         return n;
     };
     hud()->onAddZD();

@@ -12,6 +12,7 @@
 #include "game/frontend/LevelShopLayer.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
@@ -92,13 +93,13 @@ TEST_F(ToastTest, OpeningPutsOneDialogAtZ100WithBlockerAndShadeAndSaves) {
 }
 
 TEST_F(ToastTest, ASecondRequestWhileOneIsOpenIsDropped) {
-    open(CToastLayer::kNotice, "first");
-    open(CToastLayer::kNotice, "second");
+    open(DialogId::kNotice, "first");
+    open(DialogId::kNotice, "second");
     open(5, "third");
     EXPECT_EQ(count<CToastLayer>(), 1u);
     EXPECT_EQ(dialog()->toastText(), "first");
     EXPECT_EQ(g_sTostStr, "first");
-    EXPECT_EQ(g_nTostID, CToastLayer::kNotice);
+    EXPECT_EQ(g_nTostID, DialogId::kNotice);
 }
 
 TEST_F(ToastTest, TheConfirmationBoxPopsInThenShowsItsText) {
@@ -259,7 +260,7 @@ TEST_F(ToastTest, WithoutEnoughMoneyNothingIsBoughtAndTheNoticePlays) {
         EXPECT_EQ(shop->parent(), host()) << id; // not rebuilt
         auto* notice = findOne<EffectSprite>();
         ASSERT_NE(notice, nullptr) << id;
-        EXPECT_EQ(notice->effectId, EffectSprite::kNoMoney);
+        EXPECT_EQ(notice->effectId, SpriteEffectId::kNoMoney);
         EXPECT_EQ(notice->parent(), host());
         EXPECT_GE(notice->zOrder(), 10);
         EXPECT_EQ(host()->children().back(), notice) << "over everything left on the host";
@@ -273,7 +274,7 @@ TEST_F(ToastTest, WithoutEnoughMoneyNothingIsBoughtAndTheNoticePlays) {
 TEST_F(ToastTest, TheMissionOfferCarriesWeaponNineAtFourFifthsOfItsPrice) {
     setMoney(400000);
     gun_mosunData[9] = 0.3f;
-    press(open(CToastLayer::kMissionGunOffer)->yesButton);
+    press(open(DialogId::kMissionGunOffer)->yesButton);
     EXPECT_EQ(GameMoney, 80000);
     EXPECT_EQ(gun_openData[9], OWN_CARRIED);
     EXPECT_EQ(GameGun_Index, 9);
@@ -295,7 +296,7 @@ TEST_F(ToastTest, RepairPaysForTheWearOnly) {
         gun_openData[1] = OWN_CARRIED;
         GameGun_Index = 1;
         gun_mosunData[1] = c.condition;
-        press(open(CToastLayer::kRepairGun)->yesButton);
+        press(open(DialogId::kRepairGun)->yesButton);
         EXPECT_EQ(GameMoney, 10000 - c.cost) << c.condition;
         EXPECT_FLOAT_EQ(gun_mosunData[1], 1.0f) << c.condition;
         EXPECT_EQ(storedInt("GameMoney"), 10000 - c.cost);
@@ -307,7 +308,7 @@ TEST_F(ToastTest, RepairWithoutEnoughMoneyKeepsTheWeaponBroken) {
     setMoney(10);
     GameGun_Index = 2;
     gun_mosunData[2] = 0;
-    press(open(CToastLayer::kRepairGun)->yesButton);
+    press(open(DialogId::kRepairGun)->yesButton);
     EXPECT_EQ(GameMoney, 10);
     EXPECT_FLOAT_EQ(gun_mosunData[2], 0);
 }
@@ -317,7 +318,7 @@ TEST_F(ToastTest, RepairWithoutEnoughMoneyKeepsTheWeaponBroken) {
 TEST_F(ToastTest, ConfirmingTheEndlessBoxLeavesTheShopOnShowAtWeaponNine) {
     addScreen<CMapLayer>();
     step();
-    CToastLayer* box = open(CToastLayer::kEndlessLocked, " ");
+    CToastLayer* box = open(DialogId::kEndlessLocked, " ");
     ASSERT_NE(box->boxSprite, nullptr);
     EXPECT_TRUE(shows(box->boxSprite, "ct_full.png"));
     const float w = box->boxSprite->contentSize().width;

@@ -20,6 +20,7 @@
 #include "game/rewards/LianXuLayer.h"
 #include "game/rewards/PrizeLayer.h"
 #include "game/shell/CToastLayer.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
 #include "game/shell/Money.h"
@@ -263,7 +264,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
              setMoney(20000);
              g_LevelShopCanvas = 0;
              show(LevelFlyLayer::create());
-             openDialog(outScene(), CToastLayer::kBuyEquipFirst + 2);
+             openDialog(outScene(), DialogId::kBuyEquipFirst + 2);
          },
          [&] { dialog()->ExitYes(); }},
         {"equipment shop: piece worn",
@@ -283,7 +284,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
          [&] {
              setMoney(20000);
              show(LevelCgLayer::create(), 1);
-             openDialog(outScene(), CToastLayer::kBuyEquipFirst + 3);
+             openDialog(outScene(), DialogId::kBuyEquipFirst + 3);
          },
          [&] { dialog()->ExitYes(); }},
         {"login reward", [&] { show(LianXuLayer::create(), 100); },
@@ -326,7 +327,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
              setMoney(50000);
              gun_mosunData[0] = 0.0f;
              startMission(1);
-             openDialog(g_global()->m_pInScene, CToastLayer::kRepairGun);
+             openDialog(g_global()->m_pInScene, DialogId::kRepairGun);
          },
          [&] { dialog()->ExitYes(); }, 0},
         {"mission: bullets",
@@ -339,7 +340,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
          [&] {
              setMoney(400000);
              startMission(1);
-             openDialog(g_global()->m_pInScene, CToastLayer::kMissionGunOffer);
+             openDialog(g_global()->m_pInScene, DialogId::kMissionGunOffer);
          },
          [&] { dialog()->ExitYes(); }, 0},
         {"mission: worn-out equipment renewed when hit",

@@ -1,4 +1,5 @@
 #include "game/shell/StoreNotices.h"
+#include "game/shell/GameIds.h"
 
 #include "GameFixture.h"
 #include "StoreHeldElsewhere.h"
@@ -65,7 +66,7 @@ TEST_F(StoreNoticesTest, AFailedSaveIsToldOnceWithTheNoticeOnTheHostOnShow) {
         ASSERT_TRUE(other->held());
         g_addMoney(500);
         ASSERT_TRUE(stepUntil([] { return openDialog() != nullptr; }, 30));
-        EXPECT_EQ(openDialog()->toastId(), CToastLayer::kNotice);
+        EXPECT_EQ(openDialog()->toastId(), DialogId::kNotice);
         EXPECT_EQ(openDialog()->parent(), eng::Director::instance().runningScene());
         EXPECT_NE(openDialog()->toastText().find("保存"), std::string::npos) << openDialog()->toastText();
         waitForTheDialogToGo();
@@ -122,7 +123,7 @@ TEST_F(StoreNoticesTest, AFailedCopyOfTheStoreIsToldAsAFailedSaveOncePerFailingT
     eng::KeyValueStore& store = eng::KeyValueStore::instance();
     store.noteCopyOutcome("QuotaExceededError");
     ASSERT_TRUE(stepUntil([] { return openDialog() != nullptr; }, 30));
-    EXPECT_EQ(openDialog()->toastId(), CToastLayer::kNotice);
+    EXPECT_EQ(openDialog()->toastId(), DialogId::kNotice);
     EXPECT_EQ(openDialog()->toastText(), "进度未能保存，下次保存时会再试");
     waitForTheDialogToGo();
 
