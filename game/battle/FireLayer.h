@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
-#include "game/shell/TX.h"
+#include "game/shell/ShellCatcher.h"
 
 namespace eng {
 class Sprite;

@@ -1,10 +1,10 @@
 #include "game/shell/StoreNotices.h"
-#include "game/shell/GameIds.h"
 
 #include "engine/core/Director.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
 #include "game/shell/CToastLayer.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"

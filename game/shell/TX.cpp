@@ -1,5 +1,4 @@
 #include "game/shell/TX.h"
-#include "game/shell/GameIds.h"
 
 #include "engine/actions/Animation.h"
 #include "engine/actions/CompositeActions.h"
@@ -8,9 +7,11 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
+#include "game/shell/ShellCatcher.h"
 #include "game/shell/Sound.h"
 #include "game/shell/StarterRifle.h"
 

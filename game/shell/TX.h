@@ -11,19 +11,6 @@ namespace eng {
 class Sprite;
 }
 
-// What follows a cartridge case: the scope view, whose bolt stays open until its case has landed.
-class ShellCatcher {
-public:
-    virtual void shellFlying() = 0;
-    virtual void shellLanded() = 0;
-
-protected:
-    ~ShellCatcher() = default;
-};
-
-// The catcher told of every case that flies (the scope view while it lives), or null.
-extern ShellCatcher* g_shellCatcher;
-
 class TX : public eng::Node {
 public:
     // The effect `id` (BattleEffectId, GameIds.h) at `point`; what `value` means depends on the id. Every id

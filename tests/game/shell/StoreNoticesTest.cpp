@@ -1,5 +1,4 @@
 #include "game/shell/StoreNotices.h"
-#include "game/shell/GameIds.h"
 
 #include "GameFixture.h"
 #include "StoreHeldElsewhere.h"
@@ -8,6 +7,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "game/frontend/MenuLayer.h"
 #include "game/shell/CToastLayer.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
 #include "game/shell/Money.h"
