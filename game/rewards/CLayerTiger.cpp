@@ -88,10 +88,6 @@ CLayerTiger* CLayerTiger::create() {
     return eng::adoptCreated(new CLayerTiger, [](CLayerTiger* layer) { return layer->init(); });
 }
 
-CLayerTiger* CLayerTiger::LayerTiger() {
-    return create();
-}
-
 bool CLayerTiger::init() {
     if (!Layer::init())
         return false;

@@ -15,7 +15,6 @@ class Sprite;
 class CLayerTiger : public eng::Layer {
 public:
     static CLayerTiger* create();
-    static CLayerTiger* LayerTiger();
     ~CLayerTiger() override;
     bool init() override;
 
