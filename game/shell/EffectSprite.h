@@ -24,7 +24,7 @@ public:
     // nothing changes then.
     static EffectSprite* creatEffectSprite(eng::SpriteFrameCache* cache, int id, eng::Vec2 point,
                                            float scale);
-    // As above with the money `amount` of id 14 (positive pays, otherwise takes its absolute value).
+    // As above with the money `amount` of kMoney (positive pays, otherwise takes its absolute value).
     static EffectSprite* creatEffectSprite(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale,
                                            int amount);
 
@@ -33,7 +33,7 @@ public:
     // Plays the frames "<prefix>0.png" ... "<prefix><count - 1>.png" of `cache`, `delay` seconds each,
     // then animateOver().
     virtual void runAnimate(eng::SpriteFrameCache* cache, const char* prefix, int count, float delay);
-    // The end of every effect that ends: removes the sprite from its parent (id 7 first clears
+    // The end of every effect that ends: removes the sprite from its parent (kNoMoney first clears
     // g_onlyGodTx).
     virtual void animateOver();
 

@@ -18,12 +18,12 @@ public:
     static TX* creatTx(int id, eng::Vec2 point, float value);
 
     bool txInit(int id, eng::Vec2 point, float value);
-    // Flies the cartridge case (id 1 only).
+    // Flies the cartridge case (kShell only).
     void update(float dt) override;
-    // Removes the effect from its parent with its actions: the end of ids 0 and 10.
+    // Removes the effect from its parent with its actions: the end of kBlood and kExplosion.
     virtual void tx_animateOver();
 
-    eng::Sprite* shell = nullptr; // the cartridge case of id 1, a child
+    eng::Sprite* shell = nullptr; // the cartridge case of kShell, a child
     float shellSpeedX = 0;        // points per frame
     float shellSpeedY = 0;
 
