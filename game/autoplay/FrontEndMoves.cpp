@@ -18,6 +18,7 @@
 #include "game/rewards/LianXuLayer.h"
 #include "game/rewards/PrizeLayer.h"
 #include "game/shell/CToastLayer.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
@@ -265,7 +266,7 @@ void GamePlayer::onWeaponShop(LevelShopLayer& shop) {
         return;
     }
     if (progress_.gunOwnership[gun] == OWN_NONE)
-        purchaseAsked_ = CToastLayer::kBuyGunFirst + gun;
+        purchaseAsked_ = DialogId::kBuyGunFirst + gun;
     tapItem(button); // buys it (a dialog asks first), or carries an owned one back to the hub
 }
 
@@ -286,12 +287,12 @@ void GamePlayer::onDialog(CToastLayer& dialog) {
     if (isNotice(id) || !dialog.boxSprite || dialog.boxSprite->scale() != 1)
         return;
     bool yes = false;
-    if (id == CToastLayer::kRepairGun)
+    if (id == DialogId::kRepairGun)
         yes = progress_.money >= LevelLayer::gunRepairCost(progress_, progress_.carriedGun);
-    else if (id == purchaseAsked_ && id >= CToastLayer::kBuyGunFirst && id <= CToastLayer::kBuyGunLast)
+    else if (id == purchaseAsked_ && id >= DialogId::kBuyGunFirst && id <= DialogId::kBuyGunLast)
         yes = progress_.money >= g_GunTable[id][GUN_PRICE];
-    else if (id == purchaseAsked_ && id >= CToastLayer::kBuyEquipFirst && id <= CToastLayer::kBuyEquipLast)
-        yes = progress_.money >= g_EquipTable[id - CToastLayer::kBuyEquipFirst][EQUIP_PRICE];
+    else if (id == purchaseAsked_ && id >= DialogId::kBuyEquipFirst && id <= DialogId::kBuyEquipLast)
+        yes = progress_.money >= g_EquipTable[id - DialogId::kBuyEquipFirst][EQUIP_PRICE];
     purchaseAsked_ = -1;
     tapItem(yes ? dialog.yesButton : dialog.noButton);
 }
@@ -311,14 +312,14 @@ void GamePlayer::onGearCheck(eng::Node& layer) {
         isBetterEquipment(progress_, equip) &&
         progress_.money >= g_EquipTable[equip][EQUIP_PRICE] + reserve + savingForGun(progress_)) {
         offersTaken_ |= kEquipOffer;
-        purchaseAsked_ = CToastLayer::kBuyEquipFirst + equip;
+        purchaseAsked_ = DialogId::kBuyEquipFirst + equip;
         tapItem(check.equipBuyButton);
         return;
     }
     if (!(offersTaken_ & kGunOffer) && check.gunBuyButton && isShown(check.gunBuyButton) &&
         isBetterGun(progress_, gun) && progress_.money >= g_GunTable[gun][GUN_PRICE] + reserve) {
         offersTaken_ |= kGunOffer;
-        purchaseAsked_ = CToastLayer::kBuyGunFirst + gun;
+        purchaseAsked_ = DialogId::kBuyGunFirst + gun;
         tapItem(check.gunBuyButton);
         return;
     }

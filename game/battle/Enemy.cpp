@@ -10,6 +10,7 @@
 #include "game/battle/ScreenLayer.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/Feats.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
@@ -42,8 +43,6 @@ constexpr eng::Vec2 kAimPoint{400, 240};
 constexpr float kWobblyCondition = 0.4f;
 constexpr int kImpactZ = -1;
 constexpr int kHudEffectZ = 600;
-constexpr int kEquipRenewedTx = 17;
-constexpr int kImpactEffect = 4;
 // The remaining-health bar, in battlefield points at the figure's scale 1.
 constexpr float kHealthBarWidth = 24;
 constexpr float kHealthBarHeight = 3.5f;
@@ -229,8 +228,8 @@ void Enemy::npcFire() {
             const float x = randRange(100, 700);
             const float y = randRange(310, 320);
             const float size = randRange(1, 3);
-            if (EffectSprite* impact =
-                    EffectSprite::creatEffectSprite(battlefield->frameCache, kImpactEffect, {x, y}, size))
+            if (EffectSprite* impact = EffectSprite::creatEffectSprite(battlefield->frameCache,
+                                                                       SpriteEffectId::kImpact, {x, y}, size))
                 hud->shieldSprite->addChild(impact, kImpactZ);
         }
         return;
@@ -250,7 +249,7 @@ void Enemy::takeHit() {
     const ArmourHit hit = takeArmourHit(progress_, damage);
     mission_->health -= hit.healthLost;
     if (hit.renewed)
-        if (eng::Node* price = makeTx(kEquipRenewedTx, {150, 420}, 1))
+        if (eng::Node* price = makeTx(BattleEffectId::kEquipPrice, {150, 420}, 1))
             hud->addChild(price, kHudEffectZ);
 }
 

@@ -17,6 +17,7 @@
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/Feats.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
@@ -41,17 +42,11 @@ constexpr int kBreathBatchZ = 10;
 constexpr int kBreathBarZ = 11;
 constexpr float kBreathRecovery = 0.4f;
 constexpr float kBreathWidth = 152;
-constexpr int kRoundEffect = 2;
 constexpr int kRoundZ = 20;
-constexpr int kShellEffect = 1;
-constexpr int kBloodEffect = 0;
-constexpr int kMissEffect = 10;
-constexpr int kBadgeEffect = 7;
 constexpr int kBloodZ = 500;
 constexpr int kTracerZ = 2;
 constexpr float kTracerSeconds = 0.1f;
 constexpr int kEndlessGun = 9; // fires again without waiting for the bolt
-constexpr int kRepairDialog = 17;
 constexpr uint8_t kKillFlashOpacity = 150;
 constexpr eng::Vec2 kMarkerAt{690, 370};
 constexpr eng::Vec2 kBadgeAt{400, 330};
@@ -173,11 +168,11 @@ void FireLayer::stepBreath() {
 
 void FireLayer::refillMagazine() {
     // The icons only show the magazine; the rounds themselves come from bullets.
-    if (eng::Node* first = makeTx(kRoundEffect, {620, 60}, 1))
+    if (eng::Node* first = makeTx(BattleEffectId::kBulletIcon, {620, 60}, 1))
         addChild(first, kRoundZ, kFirstRoundTag);
     for (int i = 1; i < kMagazineSize; ++i) {
         const eng::Vec2 at{630.0f + 5.0f * static_cast<float>(i), 60.0f - 14.0f * static_cast<float>(i)};
-        if (eng::Node* round = makeTx(kRoundEffect, at, 0.65f))
+        if (eng::Node* round = makeTx(BattleEffectId::kBulletIcon, at, 0.65f))
             addChild(round, kRoundZ, kFirstRoundTag + i);
     }
     magazine = kMagazineSize;
@@ -237,7 +232,7 @@ void FireLayer::bt_FireDown() {
 void FireLayer::openRepairDialog(int g) {
     const int cost = static_cast<int>((1.0f - progress_.gunCondition[g]) *
                                       static_cast<float>(g_GunTable[g][GUN_REPAIR_COST]));
-    openToast(host_, std::string(g_sMessage[48]) + ConvertToString(cost), kRepairDialog);
+    openToast(host_, std::string(g_sMessage[48]) + ConvertToString(cost), DialogId::kRepairGun);
 }
 
 void FireLayer::fire(int g) {
@@ -273,7 +268,7 @@ void FireLayer::fire(int g) {
     recoilFrames = kRecoilFrames;
     gSoundCreat("fire_", gunTier());
     gSoundCreat("hit_sound_", 0);
-    if (eng::Node* shell = makeTx(kShellEffect, {640, 70}, 0.3f))
+    if (eng::Node* shell = makeTx(BattleEffectId::kShell, {640, 70}, 0.3f))
         addChild(shell);
 
     if (!battlefield)
@@ -282,7 +277,7 @@ void FireLayer::fire(int g) {
     testEnemies(aim);
     if (shotHit)
         showHitMark();
-    else if (eng::Node* dust = makeTx(kMissEffect, aim, 0.2f))
+    else if (eng::Node* dust = makeTx(BattleEffectId::kExplosion, aim, 0.2f))
         battlefield->addChild(dust);
 }
 
@@ -319,7 +314,7 @@ void FireLayer::testEnemies(eng::Vec2 aim) {
             if (enemy->hitPoints < 1 && !enemy->isHostage()) {
                 if (head)
                     battlefield->killFlash->setOpacity(kKillFlashOpacity);
-                const int marker = head ? EffectSprite::kHeadShot : EffectSprite::kKill;
+                const int marker = head ? SpriteEffectId::kHeadShot : SpriteEffectId::kKill;
                 if (host && hud)
                     if (EffectSprite* e = EffectSprite::creatKillMarker(host->frameCache, marker, kMarkerAt,
                                                                         1, mission_->combo))
@@ -328,7 +323,7 @@ void FireLayer::testEnemies(eng::Vec2 aim) {
                 enemy->showRemainingHealth();
             }
             setCJ();
-            if (eng::Node* blood = makeTx(kBloodEffect, aim, enemy->scale))
+            if (eng::Node* blood = makeTx(BattleEffectId::kBlood, aim, enemy->scale))
                 battlefield->addChild(blood, kBloodZ);
             break;
         }
@@ -340,7 +335,7 @@ void FireLayer::setCJ() {
     const unsigned raised = awardMedals(progress_);
     for (int i = 0; i < kMedalCount; ++i)
         if (hud && (raised & (1u << i)))
-            if (eng::Node* badge = makeTx(kBadgeEffect, kBadgeAt, static_cast<float>(i)))
+            if (eng::Node* badge = makeTx(BattleEffectId::kBadge, kBadgeAt, static_cast<float>(i)))
                 hud->addChild(badge);
     saveData(progress_);
 }

@@ -8,7 +8,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "game/battle/Mission.h"
-#include "game/shell/TX.h"
+#include "game/shell/ShellCatcher.h"
 
 namespace eng {
 class Sprite;

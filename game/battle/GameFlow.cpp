@@ -17,6 +17,7 @@
 #include "game/battle/ScreenLayer.h"
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
@@ -45,9 +46,6 @@ constexpr int kSuccessZ = 20;
 // left running, so nothing covers their buttons.
 constexpr int kFailureZ = 20;
 constexpr int kArrowZ = 1000;
-constexpr int kArrowEffect = 13;
-constexpr int kHelpToast = 210;
-constexpr int kGunOfferDialog = 15;
 constexpr int kOfferedGun = 9;
 constexpr uint8_t kDimOpacity = 160;
 constexpr float kPanelBlockerScale = 1000;
@@ -112,7 +110,8 @@ void GameLayer::runHelpStep(int step) {
         hud.toast(34);
         hud.removeArrow();
         if (InScene* host = hud.host_) {
-            hud.helpArrow = EffectSprite::creatEffectSprite(host->frameCache, kArrowEffect, {220, 216}, 1);
+            hud.helpArrow =
+                EffectSprite::creatEffectSprite(host->frameCache, SpriteEffectId::kHelpArrow, {220, 216}, 1);
             if (hud.helpArrow)
                 host->addChild(hud.helpArrow.get(), kArrowZ);
         }
@@ -215,7 +214,7 @@ void GameLayer::runHelpStep(int step) {
 }
 
 void GameLayer::toast(int message) {
-    openToast(host_, g_sMessage[message], kHelpToast);
+    openToast(host_, g_sMessage[message], DialogId::kSideNotice);
 }
 
 void GameLayer::showArrow(eng::Vec2 at) {
@@ -351,7 +350,7 @@ void GameLayer::onSimExit() {
 
 void GameLayer::onOverBuyGunOk() {
     const int price = static_cast<int>(static_cast<float>(g_GunTable[kOfferedGun][GUN_PRICE]) * 0.8f);
-    openToast(host_, std::string(g_sMessage[26]) + ConvertToString(price), kGunOfferDialog);
+    openToast(host_, std::string(g_sMessage[26]) + ConvertToString(price), DialogId::kMissionGunOffer);
 }
 
 void GameLayer::onOverBuyGunExit() {

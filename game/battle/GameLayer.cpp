@@ -13,6 +13,7 @@
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/Feats.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
@@ -43,11 +44,8 @@ constexpr float kRegenStep = 0.15f;
 constexpr float kLowHealth = 0.3f;
 constexpr int kHeartbeatFrames = 60;
 constexpr float kShieldHintHealth = 0.5f;
-constexpr int kHealPulseEffect = 9;
-constexpr int kShieldHintEffect = 12;
 constexpr uint8_t kBarShadowOpacity = 50;
 constexpr int kAmmoPack = 20;
-constexpr int kPriceTx = 13;
 constexpr int kPriceZ = 600;
 
 eng::MenuItemImage* frameItem(const char* normal, const char* selected, std::function<void()> action) {
@@ -228,8 +226,8 @@ void GameLayer::regenerateBehindShield() {
     mission_->health += kRegenStep;
     if (mission_->health < 1.0f) {
         if (InScene* host = host_)
-            if (EffectSprite* pulse =
-                    EffectSprite::creatEffectSprite(host->frameCache, kHealPulseEffect, {400, 240}, 1))
+            if (EffectSprite* pulse = EffectSprite::creatEffectSprite(
+                    host->frameCache, SpriteEffectId::kHealPulse, {400, 240}, 1))
                 addChild(pulse);
     } else {
         mission_->health = 1.0f;
@@ -249,8 +247,8 @@ void GameLayer::showHealth() {
     }
     if (mission_->health <= kShieldHintHealth && progress_.shieldHintShown == 0) {
         if (InScene* host = host_)
-            if (EffectSprite* hint =
-                    EffectSprite::creatEffectSprite(host->frameCache, kShieldHintEffect, {400, 160}, 1))
+            if (EffectSprite* hint = EffectSprite::creatEffectSprite(
+                    host->frameCache, SpriteEffectId::kShieldHint, {400, 160}, 1))
                 addChild(hint);
         progress_.shieldHintShown = 1;
         saveData(progress_);
@@ -300,7 +298,8 @@ void GameLayer::onAddZD() {
     if (g_getAnyMoney(progress_, price)) {
         progress_.bullets[progress_.carriedGun] += kAmmoPack;
         setNumTag(this, progress_.bullets[progress_.carriedGun], kBulletsTag);
-        if (eng::Node* tag = makeTx(kPriceTx, {600, 430}, static_cast<float>(progress_.carriedGun)))
+        if (eng::Node* tag =
+                makeTx(BattleEffectId::kAmmoPrice, {600, 430}, static_cast<float>(progress_.carriedGun)))
             addChild(tag, kPriceZ);
         g_subMoney(progress_, price);
     } else if (host) {

@@ -15,6 +15,7 @@
 #include "game/battle/KillingLightP.h"
 #include "game/battle/KillingLightS.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
@@ -43,7 +44,6 @@ constexpr int kWinDelay = 60;
 constexpr int kResultZ = 20;
 constexpr float kZoomSeconds = 0.2f;
 constexpr int kControlZ = 10;
-constexpr int kSlideHintEffect = 16;
 constexpr int kSlideHintZ = 1000;
 constexpr int kFirstDepth = 480;
 constexpr int kHostageChancePercent = 20;
@@ -355,8 +355,8 @@ void ScreenLayer::openCama(eng::Vec2 point) {
         }
     } else {
         if (InScene* host = host_)
-            if (EffectSprite* hint =
-                    EffectSprite::creatEffectSprite(host->frameCache, kSlideHintEffect, {5, 5}, 1)) {
+            if (EffectSprite* hint = EffectSprite::creatEffectSprite(host->frameCache,
+                                                                     SpriteEffectId::kSlideHint, {5, 5}, 1)) {
                 host->addChild(hint, kSlideHintZ);
                 slideHint = hint;
             }

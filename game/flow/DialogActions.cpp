@@ -13,6 +13,7 @@
 #include "game/shell/CToastLayer.h"
 #include "game/shell/ChildOf.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
@@ -175,14 +176,14 @@ void openShopAtEndlessGun(SavedProgress& progress, Node* host) {
 void runDialogConfirm(CToastLayer& dialog, SavedProgress& progress) {
     const int id = dialog.toastId();
     Node* host = dialog.parent();
-    if (id >= CToastLayer::kBuyGunFirst && id <= CToastLayer::kBuyGunLast)
+    if (id >= DialogId::kBuyGunFirst && id <= DialogId::kBuyGunLast)
         buyGun(progress, host, id);
-    else if (id >= CToastLayer::kBuyEquipFirst && id <= CToastLayer::kBuyEquipLast)
-        buyEquip(progress, host, id - CToastLayer::kBuyEquipFirst);
-    else if (id == CToastLayer::kMissionGunOffer)
+    else if (id >= DialogId::kBuyEquipFirst && id <= DialogId::kBuyEquipLast)
+        buyEquip(progress, host, id - DialogId::kBuyEquipFirst);
+    else if (id == DialogId::kMissionGunOffer)
         buyMissionGun(progress, host);
-    else if (id == CToastLayer::kRepairGun)
+    else if (id == DialogId::kRepairGun)
         repairGun(progress);
-    else if (id == CToastLayer::kEndlessLocked)
+    else if (id == DialogId::kEndlessLocked)
         openShopAtEndlessGun(progress, host);
 }

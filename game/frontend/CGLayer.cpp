@@ -9,6 +9,7 @@
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/FrontEndUi.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
@@ -17,9 +18,6 @@
 
 namespace {
 constexpr float kScriptBeat = 0.5f;
-constexpr int kRunningFigure = 2;
-constexpr int kShot = 0;
-constexpr int kBlood = 1;
 constexpr const char* kAtlases[] = {"cgLayer.plist", "cgRoleLayer.plist"};
 // The menu's pictures start loading here, 2.5 s before the menu: the intro keeps to its own
 // pictures until then, and the menu has its own once it shows (the rest of the front end
@@ -64,7 +62,7 @@ bool CGLayer::init() {
         addChild(grey, kBackingZ);
     // The stage: under the figure and its effects, which are added later at the same z.
     addChild(placed(pictureFile("cg_bg.jpg"), {0, 0}, {0, 0}), kStageZ);
-    roleSprite = EffectSprite::creatEffectSprite(frameCache, kRunningFigure, {-130, 150}, 1);
+    roleSprite = EffectSprite::creatEffectSprite(frameCache, SpriteEffectId::kRunningFigure, {-130, 150}, 1);
     if (roleSprite)
         addChild(roleSprite);
     logoSprite = placed(pictureFile("opallogo.jpg"), {0, 0}, {0, 0});
@@ -88,14 +86,16 @@ void CGLayer::onCreatTx() {
     } else if (scriptTick >= 2 && scriptTick <= 6) {
         const float x = randRange(300, 700);
         const float y = randRange(10, 100);
-        if (EffectSprite* shot = EffectSprite::creatEffectSprite(frameCache, kShot, {x, y}, 1))
+        if (EffectSprite* shot =
+                EffectSprite::creatEffectSprite(frameCache, SpriteEffectId::kShot, {x, y}, 1))
             addChild(shot);
     } else if (scriptTick == 7) {
         if (roleSprite)
             roleSprite->runAction(eng::MoveTo::create(1.5f, {980, 150}));
     } else if (scriptTick >= 11 && scriptTick <= 13) {
         const float y = randRange(100, 200);
-        if (EffectSprite* blood = EffectSprite::creatEffectSprite(frameCache, kBlood, {800, y}, 1))
+        if (EffectSprite* blood =
+                EffectSprite::creatEffectSprite(frameCache, SpriteEffectId::kBlood, {800, y}, 1))
             addChild(blood);
     } else if (scriptTick == 14) {
         gSoundCreat("cg_dao_", 1);

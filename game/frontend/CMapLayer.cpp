@@ -9,6 +9,7 @@
 #include "game/shell/CToastLayer.h"
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/FrontEndUi.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/MissionName.h"
@@ -26,8 +27,6 @@ constexpr float kSnapSeconds = 0.5f;
 constexpr int kTurnDistance = 50;
 // A touch that travels further than this sideways is a drag, not a tap.
 constexpr int kTapTravel = 9;
-constexpr int kLockedNotice = 110;
-constexpr int kEndlessOffer = 310;
 // Each icon carries its mission's name just above the circle.
 constexpr float kNameAboveIcon = 68;
 constexpr float kNameSize = 16;
@@ -165,9 +164,9 @@ void CMapLayer::openSlot(int s) {
     const int level = g_MapSlotLevel[s];
     if (progress_.levelLocked[level] != 0) {
         if (s == kEndlessSlot)
-            creatToast(outScene(), " ", kEndlessOffer);
+            creatToast(outScene(), " ", DialogId::kEndlessLocked);
         else
-            creatToast(outScene(), g_sMessage[27], kLockedNotice);
+            creatToast(outScene(), g_sMessage[27], DialogId::kNotice);
         return;
     }
     runSettings().level = level;

@@ -14,6 +14,7 @@
 #include "game/frontend/MenuHelpLayer.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/FrontEndUi.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/InScene.h"
@@ -34,7 +35,6 @@ constexpr int kBestGun = 9;
 constexpr int kBestEquip = 3;
 constexpr float kOfferScale = 0.7f;
 constexpr float kPriceScale = 0.45f;
-constexpr int kFirstEquipDialog = 10;
 constexpr int kFirstEquipText = 22;
 
 // The buy buttons pulse between 0.65 and 0.75 of their size.
@@ -176,12 +176,13 @@ void LevelCgLayer::update(float) {
 void LevelCgLayer::onBuyGun(eng::MenuItem*) {
     playButtonSound();
     creatToast(outScene(), g_sMessage[45] + ConvertToString(g_GunTable[suggestedGun][GUN_PRICE]),
-               suggestedGun);
+               DialogId::kBuyGunFirst + suggestedGun);
 }
 
 void LevelCgLayer::onBuyEqul(eng::MenuItem*) {
     playButtonSound();
-    creatToast(outScene(), g_sMessage[kFirstEquipText + suggestedEquip], kFirstEquipDialog + suggestedEquip);
+    creatToast(outScene(), g_sMessage[kFirstEquipText + suggestedEquip],
+               DialogId::kBuyEquipFirst + suggestedEquip);
 }
 
 void LevelCgLayer::onGo(eng::MenuItem*) {

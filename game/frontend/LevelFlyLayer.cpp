@@ -7,6 +7,7 @@
 #include "game/frontend/LevelLayer.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/FrontEndUi.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/OutScene.h"
@@ -18,7 +19,6 @@
 
 namespace {
 constexpr float kDigitScale = 0.56f;
-constexpr int kFirstBuyDialog = 10;
 constexpr int kFirstBuyText = 22;
 } // namespace
 
@@ -85,7 +85,7 @@ void LevelFlyLayer::onFlyBeat(eng::MenuItem* sender) {
     playButtonSound();
     switch (progress.equipmentOwnership[piece]) {
     case 0:
-        creatToast(outScene(), g_sMessage[kFirstBuyText + piece], kFirstBuyDialog + piece);
+        creatToast(outScene(), g_sMessage[kFirstBuyText + piece], DialogId::kBuyEquipFirst + piece);
         break;
     case 1:
         progress.wornEquipment = piece;

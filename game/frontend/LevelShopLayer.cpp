@@ -8,6 +8,7 @@
 #include "game/frontend/LevelLayer.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/FrontEndUi.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/OutScene.h"
@@ -23,7 +24,6 @@
 namespace {
 constexpr float kSnapSeconds = 0.5f;
 constexpr float kDigitScale = 0.56f;
-constexpr int kStarsNotice = 110;
 
 eng::LabelAtlas* digitsAt(int value, eng::Vec2 at) {
     return placed(moneyDigits(value, kDigitScale), at, kDigitsAfterSign);
@@ -150,7 +150,7 @@ void LevelShopLayer::onBeat(eng::MenuItem* sender) {
         if (price > 0) {
             creatToast(outScene(), g_sMessage[45] + ConvertToString(price), gun);
         } else if (starTotal(progress) < g_GunTable[gun][GUN_STARS_FREE]) {
-            creatToast(outScene(), g_sMessage[29], kStarsNotice);
+            creatToast(outScene(), g_sMessage[29], DialogId::kNotice);
         } else {
             progress.gunOwnership[gun] = 1;
             replaceScreen(this, LevelShopLayer::create(progress), 0);

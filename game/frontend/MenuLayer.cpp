@@ -9,6 +9,7 @@
 #include "game/frontend/CMapLayer.h"
 #include "game/frontend/MenuAboutLayer.h"
 #include "game/shell/FrontEndUi.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/HostCalls.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/OutScene.h"
@@ -21,7 +22,6 @@
 
 namespace {
 constexpr float kOpeningBeat = 0.1f;
-constexpr int kBulletHole = 8;
 constexpr int kMenuTrack = 2;
 constexpr int kPopupZ = 100;
 
@@ -85,7 +85,7 @@ void MenuLayer::openingTick() {
         showScreen(makeScreen(Screen::LoginReward), kPopupZ);
     if (introTicks >= 1) {
         const eng::Vec2 at = kOpeningHoles[5 - introTicks];
-        if (TX* hole = TX::creatTx(kBulletHole, at, 0))
+        if (TX* hole = TX::creatTx(BattleEffectId::kBulletHole, at, 0))
             addChild(hole);
     } else {
         unschedule("opening");

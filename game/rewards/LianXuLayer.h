@@ -4,10 +4,10 @@
 // reward is uncollected.
 #pragma once
 
-#include "engine/base/Calendar.h"
 #include "engine/scene/Layer.h"
 
 namespace eng {
+struct Date;
 class MenuItem;
 class Sprite;
 } // namespace eng

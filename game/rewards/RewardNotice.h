@@ -1,5 +1,5 @@
 // The notice every reward screen reports a payout or a refusal with: the self-closing dialog
-// (id 110) on the front-end host.
+// (DialogId::kNotice) on the front-end host.
 #pragma once
 
 #include <string>

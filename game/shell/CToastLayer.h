@@ -1,18 +1,7 @@
 // The game's one modal dialog: a confirmation box for spending in-game money (buying a weapon or
 // a piece of equipment, repairing the carried weapon, the mission's weapon offer, the locked
 // endless mission) and a short self-closing notice for everything else. The dialog id chosen by
-// the opener selects both the look and what the confirm button does:
-//
-//   0-9      confirmation box   buy weapon id
-//   10-13    confirmation box   buy equipment piece id - 10
-//   15       confirmation box   buy weapon 9 at 80 % of its price during a mission and carry it
-//   17       confirmation box   repair the carried weapon
-//   50       confirmation box   nothing but closing (a progress store moved aside, StoreNotices.h)
-//   110      notice, 1.8 s      (texts of rewards and refusals)
-//   210      side notice, 2.8 s (first-mission tutorial)
-//   310      full-picture box   open the weapon shop at weapon 9 (from the campaign map)
-//
-// The look goes by range: 0-100 box, 101-199 notice, 200-299 side notice, 300-399 picture box.
+// the opener (DialogId, GameIds.h) selects both the look and what the confirm button does.
 // At most one dialog exists at a time (runSettings().dialogOpen); open it only through creatToast.
 #pragma once
 
@@ -29,19 +18,6 @@ class Sprite;
 
 class CToastLayer : public eng::Layer {
 public:
-    // Ids with a meaning of their own; the buy ids are the weapon and equipment indices.
-    enum Id {
-        kBuyGunFirst = 0,
-        kBuyGunLast = 9,
-        kBuyEquipFirst = 10,
-        kBuyEquipLast = 13,
-        kMissionGunOffer = 15,
-        kRepairGun = 17,
-        kNotice = 110,
-        kSideNotice = 210,
-        kEndlessLocked = 310,
-    };
-
     // A dialog for the id and text of runSettings().dialogId and runSettings().dialogText.
     static CToastLayer* CreateToastLayer();
     bool init() override;

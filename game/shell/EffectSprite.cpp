@@ -1,5 +1,4 @@
 #include "game/shell/EffectSprite.h"
-#include "game/shell/Feats.h"
 
 #include "engine/actions/Animation.h"
 #include "engine/actions/CompositeActions.h"
@@ -9,6 +8,8 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/MotionStreak.h"
 #include "game/shell/Combo.h"
+#include "game/shell/Feats.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/Money.h"
 #include "game/shell/OverEverything.h"
 #include "game/shell/Progress.h"
@@ -115,7 +116,7 @@ EffectSprite* EffectSprite::make(eng::SpriteFrameCache* cache, int id, eng::Vec2
 
 EffectSprite::~EffectSprite() {
     // A notice whose host went away before it ended must not keep blocking the next one.
-    if (effectId == kNoMoney && !ended_)
+    if (effectId == SpriteEffectId::kNoMoney && !ended_)
         runSettings().noMoneyShowing = 0;
 }
 
@@ -125,30 +126,30 @@ void EffectSprite::Effectinit(eng::SpriteFrameCache* cache) {
     Combo ownCombo;
     Combo& combo = combo_ ? *combo_ : ownCombo;
     switch (effectId) {
-    case 0:
+    case SpriteEffectId::kShot:
         gSoundCreat("npcfire", randomIndex0to2());
         setAnchorPoint({0.5f, 0.15f});
         runAnimate(cache, "tx_t_", 21, 0.05f);
         runAction(MoveBy::create(2.0f, {-1000, 0}));
         break;
-    case 1:
+    case SpriteEffectId::kBlood:
         gSoundCreat("cg_dao_", 0);
         setAnchorPoint({0.5f, 0.15f});
         setRotation(-90);
         runAnimate(cache, "tx_xue_0_", 7, 0.05f);
         break;
-    case 2:
+    case SpriteEffectId::kRunningFigure:
         runAction(RepeatForever::create(Animate::create(framesOf(cache, "c_rola_", 20, 0.04f))));
         break;
-    case 3:
+    case SpriteEffectId::kLogo:
         gSoundCreat("success_", 0);
         runAction(ScaleTo::create(0.2f, 1));
         break;
-    case 4:
+    case SpriteEffectId::kImpact:
         setAnchorPoint({0.5f, 0.15f});
         runAnimate(cache, "tx_tu_", 7, 0.05f);
         break;
-    case 5: {
+    case SpriteEffectId::kStreak: {
         Node* holder = Node::create();
         holder->setPosition({0, 0});
         addChild(holder);
@@ -159,42 +160,42 @@ void EffectSprite::Effectinit(eng::SpriteFrameCache* cache) {
         }
         break;
     }
-    case kHeadShot:
+    case SpriteEffectId::kHeadShot:
         countHeadShot(savedProgress());
         countComboKill(combo);
         gSoundCreat("combo_", combo.count - 1);
         runMarkerEnding();
         break;
-    case kNoMoney:
+    case SpriteEffectId::kNoMoney:
         runSettings().noMoneyShowing = 1;
         runAction(Sequence::create({ScaleTo::create(0.07f, 1), DelayTime::create(0.5f), FadeOut::create(0.5f),
                                     CallFunc::create([this] { animateOver(); })}));
         break;
-    case kKill:
+    case SpriteEffectId::kKill:
         countComboKill(combo);
         if (combo.count > 1)
             gSoundCreat("combo_", combo.count - 1);
         runMarkerEnding();
         break;
-    case 9:
+    case SpriteEffectId::kHealPulse:
         runAnimate(cache, "u_addhp_", 10, 0.09f);
         runAction(
             RepeatForever::create(Sequence::create({ScaleTo::create(0.2f, 1), ScaleTo::create(0.2f, 0.9f)})));
         break;
-    case 11:
-    case 12:
-    case 15:
+    case SpriteEffectId::kAmmoHint:
+    case SpriteEffectId::kShieldHint:
+    case SpriteEffectId::kAmmoHintAgain:
         runAction(Sequence::create(
             {ScaleTo::create(3.0f, 1), FadeOut::create(1.5f), CallFunc::create([this] { animateOver(); })}));
         break;
-    case 13:
+    case SpriteEffectId::kHelpArrow:
         runAction(
             RepeatForever::create(Sequence::create({ScaleTo::create(0.4f, 0), ScaleTo::create(0.1f, 1)})));
         break;
-    case kMoney:
+    case SpriteEffectId::kMoney:
         runMoneyText();
         break;
-    case 16:
+    case SpriteEffectId::kSlideHint:
         setAnchorPoint({0, 0});
         runAction(Sequence::create({FadeOut::create(2.5f), CallFunc::create([this] { animateOver(); })}));
         break;
@@ -210,7 +211,7 @@ void EffectSprite::runAnimate(eng::SpriteFrameCache* cache, const char* prefix, 
 }
 
 void EffectSprite::animateOver() {
-    if (effectId == kNoMoney)
+    if (effectId == SpriteEffectId::kNoMoney)
         runSettings().noMoneyShowing = 0;
     ended_ = true;
     removeFromParent(true);
@@ -253,7 +254,7 @@ EffectSprite* creatNoMoneyEffect(eng::Node* host, eng::SpriteFrameCache* cache) 
     if (!host || runSettings().noMoneyShowing)
         return nullptr;
     EffectSprite* notice =
-        EffectSprite::creatEffectSprite(cache, EffectSprite::kNoMoney, kNoMoneyPosition, 0);
+        EffectSprite::creatEffectSprite(cache, SpriteEffectId::kNoMoney, kNoMoneyPosition, 0);
     if (notice)
         host->addChild(notice, zOverEverything(host, kNoMoneyZ));
     return notice;

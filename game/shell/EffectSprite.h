@@ -16,20 +16,12 @@ struct Combo;
 
 class EffectSprite : public eng::Sprite {
 public:
-    // The ids other screens name; the rest are used by number where they are made.
-    enum Id {
-        kHeadShot = 6, // head-shot marker: counts the combo and the head shots
-        kNoMoney = 7,  // not-enough-money notice
-        kKill = 8,     // body-hit kill marker: counts the combo
-        kMoney = 14,   // floating money text: pays or takes the amount
-    };
-
-    // The effect `id` from its frame in `cache`, placed at `point`, starting at `scale`. Null when
-    // the id has no frame (10 and ids outside 0..16) or the frame is not in the cache; nothing
-    // changes then.
+    // The effect `id` (SpriteEffectId, GameIds.h) from its frame in `cache`, placed at `point`, starting at
+    // `scale`. Null when the id has no frame (10 and ids outside 0..16) or the frame is not in the cache;
+    // nothing changes then.
     static EffectSprite* creatEffectSprite(eng::SpriteFrameCache* cache, int id, eng::Vec2 point,
                                            float scale);
-    // As above with the money `amount` of id 14 (positive pays, otherwise takes its absolute value).
+    // As above with the money `amount` of kMoney (positive pays, otherwise takes its absolute value).
     static EffectSprite* creatEffectSprite(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale,
                                            int amount);
     // A kill marker (kHeadShot or kKill) that counts the kill into `combo`, the mission's. Made by
@@ -42,7 +34,7 @@ public:
     // Plays the frames "<prefix>0.png" ... "<prefix><count - 1>.png" of `cache`, `delay` seconds each,
     // then animateOver().
     virtual void runAnimate(eng::SpriteFrameCache* cache, const char* prefix, int count, float delay);
-    // The end of every effect that ends: removes the sprite from its parent (id 7 first clears
+    // The end of every effect that ends: removes the sprite from its parent (kNoMoney first clears
     // runSettings().noMoneyShowing).
     virtual void animateOver();
 

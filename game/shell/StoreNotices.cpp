@@ -4,6 +4,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
 #include "game/shell/CToastLayer.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
@@ -24,7 +25,6 @@ constexpr const char* kNotReadText =
 constexpr const char* kHeldElsewhereText =
     "游戏已在另一个窗口中打开，这里的进度不会保存。关闭那个窗口后刷新本页即可";
 // A confirmation box whose confirm button only closes it.
-constexpr int kInformationBox = 50;
 
 // What of the lasting copy's trouble was told already: the count of failing turns, and the
 // opening of the store whose standing was.
@@ -63,15 +63,15 @@ void tellStoreTrouble(eng::Scene* host) {
     const bool saveFailed = takeSaveFailureToTell();
     const bool copyFailed = takeCopyFailureToTell();
     if (saveFailed || copyFailed) {
-        creatToast(host, kSaveFailedText, CToastLayer::kNotice);
+        creatToast(host, kSaveFailedText, DialogId::kNotice);
         return;
     }
     if (!menuIsOnShow(host))
         return;
     if (const std::string name = takeMovedAsideToTell(); !name.empty()) {
-        creatToast(host, kMovedAsideLead + name + kMovedAsideTail, kInformationBox);
+        creatToast(host, kMovedAsideLead + name + kMovedAsideTail, DialogId::kInformationBox);
         return;
     }
     if (const std::string text = takeLastingCopyTroubleToTell(); !text.empty())
-        creatToast(host, text, kInformationBox);
+        creatToast(host, text, DialogId::kInformationBox);
 }

@@ -7,9 +7,11 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
+#include "game/shell/ShellCatcher.h"
 #include "game/shell/Sound.h"
 #include "game/shell/StarterRifle.h"
 
@@ -73,7 +75,7 @@ TX* TX::creatTx(int id, eng::Vec2 point, float value) {
 
 bool TX::txInit(int id, eng::Vec2 point, float value) {
     switch (id) {
-    case kBlood: {
+    case BattleEffectId::kBlood: {
         Sprite* splash = addFrame("tx_xue_1_0.png", point);
         splash->setScale(value);
         splash->runAction(Sequence::create(
@@ -81,32 +83,32 @@ bool TX::txInit(int id, eng::Vec2 point, float value) {
              CallFunc::create([this] { tx_animateOver(); })}));
         break;
     }
-    case kShell:
+    case BattleEffectId::kShell:
         ejectShell(point);
         break;
-    case kBulletIcon: {
+    case BattleEffectId::kBulletIcon: {
         Sprite* icon = addFrame("udk.png", point);
         icon->setAnchorPoint({0, 0});
         icon->setScale(value);
         break;
     }
-    case 5:
+    case BattleEffectId::kBallPop:
         runStandardPop(addFrame("ball_1.png", point));
         break;
-    case kCombo:
+    case BattleEffectId::kCombo:
         addComboCount(static_cast<int>(value), point);
         break;
-    case kBadge: {
+    case BattleEffectId::kBadge: {
         char name[32];
         std::snprintf(name, sizeof name, "cj_%d.png", static_cast<int>(value));
         runPop(addFrame(name, point), 3, 0.07f, 2.0f, 0.7f);
         break;
     }
-    case kBulletHole:
+    case BattleEffectId::kBulletHole:
         gSoundCreat("fire_", 1);
         runPop(addFrame("kong.png", point), 13, 0.1f, 4.0f, 1.0f);
         break;
-    case kExplosion: {
+    case BattleEffectId::kExplosion: {
         Sprite* blast = addFrame("bao_0.png", point);
         blast->setScale(value);
         blast->runAction(
@@ -114,20 +116,20 @@ bool TX::txInit(int id, eng::Vec2 point, float value) {
                               CallFunc::create([this] { tx_animateOver(); })}));
         break;
     }
-    case 12:
+    case BattleEffectId::kNoAmmo:
         runBlinkThenFade(addFrame("no_zd.png", point), 1.0f, 5);
         break;
-    case kAmmoPrice:
+    case BattleEffectId::kAmmoPrice:
         addMoneyText(missionAmmoPrice(), point);
         break;
-    case 16:
+    case BattleEffectId::kAmmoHint:
         if (Sprite* hint = Sprite::create("ts_zd.png")) {
             hint->setPosition(point);
             addChild(hint);
             runBlinkThenFade(hint, 2.0f, 10);
         }
         break;
-    case kEquipPrice:
+    case BattleEffectId::kEquipPrice:
         addMoneyText(equipmentRenewPrice(), point);
         break;
     default:

@@ -11,45 +11,19 @@ namespace eng {
 class Sprite;
 }
 
-// What follows a cartridge case: the scope view, whose bolt stays open until its case has landed.
-class ShellCatcher {
-public:
-    virtual void shellFlying() = 0;
-    virtual void shellLanded() = 0;
-
-protected:
-    ~ShellCatcher() = default;
-};
-
-// The catcher told of every case that flies (the scope view while it lives), or null.
-extern ShellCatcher* g_shellCatcher;
-
 class TX : public eng::Node {
 public:
-    // The ids other code names; the rest are used by number where they are made.
-    enum Id {
-        kBlood = 0,      // scale = value; removes itself after 0.49 s
-        kShell = 1,      // the cartridge case; must be added to the scope view
-        kBulletIcon = 2, // a magazine icon, scale = value; stays until removed
-        kCombo = 6,      // the combo count, value = the digit
-        kBadge = 7,      // hit-rating badge, value = 0 .. 4
-        kBulletHole = 8, // the main menu's bullet hole
-        kExplosion = 10, // scale = value; removes itself after 0.28 s
-        kAmmoPrice = 13, // "-" the price of a mission ammunition refill
-        kEquipPrice = 17 // "-" the price of renewing the worn equipment
-    };
-
-    // The effect `id` at `point`; what `value` means depends on the id. Every id gives a node
-    // (an empty one for ids that are not effects).
+    // The effect `id` (BattleEffectId, GameIds.h) at `point`; what `value` means depends on the id. Every id
+    // gives a node (an empty one for ids that are not effects).
     static TX* creatTx(int id, eng::Vec2 point, float value);
 
     bool txInit(int id, eng::Vec2 point, float value);
-    // Flies the cartridge case (id 1 only).
+    // Flies the cartridge case (kShell only).
     void update(float dt) override;
-    // Removes the effect from its parent with its actions: the end of ids 0 and 10.
+    // Removes the effect from its parent with its actions: the end of kBlood and kExplosion.
     virtual void tx_animateOver();
 
-    eng::Sprite* shell = nullptr; // the cartridge case of id 1, a child
+    eng::Sprite* shell = nullptr; // the cartridge case of kShell, a child
     float shellSpeedX = 0;        // points per frame
     float shellSpeedY = 0;
 

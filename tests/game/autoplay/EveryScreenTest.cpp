@@ -23,6 +23,7 @@
 #include "game/rewards/LianXuLayer.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
@@ -196,11 +197,11 @@ TEST_F(EveryScreenTest, TheFrontEndAndItsPopUps) {
         tapNode(top<CMapLayer>()->pageButtons[page]);
     tapNode(top<CMapLayer>()->levelIcons[1]); // mission 1 is locked
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Dialog);
-    EXPECT_EQ(top<CToastLayer>()->toastId(), CToastLayer::kNotice);
+    EXPECT_EQ(top<CToastLayer>()->toastId(), DialogId::kNotice);
     ASSERT_TRUE(waitFor(ScreenKind::Map));
     tapNode(top<CMapLayer>()->pageButtons[1]);
     tapNode(top<CMapLayer>()->levelIcons[kEndlessSlot]); // the endless mission is locked
-    ASSERT_EQ(top<CToastLayer>()->toastId(), CToastLayer::kEndlessLocked);
+    ASSERT_EQ(top<CToastLayer>()->toastId(), DialogId::kEndlessLocked);
     tapNode(top<CToastLayer>()->noButton);
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Map);
     tapNode(top<CMapLayer>()->pageButtons[1]);
@@ -234,7 +235,7 @@ TEST_F(EveryScreenTest, TheFrontEndAndItsPopUps) {
     tapButton({410, 70});
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::EquipShop);
     tapNode(top<LevelFlyLayer>()->equipButtons[0]);
-    ASSERT_EQ(top<CToastLayer>()->toastId(), CToastLayer::kBuyEquipFirst);
+    ASSERT_EQ(top<CToastLayer>()->toastId(), DialogId::kBuyEquipFirst);
     tapNode(top<CToastLayer>()->yesButton);
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::EquipShop) << "rebuilt with the piece owned";
     tapNode(top<LevelFlyLayer>()->equipButtons[0]); // wear it
@@ -318,7 +319,7 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     ASSERT_TRUE(waitFor(ScreenKind::Revive));
     ASSERT_TRUE(hud->gunOffer->isVisible());
     tapNode(autoplay::findItemAt(hud->gunOffer, {100, -140}));
-    ASSERT_EQ(top<CToastLayer>()->toastId(), CToastLayer::kMissionGunOffer);
+    ASSERT_EQ(top<CToastLayer>()->toastId(), DialogId::kMissionGunOffer);
     tapNode(top<CToastLayer>()->noButton);
     tapNode(autoplay::findItemAt(hud->gunOffer, {225, 80}));
     EXPECT_FALSE(hud->gunOffer->isVisible());
@@ -329,7 +330,7 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     savedProgress().gunCondition[savedProgress().carriedGun] = 0.001f;
     playTo(ScreenKind::Dialog);
     stepAndNote(30); // the box pops in
-    EXPECT_EQ(top<CToastLayer>()->toastId(), CToastLayer::kRepairGun);
+    EXPECT_EQ(top<CToastLayer>()->toastId(), DialogId::kRepairGun);
     tapNode(top<CToastLayer>()->yesButton);
 
     setMoney(0);

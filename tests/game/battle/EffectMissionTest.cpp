@@ -10,6 +10,7 @@
 #include "game/battle/ScreenLayer.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
@@ -46,7 +47,7 @@ protected:
     std::vector<EffectSprite*> noMoneyNotices() const {
         std::vector<EffectSprite*> out;
         for (EffectSprite* sprite : find<EffectSprite>())
-            if (sprite->effectId == EffectSprite::kNoMoney)
+            if (sprite->effectId == SpriteEffectId::kNoMoney)
                 out.push_back(sprite);
         return out;
     }
@@ -57,7 +58,7 @@ protected:
 
 TEST_F(EffectMissionTest, TheCaseHoldsTheBoltFromEjectionUntilItLands) {
     ASSERT_EQ(scope->shellState, FireLayer::kShellReady);
-    TX* shell = TX::creatTx(TX::kShell, {640, 70}, 0.3f);
+    TX* shell = TX::creatTx(BattleEffectId::kShell, {640, 70}, 0.3f);
     EXPECT_EQ(scope->shellState, FireLayer::kShellFlying);
     scope->addChild(shell);
     // y = 70 + 15n - 0.4n(n + 1): -41.8 after 43 frames, -62 after 44.
@@ -72,7 +73,7 @@ TEST_F(EffectMissionTest, TheCaseHoldsTheBoltFromEjectionUntilItLands) {
 TEST_F(EffectMissionTest, TheComboLapses280FramesAfterTheLastKill) {
     Combo& combo = scope->mission().combo;
     mission->addChild(
-        EffectSprite::creatKillMarker(mission->frameCache, EffectSprite::kKill, {690, 370}, 1, combo));
+        EffectSprite::creatKillMarker(mission->frameCache, SpriteEffectId::kKill, {690, 370}, 1, combo));
     ASSERT_EQ(combo.count, 1);
     step(279);
     EXPECT_EQ(combo.count, 1);
@@ -86,7 +87,7 @@ TEST_F(EffectMissionTest, RepairWithoutTheMoneyShowsOneNoticeOnTheMission) {
     savedProgress().gunOwnership[1] = OWN_CARRIED;
     savedProgress().carriedGun = 1; // the starter rifle would mend for nothing
     savedProgress().gunCondition[savedProgress().carriedGun] = 0;
-    open(CToastLayer::kRepairGun)->yesButton->activate();
+    open(DialogId::kRepairGun)->yesButton->activate();
     step();
     const auto notices = noMoneyNotices();
     ASSERT_EQ(notices.size(), 1u);
@@ -95,7 +96,7 @@ TEST_F(EffectMissionTest, RepairWithoutTheMoneyShowsOneNoticeOnTheMission) {
     EXPECT_EQ(mission->children().back(), notices[0]) << "over everything left on the mission";
     EXPECT_FLOAT_EQ(savedProgress().gunCondition[savedProgress().carriedGun], 0);
     // While it shows, another refusal adds none.
-    open(CToastLayer::kRepairGun)->yesButton->activate();
+    open(DialogId::kRepairGun)->yesButton->activate();
     step();
     EXPECT_EQ(noMoneyNotices().size(), 1u);
 }
@@ -107,7 +108,7 @@ TEST_F(EffectMissionTest, TheWeaponOfferBoughtInTheMissionHidesTheOffer) {
     hud->gunOffer->setVisible(true);
     const int price = static_cast<int>(g_GunTable[9][GUN_PRICE] * 0.8);
     setMoney(price);
-    open(CToastLayer::kMissionGunOffer)->yesButton->activate();
+    open(DialogId::kMissionGunOffer)->yesButton->activate();
     step();
     EXPECT_EQ(savedProgress().money, 0);
     EXPECT_EQ(savedProgress().carriedGun, 9);
@@ -116,7 +117,7 @@ TEST_F(EffectMissionTest, TheWeaponOfferBoughtInTheMissionHidesTheOffer) {
 
 TEST_F(EffectMissionTest, TheWeaponOfferWithoutTheMoneyBuysNothing) {
     setMoney(1000);
-    open(CToastLayer::kMissionGunOffer)->yesButton->activate();
+    open(DialogId::kMissionGunOffer)->yesButton->activate();
     step();
     EXPECT_EQ(savedProgress().money, 1000);
     EXPECT_EQ(savedProgress().gunOwnership[9], OWN_NONE);

@@ -5,6 +5,7 @@
 #include "engine/scene/MotionStreak.h"
 #include "game/shell/Combo.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override { EffectFixture::SetUp(); }
     // Kill markers count into the fixture's combo, as the scope view's count into the mission's.
     EffectSprite* make(int id, eng::Vec2 at = {300, 200}, float scale = 1, int amount = 0) {
-        const bool marker = id == EffectSprite::kHeadShot || id == EffectSprite::kKill;
+        const bool marker = id == SpriteEffectId::kHeadShot || id == SpriteEffectId::kKill;
         EffectSprite* sprite = marker ? EffectSprite::creatKillMarker(cache(), id, at, scale, combo)
                                       : EffectSprite::creatEffectSprite(cache(), id, at, scale, amount);
         if (sprite)
@@ -52,7 +53,7 @@ TEST_F(EffectSpriteTest, IdsWithoutAFrameGiveNothingAndCountNothing) {
     // A frame missing from the cache: a head shot that cannot be shown counts nothing either.
     cache()->removeSpriteFrames();
     const int heads = savedProgress().headShots;
-    EXPECT_EQ(make(EffectSprite::kHeadShot, {0, 0}), nullptr);
+    EXPECT_EQ(make(SpriteEffectId::kHeadShot, {0, 0}), nullptr);
     EXPECT_EQ(savedProgress().headShots, heads);
     EXPECT_EQ(combo.count, 0);
 }
@@ -127,7 +128,7 @@ TEST_F(EffectSpriteTest, StreakRunsOffToTheLeftInOneSecond) {
 
 TEST_F(EffectSpriteTest, BodyHitsCountTheComboAndPlayItFromTheSecond) {
     for (int hit = 1; hit <= 3; ++hit) {
-        ASSERT_NE(make(EffectSprite::kKill), nullptr);
+        ASSERT_NE(make(SpriteEffectId::kKill), nullptr);
         EXPECT_EQ(combo.count, hit);
         EXPECT_EQ(combo.framesLeft, 280);
     }
@@ -136,20 +137,20 @@ TEST_F(EffectSpriteTest, BodyHitsCountTheComboAndPlayItFromTheSecond) {
 
 TEST_F(EffectSpriteTest, TheNinthHitOfAComboStartsItAgain) {
     for (int hit = 1; hit <= 8; ++hit)
-        make(EffectSprite::kKill);
+        make(SpriteEffectId::kKill);
     EXPECT_EQ(combo.count, 8);
     audio().takeEffectLog();
-    make(EffectSprite::kKill);
+    make(SpriteEffectId::kKill);
     EXPECT_EQ(combo.count, 1);
     EXPECT_TRUE(audio().takeEffectLog().empty());
-    make(EffectSprite::kHeadShot);
+    make(SpriteEffectId::kHeadShot);
     EXPECT_EQ(combo.count, 2);
 }
 
 TEST_F(EffectSpriteTest, AHeadShotStartsTheComboAndCountsTheHeadShot) {
     const int heads = savedProgress().headShots, medalHeads = savedProgress().medalHeadShots,
               task = savedProgress().dailyTasks[4][0];
-    ASSERT_NE(make(EffectSprite::kHeadShot), nullptr);
+    ASSERT_NE(make(SpriteEffectId::kHeadShot), nullptr);
     EXPECT_EQ(combo.count, 1);
     EXPECT_EQ(combo.framesLeft, 280);
     EXPECT_EQ(savedProgress().headShots, heads + 1);
@@ -159,7 +160,7 @@ TEST_F(EffectSpriteTest, AHeadShotStartsTheComboAndCountsTheHeadShot) {
 }
 
 TEST_F(EffectSpriteTest, AMarkerMadeAtScaleOneStaysAtScaleOne) {
-    EffectSprite* marker = make(EffectSprite::kHeadShot);
+    EffectSprite* marker = make(SpriteEffectId::kHeadShot);
     for (int frame = 0; frame < 76; ++frame) {
         step();
         ASSERT_FLOAT_EQ(marker->scale(), 1) << frame;
@@ -167,7 +168,7 @@ TEST_F(EffectSpriteTest, AMarkerMadeAtScaleOneStaysAtScaleOne) {
 }
 
 TEST_F(EffectSpriteTest, TheNoMoneyNoticeGrowsFromNothingAndHoldsTheFlagWhileItShows) {
-    EffectSprite* notice = make(EffectSprite::kNoMoney, {400, 180}, 0);
+    EffectSprite* notice = make(SpriteEffectId::kNoMoney, {400, 180}, 0);
     EXPECT_EQ(runSettings().noMoneyShowing, 1);
     EXPECT_FLOAT_EQ(notice->scale(), 0);
     step(4); // 0.067 s
@@ -210,7 +211,7 @@ TEST_F(EffectSpriteTest, MoneyTextPaysOrTakesTheAmountAndShowsIt) {
     const std::pair<int, const char*> cases[] = {{500, "+500"}, {-300, "-300"}, {0, "-0"}};
     for (const auto& [amount, text] : cases) {
         const int before = savedProgress().money;
-        EffectSprite* money = make(EffectSprite::kMoney, {200, 200}, 1, amount);
+        EffectSprite* money = make(SpriteEffectId::kMoney, {200, 200}, 1, amount);
         ASSERT_NE(money, nullptr);
         EXPECT_EQ(money->amount, amount);
         EXPECT_EQ(savedProgress().money, before + amount) << amount;
@@ -225,7 +226,7 @@ TEST_F(EffectSpriteTest, MoneyTextPaysOrTakesTheAmountAndShowsIt) {
 }
 
 TEST_F(EffectSpriteTest, MoneyTextFadesWithItsSprite) {
-    EffectSprite* money = make(EffectSprite::kMoney, {200, 200}, 1, 10);
+    EffectSprite* money = make(SpriteEffectId::kMoney, {200, 200}, 1, 10);
     auto* label = money->getChildByTag(10);
     ASSERT_NE(label, nullptr);
     step(76); // 0.07 + 0.7 + almost all of the 0.5 s fade

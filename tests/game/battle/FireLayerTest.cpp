@@ -11,6 +11,7 @@
 #include "game/battle/MissionLayers.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/RunSettings.h"
@@ -306,7 +307,7 @@ TEST_F(FireLayerTest, KillsMakeMarkersAndAHeadShotKillFlashesWhite) {
     scope()->bt_FireDown();
     auto markers = markersOnHud();
     ASSERT_EQ(markers.size(), 1u);
-    EXPECT_EQ(markers[0]->effectId, EffectSprite::kKill);
+    EXPECT_EQ(markers[0]->effectId, SpriteEffectId::kKill);
     EXPECT_EQ(mission().combo.count, 1);
     EXPECT_EQ(field()->killFlash->opacity(), 0);
     field()->removeEnemy(body);
@@ -318,7 +319,7 @@ TEST_F(FireLayerTest, KillsMakeMarkersAndAHeadShotKillFlashesWhite) {
     scope()->bt_FireDown();
     markers = markersOnHud();
     ASSERT_EQ(markers.size(), 2u);
-    EXPECT_EQ(markers[1]->effectId, EffectSprite::kHeadShot);
+    EXPECT_EQ(markers[1]->effectId, SpriteEffectId::kHeadShot);
     EXPECT_EQ(savedProgress().medalHeadShots, heads + 1);
     EXPECT_EQ(field()->killFlash->opacity(), 150);
     // The white flash fades in 0.4 s.

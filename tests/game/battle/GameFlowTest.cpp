@@ -11,6 +11,7 @@
 #include "game/frontend/MenuHelpLayer.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/OutScene.h"
 #include "game/shell/RunSettings.h"
@@ -182,7 +183,7 @@ TEST_F(GameFlowTest, WantOfMoneyIsShownOverTheRevivePanelAndItsWeaponOffer) {
         step(10);
         EffectSprite* notice = nullptr;
         for (EffectSprite* e : find<EffectSprite>())
-            if (e->effectId == EffectSprite::kNoMoney)
+            if (e->effectId == SpriteEffectId::kNoMoney)
                 notice = e;
         ASSERT_NE(notice, nullptr);
         ASSERT_TRUE(hud()->revivePanel->isVisible());

@@ -1,6 +1,7 @@
 // The HUD's rules: the clock's start, med kits, the shield and its regeneration, the heartbeat,
 // the shield hint, bullets bought in the mission and the endless score.
 #include "BattleFixture.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/Progress.h"
 
 #include "engine/platform/KeyValueStore.h"
@@ -199,7 +200,7 @@ TEST_F(GameLayerTest, WithoutTheMoneyBuyingBulletsShowsOneNoticeAndChangesNothin
     auto notices = [this] {
         int n = 0;
         for (EffectSprite* e : find<EffectSprite>())
-            n += e->effectId == EffectSprite::kNoMoney && e->parent() == host() ? 1 : 0;
+            n += e->effectId == SpriteEffectId::kNoMoney && e->parent() == host() ? 1 : 0;
         return n;
     };
     hud()->onAddZD();

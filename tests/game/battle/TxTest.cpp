@@ -2,6 +2,7 @@
 
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/SpriteBatchNode.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Progress.h"
 #include "game/shell/TX.h"
@@ -42,13 +43,13 @@ TEST_F(TxTest, PicturesByIdAtThePointInTheParentsSpace) {
 
 TEST_F(TxTest, TheBadgeShowsTheRatingItIsGiven) {
     for (int rating : {0, 3, 4}) {
-        TX* badge = make(TX::kBadge, {400, 330}, static_cast<float>(rating));
+        TX* badge = make(BattleEffectId::kBadge, {400, 330}, static_cast<float>(rating));
         EXPECT_TRUE(shows(picture(badge), "cj_" + std::to_string(rating) + ".png")) << rating;
     }
 }
 
 TEST_F(TxTest, TheComboCountCutsItsDigitFromTheStrip) {
-    TX* count = make(TX::kCombo, {600, 300}, 7);
+    TX* count = make(BattleEffectId::kCombo, {600, 300}, 7);
     ASSERT_EQ(count->childCount(), 2u);
     eng::Sprite* word = picture(count, 0);
     ASSERT_NE(word, nullptr);
@@ -67,7 +68,7 @@ TEST_F(TxTest, TheComboCountCutsItsDigitFromTheStrip) {
 TEST_F(TxTest, ScaleComesFromTheValueForBloodIconsAndExplosions) {
     for (int id : {0, 2, 10})
         EXPECT_FLOAT_EQ(picture(make(id, {0, 0}, 0.5f))->scale(), 0.5f) << id;
-    EXPECT_EQ(picture(make(TX::kBulletIcon))->anchorPoint(), (eng::Vec2{0, 0}));
+    EXPECT_EQ(picture(make(BattleEffectId::kBulletIcon))->anchorPoint(), (eng::Vec2{0, 0}));
 }
 
 TEST_F(TxTest, BloodAndExplosionsRemoveThemselvesAfterTheirAnimation) {
@@ -110,7 +111,7 @@ TEST_F(TxTest, PopsGrowInFadeAndStay) {
 }
 
 TEST_F(TxTest, TheBulletHolePlaysTheMenuShot) {
-    make(TX::kBulletHole);
+    make(BattleEffectId::kBulletHole);
     EXPECT_EQ(audio().takeEffectLog(), (std::vector<std::string>{"fire_1.mp3"}));
 }
 
@@ -150,7 +151,7 @@ TEST_F(TxTest, MoneyTextsShowWhatTheMissionCharges) {
 
 TEST_F(TxTest, NoEquipmentWornCostsNothingToShow) {
     savedProgress().wornEquipment = -1;
-    auto* label = dynamic_cast<eng::LabelBMFont*>(make(TX::kEquipPrice)->getChildByTag(10));
+    auto* label = dynamic_cast<eng::LabelBMFont*>(make(BattleEffectId::kEquipPrice)->getChildByTag(10));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->string(), "-0");
 }
@@ -166,7 +167,7 @@ TEST_F(TxTest, IdsThatAreNotEffectsGiveAnEmptyNodeThatStays) {
 }
 
 TEST_F(TxTest, TheCartridgeCaseFliesUpLeftAndLandsOnceItHasFallen250Points) {
-    TX* tx = make(TX::kShell, {640, 200});
+    TX* tx = make(BattleEffectId::kShell, {640, 200});
     const eng::RefPtr<eng::Sprite> caseSprite = tx->shell; // outlives the effect for the checks
     ASSERT_TRUE(caseSprite);
     // y after n frames: 200 + 15n - 0.4n(n + 1): -45 after 49 frames, -70 after 50.

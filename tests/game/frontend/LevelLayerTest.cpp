@@ -10,6 +10,7 @@
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/frontend/LevelLayer.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/RunSettings.h"
 
@@ -30,7 +31,7 @@ protected:
     int noMoneyEffects() {
         int n = 0;
         for (eng::Node* child : host()->children())
-            if (auto* e = dynamic_cast<EffectSprite*>(child); e && e->effectId == EffectSprite::kNoMoney)
+            if (auto* e = dynamic_cast<EffectSprite*>(child); e && e->effectId == SpriteEffectId::kNoMoney)
                 ++n;
         return n;
     }

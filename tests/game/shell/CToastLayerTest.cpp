@@ -12,6 +12,7 @@
 #include "game/frontend/LevelShopLayer.h"
 #include "game/shell/CToastLayer.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
@@ -97,13 +98,13 @@ TEST_F(ToastTest, OpeningPutsOneDialogAtZ100WithBlockerAndShadeAndSaves) {
 }
 
 TEST_F(ToastTest, ASecondRequestWhileOneIsOpenIsDropped) {
-    open(CToastLayer::kNotice, "first");
-    open(CToastLayer::kNotice, "second");
+    open(DialogId::kNotice, "first");
+    open(DialogId::kNotice, "second");
     open(5, "third");
     EXPECT_EQ(count<CToastLayer>(), 1u);
     EXPECT_EQ(dialog()->toastText(), "first");
     EXPECT_EQ(runSettings().dialogText, "first");
-    EXPECT_EQ(runSettings().dialogId, CToastLayer::kNotice);
+    EXPECT_EQ(runSettings().dialogId, DialogId::kNotice);
 }
 
 TEST_F(ToastTest, TheConfirmationBoxPopsInThenShowsItsText) {
@@ -264,7 +265,7 @@ TEST_F(ToastTest, WithoutEnoughMoneyNothingIsBoughtAndTheNoticePlays) {
         EXPECT_EQ(shop->parent(), host()) << id; // not rebuilt
         auto* notice = findOne<EffectSprite>();
         ASSERT_NE(notice, nullptr) << id;
-        EXPECT_EQ(notice->effectId, EffectSprite::kNoMoney);
+        EXPECT_EQ(notice->effectId, SpriteEffectId::kNoMoney);
         EXPECT_EQ(notice->parent(), host());
         EXPECT_GE(notice->zOrder(), 10);
         EXPECT_EQ(host()->children().back(), notice) << "over everything left on the host";
@@ -278,7 +279,7 @@ TEST_F(ToastTest, WithoutEnoughMoneyNothingIsBoughtAndTheNoticePlays) {
 TEST_F(ToastTest, TheMissionOfferCarriesWeaponNineAtFourFifthsOfItsPrice) {
     setMoney(400000);
     savedProgress().gunCondition[9] = 0.3f;
-    press(open(CToastLayer::kMissionGunOffer)->yesButton);
+    press(open(DialogId::kMissionGunOffer)->yesButton);
     EXPECT_EQ(savedProgress().money, 80000);
     EXPECT_EQ(savedProgress().gunOwnership[9], OWN_CARRIED);
     EXPECT_EQ(savedProgress().carriedGun, 9);
@@ -300,7 +301,7 @@ TEST_F(ToastTest, RepairPaysForTheWearOnly) {
         savedProgress().gunOwnership[1] = OWN_CARRIED;
         savedProgress().carriedGun = 1;
         savedProgress().gunCondition[1] = c.condition;
-        press(open(CToastLayer::kRepairGun)->yesButton);
+        press(open(DialogId::kRepairGun)->yesButton);
         EXPECT_EQ(savedProgress().money, 10000 - c.cost) << c.condition;
         EXPECT_FLOAT_EQ(savedProgress().gunCondition[1], 1.0f) << c.condition;
         EXPECT_EQ(storedInt("GameMoney"), 10000 - c.cost);
@@ -312,7 +313,7 @@ TEST_F(ToastTest, RepairWithoutEnoughMoneyKeepsTheWeaponBroken) {
     setMoney(10);
     savedProgress().carriedGun = 2;
     savedProgress().gunCondition[2] = 0;
-    press(open(CToastLayer::kRepairGun)->yesButton);
+    press(open(DialogId::kRepairGun)->yesButton);
     EXPECT_EQ(savedProgress().money, 10);
     EXPECT_FLOAT_EQ(savedProgress().gunCondition[2], 0);
 }
@@ -322,7 +323,7 @@ TEST_F(ToastTest, RepairWithoutEnoughMoneyKeepsTheWeaponBroken) {
 TEST_F(ToastTest, ConfirmingTheEndlessBoxLeavesTheShopOnShowAtWeaponNine) {
     addScreen<CMapLayer>();
     step();
-    CToastLayer* box = open(CToastLayer::kEndlessLocked, " ");
+    CToastLayer* box = open(DialogId::kEndlessLocked, " ");
     ASSERT_NE(box->boxSprite, nullptr);
     EXPECT_TRUE(shows(box->boxSprite, "ct_full.png"));
     const float w = box->boxSprite->contentSize().width;

@@ -21,6 +21,7 @@
 #include "game/rewards/LianXuLayer.h"
 #include "game/rewards/PrizeLayer.h"
 #include "game/shell/CToastLayer.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
 #include "game/shell/Money.h"
@@ -265,7 +266,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
              setMoney(20000);
              runSettings().shopOpener = 0;
              show(LevelFlyLayer::create(savedProgress()));
-             openDialog(outScene(), CToastLayer::kBuyEquipFirst + 2);
+             openDialog(outScene(), DialogId::kBuyEquipFirst + 2);
          },
          [&] { dialog()->ExitYes(); }},
         {"equipment shop: piece worn",
@@ -285,7 +286,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
          [&] {
              setMoney(20000);
              show(LevelCgLayer::create(savedProgress()), 1);
-             openDialog(outScene(), CToastLayer::kBuyEquipFirst + 3);
+             openDialog(outScene(), DialogId::kBuyEquipFirst + 3);
          },
          [&] { dialog()->ExitYes(); }},
         {"login reward", [&] { show(LianXuLayer::create(savedProgress()), 100); },
@@ -329,7 +330,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
              savedProgress().gunCondition[0] = 0.0f;
              startMission(1);
              openDialog(dynamic_cast<InScene*>(eng::Director::instance().runningScene()),
-                        CToastLayer::kRepairGun);
+                        DialogId::kRepairGun);
          },
          [&] { dialog()->ExitYes(); }, 0},
         {"mission: bullets",
@@ -343,7 +344,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
              setMoney(400000);
              startMission(1);
              openDialog(dynamic_cast<InScene*>(eng::Director::instance().runningScene()),
-                        CToastLayer::kMissionGunOffer);
+                        DialogId::kMissionGunOffer);
          },
          [&] { dialog()->ExitYes(); }, 0},
         {"mission: worn-out equipment renewed when hit",

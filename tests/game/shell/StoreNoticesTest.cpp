@@ -7,6 +7,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "game/frontend/MenuLayer.h"
 #include "game/shell/CToastLayer.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/Global.h"
 #include "game/shell/InScene.h"
 #include "game/shell/Money.h"
@@ -66,7 +67,7 @@ TEST_F(StoreNoticesTest, AFailedSaveIsToldOnceWithTheNoticeOnTheHostOnShow) {
         ASSERT_TRUE(other->held());
         g_addMoney(savedProgress(), 500);
         ASSERT_TRUE(stepUntil([] { return openDialog() != nullptr; }, 30));
-        EXPECT_EQ(openDialog()->toastId(), CToastLayer::kNotice);
+        EXPECT_EQ(openDialog()->toastId(), DialogId::kNotice);
         EXPECT_EQ(openDialog()->parent(), eng::Director::instance().runningScene());
         EXPECT_NE(openDialog()->toastText().find("保存"), std::string::npos) << openDialog()->toastText();
         waitForTheDialogToGo();
@@ -123,7 +124,7 @@ TEST_F(StoreNoticesTest, AFailedCopyOfTheStoreIsToldAsAFailedSaveOncePerFailingT
     eng::KeyValueStore& store = eng::KeyValueStore::instance();
     store.noteCopyOutcome("QuotaExceededError");
     ASSERT_TRUE(stepUntil([] { return openDialog() != nullptr; }, 30));
-    EXPECT_EQ(openDialog()->toastId(), CToastLayer::kNotice);
+    EXPECT_EQ(openDialog()->toastId(), DialogId::kNotice);
     EXPECT_EQ(openDialog()->toastText(), "进度未能保存，下次保存时会再试");
     waitForTheDialogToGo();
 
