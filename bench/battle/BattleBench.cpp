@@ -18,13 +18,13 @@
 #include "engine/scene/Sprite.h"
 #include "game/Game.h"
 #include "game/battle/BattleState.h"
+#include "game/battle/Battlefield.h"
 #include "game/battle/Enemy.h"
-#include "game/battle/FireLayer.h"
-#include "game/battle/GameLayer.h"
+#include "game/battle/Hud.h"
 #include "game/battle/MissionLayers.h"
-#include "game/battle/ScreenLayer.h"
+#include "game/battle/Scope.h"
 #include "game/shell/Global.h"
-#include "game/shell/InScene.h"
+#include "game/shell/MissionScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
@@ -82,30 +82,30 @@ public:
         runSettings().level = 5;
         savedProgress().levelStars[5] = 2;
         savedProgress().aimMode = 0;
-        director.replaceScene(InScene::create());
+        director.replaceScene(MissionScene::create());
         frame();
-        ScreenLayer* field = runningBattlefield();
+        Battlefield* field = runningBattlefield();
         field->mission().alerted = true;
         while (field->mission().liveEnemies < 8)
-            field->creatNpcZL();
+            field->spawnNext();
         if (field->mission().hostages == 0)
-            for (const auto& e : field->getArrayForEnemy())
+            for (const auto& e : field->enemyList())
                 if (!e->isHostage() && e->posture == 0) {
                     Enemy* hostage =
                         Enemy::createEnemy(*field, Enemy::kHostageKind,
                                            e->sprite->position() - eng::Vec2{0, 1}, e->scale, e->slot);
                     field->addChild(hostage);
-                    field->getArrayForEnemy().emplace_back(hostage);
-                    field->EnemyZ();
-                    field->zBuf();
+                    field->enemyList().emplace_back(hostage);
+                    field->sortEnemies();
+                    field->sortByDepth();
                     field->mission().hostages = 1;
                     break;
                 }
         // Nobody dies and the player never falls: the frame stays this heavy.
-        for (const auto& e : field->getArrayForEnemy())
+        for (const auto& e : field->enemyList())
             e->hitPoints = e->isHostage() ? 1 : 1000000;
-        const eng::Rect head = field->getArrayForEnemy().front()->sprite->GetFrameCollideFromIndex(0);
-        field->openCama({head.midX() * 0.8f, head.midY() * 0.8f});
+        const eng::Rect head = field->enemyList().front()->sprite->GetFrameCollideFromIndex(0);
+        field->raiseScope({head.midX() * 0.8f, head.midY() * 0.8f});
         for (int i = 0; i < 15; ++i)
             frame();
     }
@@ -128,19 +128,19 @@ public:
     // One frame of play: health topped up, a shot now and then, away from the hostage.
     void playFrame() {
         ++frames_;
-        if (GameLayer* hud = runningBattlefield()->hud())
+        if (Hud* hud = runningBattlefield()->hud())
             hud->mission().health = 1.0f;
         savedProgress().bullets[savedProgress().carriedGun] = 100;
         savedProgress().gunCondition[savedProgress().carriedGun] = 1.0f;
         if (frames_ % 45 == 0) {
-            ScreenLayer* field = runningBattlefield();
-            for (const auto& e : field->getArrayForEnemy())
+            Battlefield* field = runningBattlefield();
+            for (const auto& e : field->enemyList())
                 if (!e->isHostage()) {
                     const eng::Rect head = e->sprite->GetFrameCollideFromIndex(0);
                     field->setPosition(400 - head.midX() * 3.4f, 240 - head.midY() * 3.4f);
                     break;
                 }
-            runningBattlefield()->scope()->bt_FireDown();
+            runningBattlefield()->scope()->pressFire();
         }
         frame();
     }
@@ -199,7 +199,7 @@ void BM_HeaviestBattleFrame(benchmark::State& state) {
     state.counters["max_draw_calls"] = maxCalls;
     state.counters["quads"] = last.quads;
     state.counters["textures"] = static_cast<double>(Mission::texturesOnScreen());
-    state.counters["enemies"] = static_cast<double>(runningBattlefield()->getArrayForEnemy().size());
+    state.counters["enemies"] = static_cast<double>(runningBattlefield()->enemyList().size());
 }
 BENCHMARK(BM_HeaviestBattleFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

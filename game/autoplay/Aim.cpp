@@ -1,7 +1,7 @@
 #include "game/autoplay/Aim.h"
 
+#include "game/battle/Battlefield.h"
 #include "game/battle/Enemy.h"
-#include "game/battle/ScreenLayer.h"
 #include "game/spx/SPX_Sprite.h"
 
 #include <algorithm>
@@ -73,17 +73,17 @@ int aimBoxOf(const Enemy& enemy) {
     return -1;
 }
 
-bool isUnderCrossHair(const ScreenLayer& field, const Enemy& enemy, int box) {
+bool isUnderCrossHair(const Battlefield& field, const Enemy& enemy, int box) {
     const eng::Rect r = enemyBox(enemy, box);
     if (!hasArea(r))
         return false;
     const eng::Vec2 corner = field.convertToWorldSpace(r.origin);
-    return Enemy::isCRece(static_cast<int>(corner.x), static_cast<int>(corner.y),
-                          static_cast<int>(r.size.width * kScopeScale),
-                          static_cast<int>(r.size.height * kScopeScale), kCrossHair);
+    return Enemy::rectContains(static_cast<int>(corner.x), static_cast<int>(corner.y),
+                               static_cast<int>(r.size.width * kScopeScale),
+                               static_cast<int>(r.size.height * kScopeScale), kCrossHair);
 }
 
-bool wouldHitHostage(const ScreenLayer& field) {
+bool wouldHitHostage(const Battlefield& field) {
     for (const auto& enemy : field.enemies) {
         if (!enemy || !enemy->isHostage() || enemy->isDying() || enemy->hitPoints <= 0)
             continue;
@@ -98,7 +98,7 @@ bool isLiveSoldier(const Enemy& enemy) {
     return !enemy.isHostage() && !enemy.isDying() && enemy.hitPoints > 0 && enemy.sprite;
 }
 
-Enemy* chooseTarget(ScreenLayer& field, eng::Vec2 from, const Enemy* avoid) {
+Enemy* chooseTarget(Battlefield& field, eng::Vec2 from, const Enemy* avoid) {
     Enemy* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (const auto& enemy : field.enemies) {
@@ -124,7 +124,7 @@ Enemy* chooseTarget(ScreenLayer& field, eng::Vec2 from, const Enemy* avoid) {
     return best;
 }
 
-eng::Vec2 aimPointOnField(const ScreenLayer& field) {
+eng::Vec2 aimPointOnField(const Battlefield& field) {
     return field.convertToNodeSpace(kCrossHair);
 }
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 class Enemy;
-class ScreenLayer;
+class Battlefield;
 
 namespace autoplay {
 
@@ -40,17 +40,17 @@ int aimBoxOf(const Enemy& enemy);
 
 // Whether the cross-hair lies in box `box` of the enemy with the battlefield as it is now, by
 // the same whole-point arithmetic the shot uses.
-bool isUnderCrossHair(const ScreenLayer& field, const Enemy& enemy, int box);
+bool isUnderCrossHair(const Battlefield& field, const Enemy& enemy, int box);
 // Whether a shot now would hit any live hostage.
-bool wouldHitHostage(const ScreenLayer& field);
+bool wouldHitHostage(const Battlefield& field);
 // Whether the enemy is a soldier that a shot can still take down.
 bool isLiveSoldier(const Enemy& enemy);
 
 // The live soldier to aim at next: among those whose aim box can be brought under the
 // cross-hair, the one about to fire, else the one nearest the battlefield point `from`. Null
 // when there is none.
-Enemy* chooseTarget(ScreenLayer& field, eng::Vec2 from, const Enemy* avoid = nullptr);
+Enemy* chooseTarget(Battlefield& field, eng::Vec2 from, const Enemy* avoid = nullptr);
 // The battlefield point under the cross-hair now (the scope open).
-eng::Vec2 aimPointOnField(const ScreenLayer& field);
+eng::Vec2 aimPointOnField(const Battlefield& field);
 
 } // namespace autoplay

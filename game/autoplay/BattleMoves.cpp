@@ -7,15 +7,15 @@
 #include "engine/scene/MenuItemToggle.h"
 #include "game/autoplay/Aim.h"
 #include "game/autoplay/SceneQuery.h"
+#include "game/battle/AimingModeChooser.h"
 #include "game/battle/BattleState.h"
+#include "game/battle/Battlefield.h"
 #include "game/battle/Enemy.h"
-#include "game/battle/FireLayer.h"
-#include "game/battle/GameLayer.h"
-#include "game/battle/KillingLightP.h"
-#include "game/battle/KillingLightS.h"
-#include "game/battle/ModeLayer.h"
-#include "game/battle/ScreenLayer.h"
-#include "game/frontend/LevelLayer.h"
+#include "game/battle/FireButton.h"
+#include "game/battle/Hud.h"
+#include "game/battle/Scope.h"
+#include "game/battle/SlideControl.h"
+#include "game/frontend/MissionHub.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
@@ -61,15 +61,15 @@ constexpr float kTiltStep = 60;
 // With the scope closed the whole battlefield shows; soldiers are taken from its middle out.
 constexpr eng::Vec2 kFieldCentre{500, 300};
 
-bool isZooming(const ScreenLayer& field) {
+bool isZooming(const Battlefield& field) {
     return field.scale() != kScopeScale && field.scale() != kOverviewScale;
 }
 
 } // namespace
 
-void GamePlayer::onMission(GameLayer& hud) {
-    auto* field = findChild<ScreenLayer>(runningScene());
-    auto* scope = findChild<FireLayer>(runningScene());
+void GamePlayer::onMission(Hud& hud) {
+    auto* field = findChild<Battlefield>(runningScene());
+    auto* scope = findChild<Scope>(runningScene());
     if (!field || !scope)
         return;
     // The first mission's demonstration plays by itself.
@@ -90,9 +90,9 @@ void GamePlayer::onMission(GameLayer& hud) {
     tiltAim_.reset();
     struct TiltEachFrame {
         GamePlayer& player;
-        ScreenLayer& field;
+        Battlefield& field;
         ~TiltEachFrame() {
-            if (player.progress_.aimMode == ModeLayer::kTilt)
+            if (player.progress_.aimMode == AimingModeChooser::kTilt)
                 player.tiltTowards(field, player.tiltAim_);
         }
     } tiltEachFrame{*this, *field};
@@ -121,7 +121,7 @@ void GamePlayer::onMission(GameLayer& hud) {
     aimAndFire(*field, *scope);
 }
 
-void GamePlayer::openScope(ScreenLayer& field) {
+void GamePlayer::openScope(Battlefield& field) {
     Enemy* target = chooseTarget(field, kFieldCentre, avoided_);
     if (!target)
         return;
@@ -139,7 +139,7 @@ void GamePlayer::openScope(ScreenLayer& field) {
     fingers_.wait(kZoomFrames);
 }
 
-Enemy* GamePlayer::currentTarget(ScreenLayer& field) {
+Enemy* GamePlayer::currentTarget(Battlefield& field) {
     const bool stillThere =
         target_ && std::any_of(field.enemies.begin(), field.enemies.end(), [&](const eng::RefPtr<Enemy>& e) {
             return e.get() == target_ && isLiveSoldier(*e) && aimBoxOf(*e) >= 0 &&
@@ -150,7 +150,7 @@ Enemy* GamePlayer::currentTarget(ScreenLayer& field) {
     return target_;
 }
 
-void GamePlayer::aimAndFire(ScreenLayer& field, FireLayer& scope) {
+void GamePlayer::aimAndFire(Battlefield& field, Scope& scope) {
     Enemy* target = currentTarget(field);
     if (!target) {
         fingers_.liftSlide();
@@ -160,7 +160,7 @@ void GamePlayer::aimAndFire(ScreenLayer& field, FireLayer& scope) {
     const eng::Vec2 wanted = fieldPositionFor(*aimPointIn(enemyBox(*target, box)));
     const eng::Vec2 now = field.position();
     if (std::abs(wanted.x - now.x) > kAimTolerance || std::abs(wanted.y - now.y) > kAimTolerance) {
-        if (progress_.aimMode == ModeLayer::kTilt)
+        if (progress_.aimMode == AimingModeChooser::kTilt)
             tiltAim_ = wanted;
         else
             slideTowards(field, wanted);
@@ -174,15 +174,15 @@ void GamePlayer::aimAndFire(ScreenLayer& field, FireLayer& scope) {
         target_ = nullptr;
         return;
     }
-    if (scope.shellState != FireLayer::kShellReady || !scope.isVisible() || !canShoot())
+    if (scope.shellState != Scope::kShellReady || !scope.isVisible() || !canShoot())
         return;
     if (!field.fireButton || !isInRunningScene(field.fireButton.get()))
         return;
     fingers_.tap(screenCentre(field.fireButton.get()));
 }
 
-void GamePlayer::slideTowards(ScreenLayer& field, eng::Vec2 wanted) {
-    KillingLightP* control = field.slideControl.get();
+void GamePlayer::slideTowards(Battlefield& field, eng::Vec2 wanted) {
+    SlideControl* control = field.slideControl.get();
     if (!control || !isInRunningScene(control)) {
         fingers_.liftSlide();
         return;
@@ -204,7 +204,7 @@ void GamePlayer::slideTowards(ScreenLayer& field, eng::Vec2 wanted) {
     }
     const eng::Vec2 from{static_cast<float>(control->touchStartX), static_cast<float>(control->touchStartY)};
     const eng::Vec2 view{static_cast<float>(control->viewStartX), static_cast<float>(control->viewStartY)};
-    const float factor = KillingLightP::kDragFactor;
+    const float factor = SlideControl::kDragFactor;
     eng::Vec2 at{from.x - (wanted.x - view.x) / factor, from.y - (wanted.y - view.y) / factor};
     const bool reachable =
         at.x >= kScreenMin && at.x <= kScreenMaxX && at.y >= kScreenMin && at.y <= kScreenMaxY;
@@ -215,7 +215,7 @@ void GamePlayer::slideTowards(ScreenLayer& field, eng::Vec2 wanted) {
         fingers_.liftSlide();
 }
 
-void GamePlayer::tiltTowards(ScreenLayer& field, std::optional<eng::Vec2> wanted) {
+void GamePlayer::tiltTowards(Battlefield& field, std::optional<eng::Vec2> wanted) {
     if (field.scale() != kScopeScale)
         return;
     // The view moves by minus the tilt velocity each frame; the velocity keeps 2 % of itself
@@ -240,14 +240,14 @@ bool GamePlayer::canShoot() const {
     // The press that wears the weapon out opens the repair offer; without the money for it the
     // weapon is done for this mission.
     if (progress_.gunCondition[gun] <= kWearPerShot &&
-        progress_.money < LevelLayer::gunRepairCost(progress_, gun))
+        progress_.money < MissionHub::gunRepairCost(progress_, gun))
         return false;
     return true;
 }
 
 // --- The mission's pop-ups ----------------------------------------------------------------------
 
-void GamePlayer::onPaused(GameLayer& hud) {
+void GamePlayer::onPaused(Hud& hud) {
     if (progress_.aimMode != wantedMode())
         tapItemAt(hud.pausePanel, kPanelMode);
     else
@@ -255,12 +255,12 @@ void GamePlayer::onPaused(GameLayer& hud) {
 }
 
 void GamePlayer::onModeChooser(eng::Node& chooser) {
-    auto& modes = static_cast<ModeLayer&>(chooser);
-    tapItem(wantedMode() == ModeLayer::kTilt ? modes.tiltItem : modes.slideItem);
+    auto& modes = static_cast<AimingModeChooser&>(chooser);
+    tapItem(wantedMode() == AimingModeChooser::kTilt ? modes.tiltItem : modes.slideItem);
 }
 
-void GamePlayer::onRevive(GameLayer& hud) {
-    tapItemAt(hud.revivePanel, progress_.money >= GameLayer::kRevivePrice ? kRevive : kGiveUp);
+void GamePlayer::onRevive(Hud& hud) {
+    tapItemAt(hud.revivePanel, progress_.money >= Hud::kRevivePrice ? kRevive : kGiveUp);
 }
 
 void GamePlayer::onResult(ScreenKind kind, eng::Node& result) {

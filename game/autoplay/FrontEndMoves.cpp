@@ -7,17 +7,17 @@
 #include "engine/scene/Sprite.h"
 #include "game/autoplay/SceneQuery.h"
 #include "game/battle/BattleState.h"
-#include "game/battle/GameLayer.h"
-#include "game/frontend/CMapLayer.h"
-#include "game/frontend/LevelCgLayer.h"
-#include "game/frontend/LevelLayer.h"
-#include "game/frontend/LevelShopLayer.h"
-#include "game/frontend/MenuLayer.h"
-#include "game/rewards/CLayerTiger.h"
-#include "game/rewards/EveryLayer.h"
-#include "game/rewards/LianXuLayer.h"
-#include "game/rewards/PrizeLayer.h"
-#include "game/shell/CToastLayer.h"
+#include "game/battle/Hud.h"
+#include "game/frontend/CampaignMap.h"
+#include "game/frontend/GearCheck.h"
+#include "game/frontend/MainMenu.h"
+#include "game/frontend/MissionHub.h"
+#include "game/frontend/WeaponShop.h"
+#include "game/rewards/DailyTaskPanel.h"
+#include "game/rewards/LoginStreakPopup.h"
+#include "game/rewards/PrizeWheel.h"
+#include "game/rewards/SlotMachine.h"
+#include "game/shell/Dialog.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Progress.h"
@@ -66,7 +66,7 @@ constexpr int kMaxPurchasesPerVisit = 40;
 
 int slotOfLevel(int level) {
     for (int s = 0; s < kMapSlots; ++s)
-        if (g_MapSlotLevel[s] == level)
+        if (kMissionOfSlot[s] == level)
             return s;
     return 0;
 }
@@ -95,7 +95,7 @@ bool isBetterEquipment(const SavedProgress& progress, int piece) {
 bool isUsable(const SavedProgress& progress, int gun) {
     constexpr float kWornOut = 0.05f;
     return progress.gunCondition[gun] >= kWornOut ||
-           progress.money >= LevelLayer::gunRepairCost(progress, gun);
+           progress.money >= MissionHub::gunRepairCost(progress, gun);
 }
 
 // The weapon worth going to the shop for, or -1 for none. With the carried one usable: one that
@@ -107,7 +107,7 @@ int gunToCarry(const SavedProgress& progress) {
     for (int gun = 0; gun < kGunCount; ++gun) {
         const bool owned = progress.gunOwnership[gun] != OWN_NONE;
         const int price = g_GunTable[gun][GUN_PRICE];
-        const bool affordable = price > 0 && progress.money >= price + GameLayer::kRevivePrice;
+        const bool affordable = price > 0 && progress.money >= price + Hud::kRevivePrice;
         const bool wanted = carriedUsable ? isBetterGun(progress, gun) &&
                                                 ((owned && isUsable(progress, gun)) || (!owned && affordable))
                                           : gun != progress.carriedGun && owned && isUsable(progress, gun);
@@ -137,7 +137,7 @@ int savingForGun(const SavedProgress& progress) {
 
 // Whether buying at `price` leaves a revive's price in hand, or the stock is too low to play on.
 bool canSpare(const SavedProgress& progress, int price, bool badlyNeeded) {
-    return progress.money >= price && (badlyNeeded || progress.money - price >= GameLayer::kRevivePrice);
+    return progress.money >= price && (badlyNeeded || progress.money - price >= Hud::kRevivePrice);
 }
 
 bool isNotice(int dialogId) {
@@ -147,7 +147,7 @@ bool isNotice(int dialogId) {
 } // namespace
 
 void GamePlayer::onMenu() {
-    auto* menu = static_cast<MenuLayer*>(screen_.layer);
+    auto* menu = static_cast<MainMenu*>(screen_.layer);
     // The opening's last tick brings the login reward while it is uncollected; wait for it.
     if (menu->introTicks > 0)
         return;
@@ -157,7 +157,7 @@ void GamePlayer::onMenu() {
 void GamePlayer::leaveSideScreen(ScreenKind kind, eng::Node& screen) {
     switch (kind) {
     case ScreenKind::LoginReward:
-        tapItem(static_cast<LianXuLayer&>(screen).collectButton);
+        tapItem(static_cast<LoginStreakPopup&>(screen).collectButton);
         return;
     case ScreenKind::Record:
         tapItemAt(&screen, kPopupClose);
@@ -169,7 +169,7 @@ void GamePlayer::leaveSideScreen(ScreenKind kind, eng::Node& screen) {
         tapItemAt(&screen, kEquipShopBack);
         return;
     case ScreenKind::Lottery:
-        if (static_cast<PrizeLayer&>(screen).spinning)
+        if (static_cast<PrizeWheel&>(screen).spinning)
             return; // the wheel must stop before the way back opens
         tapItemAt(&screen, kShopBack);
         return;
@@ -181,7 +181,7 @@ void GamePlayer::leaveSideScreen(ScreenKind kind, eng::Node& screen) {
     }
 }
 
-void GamePlayer::onMap(CMapLayer& map) {
+void GamePlayer::onMap(CampaignMap& map) {
     const int slot = slotOfLevel(targetLevel());
     const int page = slot / kSlotsPerPage;
     if (map.currentPage != page) {
@@ -197,7 +197,7 @@ void GamePlayer::onMap(CMapLayer& map) {
     }
 }
 
-void GamePlayer::onHub(LevelLayer& hub) {
+void GamePlayer::onHub(MissionHub& hub) {
     if (hub.helpMenu && isShown(hub.helpMenu) && !hub.helpMenu->children().empty()) {
         tapItem(dynamic_cast<eng::MenuItem*>(hub.helpMenu->children().front()));
         return;
@@ -209,7 +209,7 @@ void GamePlayer::onHub(LevelLayer& hub) {
     }
     const int gun = progress_.carriedGun;
     if (purchases_ < kMaxPurchasesPerVisit) {
-        const int repair = LevelLayer::gunRepairCost(progress_, gun);
+        const int repair = MissionHub::gunRepairCost(progress_, gun);
         const int roundsPrice = g_GunTable[gun][GUN_AMMO_PRICE];
         // The starter rifle mends for nothing: worn at all, it is mended.
         if (progress_.gunCondition[gun] < 1 && progress_.money >= repair) {
@@ -218,7 +218,7 @@ void GamePlayer::onHub(LevelLayer& hub) {
             return;
         }
         if (progress_.wornEquipment >= 0) {
-            const int equipRepair = LevelLayer::equipRepairCost(progress_, progress_.wornEquipment);
+            const int equipRepair = MissionHub::equipRepairCost(progress_, progress_.wornEquipment);
             if (progress_.equipmentCondition[progress_.wornEquipment] < 1 && equipRepair > 0 &&
                 canSpare(progress_, equipRepair, false)) {
                 ++purchases_;
@@ -237,7 +237,7 @@ void GamePlayer::onHub(LevelLayer& hub) {
             tapItemAt(&hub, kHubBuyRounds, 5);
             return;
         }
-        if (progress_.medkits < kMedKitsWanted && canSpare(progress_, LevelLayer::kMedKitPrice, false)) {
+        if (progress_.medkits < kMedKitsWanted && canSpare(progress_, MissionHub::kMedKitPrice, false)) {
             ++purchases_;
             tapItemAt(&hub, kHubBuyMedKit, 5);
             return;
@@ -247,7 +247,7 @@ void GamePlayer::onHub(LevelLayer& hub) {
     tapItemAt(&hub, kHubStart);
 }
 
-void GamePlayer::onWeaponShop(LevelShopLayer& shop) {
+void GamePlayer::onWeaponShop(WeaponShop& shop) {
     const int gun = gunToCarry(progress_);
     if (gun < 0 || !shop.listNode || !shop.gunButtons[gun] || shop.listNode->numberOfRunningActions() > 0) {
         if (gun < 0)
@@ -258,7 +258,7 @@ void GamePlayer::onWeaponShop(LevelShopLayer& shop) {
     // The list scrolls up and down; the weapon's button is touched once it is well on the screen.
     const float buttonY = screenCentre(button).y;
     const float listY = shop.listNode->positionY();
-    const float wantedListY = std::clamp(listY + kShopButtonY - buttonY, 0.0f, LevelShopLayer::kTopLimit);
+    const float wantedListY = std::clamp(listY + kShopButtonY - buttonY, 0.0f, WeaponShop::kTopLimit);
     if (std::abs(buttonY - kShopButtonY) > kShopButtonBand && std::abs(wantedListY - listY) >= 1) {
         const float move = std::clamp(wantedListY - listY, kShopDragMin, kShopDragMax);
         fingers_.drag(kShopDragStart, {kShopDragStart.x, kShopDragStart.y + move});
@@ -270,8 +270,8 @@ void GamePlayer::onWeaponShop(LevelShopLayer& shop) {
     tapItem(button); // buys it (a dialog asks first), or carries an owned one back to the hub
 }
 
-void GamePlayer::onDailyTasks(EveryLayer& tasks) {
-    for (int task = kFirstEveryTask; task <= kLastEveryTask; ++task) {
+void GamePlayer::onDailyTasks(DailyTaskPanel& tasks) {
+    for (int task = kFirstDailyTask; task <= kLastDailyTask; ++task) {
         eng::MenuItem* button = tasks.taskButtons[task];
         if (progress_.dailyTasks[task][1] == 1 && button && button->opacity() != 0) {
             tapItem(button);
@@ -281,14 +281,14 @@ void GamePlayer::onDailyTasks(EveryLayer& tasks) {
     tapItemAt(&tasks, kPopupClose);
 }
 
-void GamePlayer::onDialog(CToastLayer& dialog) {
-    const int id = dialog.toastId();
+void GamePlayer::onDialog(Dialog& dialog) {
+    const int id = dialog.dialogId();
     // Notices close by themselves; a box is answered once it has popped in.
     if (isNotice(id) || !dialog.boxSprite || dialog.boxSprite->scale() != 1)
         return;
     bool yes = false;
     if (id == DialogId::kRepairGun)
-        yes = progress_.money >= LevelLayer::gunRepairCost(progress_, progress_.carriedGun);
+        yes = progress_.money >= MissionHub::gunRepairCost(progress_, progress_.carriedGun);
     else if (id == purchaseAsked_ && id >= DialogId::kBuyGunFirst && id <= DialogId::kBuyGunLast)
         yes = progress_.money >= g_GunTable[id][GUN_PRICE];
     else if (id == purchaseAsked_ && id >= DialogId::kBuyEquipFirst && id <= DialogId::kBuyEquipLast)
@@ -298,14 +298,14 @@ void GamePlayer::onDialog(CToastLayer& dialog) {
 }
 
 void GamePlayer::onGearCheck(eng::Node& layer) {
-    auto& check = static_cast<LevelCgLayer&>(layer);
+    auto& check = static_cast<GearCheck&>(layer);
     if (&check != gearCheck_) {
         gearCheck_ = &check;
         offersTaken_ = 0;
     }
     // Armour (from what is not put by for the next rifle), then a better weapon, each only with
     // the price of a revive still in hand afterwards.
-    const int reserve = GameLayer::kRevivePrice;
+    const int reserve = Hud::kRevivePrice;
     const int equip = check.suggestedEquip;
     const int gun = check.suggestedGun;
     if (!(offersTaken_ & kEquipOffer) && check.equipBuyButton && isShown(check.equipBuyButton) &&

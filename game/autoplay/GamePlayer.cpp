@@ -5,15 +5,15 @@
 #include "engine/scene/MenuItem.h"
 #include "game/autoplay/Aim.h"
 #include "game/autoplay/SceneQuery.h"
-#include "game/battle/FireLayer.h"
-#include "game/battle/GameLayer.h"
-#include "game/battle/ScreenLayer.h"
-#include "game/frontend/CMapLayer.h"
-#include "game/frontend/LevelLayer.h"
-#include "game/frontend/LevelShopLayer.h"
-#include "game/rewards/EveryLayer.h"
-#include "game/shell/CToastLayer.h"
-#include "game/shell/InScene.h"
+#include "game/battle/Battlefield.h"
+#include "game/battle/Hud.h"
+#include "game/battle/Scope.h"
+#include "game/frontend/CampaignMap.h"
+#include "game/frontend/MissionHub.h"
+#include "game/frontend/WeaponShop.h"
+#include "game/rewards/DailyTaskPanel.h"
+#include "game/shell/Dialog.h"
+#include "game/shell/MissionScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
@@ -57,7 +57,7 @@ bool isResult(ScreenKind kind) {
 // The name a screenshot of the screen gets; the scope is a screen of its own there.
 std::string shotName(const Screen& screen) {
     if (screen.kind == ScreenKind::Mission)
-        if (auto* field = findTop<ScreenLayer>(); field && field->scale() == kScopeScale)
+        if (auto* field = findTop<Battlefield>(); field && field->scale() == kScopeScale)
             return "scope";
     return screenName(screen.kind);
 }
@@ -138,7 +138,7 @@ void GamePlayer::noteScreen(const Screen& now) {
     if (std::find(screensSeen_.begin(), screensSeen_.end(), now.kind) == screensSeen_.end())
         screensSeen_.push_back(now.kind);
 
-    const bool missionHost = dynamic_cast<InScene*>(runningScene()) != nullptr;
+    const bool missionHost = dynamic_cast<MissionScene*>(runningScene()) != nullptr;
     if (now.kind == ScreenKind::Mission && !inMission_)
         noteMissionStart();
     else if (isResult(now.kind) && inMission_ && !resultNoted_)
@@ -266,27 +266,27 @@ void GamePlayer::decide() {
     case ScreenKind::SlotMachine:
         return leaveSideScreen(screen_.kind, layer);
     case ScreenKind::Map:
-        return onMap(static_cast<CMapLayer&>(layer));
+        return onMap(static_cast<CampaignMap&>(layer));
     case ScreenKind::Hub:
-        return onHub(static_cast<LevelLayer&>(layer));
+        return onHub(static_cast<MissionHub&>(layer));
     case ScreenKind::WeaponShop:
-        return onWeaponShop(static_cast<LevelShopLayer&>(layer));
+        return onWeaponShop(static_cast<WeaponShop&>(layer));
     case ScreenKind::DailyTasks:
-        return onDailyTasks(static_cast<EveryLayer&>(layer));
+        return onDailyTasks(static_cast<DailyTaskPanel&>(layer));
     case ScreenKind::GearCheck:
         return onGearCheck(layer);
     case ScreenKind::HelpPages:
         return onHelpPages(layer);
     case ScreenKind::Dialog:
-        return onDialog(static_cast<CToastLayer&>(layer));
+        return onDialog(static_cast<Dialog&>(layer));
     case ScreenKind::Mission:
-        return onMission(static_cast<GameLayer&>(layer));
+        return onMission(static_cast<Hud&>(layer));
     case ScreenKind::ModeChooser:
         return onModeChooser(layer);
     case ScreenKind::Paused:
-        return onPaused(static_cast<GameLayer&>(layer));
+        return onPaused(static_cast<Hud&>(layer));
     case ScreenKind::Revive:
-        return onRevive(static_cast<GameLayer&>(layer));
+        return onRevive(static_cast<Hud&>(layer));
     case ScreenKind::Success:
     case ScreenKind::Failure:
         return onResult(screen_.kind, layer);

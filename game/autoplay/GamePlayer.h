@@ -21,15 +21,15 @@
 #include <string>
 #include <vector>
 
-class CMapLayer;
-class CToastLayer;
+class CampaignMap;
+class Dialog;
 class Enemy;
-class EveryLayer;
-class FireLayer;
-class GameLayer;
-class LevelLayer;
-class LevelShopLayer;
-class ScreenLayer;
+class DailyTaskPanel;
+class Scope;
+class Hud;
+class MissionHub;
+class WeaponShop;
+class Battlefield;
 
 namespace eng {
 class MenuItem;
@@ -112,27 +112,27 @@ private:
 
     // --- The front end (FrontEndMoves.cpp) ---
     void onMenu();
-    void onMap(CMapLayer& map);
-    void onHub(LevelLayer& hub);
-    void onWeaponShop(LevelShopLayer& shop);
-    void onDailyTasks(EveryLayer& tasks);
-    void onDialog(CToastLayer& dialog);
+    void onMap(CampaignMap& map);
+    void onHub(MissionHub& hub);
+    void onWeaponShop(WeaponShop& shop);
+    void onDailyTasks(DailyTaskPanel& tasks);
+    void onDialog(Dialog& dialog);
     void onGearCheck(eng::Node& gearCheck);
     void onHelpPages(eng::Node& help);
     void leaveSideScreen(ScreenKind kind, eng::Node& screen);
 
     // --- The mission (BattleMoves.cpp) ---
-    void onMission(GameLayer& hud);
-    void onPaused(GameLayer& hud);
-    void onRevive(GameLayer& hud);
+    void onMission(Hud& hud);
+    void onPaused(Hud& hud);
+    void onRevive(Hud& hud);
     void onModeChooser(eng::Node& chooser);
     void onResult(ScreenKind kind, eng::Node& result);
-    void openScope(ScreenLayer& field);
-    void aimAndFire(ScreenLayer& field, FireLayer& scope);
-    void slideTowards(ScreenLayer& field, eng::Vec2 wanted);
-    void tiltTowards(ScreenLayer& field, std::optional<eng::Vec2> wanted);
+    void openScope(Battlefield& field);
+    void aimAndFire(Battlefield& field, Scope& scope);
+    void slideTowards(Battlefield& field, eng::Vec2 wanted);
+    void tiltTowards(Battlefield& field, std::optional<eng::Vec2> wanted);
     bool canShoot() const;
-    Enemy* currentTarget(ScreenLayer& field);
+    Enemy* currentTarget(Battlefield& field);
 
     SavedProgress& progress_;
     PlayerSettings settings_;

@@ -1,27 +1,27 @@
 #include "game/autoplay/Screen.h"
 
 #include "game/autoplay/SceneQuery.h"
-#include "game/battle/GameLayer.h"
-#include "game/battle/GameOverLayer.h"
-#include "game/battle/GameSuccessLayer.h"
-#include "game/battle/ModeLayer.h"
-#include "game/frontend/CGLayer.h"
-#include "game/frontend/CMapLayer.h"
-#include "game/frontend/LevelCgLayer.h"
-#include "game/frontend/LevelFlyLayer.h"
-#include "game/frontend/LevelLayer.h"
-#include "game/frontend/LevelShopLayer.h"
-#include "game/frontend/MenuAboutLayer.h"
-#include "game/frontend/MenuHelpLayer.h"
-#include "game/frontend/MenuLayer.h"
-#include "game/rewards/CLayerTiger.h"
-#include "game/rewards/CReditLayer.h"
-#include "game/rewards/EveryLayer.h"
-#include "game/rewards/LianXuLayer.h"
-#include "game/rewards/PrizeLayer.h"
-#include "game/shell/CToastLayer.h"
-#include "game/shell/InScene.h"
-#include "game/shell/OutScene.h"
+#include "game/battle/AimingModeChooser.h"
+#include "game/battle/FailureScreen.h"
+#include "game/battle/Hud.h"
+#include "game/battle/SuccessScreen.h"
+#include "game/frontend/AboutPage.h"
+#include "game/frontend/CampaignMap.h"
+#include "game/frontend/EquipmentShop.h"
+#include "game/frontend/GearCheck.h"
+#include "game/frontend/HelpPages.h"
+#include "game/frontend/MainMenu.h"
+#include "game/frontend/MissionHub.h"
+#include "game/frontend/StoryIntro.h"
+#include "game/frontend/WeaponShop.h"
+#include "game/rewards/CombatRecord.h"
+#include "game/rewards/DailyTaskPanel.h"
+#include "game/rewards/LoginStreakPopup.h"
+#include "game/rewards/PrizeWheel.h"
+#include "game/rewards/SlotMachine.h"
+#include "game/shell/Dialog.h"
+#include "game/shell/FrontEndScene.h"
+#include "game/shell/MissionScene.h"
 
 namespace autoplay {
 
@@ -35,21 +35,21 @@ ScreenKind frontEndKind(eng::Node* n) {
         ScreenKind kind;
     };
     static const Entry kEntries[] = {
-        {[](eng::Node* x) { return dynamic_cast<CGLayer*>(x) != nullptr; }, ScreenKind::Intro},
-        {[](eng::Node* x) { return dynamic_cast<MenuLayer*>(x) != nullptr; }, ScreenKind::Menu},
-        {[](eng::Node* x) { return dynamic_cast<LianXuLayer*>(x) != nullptr; }, ScreenKind::LoginReward},
-        {[](eng::Node* x) { return dynamic_cast<CReditLayer*>(x) != nullptr; }, ScreenKind::Record},
-        {[](eng::Node* x) { return dynamic_cast<MenuAboutLayer*>(x) != nullptr; }, ScreenKind::About},
-        {[](eng::Node* x) { return dynamic_cast<CMapLayer*>(x) != nullptr; }, ScreenKind::Map},
-        {[](eng::Node* x) { return dynamic_cast<LevelLayer*>(x) != nullptr; }, ScreenKind::Hub},
-        {[](eng::Node* x) { return dynamic_cast<EveryLayer*>(x) != nullptr; }, ScreenKind::DailyTasks},
-        {[](eng::Node* x) { return dynamic_cast<LevelShopLayer*>(x) != nullptr; }, ScreenKind::WeaponShop},
-        {[](eng::Node* x) { return dynamic_cast<LevelFlyLayer*>(x) != nullptr; }, ScreenKind::EquipShop},
-        {[](eng::Node* x) { return dynamic_cast<PrizeLayer*>(x) != nullptr; }, ScreenKind::Lottery},
-        {[](eng::Node* x) { return dynamic_cast<CLayerTiger*>(x) != nullptr; }, ScreenKind::SlotMachine},
-        {[](eng::Node* x) { return dynamic_cast<LevelCgLayer*>(x) != nullptr; }, ScreenKind::GearCheck},
-        {[](eng::Node* x) { return dynamic_cast<MenuHelpLayer*>(x) != nullptr; }, ScreenKind::HelpPages},
-        {[](eng::Node* x) { return dynamic_cast<CToastLayer*>(x) != nullptr; }, ScreenKind::Dialog},
+        {[](eng::Node* x) { return dynamic_cast<StoryIntro*>(x) != nullptr; }, ScreenKind::Intro},
+        {[](eng::Node* x) { return dynamic_cast<MainMenu*>(x) != nullptr; }, ScreenKind::Menu},
+        {[](eng::Node* x) { return dynamic_cast<LoginStreakPopup*>(x) != nullptr; }, ScreenKind::LoginReward},
+        {[](eng::Node* x) { return dynamic_cast<CombatRecord*>(x) != nullptr; }, ScreenKind::Record},
+        {[](eng::Node* x) { return dynamic_cast<AboutPage*>(x) != nullptr; }, ScreenKind::About},
+        {[](eng::Node* x) { return dynamic_cast<CampaignMap*>(x) != nullptr; }, ScreenKind::Map},
+        {[](eng::Node* x) { return dynamic_cast<MissionHub*>(x) != nullptr; }, ScreenKind::Hub},
+        {[](eng::Node* x) { return dynamic_cast<DailyTaskPanel*>(x) != nullptr; }, ScreenKind::DailyTasks},
+        {[](eng::Node* x) { return dynamic_cast<WeaponShop*>(x) != nullptr; }, ScreenKind::WeaponShop},
+        {[](eng::Node* x) { return dynamic_cast<EquipmentShop*>(x) != nullptr; }, ScreenKind::EquipShop},
+        {[](eng::Node* x) { return dynamic_cast<PrizeWheel*>(x) != nullptr; }, ScreenKind::Lottery},
+        {[](eng::Node* x) { return dynamic_cast<SlotMachine*>(x) != nullptr; }, ScreenKind::SlotMachine},
+        {[](eng::Node* x) { return dynamic_cast<GearCheck*>(x) != nullptr; }, ScreenKind::GearCheck},
+        {[](eng::Node* x) { return dynamic_cast<HelpPages*>(x) != nullptr; }, ScreenKind::HelpPages},
+        {[](eng::Node* x) { return dynamic_cast<Dialog*>(x) != nullptr; }, ScreenKind::Dialog},
     };
     for (const Entry& e : kEntries)
         if (e.is(n))
@@ -57,7 +57,7 @@ ScreenKind frontEndKind(eng::Node* n) {
     return ScreenKind::None;
 }
 
-Screen readFrontEnd(OutScene* host) {
+Screen readFrontEnd(FrontEndScene* host) {
     Screen top;
     for (eng::Node* child : host->children()) {
         const ScreenKind kind = frontEndKind(child);
@@ -68,18 +68,18 @@ Screen readFrontEnd(OutScene* host) {
     return top;
 }
 
-Screen readMission(InScene* host) {
-    if (auto* dialog = findChild<CToastLayer>(host))
+Screen readMission(MissionScene* host) {
+    if (auto* dialog = findChild<Dialog>(host))
         return {ScreenKind::Dialog, dialog};
-    if (auto* success = findChild<GameSuccessLayer>(host))
+    if (auto* success = findChild<SuccessScreen>(host))
         return {ScreenKind::Success, success};
-    if (auto* failure = findChild<GameOverLayer>(host))
+    if (auto* failure = findChild<FailureScreen>(host))
         return {ScreenKind::Failure, failure};
-    if (auto* help = findChild<MenuHelpLayer>(host))
+    if (auto* help = findChild<HelpPages>(host))
         return {ScreenKind::HelpPages, help};
-    if (auto* chooser = findChild<ModeLayer>(host))
+    if (auto* chooser = findChild<AimingModeChooser>(host))
         return {ScreenKind::ModeChooser, chooser};
-    auto* hud = findChild<GameLayer>(host);
+    auto* hud = findChild<Hud>(host);
     if (!hud)
         return {};
     if (hud->revivePanel && hud->revivePanel->isVisible())
@@ -93,9 +93,9 @@ Screen readMission(InScene* host) {
 
 Screen readScreen() {
     eng::Node* scene = runningScene();
-    if (auto* front = dynamic_cast<OutScene*>(scene))
+    if (auto* front = dynamic_cast<FrontEndScene*>(scene))
         return readFrontEnd(front);
-    if (auto* mission = dynamic_cast<InScene*>(scene))
+    if (auto* mission = dynamic_cast<MissionScene*>(scene))
         return readMission(mission);
     return {};
 }

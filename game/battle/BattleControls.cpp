@@ -2,12 +2,12 @@
 
 #include "engine/controls/ControlTargets.h"
 #include "engine/scene/MenuItemToggle.h"
-#include "game/battle/FireLayer.h"
-#include "game/battle/GameLayer.h"
-#include "game/battle/KillingLight.h"
-#include "game/battle/KillingLightS.h"
+#include "game/battle/Battlefield.h"
+#include "game/battle/BreathButton.h"
+#include "game/battle/FireButton.h"
+#include "game/battle/Hud.h"
 #include "game/battle/MissionLayers.h"
-#include "game/battle/ScreenLayer.h"
+#include "game/battle/Scope.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ constexpr eng::Vec2 kScreenCentre{400, 240};
 // The pause panel's resume button.
 constexpr eng::Vec2 kResumeButton{400, 340};
 
-GameLayer* hud() {
-    ScreenLayer* field = runningBattlefield();
+Hud* hud() {
+    Battlefield* field = runningBattlefield();
     return field ? field->hud() : nullptr;
 }
 
@@ -25,18 +25,18 @@ GameLayer* hud() {
 
 void registerBattleControls() {
     eng::setControlFinder("fire", [] {
-        ScreenLayer* field = runningBattlefield();
+        Battlefield* field = runningBattlefield();
         return eng::controlAtCentre(field ? field->fireButton.get() : nullptr);
     });
     eng::setControlFinder("breath", [] {
-        ScreenLayer* field = runningBattlefield();
+        Battlefield* field = runningBattlefield();
         return eng::controlAtCentre(field ? field->breathButton.get() : nullptr);
     });
     eng::setControlFinder("shield",
                           [] { return eng::controlAtCentre(hud() ? hud()->shieldToggle : nullptr); });
     eng::setControlFinder("medkit", [] { return eng::controlAtCentre(hud() ? hud()->medKitItem : nullptr); });
     eng::setControlFinder("pause", [] {
-        GameLayer* layer = hud();
+        Hud* layer = hud();
         if (!layer)
             return eng::controlAtCentre(nullptr);
         if (layer->pausePanel && layer->pausePanel->isVisible())
@@ -44,7 +44,7 @@ void registerBattleControls() {
         return eng::controlAtCentre(layer->pauseItem);
     });
     eng::setControlFinder("scope", []() -> std::optional<eng::ControlTarget> {
-        ScreenLayer* field = runningBattlefield();
+        Battlefield* field = runningBattlefield();
         if (!field || field->isScopeOpen())
             return std::nullopt;
         return eng::ControlTarget{field, kScreenCentre};

@@ -2,19 +2,19 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/shell/CToastLayer.h"
+#include "game/shell/BattleEffects.h"
+#include "game/shell/Dialog.h"
+#include "game/shell/FrontEndScene.h"
 #include "game/shell/Global.h"
 #include "game/shell/Navigation.h"
-#include "game/shell/OutScene.h"
-#include "game/shell/TX.h"
 
-eng::Node* makeTx(int id, eng::Vec2 at, float value) {
-    return TX::creatTx(id, at, value);
+eng::Node* makeBattleEffect(int id, eng::Vec2 at, float value) {
+    return BattleEffects::create(id, at, value);
 }
 
-void openToast(eng::Scene* scene, const std::string& text, int dialogId) {
+void showMissionDialog(eng::Scene* scene, const std::string& text, int dialogId) {
     if (scene)
-        creatToast(scene, text, dialogId);
+        showDialog(scene, text, dialogId);
 }
 
 namespace {
@@ -32,7 +32,7 @@ eng::Node* makeFrontEndScreen(FrontEndScreen screen) {
 } // namespace
 
 void leaveMissionTo(FrontEndScreen screen) {
-    OutScene* host = OutScene::create();
+    FrontEndScene* host = FrontEndScene::create();
     if (!host)
         return;
     eng::Director::instance().replaceScene(host);

@@ -11,10 +11,10 @@ class Node;
 class Scene;
 } // namespace eng
 
-// TX::creatTx: the battle effect `id` at `at`.
-eng::Node* makeTx(int id, eng::Vec2 at, float value);
-// creatToast: the dialog `dialogId` with `text` on `scene`.
-void openToast(eng::Scene* scene, const std::string& text, int dialogId);
+// BattleEffects::create: the battle effect `id` at `at`.
+eng::Node* makeBattleEffect(int id, eng::Vec2 at, float value);
+// showDialog: the dialog `dialogId` with `text` on `scene`.
+void showMissionDialog(eng::Scene* scene, const std::string& text, int dialogId);
 
 // Where a mission leads back to.
 enum class FrontEndScreen { Map, Hub };

@@ -4,10 +4,10 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/BattleLinks.h"
 #include "game/battle/BattleState.h"
+#include "game/battle/Battlefield.h"
 #include "game/battle/EnemyHealthBar.h"
-#include "game/battle/GameLayer.h"
 #include "game/battle/GamePause.h"
-#include "game/battle/ScreenLayer.h"
+#include "game/battle/Hud.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/Feats.h"
 #include "game/shell/GameIds.h"
@@ -56,15 +56,15 @@ int randomInt(float a, float b) {
 
 } // namespace
 
-Enemy::Enemy(ScreenLayer& battlefield)
+Enemy::Enemy(Battlefield& battlefield)
     : progress_(battlefield.progress()), battlefield_(&battlefield), mission_(&battlefield.mission()) {}
 
-Enemy* Enemy::createEnemy(ScreenLayer& battlefield, int kind, eng::Vec2 position, float scale, int slot) {
+Enemy* Enemy::createEnemy(Battlefield& battlefield, int kind, eng::Vec2 position, float scale, int slot) {
     return eng::adoptCreated(new Enemy(battlefield),
-                             [&](Enemy* e) { return e->EnemyInit(kind, position, scale, slot); });
+                             [&](Enemy* e) { return e->initEnemy(kind, position, scale, slot); });
 }
 
-bool Enemy::EnemyInit(int kindGiven, eng::Vec2 position, float scaleGiven, int slotGiven) {
+bool Enemy::initEnemy(int kindGiven, eng::Vec2 position, float scaleGiven, int slotGiven) {
     if (kindGiven >= 100) {
         kind = kindGiven / 111;
         posture = 1;
@@ -135,7 +135,7 @@ void Enemy::update(float) {
     switch (action) {
     case 1:
     case 5:
-        npcFire();
+        tryFire();
         break;
     case 2:
     case 6:
@@ -215,9 +215,9 @@ void Enemy::placeHealthBar() {
 
 // --- Shooting at the player ---------------------------------------------------------------------
 
-void Enemy::npcFire() {
-    ScreenLayer* battlefield = battlefield_;
-    GameLayer* hud = battlefield_->hud();
+void Enemy::tryFire() {
+    Battlefield* battlefield = battlefield_;
+    Hud* hud = battlefield_->hud();
     if (!battlefield || !hud)
         return;
     if (sprite->GetSequenceIndex() % 2 != 0 || battlefield->hitFlash->opacity() > kHitFlashFireLimit ||
@@ -228,8 +228,8 @@ void Enemy::npcFire() {
             const float x = randRange(100, 700);
             const float y = randRange(310, 320);
             const float size = randRange(1, 3);
-            if (EffectSprite* impact = EffectSprite::creatEffectSprite(battlefield->frameCache,
-                                                                       SpriteEffectId::kImpact, {x, y}, size))
+            if (EffectSprite* impact =
+                    EffectSprite::create(battlefield->frameCache, SpriteEffectId::kImpact, {x, y}, size))
                 hud->shieldSprite->addChild(impact, kImpactZ);
         }
         return;
@@ -239,29 +239,29 @@ void Enemy::npcFire() {
 }
 
 void Enemy::takeHit() {
-    ScreenLayer* battlefield = battlefield_;
-    GameLayer* hud = battlefield_->hud();
+    Battlefield* battlefield = battlefield_;
+    Hud* hud = battlefield_->hud();
     idleFrames = 0;
-    gSoundCreat("npcfire", randomInt(0, 3));
+    playSound("npcfire", randomInt(0, 3));
     battlefield->hitFlash->setOpacity(static_cast<uint8_t>(battlefield->hitFlash->opacity() + kHitFlashStep));
 
     const float damage = static_cast<float>(g_LevelTable[runSettings().level][LEVEL_DAMAGE_PERCENT]) / 100.0f;
     const ArmourHit hit = takeArmourHit(progress_, damage);
     mission_->health -= hit.healthLost;
     if (hit.renewed)
-        if (eng::Node* price = makeTx(BattleEffectId::kEquipPrice, {150, 420}, 1))
+        if (eng::Node* price = makeBattleEffect(BattleEffectId::kEquipPrice, {150, 420}, 1))
             hud->addChild(price, kHudEffectZ);
 }
 
 // --- Hit test -----------------------------------------------------------------------------------
 
-bool Enemy::isCRece(int x, int y, int width, int height, eng::Vec2 p) {
+bool Enemy::rectContains(int x, int y, int width, int height, eng::Vec2 p) {
     return p.x >= static_cast<float>(x) && p.x <= static_cast<float>(x + width) &&
            p.y >= static_cast<float>(y) && p.y <= static_cast<float>(y + height);
 }
 
 bool Enemy::isHit(int box) {
-    ScreenLayer* battlefield = battlefield_;
+    Battlefield* battlefield = battlefield_;
     if (!battlefield)
         return false;
     const eng::Rect r = sprite->GetFrameCollideFromIndex(box);
@@ -277,17 +277,17 @@ bool Enemy::isHit(int box) {
         const float dy = randRange(-5, 5);
         aim = {kAimPoint.x + dx, kAimPoint.y + dy};
     }
-    return isCRece(x, y, width, height, aim);
+    return rectContains(x, y, width, height, aim);
 }
 
 // --- Death --------------------------------------------------------------------------------------
 
 void Enemy::onDeathAnimationEnd() {
-    ScreenLayer* battlefield = battlefield_;
+    Battlefield* battlefield = battlefield_;
     eng::RefPtr<Enemy> keep(this);
     if (isHostage()) {
-        pauseGameLayer(*battlefield_);
-        if (GameLayer* hud = battlefield_->hud())
+        pauseMission(*battlefield_);
+        if (Hud* hud = battlefield_->hud())
             hud->revivePanel->setVisible(true);
     } else {
         ++runSettings().endlessKills;
@@ -304,11 +304,11 @@ void Enemy::onDeathAnimationEnd() {
 }
 
 void Enemy::freeHostagesOfSlot() {
-    ScreenLayer* battlefield = battlefield_;
+    Battlefield* battlefield = battlefield_;
     if (!battlefield)
         return;
     std::vector<Enemy*> freed;
-    for (const eng::RefPtr<Enemy>& other : battlefield->getArrayForEnemy())
+    for (const eng::RefPtr<Enemy>& other : battlefield->enemyList())
         if (other->isHostage() && other->hitPoints > 0 && other->slot == slot)
             freed.push_back(other.get());
     for (Enemy* hostage : freed) {

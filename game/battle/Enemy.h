@@ -16,7 +16,7 @@ class EnemyHealthBar;
 class SPX_Sprite;
 
 struct SavedProgress;
-class ScreenLayer;
+class Battlefield;
 class Enemy : public eng::Node {
     // What the enemy's hits wear and its death counts.
     SavedProgress& progress_;
@@ -25,16 +25,16 @@ public:
     // Kinds 1, 2, 3 are soldiers; 111, 222, 333 the same soldiers in their second posture; 4 the
     // hostage. Null when the figure's sprite file cannot be loaded.
     // It stands on `battlefield`, which holds it while it lives, and plays in its mission.
-    static Enemy* createEnemy(ScreenLayer& battlefield, int kind, eng::Vec2 position, float scale, int slot);
-    bool EnemyInit(int kind, eng::Vec2 position, float scale, int slot);
+    static Enemy* createEnemy(Battlefield& battlefield, int kind, eng::Vec2 position, float scale, int slot);
+    bool initEnemy(int kind, eng::Vec2 position, float scale, int slot);
 
     // Whether the scope's aim point lies in collision box `box` (0 the head, 1 to 3 the body)
     // of the frame the sprite shows now.
     virtual bool isHit(int box);
     // One attempt to shoot the player; made every frame of the fire action.
-    virtual void npcFire();
+    virtual void tryFire();
     // Whether p lies in the rectangle with corner (x, y) and the given size, edges included.
-    static bool isCRece(int x, int y, int width, int height, eng::Vec2 p);
+    static bool rectContains(int x, int y, int width, int height, eng::Vec2 p);
 
     // The per-frame behaviour.
     void update(float dt) override;
@@ -66,7 +66,7 @@ public:
     EnemyHealthBar* healthBar = nullptr; // a child, made by the first hit it stands through
 
 protected:
-    explicit Enemy(ScreenLayer& battlefield);
+    explicit Enemy(Battlefield& battlefield);
 
 private:
     void decide();
@@ -76,6 +76,6 @@ private:
     void freeHostagesOfSlot();
     void takeHit();
     void placeHealthBar();
-    ScreenLayer* battlefield_;
+    Battlefield* battlefield_;
     eng::RefPtr<Mission> mission_;
 };

@@ -3,9 +3,9 @@
 // (result screens, dialogs, the revive offer's buttons) keep running.
 #pragma once
 
-class ScreenLayer;
+class Battlefield;
 
 // The mission of `battlefield`: it, its enemies and the HUD and scope view it is linked to (a
 // layer already gone is left out).
-void pauseGameLayer(ScreenLayer& battlefield);
-void resumeGameLayer(ScreenLayer& battlefield);
+void pauseMission(Battlefield& battlefield);
+void resumeMission(Battlefield& battlefield);

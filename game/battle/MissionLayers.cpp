@@ -1,26 +1,26 @@
 #include "game/battle/MissionLayers.h"
 
 #include "engine/core/Director.h"
-#include "game/battle/FireLayer.h"
-#include "game/battle/GameLayer.h"
+#include "game/battle/Battlefield.h"
+#include "game/battle/Hud.h"
 #include "game/battle/Mission.h"
-#include "game/battle/ScreenLayer.h"
+#include "game/battle/Scope.h"
 #include "game/shell/ChildOf.h"
-#include "game/shell/InScene.h"
+#include "game/shell/MissionScene.h"
 
-void addMissionLayers(InScene& host, SavedProgress& progress) {
+void addMissionLayers(MissionScene& host, SavedProgress& progress) {
     const eng::RefPtr<Mission> mission = Mission::make();
     host.mission = mission;
     // Added in this order so that the scope view draws over the battlefield at the same z.
-    ScreenLayer* battlefield = ScreenLayer::create(host, *mission, progress);
+    Battlefield* battlefield = Battlefield::create(host, *mission, progress);
     if (battlefield)
-        host.addChild(battlefield, InScene::kBattlefieldZ);
-    FireLayer* scope = FireLayer::create(host, *mission, progress);
+        host.addChild(battlefield, MissionScene::kBattlefieldZ);
+    Scope* scope = Scope::create(host, *mission, progress);
     if (scope)
-        host.addChild(scope, InScene::kScopeZ);
-    GameLayer* hud = GameLayer::create(host, *mission, progress);
+        host.addChild(scope, MissionScene::kScopeZ);
+    Hud* hud = Hud::create(host, *mission, progress);
     if (hud)
-        host.addChild(hud, InScene::kHudZ);
+        host.addChild(hud, MissionScene::kHudZ);
     if (battlefield)
         battlefield->connect(scope, hud);
     if (scope)
@@ -29,14 +29,14 @@ void addMissionLayers(InScene& host, SavedProgress& progress) {
         hud->connect(battlefield, scope);
 }
 
-Mission* missionOf(const InScene& host) {
+Mission* missionOf(const MissionScene& host) {
     return dynamic_cast<Mission*>(host.mission.get());
 }
 
-ScreenLayer* battlefieldOn(const eng::Scene* scene) {
-    return childOf<ScreenLayer>(dynamic_cast<const InScene*>(scene));
+Battlefield* battlefieldOn(const eng::Scene* scene) {
+    return childOf<Battlefield>(dynamic_cast<const MissionScene*>(scene));
 }
 
-ScreenLayer* runningBattlefield() {
+Battlefield* runningBattlefield() {
     return battlefieldOn(eng::Director::instance().runningScene());
 }

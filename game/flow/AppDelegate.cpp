@@ -3,8 +3,8 @@
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "game/flow/GameNavigation.h"
-#include "game/frontend/CGLayer.h"
-#include "game/shell/OutScene.h"
+#include "game/frontend/StoryIntro.h"
+#include "game/shell/FrontEndScene.h"
 #include "game/shell/Progress.h"
 
 AppDelegate::AppDelegate() {
@@ -20,11 +20,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The design space is stretched over the whole surface in both directions, no borders.
     director.setDesignResolution({800, 480});
     director.setAnimationInterval(1.0 / 60);
-    OutScene* scene = OutScene::create();
+    FrontEndScene* scene = FrontEndScene::create();
     if (!scene)
         return false;
     GameOpenInit(savedProgress());
-    scene->addChild(CGLayer::create(savedProgress()), 1);
+    scene->addChild(StoryIntro::create(savedProgress()), 1);
     director.runWithScene(scene);
     return true;
 }

@@ -3,22 +3,22 @@
 #include "engine/core/Director.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/GameLayer.h"
+#include "game/battle/Battlefield.h"
+#include "game/battle/Hud.h"
 #include "game/battle/MissionLayers.h"
-#include "game/battle/ScreenLayer.h"
-#include "game/frontend/CMapLayer.h"
-#include "game/frontend/LevelCgLayer.h"
-#include "game/frontend/LevelFlyLayer.h"
-#include "game/frontend/LevelShopLayer.h"
-#include "game/shell/CToastLayer.h"
+#include "game/frontend/CampaignMap.h"
+#include "game/frontend/EquipmentShop.h"
+#include "game/frontend/GearCheck.h"
+#include "game/frontend/WeaponShop.h"
 #include "game/shell/ChildOf.h"
+#include "game/shell/Dialog.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/FrontEndScene.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
-#include "game/shell/InScene.h"
+#include "game/shell/MissionScene.h"
 #include "game/shell/Money.h"
-#include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
@@ -42,7 +42,7 @@ bool hostHolds(const Node* host, const void* screen) {
     return false;
 }
 
-OutScene* outScene() {
+FrontEndScene* frontEndScene() {
     return g_global()->m_pOutScene;
 }
 
@@ -50,35 +50,35 @@ OutScene* outScene() {
 // its host, so a host is only used while it is the scene on show.
 template <class Host> void showNoMoney(Host* host) {
     if (host && static_cast<Scene*>(host) == Director::instance().runningScene())
-        creatNoMoneyEffect(host, host->frameCache);
+        showNoMoneyEffect(host, host->frameCache);
 }
 
 void addNewShop(SavedProgress& progress) {
-    if (OutScene* host = outScene())
-        if (LevelShopLayer* shop = LevelShopLayer::create(progress))
+    if (FrontEndScene* host = frontEndScene())
+        if (WeaponShop* shop = WeaponShop::create(progress))
             host->addChild(shop, kShopZ);
 }
 
 // The shop under the dialog is rebuilt so that it shows the new state.
 void rebuildShop(SavedProgress& progress, Node* host) {
-    LevelShopLayer* shop = childOf<LevelShopLayer>(host);
+    WeaponShop* shop = childOf<WeaponShop>(host);
     if (hostHolds(host, shop))
         host->removeChild(shop, true);
     addNewShop(progress);
 }
 
 void rebuildEquipShop(SavedProgress& progress, Node* host) {
-    LevelFlyLayer* shop = childOf<LevelFlyLayer>(host);
+    EquipmentShop* shop = childOf<EquipmentShop>(host);
     if (hostHolds(host, shop))
         host->removeChild(shop, true);
-    if (OutScene* out = outScene())
-        if (LevelFlyLayer* fresh = LevelFlyLayer::create(progress))
+    if (FrontEndScene* out = frontEndScene())
+        if (EquipmentShop* fresh = EquipmentShop::create(progress))
             out->addChild(fresh, kShopZ);
 }
 
 // The gear check equips what it sold at once, so its offer goes away.
 void hideGearCheckButton(Node* host, bool gunButton) {
-    LevelCgLayer* check = childOf<LevelCgLayer>(host);
+    GearCheck* check = childOf<GearCheck>(host);
     if (!hostHolds(host, check))
         return;
     if (MenuItem* button = gunButton ? check->gunBuyButton : check->equipBuyButton)
@@ -86,16 +86,16 @@ void hideGearCheckButton(Node* host, bool gunButton) {
 }
 
 void hideMissionGunOffer(Node* host) {
-    const ScreenLayer* battlefield = battlefieldOn(dynamic_cast<const Scene*>(host));
-    GameLayer* hud = battlefield ? battlefield->hud() : nullptr;
+    const Battlefield* battlefield = battlefieldOn(dynamic_cast<const Scene*>(host));
+    Hud* hud = battlefield ? battlefield->hud() : nullptr;
     if (hud && hostHolds(host, hud) && hud->gunOffer)
         hud->gunOffer->setVisible(false);
 }
 
 void buyGun(SavedProgress& progress, Node* host, int gun) {
     const int price = g_GunTable[gun][GUN_PRICE];
-    if (!g_getAnyMoney(progress, price)) {
-        showNoMoney(outScene());
+    if (!canAfford(progress, price)) {
+        showNoMoney(frontEndScene());
         return;
     }
     progress.gunOwnership[gun] = OWN_HAVE;
@@ -108,13 +108,13 @@ void buyGun(SavedProgress& progress, Node* host, int gun) {
     }
     if (gun == kEndlessGun)
         progress.levelLocked[kEndlessLevel] = 0;
-    g_subMoney(progress, price);
+    takeMoney(progress, price);
 }
 
 void buyEquip(SavedProgress& progress, Node* host, int piece) {
     const int price = g_EquipTable[piece][EQUIP_PRICE];
-    if (!g_getAnyMoney(progress, price)) {
-        showNoMoney(outScene());
+    if (!canAfford(progress, price)) {
+        showNoMoney(frontEndScene());
         return;
     }
     progress.equipmentOwnership[piece] = OWN_HAVE;
@@ -125,13 +125,13 @@ void buyEquip(SavedProgress& progress, Node* host, int piece) {
         progress.wornEquipment = piece;
         hideGearCheckButton(host, false);
     }
-    g_subMoney(progress, price);
+    takeMoney(progress, price);
 }
 
 void buyMissionGun(SavedProgress& progress, Node* host) {
     const int price = static_cast<int>(g_GunTable[kEndlessGun][GUN_PRICE] * 0.8);
-    if (!g_getAnyMoney(progress, price)) {
-        showNoMoney(dynamic_cast<InScene*>(Director::instance().runningScene()));
+    if (!canAfford(progress, price)) {
+        showNoMoney(dynamic_cast<MissionScene*>(Director::instance().runningScene()));
         return;
     }
     progress.gunOwnership[kEndlessGun] = OWN_CARRIED;
@@ -139,7 +139,7 @@ void buyMissionGun(SavedProgress& progress, Node* host) {
     progress.levelLocked[kEndlessLevel] = 0;
     progress.gunCondition[kEndlessGun] = 1.0f;
     hideMissionGunOffer(host);
-    g_subMoney(progress, price);
+    takeMoney(progress, price);
 }
 
 void repairGun(SavedProgress& progress) {
@@ -149,12 +149,12 @@ void repairGun(SavedProgress& progress) {
     if (condition >= 1.0f)
         return;
     const int price = static_cast<int>((1.0 - condition) * g_GunTable[progress.carriedGun][GUN_REPAIR_COST]);
-    if (g_getAnyMoney(progress, price)) {
-        g_subMoney(progress, price);
+    if (canAfford(progress, price)) {
+        takeMoney(progress, price);
         progress.gunCondition[progress.carriedGun] = 1.0f;
         saveData(progress);
     } else {
-        showNoMoney(dynamic_cast<InScene*>(Director::instance().runningScene()));
+        showNoMoney(dynamic_cast<MissionScene*>(Director::instance().runningScene()));
     }
 }
 
@@ -162,7 +162,7 @@ void repairGun(SavedProgress& progress) {
 void openShopAtEndlessGun(SavedProgress& progress, Node* host) {
     if (host) {
         for (Node* child : host->children())
-            if (dynamic_cast<CMapLayer*>(child)) {
+            if (dynamic_cast<CampaignMap*>(child)) {
                 host->removeChild(child, true);
                 break;
             }
@@ -173,8 +173,8 @@ void openShopAtEndlessGun(SavedProgress& progress, Node* host) {
 
 } // namespace
 
-void runDialogConfirm(CToastLayer& dialog, SavedProgress& progress) {
-    const int id = dialog.toastId();
+void runDialogConfirm(Dialog& dialog, SavedProgress& progress) {
+    const int id = dialog.dialogId();
     Node* host = dialog.parent();
     if (id >= DialogId::kBuyGunFirst && id <= DialogId::kBuyGunLast)
         buyGun(progress, host, id);

@@ -4,7 +4,7 @@
 // mission's weapon. It knows the screens it acts on, so it lives above them.
 #pragma once
 
-class CToastLayer;
+class Dialog;
 struct SavedProgress;
 
-void runDialogConfirm(CToastLayer& dialog, SavedProgress& progress);
+void runDialogConfirm(Dialog& dialog, SavedProgress& progress);

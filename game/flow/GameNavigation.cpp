@@ -3,16 +3,16 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/MissionLayers.h"
 #include "game/flow/DialogActions.h"
-#include "game/frontend/CGLayer.h"
-#include "game/frontend/CMapLayer.h"
-#include "game/frontend/LevelLayer.h"
-#include "game/frontend/MenuHelpLayer.h"
-#include "game/frontend/MenuLayer.h"
-#include "game/rewards/CLayerTiger.h"
-#include "game/rewards/CReditLayer.h"
-#include "game/rewards/EveryLayer.h"
-#include "game/rewards/LianXuLayer.h"
-#include "game/rewards/PrizeLayer.h"
+#include "game/frontend/CampaignMap.h"
+#include "game/frontend/HelpPages.h"
+#include "game/frontend/MainMenu.h"
+#include "game/frontend/MissionHub.h"
+#include "game/frontend/StoryIntro.h"
+#include "game/rewards/CombatRecord.h"
+#include "game/rewards/DailyTaskPanel.h"
+#include "game/rewards/LoginStreakPopup.h"
+#include "game/rewards/PrizeWheel.h"
+#include "game/rewards/SlotMachine.h"
 #include "game/shell/ChildOf.h"
 #include "game/shell/Navigation.h"
 
@@ -25,37 +25,37 @@ public:
     eng::Node* makeScreen(Screen screen) override {
         switch (screen) {
         case Screen::Menu:
-            return MenuLayer::create(progress_);
+            return MainMenu::create(progress_);
         case Screen::Map:
-            return CMapLayer::create(progress_);
+            return CampaignMap::create(progress_);
         case Screen::Hub:
-            return LevelLayer::create(progress_);
+            return MissionHub::create(progress_);
         case Screen::HelpPages:
-            return MenuHelpLayer::create();
+            return HelpPages::create();
         case Screen::LoginReward:
-            return LianXuLayer::create(progress_);
+            return LoginStreakPopup::create(progress_);
         case Screen::Record:
-            return CReditLayer::create(progress_);
+            return CombatRecord::create(progress_);
         case Screen::DailyTasks:
-            return EveryLayer::create(progress_);
+            return DailyTaskPanel::create(progress_);
         case Screen::Lottery:
-            return PrizeLayer::create(progress_);
+            return PrizeWheel::create(progress_);
         case Screen::SlotMachine:
-            return CLayerTiger::create(progress_);
+            return SlotMachine::create(progress_);
         }
         return nullptr;
     }
 
-    void startMission(InScene& host) override { addMissionLayers(host, progress_); }
+    void startMission(MissionScene& host) override { addMissionLayers(host, progress_); }
 
-    void confirmDialog(CToastLayer& dialog) override { runDialogConfirm(dialog, progress_); }
+    void confirmDialog(Dialog& dialog) override { runDialogConfirm(dialog, progress_); }
 
     bool menuSettledOn(const eng::Scene* host) const override {
-        const MenuLayer* menu = childOf<MenuLayer>(host);
+        const MainMenu* menu = childOf<MainMenu>(host);
         return menu && menu->introTicks < 1;
     }
 
-    bool introOn(const eng::Scene* host) const override { return childOf<CGLayer>(host) != nullptr; }
+    bool introOn(const eng::Scene* host) const override { return childOf<StoryIntro>(host) != nullptr; }
 
 private:
     // Handed to every screen the navigation makes.

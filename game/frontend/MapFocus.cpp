@@ -4,7 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/frontend/CMapLayer.h"
+#include "game/frontend/CampaignMap.h"
 
 void registerMapFocus() {
     eng::setFocusFinder([] {
@@ -15,7 +15,7 @@ void registerMapFocus() {
         if (!scene)
             return icons;
         for (eng::Node* screen : scene->children())
-            if (auto* map = dynamic_cast<CMapLayer*>(screen))
+            if (auto* map = dynamic_cast<CampaignMap*>(screen))
                 for (eng::Sprite* icon : map->levelIcons)
                     if (icon)
                         icons.push_back(icon);

@@ -3,7 +3,7 @@
 #include "engine/controls/ScrollTargets.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/frontend/LevelShopLayer.h"
+#include "game/frontend/WeaponShop.h"
 
 void registerShopScrolling() {
     eng::setScrollFinder("weapon shop", [] {
@@ -13,7 +13,7 @@ void registerShopScrolling() {
         if (!scene)
             return lists;
         for (eng::Node* screen : scene->children())
-            if (auto* shop = dynamic_cast<LevelShopLayer*>(screen))
+            if (auto* shop = dynamic_cast<WeaponShop*>(screen))
                 // Any drag on the shop scrolls its list, so the whole layer is the list's frame.
                 lists.push_back({shop, [shop](eng::ScrollWay way) { return shop->scrollRow(way); }});
         return lists;

@@ -23,7 +23,7 @@ void addPopupBackdrop(eng::Layer* popup) {
 }
 
 eng::Sprite* addSlidingPanel(eng::Layer* popup, std::string_view frameName) {
-    eng::Sprite* panel = placed(outFrame(frameName), kPanelStart);
+    eng::Sprite* panel = placed(frontEndFrame(frameName), kPanelStart);
     popup->addChild(panel);
     panel->runAction(eng::MoveTo::create(kSlideSeconds, kPanelEnd));
     return panel;

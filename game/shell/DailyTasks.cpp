@@ -4,15 +4,15 @@
 #include "game/shell/SavedProgress.h"
 
 void markReachedDailyTasks(SavedProgress& progress) {
-    for (int task = kFirstEveryTask; task <= kLastEveryTask; ++task) {
+    for (int task = kFirstDailyTask; task <= kLastDailyTask; ++task) {
         int* entry = progress.dailyTasks[task];
-        if (entry[1] == 0 && entry[0] >= g_EveryTable[task][EVERY_GOAL])
+        if (entry[1] == 0 && entry[0] >= g_dailyTaskTable[task][TASK_GOAL])
             entry[1] = 1;
     }
 }
 
 int firstCollectableDailyTask(const SavedProgress& progress) {
-    for (int task = kFirstEveryTask; task <= kLastEveryTask; ++task)
+    for (int task = kFirstDailyTask; task <= kLastDailyTask; ++task)
         if (progress.dailyTasks[task][1] == 1)
             return task;
     return -1;

@@ -4,8 +4,8 @@
 
 struct SavedProgress;
 
-// Marks every task of kFirstEveryTask..kLastEveryTask whose count has reached its goal of
-// g_EveryTable while its state is 0 (running) as done (state 1). Collected tasks stay collected.
+// Marks every task of kFirstDailyTask..kLastDailyTask whose count has reached its goal of
+// g_dailyTaskTable while its state is 0 (running) as done (state 1). Collected tasks stay collected.
 void markReachedDailyTasks(SavedProgress& progress);
 
 // The first task that is done and not yet collected, or -1 when there is none.

@@ -32,7 +32,7 @@ eng::LabelBMFont* numberLabel(eng::Layer* layer, const char* font, int z, int va
 
 eng::LabelTTF* drawString(eng::Node* parent, const std::string& text, eng::Vec2 position, int fontSize,
                           int width) {
-    eng::LabelTTF* label = eng::LabelTTF::create(GBKToUTF(text), "Arial", static_cast<float>(fontSize),
+    eng::LabelTTF* label = eng::LabelTTF::create(asLabelText(text), "Arial", static_cast<float>(fontSize),
                                                  {static_cast<float>(width), 0}, eng::TextAlignment::Left);
     if (!label)
         return nullptr;
@@ -46,11 +46,11 @@ eng::LabelTTF* drawString(eng::Layer* parent, const std::string& text, eng::Vec2
     return drawString(static_cast<eng::Node*>(parent), text, position, fontSize, width);
 }
 
-eng::LabelBMFont* drawNum(eng::Layer* layer, int value, float scale, eng::Vec2 position, int tag) {
+eng::LabelBMFont* addNumberLabel(eng::Layer* layer, int value, float scale, eng::Vec2 position, int tag) {
     return numberLabel(layer, "arial-unicode-26.fnt", 0, value, scale, position, tag);
 }
 
-eng::LabelBMFont* drawNumS(eng::Layer* layer, int value, float scale, eng::Vec2 position, int tag) {
+eng::LabelBMFont* addBigNumberLabel(eng::Layer* layer, int value, float scale, eng::Vec2 position, int tag) {
     return numberLabel(layer, "futura-48.fnt", 10, value, scale, position, tag);
 }
 
@@ -61,12 +61,12 @@ std::string minutesAndSeconds(int seconds) {
     return text;
 }
 
-void setClockTag(eng::Layer* layer, int seconds, int tag) {
+void showClock(eng::Layer* layer, int seconds, int tag) {
     if (auto* label = dynamic_cast<eng::LabelBMFont*>(layer->getChildByTag(tag)))
         label->setString(minutesAndSeconds(seconds));
 }
 
-void setNumTag(eng::Layer* layer, int value, int tag) {
+void showNumber(eng::Layer* layer, int value, int tag) {
     if (auto* label = dynamic_cast<eng::LabelBMFont*>(layer->getChildByTag(tag)))
         label->setString(printed(value));
 }

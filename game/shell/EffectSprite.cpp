@@ -72,13 +72,12 @@ eng::Animation* framesOf(eng::SpriteFrameCache* cache, const char* prefix, int c
 
 } // namespace
 
-EffectSprite* EffectSprite::creatEffectSprite(eng::SpriteFrameCache* cache, int id, eng::Vec2 point,
-                                              float scale) {
-    return creatEffectSprite(cache, id, point, scale, 0);
+EffectSprite* EffectSprite::create(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale) {
+    return create(cache, id, point, scale, 0);
 }
 
-EffectSprite* EffectSprite::creatEffectSprite(eng::SpriteFrameCache* cache, int id, eng::Vec2 point,
-                                              float scale, int amount) {
+EffectSprite* EffectSprite::create(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale,
+                                   int amount) {
     return make(cache, id, point, scale, amount, nullptr);
 }
 
@@ -108,7 +107,7 @@ EffectSprite* EffectSprite::make(eng::SpriteFrameCache* cache, int id, eng::Vec2
         // when the behaviour runs it, so it is set first.
         sprite->setScale(scale);
         sprite->combo_ = combo;
-        sprite->Effectinit(cache);
+        sprite->startEffect(cache);
         sprite->combo_ = nullptr;
         return true;
     });
@@ -120,20 +119,20 @@ EffectSprite::~EffectSprite() {
         runSettings().noMoneyShowing = 0;
 }
 
-void EffectSprite::Effectinit(eng::SpriteFrameCache* cache) {
+void EffectSprite::startEffect(eng::SpriteFrameCache* cache) {
     using namespace eng;
     // A marker made without the mission's combo plays as the first kill of one of its own.
     Combo ownCombo;
     Combo& combo = combo_ ? *combo_ : ownCombo;
     switch (effectId) {
     case SpriteEffectId::kShot:
-        gSoundCreat("npcfire", randomIndex0to2());
+        playSound("npcfire", randomIndex0to2());
         setAnchorPoint({0.5f, 0.15f});
         runAnimate(cache, "tx_t_", 21, 0.05f);
         runAction(MoveBy::create(2.0f, {-1000, 0}));
         break;
     case SpriteEffectId::kBlood:
-        gSoundCreat("cg_dao_", 0);
+        playSound("cg_dao_", 0);
         setAnchorPoint({0.5f, 0.15f});
         setRotation(-90);
         runAnimate(cache, "tx_xue_0_", 7, 0.05f);
@@ -142,7 +141,7 @@ void EffectSprite::Effectinit(eng::SpriteFrameCache* cache) {
         runAction(RepeatForever::create(Animate::create(framesOf(cache, "c_rola_", 20, 0.04f))));
         break;
     case SpriteEffectId::kLogo:
-        gSoundCreat("success_", 0);
+        playSound("success_", 0);
         runAction(ScaleTo::create(0.2f, 1));
         break;
     case SpriteEffectId::kImpact:
@@ -163,7 +162,7 @@ void EffectSprite::Effectinit(eng::SpriteFrameCache* cache) {
     case SpriteEffectId::kHeadShot:
         countHeadShot(savedProgress());
         countComboKill(combo);
-        gSoundCreat("combo_", combo.count - 1);
+        playSound("combo_", combo.count - 1);
         runMarkerEnding();
         break;
     case SpriteEffectId::kNoMoney:
@@ -174,7 +173,7 @@ void EffectSprite::Effectinit(eng::SpriteFrameCache* cache) {
     case SpriteEffectId::kKill:
         countComboKill(combo);
         if (combo.count > 1)
-            gSoundCreat("combo_", combo.count - 1);
+            playSound("combo_", combo.count - 1);
         runMarkerEnding();
         break;
     case SpriteEffectId::kHealPulse:
@@ -230,12 +229,12 @@ void EffectSprite::runMoneyText() {
     using namespace eng;
     char text[16];
     if (amount > 0) {
-        g_addMoney(savedProgress(), amount);
+        addMoney(savedProgress(), amount);
         std::snprintf(text, sizeof text, "+%d", amount);
     } else {
         // std::abs of the lowest int is undefined; the widest debit the balance can show is enough.
         const int taken = amount == INT_MIN ? INT_MAX : std::abs(amount);
-        g_subMoney(savedProgress(), taken);
+        takeMoney(savedProgress(), taken);
         std::snprintf(text, sizeof text, "-%d", taken);
     }
     if (LabelBMFont* label = LabelBMFont::create(text, "futura-48.fnt")) {
@@ -250,11 +249,10 @@ void EffectSprite::runMoneyText() {
                                 CallFunc::create([this] { animateOver(); })}));
 }
 
-EffectSprite* creatNoMoneyEffect(eng::Node* host, eng::SpriteFrameCache* cache) {
+EffectSprite* showNoMoneyEffect(eng::Node* host, eng::SpriteFrameCache* cache) {
     if (!host || runSettings().noMoneyShowing)
         return nullptr;
-    EffectSprite* notice =
-        EffectSprite::creatEffectSprite(cache, SpriteEffectId::kNoMoney, kNoMoneyPosition, 0);
+    EffectSprite* notice = EffectSprite::create(cache, SpriteEffectId::kNoMoney, kNoMoneyPosition, 0);
     if (notice)
         host->addChild(notice, zOverEverything(host, kNoMoneyZ));
     return notice;

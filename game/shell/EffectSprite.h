@@ -19,18 +19,17 @@ public:
     // The effect `id` (SpriteEffectId, GameIds.h) from its frame in `cache`, placed at `point`, starting at
     // `scale`. Null when the id has no frame (10 and ids outside 0..16) or the frame is not in the cache;
     // nothing changes then.
-    static EffectSprite* creatEffectSprite(eng::SpriteFrameCache* cache, int id, eng::Vec2 point,
-                                           float scale);
+    static EffectSprite* create(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale);
     // As above with the money `amount` of kMoney (positive pays, otherwise takes its absolute value).
-    static EffectSprite* creatEffectSprite(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale,
-                                           int amount);
+    static EffectSprite* create(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale,
+                                int amount);
     // A kill marker (kHeadShot or kKill) that counts the kill into `combo`, the mission's. Made by
     // the creators above, a marker counts into a combo of its own, as the first kill of it.
     static EffectSprite* creatKillMarker(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale,
                                          Combo& combo);
 
     // Starts the behaviour of `effectId`.
-    virtual void Effectinit(eng::SpriteFrameCache* cache);
+    virtual void startEffect(eng::SpriteFrameCache* cache);
     // Plays the frames "<prefix>0.png" ... "<prefix><count - 1>.png" of `cache`, `delay` seconds each,
     // then animateOver().
     virtual void runAnimate(eng::SpriteFrameCache* cache, const char* prefix, int count, float delay);
@@ -58,4 +57,4 @@ private:
 // The not-enough-money reaction: effect 7 at (400, 180), growing from scale 0, added to `host` at
 // z 10, unless one is already showing (runSettings().noMoneyShowing). `cache` null means the shared frame
 // cache. Returns the effect, or null when none was added.
-EffectSprite* creatNoMoneyEffect(eng::Node* host, eng::SpriteFrameCache* cache = nullptr);
+EffectSprite* showNoMoneyEffect(eng::Node* host, eng::SpriteFrameCache* cache = nullptr);

@@ -4,14 +4,14 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
+#include "game/shell/FrontEndScene.h"
 #include "game/shell/Global.h"
-#include "game/shell/OutScene.h"
 #include "game/shell/Sound.h"
 #include "game/shell/ThumbSize.h"
 
 #include <cstdio>
 
-OutScene* outScene() {
+FrontEndScene* frontEndScene() {
     return g_global()->m_pOutScene;
 }
 
@@ -21,8 +21,8 @@ std::string indexedName(const char* format, int value) {
     return name;
 }
 
-eng::Sprite* outFrame(std::string_view frameName) {
-    OutScene* host = outScene();
+eng::Sprite* frontEndFrame(std::string_view frameName) {
+    FrontEndScene* host = frontEndScene();
     eng::SpriteFrameCache* cache =
         host && host->frameCache ? host->frameCache : &eng::SpriteFrameCache::instance();
     return eng::Sprite::createWithSpriteFrame(cache->spriteFrameByName(frameName));
@@ -34,7 +34,8 @@ eng::Sprite* pictureFile(std::string_view fileName) {
 
 eng::MenuItemSprite* frameButton(std::string_view normal, std::string_view pressed,
                                  eng::MenuItem::Callback onPress) {
-    return thumbSized(eng::MenuItemSprite::create(outFrame(normal), outFrame(pressed), std::move(onPress)));
+    return thumbSized(
+        eng::MenuItemSprite::create(frontEndFrame(normal), frontEndFrame(pressed), std::move(onPress)));
 }
 
 eng::MenuItemSprite* fileButton(std::string_view normal, std::string_view pressed,
@@ -51,17 +52,17 @@ eng::LabelAtlas* moneyDigits(int value, float scale) {
 }
 
 void playButtonSound() {
-    gSoundCreat("button_", 0);
+    playSound("button_", 0);
 }
 
 void showScreen(eng::Node* screen, int z) {
-    if (screen && outScene())
-        outScene()->addChild(screen, z);
+    if (screen && frontEndScene())
+        frontEndScene()->addChild(screen, z);
 }
 
 void replaceScreen(eng::Node* current, eng::Node* next, int z) {
     // Without a next screen the current one stays: a blank host would strand the player.
-    if (!next || !outScene())
+    if (!next || !frontEndScene())
         return;
     showScreen(next, z);
     current->removeFromParent(true);

@@ -16,16 +16,16 @@ class Node;
 class Sprite;
 } // namespace eng
 
-class OutScene;
+class FrontEndScene;
 
 // The front-end host on show (the registry's m_pOutScene).
-OutScene* outScene();
+FrontEndScene* frontEndScene();
 
 // "u_level_%d.png" with 3 gives "u_level_3.png".
 std::string indexedName(const char* format, int value);
 
 // A frame of the front-end host's atlases; a missing frame gives an empty sprite.
-eng::Sprite* outFrame(std::string_view frameName);
+eng::Sprite* frontEndFrame(std::string_view frameName);
 // A picture file of its own.
 eng::Sprite* pictureFile(std::string_view fileName);
 

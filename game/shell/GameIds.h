@@ -2,7 +2,7 @@
 // name here, and callers use the name; the number is what the dialog or effect switches on.
 #pragma once
 
-// The dialog ids (creatToast). The id picks both the look and what the confirm button does; the
+// The dialog ids (showDialog). The id picks both the look and what the confirm button does; the
 // look goes by range: 0-100 a confirmation box, 101-199 a notice, 200-299 a side notice, 300-399
 // a full-picture box.
 namespace DialogId {
@@ -20,7 +20,7 @@ enum : int {
 };
 } // namespace DialogId
 
-// The battle effect ids (TX::creatTx). Ids without a name here give an empty node.
+// The battle effect ids (BattleEffects::create). Ids without a name here give an empty node.
 namespace BattleEffectId {
 enum : int {
     kBlood = 0,      // scale = value; removes itself after 0.49 s
@@ -38,7 +38,7 @@ enum : int {
 };
 } // namespace BattleEffectId
 
-// The effect sprite ids (EffectSprite::creatEffectSprite). 10 and ids outside 0..16 are not
+// The effect sprite ids (EffectSprite::create). 10 and ids outside 0..16 are not
 // effects.
 namespace SpriteEffectId {
 enum : int {

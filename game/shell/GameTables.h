@@ -79,7 +79,7 @@ inline constexpr int g_LevelNpcTable[kLevelCount][kLevelNpcRows][2] = {
 
 // Columns of g_LevelTable. Column 2 is always 0 and read by nobody.
 enum LevelColumn : int {
-    LEVEL_MUSIC = 0, // the track handed to creatMusic
+    LEVEL_MUSIC = 0, // the track handed to playMusic
     LEVEL_MAP = 1,   // background picture and spawn points
     LEVEL_UNUSED = 2,
     LEVEL_DAMAGE_PERCENT = 3 // share of the player's full health one enemy hit takes
@@ -101,14 +101,14 @@ enum OwnState : int {
 // Daily tasks, per task entry of dailyTasks: {reward in money, goal}. Only entries 3 to 7 are tasks
 // the player sees; nothing advances entries 0 to 2, so they have neither reward nor goal.
 enum EveryColumn : int {
-    EVERY_REWARD = 0,
-    EVERY_GOAL = 1,
+    TASK_REWARD = 0,
+    TASK_GOAL = 1,
 };
 
-inline constexpr int kFirstEveryTask = 3;
-inline constexpr int kLastEveryTask = 7;
+inline constexpr int kFirstDailyTask = 3;
+inline constexpr int kLastDailyTask = 7;
 
-inline constexpr int g_EveryTable[8][2] = {
+inline constexpr int g_dailyTaskTable[8][2] = {
     {0, 0},      // not a task
     {0, 0},      // not a task
     {0, 0},      // not a task
@@ -120,5 +120,5 @@ inline constexpr int g_EveryTable[8][2] = {
 };
 
 // The login streak's base reward of streak day 1 to 7; the player collects twice this.
-inline constexpr int kLianXuDays = 7;
-inline constexpr int g_LianXuReward[kLianXuDays] = {3000, 5000, 10000, 20000, 30000, 40000, 50000};
+inline constexpr int kLoginStreakDays = 7;
+inline constexpr int g_loginStreakRewards[kLoginStreakDays] = {3000, 5000, 10000, 20000, 30000, 40000, 50000};

@@ -6,10 +6,10 @@
 
 #include "game/shell/Singleton.h"
 
-class OutScene;
+class FrontEndScene;
 
 struct GlobalSlots {
-    OutScene* m_pOutScene = nullptr;
+    FrontEndScene* m_pOutScene = nullptr;
 };
 
 class Global : public GlobalSlots {

@@ -49,15 +49,15 @@ bool restoreTamperedMoney(SavedProgress& progress) {
     return true;
 }
 
-bool g_getAnyMoney(SavedProgress& progress, int amount) {
+bool canAfford(SavedProgress& progress, int amount) {
     restoreTamperedMoney(progress);
     return progress.money >= amount;
 }
 
-void g_addMoney(SavedProgress& progress, int amount) {
+void addMoney(SavedProgress& progress, int amount) {
     changeMoney(progress, amount);
 }
 
-void g_subMoney(SavedProgress& progress, int amount) {
+void takeMoney(SavedProgress& progress, int amount) {
     changeMoney(progress, -static_cast<int64_t>(amount));
 }

@@ -1,4 +1,4 @@
-// The money operations. Every change of the balance goes through g_addMoney / g_subMoney, which
+// The money operations. Every change of the balance goes through addMoney / takeMoney, which
 // save at once, so a balance change survives even a kill right after it. Inside a SaveScope
 // (Progress.h) that save joins the scope's one commit, so the money and what it paid for are
 // saved together.
@@ -13,12 +13,12 @@
 struct SavedProgress;
 
 // True if the balance is at least `amount`.
-bool g_getAnyMoney(SavedProgress& progress, int amount);
+bool canAfford(SavedProgress& progress, int amount);
 // Balance += amount, then saveData(). The balance stops at the limits of int instead of
 // wrapping round.
-void g_addMoney(SavedProgress& progress, int amount);
-// Balance -= amount, then saveData(). Same limits as g_addMoney.
-void g_subMoney(SavedProgress& progress, int amount);
+void addMoney(SavedProgress& progress, int amount);
+// Balance -= amount, then saveData(). Same limits as addMoney.
+void takeMoney(SavedProgress& progress, int amount);
 
 // Accepts the current balance as genuine: records it in the seal.
 void sealMoneyBalance(SavedProgress& progress);

@@ -16,7 +16,7 @@ eng::Node* makeScreen(Screen screen) {
     return g_navigation ? g_navigation->makeScreen(screen) : nullptr;
 }
 
-void startMission(InScene& host) {
+void startMission(MissionScene& host) {
     if (g_navigation)
         g_navigation->startMission(host);
 }

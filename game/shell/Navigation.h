@@ -10,8 +10,8 @@ class Node;
 class Scene;
 } // namespace eng
 
-class CToastLayer;
-class InScene;
+class Dialog;
+class MissionScene;
 
 enum class Screen {
     Menu,        // the main menu
@@ -31,9 +31,9 @@ public:
     // A new screen of the kind, autoreleased, or null.
     virtual eng::Node* makeScreen(Screen screen) = 0;
     // Starts a mission on `host`: makes its state and adds its layers (battlefield, scope view, HUD).
-    virtual void startMission(InScene& host) = 0;
+    virtual void startMission(MissionScene& host) = 0;
     // What the dialog's confirm button does for the dialog's id, before the dialog closes.
-    virtual void confirmDialog(CToastLayer& dialog) = 0;
+    virtual void confirmDialog(Dialog& dialog) = 0;
     // Whether the main menu lies on `host` with its opening played.
     virtual bool menuSettledOn(const eng::Scene* host) const = 0;
     // Whether the intro lies on `host`.
@@ -47,4 +47,4 @@ Navigation* navigation();
 // navigation()->makeScreen, or null without a navigation.
 eng::Node* makeScreen(Screen screen);
 // navigation()->startMission, or nothing without a navigation.
-void startMission(InScene& host);
+void startMission(MissionScene& host);

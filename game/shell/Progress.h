@@ -34,7 +34,7 @@ bool getEveryLeat(const SavedProgress& progress, int dayCode);
 // transaction. A handler that changes money and goods opens one before its first change:
 //
 //     SaveScope scope;
-//     g_subMoney(progress, cost);
+//     takeMoney(progress, cost);
 //     progress.gunCondition[gun] = 1.0f;
 //     saveData(progress);
 class SaveScope {

@@ -21,7 +21,7 @@ inline constexpr int kPrizeWeightLimit = 1000;
 struct SavedProgress {
     int medalHeadShots = 0;  // lifetime head shots, for the medals
     int medalKills = 0;      // lifetime kills, for the medals
-    int money = 0;           // change only through g_addMoney / g_subMoney (see Money.h)
+    int money = 0;           // change only through addMoney / takeMoney (see Money.h)
     int medal = 0;           // highest medal earned, 0 to 5
     int medkits = 0;         // medkits owned
     int wornEquipment = -1;  // equipment worn, 0 to 3; -1 = none

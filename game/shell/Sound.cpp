@@ -19,7 +19,7 @@ std::string resolve(const char* name) {
 
 } // namespace
 
-void gSoundCreat(const char* prefix, int number) {
+void playSound(const char* prefix, int number) {
     if (savedProgress().soundMuted == 1)
         return;
     char name[32];
@@ -27,7 +27,7 @@ void gSoundCreat(const char* prefix, int number) {
     eng::AudioEngine::instance().playEffect(resolve(name));
 }
 
-void creatMusic(int type) {
+void playMusic(int type) {
     static constexpr const char* kTracks[] = {"music_0.mp3", "music_1.mp3", "music_3.mp3"};
     if (type < 0 || type > 2)
         return;

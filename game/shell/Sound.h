@@ -3,8 +3,8 @@
 #pragma once
 
 // Plays "<prefix><number>.mp3" once, unless sound is muted (soundMuted).
-void gSoundCreat(const char* prefix, int number);
+void playSound(const char* prefix, int number);
 // Starts a looped background track, replacing the one playing: 0 "music_0.mp3",
 // 1 "music_1.mp3", 2 "music_3.mp3"; other types change nothing. Does not look at musicMuted:
 // callers check it first.
-void creatMusic(int type);
+void playMusic(int type);

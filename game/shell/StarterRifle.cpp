@@ -7,10 +7,10 @@
 namespace {
 
 bool canFire(SavedProgress& progress, int gun) {
-    const bool hasRounds = progress.bullets[gun] > 0 || g_getAnyMoney(progress, missionPackPrice(gun));
+    const bool hasRounds = progress.bullets[gun] > 0 || canAfford(progress, missionPackPrice(gun));
     const int repair =
         static_cast<int>((1.0 - progress.gunCondition[gun]) * g_GunTable[gun][GUN_REPAIR_COST]);
-    const bool works = progress.gunCondition[gun] > 0 || g_getAnyMoney(progress, repair);
+    const bool works = progress.gunCondition[gun] > 0 || canAfford(progress, repair);
     return hasRounds && works;
 }
 
@@ -24,7 +24,7 @@ int missionPackPrice(int gun) {
 
 bool starterPackIsFree(SavedProgress& progress, int packPrice) {
     return progress.carriedGun == kStarterRifle && progress.bullets[kStarterRifle] <= 0 &&
-           !g_getAnyMoney(progress, packPrice);
+           !canAfford(progress, packPrice);
 }
 
 bool carryStarterRifleWhenStuck(SavedProgress& progress) {

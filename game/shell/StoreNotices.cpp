@@ -3,7 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
-#include "game/shell/CToastLayer.h"
+#include "game/shell/Dialog.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
@@ -63,15 +63,15 @@ void tellStoreTrouble(eng::Scene* host) {
     const bool saveFailed = takeSaveFailureToTell();
     const bool copyFailed = takeCopyFailureToTell();
     if (saveFailed || copyFailed) {
-        creatToast(host, kSaveFailedText, DialogId::kNotice);
+        showDialog(host, kSaveFailedText, DialogId::kNotice);
         return;
     }
     if (!menuIsOnShow(host))
         return;
     if (const std::string name = takeMovedAsideToTell(); !name.empty()) {
-        creatToast(host, kMovedAsideLead + name + kMovedAsideTail, DialogId::kInformationBox);
+        showDialog(host, kMovedAsideLead + name + kMovedAsideTail, DialogId::kInformationBox);
         return;
     }
     if (const std::string text = takeLastingCopyTroubleToTell(); !text.empty())
-        creatToast(host, text, DialogId::kInformationBox);
+        showDialog(host, text, DialogId::kInformationBox);
 }

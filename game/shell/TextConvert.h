@@ -8,7 +8,7 @@
 // The text a default-formatted output stream gives: integers in decimal with "-" for negatives,
 // floats with 6 significant digits in the shorter of fixed and scientific notation and no
 // trailing zeros (256000.0f gives "256000", 0.5f gives "0.5").
-template <typename T> std::string ConvertToString(T value) {
+template <typename T> std::string toText(T value) {
     std::ostringstream out;
     // A global locale with digit grouping must not change what the player reads.
     out.imbue(std::locale::classic());
@@ -18,6 +18,6 @@ template <typename T> std::string ConvertToString(T value) {
 
 // All texts of the game are UTF-8 already; labels still pass through here so that every text
 // takes the same road to the screen.
-inline std::string GBKToUTF(const std::string& text) {
+inline std::string asLabelText(const std::string& text) {
     return text;
 }

@@ -25,10 +25,10 @@ ArmourHit takeArmourHit(SavedProgress& progress, float damage) {
         return {damage * static_cast<float>(g_EquipTable[equip][EQUIP_PASS_PERCENT]) / 100.0f, false};
     }
     const int repair = g_EquipTable[equip][EQUIP_REPAIR_COST];
-    if (!g_getAnyMoney(progress, repair))
+    if (!canAfford(progress, repair))
         return {damage, false};
     const SaveScope scope;
-    g_subMoney(progress, repair);
+    takeMoney(progress, repair);
     condition = 1.0f;
     saveData(progress);
     return {0, true};

@@ -147,7 +147,7 @@ TEST(AssetgenManifest, ExpandsEveryNumberedFamily) {
 // sound the code plays with a literal number, must be in the pack.
 TEST(AssetgenManifest, CoversEveryAssetNameInTheGameSources) {
     const std::regex literal(R"re("([A-Za-z0-9_%\-]+\.(png|jpg|plist|fnt|sprite|mp3))")re");
-    const std::regex sound(R"re(gSoundCreat\(\s*"([A-Za-z0-9_]+)"\s*,\s*(\d+)\s*\))re");
+    const std::regex sound(R"re(playSound\(\s*"([A-Za-z0-9_]+)"\s*,\s*(\d+)\s*\))re");
     const std::regex lineComment(R"(//[^\n]*)");
     const std::regex blockComment(R"(/\*[\s\S]*?\*/)");
     int checked = 0;
@@ -201,7 +201,7 @@ TEST(AssetgenManifest, CoversEveryAssetNameInTheGameSources) {
 // The battlefields are drawn around the spawn places (windows for kneeling soldiers, roofs and
 // ground for standing ones), so the generator's copy of the places must be the game's.
 TEST(AssetgenManifest, BattlefieldsUseTheGamesSpawnPlaces) {
-    const fs::path game = sourceDir() / "game/battle/NpcPointTable.cpp";
+    const fs::path game = sourceDir() / "game/battle/SpawnPointTable.cpp";
     if (!fs::exists(game))
         GTEST_SKIP() << "the game's spawn table is not where it was";
     const std::regex point(R"(\{\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\s*\})");

@@ -140,9 +140,9 @@ TEST(AssetgenScreens, NoScreenAsksForAMissingAsset) {
         const char* scene;
         const char* screen; // a layer of the scene that shows the route got there
     } stops[] = {
-        {"intro.json", "OutScene", "MenuLayer"},    {"about.json", "OutScene", "MenuAboutLayer"},
-        {"hub.json", "OutScene", "LevelLayer"},     {"tasks_closed.json", "OutScene", "LevelLayer"},
-        {"mission.json", "InScene", "ScreenLayer"}, {"back_at_hub.json", "OutScene", "LevelLayer"},
+        {"intro.json", "FrontEndScene", "MainMenu"},     {"about.json", "FrontEndScene", "AboutPage"},
+        {"hub.json", "FrontEndScene", "MissionHub"},     {"tasks_closed.json", "FrontEndScene", "MissionHub"},
+        {"mission.json", "MissionScene", "Battlefield"}, {"back_at_hub.json", "FrontEndScene", "MissionHub"},
     };
     for (const auto& stop : stops) {
         const std::optional<eng::Json> dump = eng::parseJson(readText(dir.path() / stop.dump));

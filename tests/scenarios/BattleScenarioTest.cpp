@@ -62,13 +62,13 @@ TEST_F(FirstMission, HeadShotsThroughTheScopeWinItAndThePayoutIsSaved) {
     std::string script = kIntoTheMission + kThroughTheHelp;
     auto start = dumpAfter(script);
     ASSERT_TRUE(start);
-    ASSERT_EQ(*jsonAt(*start, {"scene", "type"})->get_ptr<const std::string*>(), "InScene");
+    ASSERT_EQ(*jsonAt(*start, {"scene", "type"})->get_ptr<const std::string*>(), "MissionScene");
     EXPECT_GE(intAt(*start, {"state", "mission", "helpStep"}), 23);
     const int64_t moneyBefore = intAt(*start, {"progress", "GameMoney"});
 
     int shots = 0;
     std::optional<eng::Json> state = start;
-    while (!showsLayer(*state, "GameSuccessLayer") && shots < 25) {
+    while (!showsLayer(*state, "SuccessScreen") && shots < 25) {
         // The first soldier still standing, aimed at through its head's place on the overview.
         const eng::Json* enemies = jsonAt(*state, {"state", "mission", "enemies"});
         ASSERT_TRUE(enemies && enemies->get_ptr<const eng::Json::array_t*>());
@@ -90,7 +90,7 @@ TEST_F(FirstMission, HeadShotsThroughTheScopeWinItAndThePayoutIsSaved) {
         state = dumpAfter(script);
         ASSERT_TRUE(state);
     }
-    ASSERT_TRUE(showsLayer(*state, "GameSuccessLayer")) << "after " << shots << " shots";
+    ASSERT_TRUE(showsLayer(*state, "SuccessScreen")) << "after " << shots << " shots";
     EXPECT_EQ(intAt(*state, {"progress", "g_GameLevelStar0"}), 1);
     EXPECT_EQ(intAt(*state, {"progress", "GameLevelSuf1"}), 0);
     EXPECT_EQ(intAt(*state, {"progress", "GameMoney"}), moneyBefore + 300);

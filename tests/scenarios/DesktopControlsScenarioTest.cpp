@@ -95,7 +95,7 @@ TEST_F(DesktopControls, BreathHeldWhileFiringHitsWhereTheUnsteadiedAimMissesAndW
         dumpAfter(aimed + "key down Left Shift\nkey down Left\nwait 6\nkey down Space\nwait 1\nkey up Space\n"
                           "key up Left\nkey up Left Shift\nwait 150\n");
     ASSERT_TRUE(won);
-    EXPECT_EQ(screenLayers(*won), "ScreenLayer FireLayer GameLayer GameSuccessLayer");
+    EXPECT_EQ(screenLayers(*won), "Battlefield Scope Hud SuccessScreen");
     EXPECT_EQ(numberAt(*won, {"progress", "g_GameLevelStar0"}), 1);
     EXPECT_EQ(numberAt(*won, {"progress", "head_npc"}), 1);
 }
@@ -108,12 +108,12 @@ TEST_F(DesktopControls, AGamepadAloneGoesThroughTheMenusAndWinsTheFirstMission) 
         double x, y; // the focused button's centre
         int framesAfter;
     } road[] = {
-        {"MenuLayer LianXuLayer", pad({"dpdown"}), 400, 80, 130},                      // today's login reward
-        {"MenuLayer", pad({"dpdown"}), 562, 191, 2},                                   // start
-        {"CMapLayer", pad({"dpdown", "dpup", "dpleft", "dpleft"}), 150, 290, 2},       // the first mission
-        {"LevelLayer", pad({"dpdown", "dpright", "dpright", "dpdown"}), 575, 20, 175}, // go
-        {"LevelCgLayer", pad({"dpdown"}), 400, 80, 2},  // no better gear, thanks
-        {"MenuHelpLayer", pad({"dpdown"}), 750, 30, 0}, // the help pages
+        {"MainMenu LoginStreakPopup", pad({"dpdown"}), 400, 80, 130},                  // today's login reward
+        {"MainMenu", pad({"dpdown"}), 562, 191, 2},                                    // start
+        {"CampaignMap", pad({"dpdown", "dpup", "dpleft", "dpleft"}), 150, 290, 2},     // the first mission
+        {"MissionHub", pad({"dpdown", "dpright", "dpright", "dpdown"}), 575, 20, 175}, // go
+        {"GearCheck", pad({"dpdown"}), 400, 80, 2}, // no better gear, thanks
+        {"HelpPages", pad({"dpdown"}), 750, 30, 0}, // the help pages
     };
     std::string script = "wait 730\n";
     for (const Step& s : road) {
@@ -132,7 +132,7 @@ TEST_F(DesktopControls, AGamepadAloneGoesThroughTheMenusAndWinsTheFirstMission) 
     script += pad({"a", "a", "a"}) + "wait 72\n";
     auto chooser = dumpAfter(script);
     ASSERT_TRUE(chooser);
-    EXPECT_EQ(screenLayers(*chooser), "ScreenLayer FireLayer GameLayer ModeLayer");
+    EXPECT_EQ(screenLayers(*chooser), "Battlefield Scope Hud AimingModeChooser");
     script += pad({"dpdown", "dpleft", "a"}) + "wait 1900\n"; // tilt aiming
     auto playing = dumpAfter(script);
     ASSERT_TRUE(playing);
@@ -168,15 +168,15 @@ TEST_F(DesktopControls, AGamepadAloneGoesThroughTheMenusAndWinsTheFirstMission) 
     script += "wait 150\n";
     auto won = dumpAfter(script);
     ASSERT_TRUE(won);
-    EXPECT_EQ(screenLayers(*won), "ScreenLayer FireLayer GameLayer GameSuccessLayer");
+    EXPECT_EQ(screenLayers(*won), "Battlefield Scope Hud SuccessScreen");
     EXPECT_EQ(numberAt(*won, {"progress", "g_GameLevelStar0"}), 1);
 
     // And on from the result with the gamepad too: back to the map.
     script += pad({"dpdown", "a"}) + "wait 5\n";
     auto after = dumpAfter(script);
     ASSERT_TRUE(after);
-    EXPECT_EQ(*jsonAt(*after, {"scene", "type"})->get_ptr<const std::string*>(), "OutScene");
-    EXPECT_EQ(screenLayers(*after), "CMapLayer");
+    EXPECT_EQ(*jsonAt(*after, {"scene", "type"})->get_ptr<const std::string*>(), "FrontEndScene");
+    EXPECT_EQ(screenLayers(*after), "CampaignMap");
 }
 
 // The desktop window on a virtual display, played with real X key and button events: a small
@@ -260,7 +260,7 @@ TEST_F(DesktopControls, RealKeysAndMouseButtonsPlayInAWindow) {
         s[i] = sniper.dump(name + ".json");
         ASSERT_TRUE(s[i]) << i;
     }
-    EXPECT_EQ(*jsonAt(*s[1], {"scene", "type"})->get_ptr<const std::string*>(), "InScene");
+    EXPECT_EQ(*jsonAt(*s[1], {"scene", "type"})->get_ptr<const std::string*>(), "MissionScene");
     EXPECT_EQ(numberAt(*s[1], {"state", "g_OperMode"}), 0) << "the tilt aiming chosen before is kept";
     EXPECT_TRUE(flagAt(*s[2], {"state", "mission", "pausePanel"})) << "P brought up the pause panel";
     EXPECT_EQ(numberAt(*s[2], {"state", "g_OperMode"}), 0);

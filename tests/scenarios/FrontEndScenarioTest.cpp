@@ -80,19 +80,19 @@ dump mission.json
 )");
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     const std::pair<const char*, const char*> expected[] = {
-        {"intro.json", "CGLayer"},
-        {"menu.json", "MenuLayer"},
-        {"login.json", "MenuLayer LianXuLayer"},
-        {"collected.json", "MenuLayer"},
-        {"map.json", "CMapLayer"},
-        {"hub.json", "LevelLayer"},
-        {"check.json", "LevelCgLayer"},
-        {"help.json", "MenuHelpLayer"},
+        {"intro.json", "StoryIntro"},
+        {"menu.json", "MainMenu"},
+        {"login.json", "MainMenu LoginStreakPopup"},
+        {"collected.json", "MainMenu"},
+        {"map.json", "CampaignMap"},
+        {"hub.json", "MissionHub"},
+        {"check.json", "GearCheck"},
+        {"help.json", "HelpPages"},
     };
     for (const auto& [file, screens] : expected) {
         auto dump = sniper.dump(file);
         ASSERT_TRUE(dump) << file;
-        EXPECT_EQ(sceneType(*dump), "OutScene") << file;
+        EXPECT_EQ(sceneType(*dump), "FrontEndScene") << file;
         EXPECT_EQ(layers(*dump), screens) << file;
     }
     auto collected = sniper.dump("collected.json");
@@ -100,7 +100,7 @@ dump mission.json
     EXPECT_EQ(progressInt(*collected, "g_SaveLianXuFur"), 1);
     auto mission = sniper.dump("mission.json");
     ASSERT_TRUE(mission);
-    EXPECT_EQ(sceneType(*mission), "InScene");
+    EXPECT_EQ(sceneType(*mission), "MissionScene");
     EXPECT_EQ(progressInt(*mission, "g_firstHelp"), 1);
     EXPECT_TRUE(noMissingAssets(*mission));
 }
@@ -150,20 +150,20 @@ dump mission.json
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     auto dialog = sniper.dump("dialog.json");
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(layers(*dialog), "LevelShopLayer CToastLayer");
+    EXPECT_EQ(layers(*dialog), "WeaponShop Dialog");
     auto bought = sniper.dump("bought.json");
     ASSERT_TRUE(bought);
-    EXPECT_EQ(layers(*bought), "LevelShopLayer");
+    EXPECT_EQ(layers(*bought), "WeaponShop");
     EXPECT_EQ(progressInt(*bought, "GameMoney"), 0);
     EXPECT_EQ(progressInt(*bought, "gun_openData4"), 1);
     auto carried = sniper.dump("carried.json");
     ASSERT_TRUE(carried);
-    EXPECT_EQ(layers(*carried), "LevelLayer");
+    EXPECT_EQ(layers(*carried), "MissionHub");
     EXPECT_EQ(progressInt(*carried, "GameGun_Index"), 4);
     EXPECT_EQ(progressInt(*carried, "gun_openData4"), 2);
     auto mission = sniper.dump("mission.json");
     ASSERT_TRUE(mission);
-    EXPECT_EQ(sceneType(*mission), "InScene");
+    EXPECT_EQ(sceneType(*mission), "MissionScene");
     EXPECT_EQ(progressInt(*mission, "GameGun_Index"), 4);
     EXPECT_TRUE(noMissingAssets(*mission));
 }

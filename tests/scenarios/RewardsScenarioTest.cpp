@@ -69,9 +69,9 @@ TEST(RewardsScenario, ThreeDaysOfLoginRewardsThenTheWheelAndTheSlotMachine) {
         auto popup = sniper.dump("popup.json");
         auto collected = sniper.dump("collected.json");
         ASSERT_TRUE(popup && collected);
-        EXPECT_TRUE(shows(*popup, "LianXuLayer"));
+        EXPECT_TRUE(shows(*popup, "LoginStreakPopup"));
         EXPECT_EQ(progress(*popup, "g_SaveLianXuEnterDay"), i + 1);
-        EXPECT_FALSE(shows(*collected, "LianXuLayer"));
+        EXPECT_FALSE(shows(*collected, "LoginStreakPopup"));
         money += days[i].payout;
         EXPECT_EQ(progress(*collected, "GameMoney"), money);
         EXPECT_EQ(progress(*collected, "g_SaveLianXuFur"), 1);
@@ -83,14 +83,14 @@ TEST(RewardsScenario, ThreeDaysOfLoginRewardsThenTheWheelAndTheSlotMachine) {
     auto machines = sniper.dump("machines.json");
     auto played = sniper.dump("played.json");
     ASSERT_TRUE(wheel && free && paid && machines && played);
-    EXPECT_TRUE(shows(*wheel, "PrizeLayer"));
+    EXPECT_TRUE(shows(*wheel, "PrizeWheel"));
     EXPECT_EQ(progress(*wheel, "g_nPrizeSum"), 3);
     // Three free spins cost nothing; the fourth costs 10000.
     EXPECT_EQ(progress(*free, "g_nPrizeSum"), 0);
     EXPECT_EQ(progress(*free, "GameMoney"), money);
     EXPECT_EQ(progress(*paid, "GameMoney"), money - 10000);
-    EXPECT_TRUE(shows(*machines, "CLayerTiger"));
-    EXPECT_FALSE(shows(*machines, "PrizeLayer"));
+    EXPECT_TRUE(shows(*machines, "SlotMachine"));
+    EXPECT_FALSE(shows(*machines, "PrizeWheel"));
 
     // The slot machine's first machine: 5000 in, one of its amounts out, told in the notice.
     const std::string* notice =

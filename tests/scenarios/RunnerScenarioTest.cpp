@@ -216,7 +216,7 @@ TEST(RunnerScenario, TheDumpAtExitIsWrittenHoweverTheRunEnds) {
         if (std::string(c.name) == "back_on_the_main_menu") {
             ASSERT_EQ(calls.size(), 1u);
             EXPECT_EQ(*calls[0].get_ptr<const std::string*>(), "QuitGame(0)");
-            EXPECT_NE(eng::member(*dump, "scene")->dump().find("MenuLayer"), std::string::npos);
+            EXPECT_NE(eng::member(*dump, "scene")->dump().find("MainMenu"), std::string::npos);
         } else {
             EXPECT_TRUE(calls.empty()) << c.name;
         }
@@ -247,7 +247,8 @@ dump mission.json
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     auto dump = sniper.dump("mission.json");
     ASSERT_TRUE(dump);
-    EXPECT_EQ(*eng::member(*eng::member(*dump, "scene"), "type")->get_ptr<const std::string*>(), "InScene");
+    EXPECT_EQ(*eng::member(*eng::member(*dump, "scene"), "type")->get_ptr<const std::string*>(),
+              "MissionScene");
     EXPECT_TRUE(hasUnusable(*dump, "npc", ".sprite")) << eng::member(*dump, "unusable_assets")->dump();
     EXPECT_TRUE(hasUnusable(*dump, "arial-unicode-26", ".fnt"))
         << eng::member(*dump, "unusable_assets")->dump();

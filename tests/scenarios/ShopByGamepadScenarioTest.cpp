@@ -51,14 +51,14 @@ TEST(ShopByGamepad, TheLastWeaponIsBoughtAndCarriedWithTheDpadAndA) {
         double focusX, focusY; // the focused button's centre; -1: no focus
         int offset;            // the list's, as kept for the next visit
     } steps[] = {
-        {"shop.json", "LevelShopLayer", -1, -1, 0},
-        {"bottom.json", "LevelShopLayer", 323, 65, 0},     // weapon 2
-        {"scrolled.json", "LevelShopLayer", 323, 65, 160}, // weapon 4, come into view
-        {"last.json", "LevelShopLayer", 723, 65, 480},     // weapon 9
-        {"dialog.json", "LevelShopLayer CToastLayer", 400, 160, 480},
-        {"bought.json", "LevelShopLayer", -1, -1, 480},
-        {"again.json", "LevelShopLayer", 723, 65, 480},
-        {"carried.json", "LevelLayer", -1, -1, 480},
+        {"shop.json", "WeaponShop", -1, -1, 0},
+        {"bottom.json", "WeaponShop", 323, 65, 0},     // weapon 2
+        {"scrolled.json", "WeaponShop", 323, 65, 160}, // weapon 4, come into view
+        {"last.json", "WeaponShop", 723, 65, 480},     // weapon 9
+        {"dialog.json", "WeaponShop Dialog", 400, 160, 480},
+        {"bought.json", "WeaponShop", -1, -1, 480},
+        {"again.json", "WeaponShop", 723, 65, 480},
+        {"carried.json", "MissionHub", -1, -1, 480},
     };
     for (const Step& s : steps) {
         auto dump = sniper.dump(s.dump);

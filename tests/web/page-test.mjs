@@ -209,11 +209,11 @@ async function run() {
   note(`first frame ${((firstFrameAt - opened) / 1000).toFixed(2)} s after opening (unthrottled)`);
 
   // The intro and the menu on the first piece: the game goes on to the menu, nothing missing.
-  await visit.page.waitForFunction(() => Module.calledRun && /MenuLayer/.test(JSON.stringify(Module.sniperState().scene)),
+  await visit.page.waitForFunction(() => Module.calledRun && /MainMenu/.test(JSON.stringify(Module.sniperState().scene)),
     {timeout: 60000}).catch(() => {});
   await pause(2000);
   const onFirstPiece = await state(visit.page);
-  check(/MenuLayer/.test(JSON.stringify(onFirstPiece.scene)), 'the intro gives way to the menu on the first piece alone');
+  check(/MainMenu/.test(JSON.stringify(onFirstPiece.scene)), 'the intro gives way to the menu on the first piece alone');
   check(onFirstPiece.missing_assets.length === 0,
     `the intro and the menu miss no asset while the rest is on its way (${onFirstPiece.missing_assets.join(', ')})`);
   check(!onFirstPiece.web.packWhole, 'the rest of the pack is still on its way');

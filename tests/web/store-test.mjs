@@ -212,7 +212,7 @@ async function aRefusedWrite() {
     await cdp.send('Storage.overrideQuotaForOrigin', {origin});
     await page.waitForFunction(() => {
       const scene = Module.sniperState().scene;
-      return (scene.children || []).some(child => child.class === 'LianXuLayer');
+      return (scene.children || []).some(child => child.class === 'LoginStreakPopup');
     }, {timeout: MENU_TIMEOUT});
     await page.waitForFunction(() => Module.sniperState().state.g_creatTostData !== 1, {timeout: 20000});
     await page.touchscreen.tap(400, 400);

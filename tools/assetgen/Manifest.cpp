@@ -322,7 +322,7 @@ const std::vector<Entry>& manifest() {
         voice("Ghost_Count_%d.mp3", range(0, 10), speakCount),
         sound("fy_%d.mp3", range(0, 1), synthShield),
 
-        // ---- Music: type 0, 1 and 2 of creatMusic ----
+        // ---- Music: type 0, 1 and 2 of playMusic ----
         sound("music_%d.mp3", {0, 1, 3}, synthMusic),
     };
     return entries;

@@ -11,23 +11,23 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/MenuItemToggle.h"
+#include "game/battle/AimingModeChooser.h"
 #include "game/battle/BattleState.h"
-#include "game/battle/GameLayer.h"
-#include "game/battle/ModeLayer.h"
-#include "game/frontend/CMapLayer.h"
-#include "game/frontend/LevelCgLayer.h"
-#include "game/frontend/LevelFlyLayer.h"
-#include "game/frontend/LevelLayer.h"
-#include "game/frontend/LevelShopLayer.h"
-#include "game/rewards/CLayerTiger.h"
-#include "game/rewards/LianXuLayer.h"
-#include "game/shell/CToastLayer.h"
+#include "game/battle/Hud.h"
+#include "game/frontend/CampaignMap.h"
+#include "game/frontend/EquipmentShop.h"
+#include "game/frontend/GearCheck.h"
+#include "game/frontend/MissionHub.h"
+#include "game/frontend/WeaponShop.h"
+#include "game/rewards/LoginStreakPopup.h"
+#include "game/rewards/SlotMachine.h"
+#include "game/shell/Dialog.h"
 #include "game/shell/EffectSprite.h"
+#include "game/shell/FrontEndScene.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
-#include "game/shell/OutScene.h"
 #include "game/shell/RunSettings.h"
 
 #include <map>
@@ -176,7 +176,7 @@ TEST_F(EveryScreenTest, TheFrontEndAndItsPopUps) {
     launch();
     seen.insert(autoplay::readScreen().kind);
     ASSERT_TRUE(waitFor(ScreenKind::LoginReward)) << "over the menu after the intro";
-    tapNode(top<LianXuLayer>()->collectButton);
+    tapNode(top<LoginStreakPopup>()->collectButton);
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Dialog) << "the payout notice";
     ASSERT_TRUE(waitFor(ScreenKind::Menu));
 
@@ -194,19 +194,19 @@ TEST_F(EveryScreenTest, TheFrontEndAndItsPopUps) {
     tapButton({437, 151});
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Map);
     for (int page : {1, 2, 0})
-        tapNode(top<CMapLayer>()->pageButtons[page]);
-    tapNode(top<CMapLayer>()->levelIcons[1]); // mission 1 is locked
+        tapNode(top<CampaignMap>()->pageButtons[page]);
+    tapNode(top<CampaignMap>()->levelIcons[1]); // mission 1 is locked
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Dialog);
-    EXPECT_EQ(top<CToastLayer>()->toastId(), DialogId::kNotice);
+    EXPECT_EQ(top<Dialog>()->dialogId(), DialogId::kNotice);
     ASSERT_TRUE(waitFor(ScreenKind::Map));
-    tapNode(top<CMapLayer>()->pageButtons[1]);
-    tapNode(top<CMapLayer>()->levelIcons[kEndlessSlot]); // the endless mission is locked
-    ASSERT_EQ(top<CToastLayer>()->toastId(), DialogId::kEndlessLocked);
-    tapNode(top<CToastLayer>()->noButton);
+    tapNode(top<CampaignMap>()->pageButtons[1]);
+    tapNode(top<CampaignMap>()->levelIcons[kEndlessSlot]); // the endless mission is locked
+    ASSERT_EQ(top<Dialog>()->dialogId(), DialogId::kEndlessLocked);
+    tapNode(top<Dialog>()->noButton);
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Map);
-    tapNode(top<CMapLayer>()->pageButtons[1]);
-    tapNode(top<CMapLayer>()->levelIcons[kEndlessSlot]);
-    tapNode(top<CToastLayer>()->yesButton);
+    tapNode(top<CampaignMap>()->pageButtons[1]);
+    tapNode(top<CampaignMap>()->levelIcons[kEndlessSlot]);
+    tapNode(top<Dialog>()->yesButton);
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::WeaponShop) << "at weapon 9";
     tapButton({10, 480});
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Hub);
@@ -228,17 +228,17 @@ TEST_F(EveryScreenTest, TheFrontEndAndItsPopUps) {
     tapButton({10, 480});
     tapButton({645, 150});
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::SlotMachine);
-    tapNode(top<CLayerTiger>()->machineButtons[0], 60 * 3); // a play, to its payout notice
+    tapNode(top<SlotMachine>()->machineButtons[0], 60 * 3); // a play, to its payout notice
     ASSERT_TRUE(waitFor(ScreenKind::SlotMachine));
     tapButton({10, 480});
 
     tapButton({410, 70});
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::EquipShop);
-    tapNode(top<LevelFlyLayer>()->equipButtons[0]);
-    ASSERT_EQ(top<CToastLayer>()->toastId(), DialogId::kBuyEquipFirst);
-    tapNode(top<CToastLayer>()->yesButton);
+    tapNode(top<EquipmentShop>()->equipButtons[0]);
+    ASSERT_EQ(top<Dialog>()->dialogId(), DialogId::kBuyEquipFirst);
+    tapNode(top<Dialog>()->yesButton);
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::EquipShop) << "rebuilt with the piece owned";
-    tapNode(top<LevelFlyLayer>()->equipButtons[0]); // wear it
+    tapNode(top<EquipmentShop>()->equipButtons[0]); // wear it
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Hub);
     tapButton({410, 23});  // repair the armour
     tapButton({410, 116}); // take it off again
@@ -246,10 +246,10 @@ TEST_F(EveryScreenTest, TheFrontEndAndItsPopUps) {
 
     tapButton({410, 242});
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::WeaponShop);
-    tapNode(top<LevelShopLayer>()->gunButtons[1]);
-    ASSERT_EQ(top<CToastLayer>()->toastId(), 1);
-    tapNode(top<CToastLayer>()->yesButton);
-    tapNode(top<LevelShopLayer>()->gunButtons[1]); // carry it
+    tapNode(top<WeaponShop>()->gunButtons[1]);
+    ASSERT_EQ(top<Dialog>()->dialogId(), 1);
+    tapNode(top<Dialog>()->yesButton);
+    tapNode(top<WeaponShop>()->gunButtons[1]); // carry it
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Hub);
     EXPECT_EQ(savedProgress().carriedGun, 1);
 
@@ -276,22 +276,22 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     launch();
     playTo(ScreenKind::GearCheck);
     setMoney(500000);
-    auto* check = top<LevelCgLayer>();
+    auto* check = top<GearCheck>();
     tapNode(check->equipBuyButton);
-    tapNode(top<CToastLayer>()->yesButton);
+    tapNode(top<Dialog>()->yesButton);
     tapNode(check->gunBuyButton);
-    tapNode(top<CToastLayer>()->noButton);
+    tapNode(top<Dialog>()->noButton);
     ASSERT_TRUE(waitFor(ScreenKind::GearCheck));
-    step(LevelCgLayer::kLoaderFrames);
+    step(GearCheck::kLoaderFrames);
     tapButton({400, 80});
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::HelpPages) << "before the first mission";
     for (int page = 0; page < 4; ++page)
         tapButton({700, 0}, 10);
     ASSERT_TRUE(waitFor(ScreenKind::ModeChooser));
-    tapNode(top<ModeLayer>()->tiltItem);
+    tapNode(top<AimingModeChooser>()->tiltItem);
     // The demonstration, with its side notices, plays to its end.
     ASSERT_TRUE(waitFor(ScreenKind::Mission));
-    GameLayer* hud = findOne<GameLayer>();
+    Hud* hud = findOne<Hud>();
     for (int i = 0; i < 60 * 40 && hud->helpStep <= 27; ++i)
         stepAndNote();
     ASSERT_TRUE(waitFor(ScreenKind::Mission));
@@ -305,7 +305,7 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Paused) << "the help closes back into the mission";
     tapButton({400, 272}); // aiming mode
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::ModeChooser);
-    tapNode(top<ModeLayer>()->slideItem);
+    tapNode(top<AimingModeChooser>()->slideItem);
     tapButton({400, 340}); // resume
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Mission);
     pressBack();
@@ -319,8 +319,8 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     ASSERT_TRUE(waitFor(ScreenKind::Revive));
     ASSERT_TRUE(hud->gunOffer->isVisible());
     tapNode(autoplay::findItemAt(hud->gunOffer, {100, -140}));
-    ASSERT_EQ(top<CToastLayer>()->toastId(), DialogId::kMissionGunOffer);
-    tapNode(top<CToastLayer>()->noButton);
+    ASSERT_EQ(top<Dialog>()->dialogId(), DialogId::kMissionGunOffer);
+    tapNode(top<Dialog>()->noButton);
     tapNode(autoplay::findItemAt(hud->gunOffer, {225, 80}));
     EXPECT_FALSE(hud->gunOffer->isVisible());
     tapButton({500, 100}); // revive
@@ -330,8 +330,8 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     savedProgress().gunCondition[savedProgress().carriedGun] = 0.001f;
     playTo(ScreenKind::Dialog);
     stepAndNote(30); // the box pops in
-    EXPECT_EQ(top<CToastLayer>()->toastId(), DialogId::kRepairGun);
-    tapNode(top<CToastLayer>()->yesButton);
+    EXPECT_EQ(top<Dialog>()->dialogId(), DialogId::kRepairGun);
+    tapNode(top<Dialog>()->yesButton);
 
     setMoney(0);
     hud->mission().clock = 0;
@@ -340,8 +340,8 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Failure);
     tapButton({550, 110}); // retry: the hub, with its one-time help over it
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Hub);
-    ASSERT_TRUE(findOne<LevelLayer>()->helpMenu);
-    tapNode(findOne<LevelLayer>()->helpMenu->children().front());
+    ASSERT_TRUE(findOne<MissionHub>()->helpMenu);
+    tapNode(findOne<MissionHub>()->helpMenu->children().front());
 
     playTo(ScreenKind::Success);
     tapButton({240, 50}); // back to the map
@@ -350,19 +350,19 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     // The endless mission: its HUD has a score panel, and running out of health ends the run with
     // the success screen.
     savedProgress().levelLocked[kEndlessLevel] = 0;
-    top<CMapLayer>()->removeFromParent(true);
-    g_global()->m_pOutScene->addChild(CMapLayer::create(savedProgress()));
+    top<CampaignMap>()->removeFromParent(true);
+    g_global()->m_pOutScene->addChild(CampaignMap::create(savedProgress()));
     stepAndNote();
-    tapNode(top<CMapLayer>()->pageButtons[1]);
-    tapNode(top<CMapLayer>()->levelIcons[kEndlessSlot]);
+    tapNode(top<CampaignMap>()->pageButtons[1]);
+    tapNode(top<CampaignMap>()->levelIcons[kEndlessSlot]);
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Hub);
     ASSERT_EQ(runSettings().level, kEndlessLevel);
     tapButton({575, 20});
-    step(LevelCgLayer::kLoaderFrames);
+    step(GearCheck::kLoaderFrames);
     tapButton({400, 80});
     ASSERT_TRUE(waitFor(ScreenKind::Mission));
     savedProgress().medkits = 0;
-    findOne<GameLayer>()->mission().health = 0;
+    findOne<Hud>()->mission().health = 0;
     ASSERT_TRUE(waitFor(ScreenKind::Success));
     stepAndNote(60);
 

@@ -7,23 +7,23 @@
 
 #include "game/autoplay/Aim.h"
 #include "game/battle/BattleState.h"
+#include "game/battle/Battlefield.h"
 #include "game/battle/Enemy.h"
-#include "game/battle/GameLayer.h"
+#include "game/battle/Hud.h"
 #include "game/battle/MissionLayers.h"
-#include "game/battle/ScreenLayer.h"
-#include "game/frontend/LevelFlyLayer.h"
-#include "game/frontend/LevelLayer.h"
-#include "game/frontend/LevelShopLayer.h"
-#include "game/frontend/MenuAboutLayer.h"
-#include "game/frontend/MenuLayer.h"
-#include "game/rewards/CLayerTiger.h"
-#include "game/rewards/CReditLayer.h"
-#include "game/rewards/EveryLayer.h"
-#include "game/rewards/PrizeLayer.h"
+#include "game/frontend/AboutPage.h"
+#include "game/frontend/EquipmentShop.h"
+#include "game/frontend/MainMenu.h"
+#include "game/frontend/MissionHub.h"
+#include "game/frontend/WeaponShop.h"
+#include "game/rewards/CombatRecord.h"
+#include "game/rewards/DailyTaskPanel.h"
+#include "game/rewards/PrizeWheel.h"
+#include "game/rewards/SlotMachine.h"
+#include "game/shell/FrontEndScene.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
-#include "game/shell/OutScene.h"
 #include "game/shell/RunSettings.h"
 
 #include <algorithm>
@@ -40,8 +40,8 @@ constexpr int kOneMissionFrames = 60 * 60 * 4;
 
 class GamePlayerTest : public AutoplayFixture {
 protected:
-    GameLayer* hud() const { return findOne<GameLayer>(); }
-    ScreenLayer* field() const { return findOne<ScreenLayer>(); }
+    Hud* hud() const { return findOne<Hud>(); }
+    Battlefield* field() const { return findOne<Battlefield>(); }
 
     bool saw(const GamePlayer& player, ScreenKind kind) const {
         const auto& seen = player.screensSeen();
@@ -50,7 +50,7 @@ protected:
 
     // Puts `screen` alone in the front-end host, as if the player had walked there.
     void showAlone(eng::Node* screen, int z = 0) {
-        OutScene* front = g_global()->m_pOutScene;
+        FrontEndScene* front = g_global()->m_pOutScene;
         for (eng::Node* child : std::vector<eng::Node*>(front->children()))
             if (dynamic_cast<eng::Layer*>(child))
                 child->removeFromParent(true);
@@ -143,17 +143,17 @@ TEST_P(GamePlayerStartTest, GoesOnToAMissionFromThere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, GamePlayerStartTest,
-    ::testing::Values(StartingPoint{"WeaponShop", [] { return LevelShopLayer::create(savedProgress()); }, 0},
-                      StartingPoint{"EquipmentShop", [] { return LevelFlyLayer::create(savedProgress()); },
+    ::testing::Values(StartingPoint{"WeaponShop", [] { return WeaponShop::create(savedProgress()); }, 0},
+                      StartingPoint{"EquipmentShop", [] { return EquipmentShop::create(savedProgress()); },
                                     0},
-                      StartingPoint{"Lottery", [] { return PrizeLayer::create(savedProgress()); }, 0},
-                      StartingPoint{"SlotMachine", [] { return CLayerTiger::create(savedProgress()); }, 0},
-                      StartingPoint{"About", [] { return MenuAboutLayer::create(savedProgress()); }, 1},
-                      StartingPoint{"Record", [] { return CReditLayer::create(savedProgress()); }, 1,
-                                    [] { return MenuLayer::create(savedProgress()); }},
-                      StartingPoint{"DailyTasks", [] { return EveryLayer::create(savedProgress()); }, 1,
-                                    [] { return LevelLayer::create(savedProgress()); }},
-                      StartingPoint{"Hub", [] { return LevelLayer::create(savedProgress()); }, 0}),
+                      StartingPoint{"Lottery", [] { return PrizeWheel::create(savedProgress()); }, 0},
+                      StartingPoint{"SlotMachine", [] { return SlotMachine::create(savedProgress()); }, 0},
+                      StartingPoint{"About", [] { return AboutPage::create(savedProgress()); }, 1},
+                      StartingPoint{"Record", [] { return CombatRecord::create(savedProgress()); }, 1,
+                                    [] { return MainMenu::create(savedProgress()); }},
+                      StartingPoint{"DailyTasks", [] { return DailyTaskPanel::create(savedProgress()); }, 1,
+                                    [] { return MissionHub::create(savedProgress()); }},
+                      StartingPoint{"Hub", [] { return MissionHub::create(savedProgress()); }, 0}),
     [](const ::testing::TestParamInfo<StartingPoint>& info) { return std::string(info.param.name); });
 
 TEST_F(GamePlayerTest, CollectsAFinishedDailyTaskAtTheHub) {
@@ -175,7 +175,7 @@ TEST_F(GamePlayerTest, KeepsTheCarriedWeaponRepairedAndStockedWhenItCanPay) {
     savedProgress().bullets[0] = 0;
     savedProgress().medkits = 0;
     runSettings().level = 0;
-    showAlone(LevelLayer::create(savedProgress()));
+    showAlone(MissionHub::create(savedProgress()));
 
     GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
@@ -183,7 +183,7 @@ TEST_F(GamePlayerTest, KeepsTheCarriedWeaponRepairedAndStockedWhenItCanPay) {
     EXPECT_EQ(savedProgress().gunCondition[0], 1.0f);
     EXPECT_GE(savedProgress().bullets[0], levelEnemyTotal(0));
     EXPECT_EQ(savedProgress().medkits, 3);
-    EXPECT_GE(savedProgress().money, GameLayer::kRevivePrice) << "a revive's price is kept back";
+    EXPECT_GE(savedProgress().money, Hud::kRevivePrice) << "a revive's price is kept back";
 }
 
 TEST_F(GamePlayerTest, SpendsNothingItCannotPay) {
@@ -197,7 +197,7 @@ TEST_F(GamePlayerTest, SpendsNothingItCannotPay) {
     savedProgress().carriedGun = 1; // its repair at 0.5 costs 5000 (the starter rifle's costs nothing)
     savedProgress().gunCondition[1] = 0.5f;
     runSettings().level = 0;
-    showAlone(LevelLayer::create(savedProgress()));
+    showAlone(MissionHub::create(savedProgress()));
 
     GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
@@ -210,10 +210,10 @@ TEST_F(GamePlayerTest, BuysABetterRifleWhenItCanSpareThePrice) {
     step(kIntroFrames);
     savedProgress().loginRewardTaken = 1;
     const int price = g_GunTable[4][GUN_PRICE];
-    savedProgress().money = price + GameLayer::kRevivePrice;
+    savedProgress().money = price + Hud::kRevivePrice;
     sealMoneyBalance(savedProgress());
     runSettings().level = 0;
-    showAlone(LevelLayer::create(savedProgress()));
+    showAlone(MissionHub::create(savedProgress()));
 
     GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
@@ -221,7 +221,7 @@ TEST_F(GamePlayerTest, BuysABetterRifleWhenItCanSpareThePrice) {
     EXPECT_TRUE(saw(player, ScreenKind::Dialog)) << "the buy is confirmed";
     EXPECT_EQ(savedProgress().carriedGun, 4) << "the cheapest rifle that takes most from a head";
     EXPECT_EQ(savedProgress().gunOwnership[4], OWN_CARRIED);
-    EXPECT_GE(savedProgress().money, GameLayer::kRevivePrice);
+    EXPECT_GE(savedProgress().money, Hud::kRevivePrice);
 }
 
 TEST_F(GamePlayerTest, TakesAnOwnedRifleWhenTheCarriedOneIsWornOutBeyondRepair) {
@@ -235,7 +235,7 @@ TEST_F(GamePlayerTest, TakesAnOwnedRifleWhenTheCarriedOneIsWornOutBeyondRepair) 
     savedProgress().carriedGun = 4;
     savedProgress().gunCondition[4] = 0;
     runSettings().level = 0;
-    showAlone(LevelLayer::create(savedProgress()));
+    showAlone(MissionHub::create(savedProgress()));
 
     GamePlayer player(savedProgress(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
@@ -268,7 +268,7 @@ TEST_F(GamePlayerTest, ItsAimIsWhereTheShotsOwnTestHits) {
     GamePlayer player(savedProgress(), settingsFor(1));
     int scopeFrames = 0, under = 0;
     ASSERT_TRUE(play(player, kOneMissionFrames, [&] {
-        ScreenLayer* battlefield = field();
+        Battlefield* battlefield = field();
         if (!battlefield || battlefield->scale() != autoplay::kScopeScale)
             return;
         ++scopeFrames;
@@ -293,7 +293,7 @@ TEST_F(GamePlayerTest, NeverShootsAHostage) {
     GamePlayer player(savedProgress(), settingsFor(2));
     int hostagesSeen = 0;
     ASSERT_TRUE(play(player, 2 * kOneMissionFrames, [&] {
-        if (ScreenLayer* battlefield = field())
+        if (Battlefield* battlefield = field())
             for (const auto& enemy : battlefield->enemies)
                 if (enemy->isHostage()) {
                     ++hostagesSeen;
@@ -363,7 +363,7 @@ TEST_P(GamePlayerReviveTest, RevivesWhenItCanPayElseGivesUp) {
     const int clock = hud()->mission().clock;
     ASSERT_TRUE(playUntil(player, GetParam().revives ? ScreenKind::Mission : ScreenKind::Failure, 120));
     if (GetParam().revives) {
-        EXPECT_EQ(savedProgress().money, GetParam().money - GameLayer::kRevivePrice);
+        EXPECT_EQ(savedProgress().money, GetParam().money - Hud::kRevivePrice);
         EXPECT_EQ(hud()->mission().clock, clock + 30);
     } else {
         EXPECT_EQ(savedProgress().money, GetParam().money);
@@ -371,8 +371,7 @@ TEST_P(GamePlayerReviveTest, RevivesWhenItCanPayElseGivesUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Money, GamePlayerReviveTest,
-                         ::testing::Values(ReviveCase{GameLayer::kRevivePrice, true},
-                                           ReviveCase{4999, false}));
+                         ::testing::Values(ReviveCase{Hud::kRevivePrice, true}, ReviveCase{4999, false}));
 
 TEST_F(GamePlayerTest, AlternatesTheAimingModeFromMissionToMission) {
     launch();

@@ -14,17 +14,17 @@
 #include "engine/core/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
-#include "game/battle/GameLayer.h"
-#include "game/frontend/LevelLayer.h"
-#include "game/frontend/MenuAboutLayer.h"
-#include "game/frontend/MenuLayer.h"
-#include "game/rewards/CLayerTiger.h"
-#include "game/rewards/CReditLayer.h"
-#include "game/rewards/EveryLayer.h"
-#include "game/rewards/PrizeLayer.h"
+#include "game/battle/Hud.h"
+#include "game/frontend/AboutPage.h"
+#include "game/frontend/MainMenu.h"
+#include "game/frontend/MissionHub.h"
+#include "game/rewards/CombatRecord.h"
+#include "game/rewards/DailyTaskPanel.h"
+#include "game/rewards/PrizeWheel.h"
+#include "game/rewards/SlotMachine.h"
+#include "game/shell/FrontEndScene.h"
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
-#include "game/shell/OutScene.h"
 #include "tests/support/GoldenImage.h"
 
 #include <algorithm>
@@ -98,7 +98,7 @@ protected:
     }
 
     void showAlone(eng::Node* screen, int z, eng::Node* under = nullptr) {
-        OutScene* front = g_global()->m_pOutScene;
+        FrontEndScene* front = g_global()->m_pOutScene;
         for (eng::Node* child : std::vector<eng::Node*>(front->children()))
             if (dynamic_cast<eng::Layer*>(child))
                 child->removeFromParent(true);
@@ -158,10 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  [] {
                                      // Seven spins logged: the log has
                                      // scrolled, its newest line last.
-                                     PrizeLayer* l = PrizeLayer::create(savedProgress());
+                                     PrizeWheel* l = PrizeWheel::create(savedProgress());
                                      for (int spin = 1; spin <= 7; ++spin) {
                                          l->spinCount = spin;
-                                         l->resultAngle = PrizeLayer::angleOf(spin);
+                                         l->resultAngle = PrizeWheel::angleOf(spin);
                                          l->onResult();
                                      }
                                      // Spins are seconds apart, so each
@@ -171,12 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
                                      return l;
                                  },
                                  0},
-                      SideScreen{"slot-machine", [] { return CLayerTiger::create(savedProgress()); }, 0},
-                      SideScreen{"about", [] { return MenuAboutLayer::create(savedProgress()); }, 1},
-                      SideScreen{"record", [] { return CReditLayer::create(savedProgress()); }, 1,
-                                 [] { return MenuLayer::create(savedProgress()); }},
-                      SideScreen{"daily-tasks", [] { return EveryLayer::create(savedProgress()); }, 1,
-                                 [] { return LevelLayer::create(savedProgress()); }}),
+                      SideScreen{"slot-machine", [] { return SlotMachine::create(savedProgress()); }, 0},
+                      SideScreen{"about", [] { return AboutPage::create(savedProgress()); }, 1},
+                      SideScreen{"record", [] { return CombatRecord::create(savedProgress()); }, 1,
+                                 [] { return MainMenu::create(savedProgress()); }},
+                      SideScreen{"daily-tasks", [] { return DailyTaskPanel::create(savedProgress()); }, 1,
+                                 [] { return MissionHub::create(savedProgress()); }}),
     [](const ::testing::TestParamInfo<SideScreen>& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '-', '_');
@@ -195,7 +195,7 @@ TEST_F(GoldenTest, TheReviveOfferAndTheFailureScreen) {
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Mission);
     savedProgress().money = 0;
     sealMoneyBalance(savedProgress());
-    findOne<GameLayer>()->mission().clock = 0;
+    findOne<Hud>()->mission().clock = 0;
     stepThenDraw(30);
     ASSERT_EQ(autoplay::readScreen().kind, ScreenKind::Revive);
     expectMatchesGolden("revive");

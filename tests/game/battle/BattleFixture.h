@@ -11,15 +11,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "game/battle/BattleState.h"
+#include "game/battle/Battlefield.h"
 #include "game/battle/Enemy.h"
-#include "game/battle/FireLayer.h"
-#include "game/battle/GameLayer.h"
+#include "game/battle/Hud.h"
 #include "game/battle/Mission.h"
 #include "game/battle/MissionLayers.h"
-#include "game/battle/ScreenLayer.h"
+#include "game/battle/Scope.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
-#include "game/shell/InScene.h"
+#include "game/shell/MissionScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
@@ -44,7 +44,7 @@ protected:
         runSettings().level = level;
         savedProgress().levelStars[level] = stars;
         savedProgress().aimMode = aimingMode;
-        eng::Director::instance().replaceScene(InScene::create());
+        eng::Director::instance().replaceScene(MissionScene::create());
         step();
         ASSERT_NE(host(), nullptr);
         audio().takeEffectLog();
@@ -55,14 +55,16 @@ protected:
         return std::find(log.begin(), log.end(), name) != log.end();
     }
     // The mission on show and its layers, as its host wired them.
-    static InScene* host() { return dynamic_cast<InScene*>(eng::Director::instance().runningScene()); }
-    static ScreenLayer* field() { return battlefieldOn(host()); }
-    static FireLayer* scope() { return field() ? field()->scope() : nullptr; }
-    static GameLayer* hud() { return field() ? field()->hud() : nullptr; }
+    static MissionScene* host() {
+        return dynamic_cast<MissionScene*>(eng::Director::instance().runningScene());
+    }
+    static Battlefield* field() { return battlefieldOn(host()); }
+    static Scope* scope() { return field() ? field()->scope() : nullptr; }
+    static Hud* hud() { return field() ? field()->hud() : nullptr; }
     static Mission& mission() { return *missionOf(*host()); }
     static std::vector<Enemy*> enemies() {
         std::vector<Enemy*> out;
-        for (const auto& e : field()->getArrayForEnemy())
+        for (const auto& e : field()->enemyList())
             out.push_back(e.get());
         return out;
     }
@@ -86,16 +88,16 @@ protected:
     // Opens the scope, waits out the zoom and puts battlefield point `at` under the cross-hair.
     void aimAt(eng::Vec2 at) {
         if (!scope()->isVisible()) {
-            field()->openCama({400, 240});
+            field()->raiseScope({400, 240});
             step(13);
         }
-        field()->setPosition(400 - at.x * ScreenLayer::kScopeScale, 240 - at.y * ScreenLayer::kScopeScale);
+        field()->setPosition(400 - at.x * Battlefield::kScopeScale, 240 - at.y * Battlefield::kScopeScale);
     }
     // Aims at the box and fires once the bolt is ready; the shot is on the current frame.
     void shootAt(const Enemy* enemy, int box) {
         aimAt(boxCentre(enemy, box));
-        ASSERT_TRUE(stepUntil([] { return scope()->shellState == FireLayer::kShellReady; }, 120));
+        ASSERT_TRUE(stepUntil([] { return scope()->shellState == Scope::kShellReady; }, 120));
         aimAt(boxCentre(enemy, box));
-        scope()->bt_FireDown();
+        scope()->pressFire();
     }
 };

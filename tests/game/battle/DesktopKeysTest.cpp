@@ -66,7 +66,7 @@ TEST_F(DesktopKeysTest, ShiftHoldsBreathOnlyInTiltAimingAndSpaceFiresThroughTheS
         keys.key(SDLK_SPACE, true); // the scope is closed: no fire button
         keys.key(SDLK_SPACE, false);
         EXPECT_EQ(savedProgress().shotsFired, 0);
-        field()->openCama({400, 240});
+        field()->raiseScope({400, 240});
         step(13);
         keys.key(SDLK_LSHIFT, true);
         step();

@@ -4,21 +4,21 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/MenuItem.h"
-#include "game/battle/FireLayer.h"
-#include "game/battle/GameLayer.h"
+#include "game/battle/Battlefield.h"
+#include "game/battle/Hud.h"
 #include "game/battle/MissionLayers.h"
-#include "game/battle/ScreenLayer.h"
-#include "game/shell/CToastLayer.h"
+#include "game/battle/Scope.h"
+#include "game/shell/BattleEffects.h"
+#include "game/shell/Dialog.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
-#include "game/shell/InScene.h"
+#include "game/shell/MissionScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
-#include "game/shell/TX.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ protected:
     void SetUp() override {
         EffectFixture::SetUp();
         runSettings().level = 1;
-        eng::Director::instance().replaceScene(InScene::create());
+        eng::Director::instance().replaceScene(MissionScene::create());
         step(2);
-        mission = dynamic_cast<InScene*>(runningScene());
+        mission = dynamic_cast<MissionScene*>(runningScene());
         ASSERT_NE(mission, nullptr);
         ASSERT_EQ(runningScene(), mission);
         scope = battlefieldOn(mission)->scope();
@@ -40,9 +40,9 @@ protected:
         savedProgress().money = amount;
         sealMoneyBalance(savedProgress());
     }
-    CToastLayer* open(int id) {
-        creatToast(mission, "text", id);
-        return findOne<CToastLayer>();
+    Dialog* open(int id) {
+        showDialog(mission, "text", id);
+        return findOne<Dialog>();
     }
     std::vector<EffectSprite*> noMoneyNotices() const {
         std::vector<EffectSprite*> out;
@@ -52,22 +52,22 @@ protected:
         return out;
     }
 
-    InScene* mission = nullptr;
-    FireLayer* scope = nullptr;
+    MissionScene* mission = nullptr;
+    Scope* scope = nullptr;
 };
 
 TEST_F(EffectMissionTest, TheCaseHoldsTheBoltFromEjectionUntilItLands) {
-    ASSERT_EQ(scope->shellState, FireLayer::kShellReady);
-    TX* shell = TX::creatTx(BattleEffectId::kShell, {640, 70}, 0.3f);
-    EXPECT_EQ(scope->shellState, FireLayer::kShellFlying);
+    ASSERT_EQ(scope->shellState, Scope::kShellReady);
+    BattleEffects* shell = BattleEffects::create(BattleEffectId::kShell, {640, 70}, 0.3f);
+    EXPECT_EQ(scope->shellState, Scope::kShellFlying);
     scope->addChild(shell);
     // y = 70 + 15n - 0.4n(n + 1): -41.8 after 43 frames, -62 after 44.
     step(43);
-    EXPECT_EQ(scope->shellState, FireLayer::kShellFlying);
+    EXPECT_EQ(scope->shellState, Scope::kShellFlying);
     EXPECT_TRUE(holds(scope, shell));
     step(1);
     EXPECT_FALSE(holds(scope, shell));
-    EXPECT_EQ(scope->shellState, FireLayer::kShellLanded); // the scope is closed, so the bolt stays open
+    EXPECT_EQ(scope->shellState, Scope::kShellLanded); // the scope is closed, so the bolt stays open
 }
 
 TEST_F(EffectMissionTest, TheComboLapses280FramesAfterTheLastKill) {
@@ -102,7 +102,7 @@ TEST_F(EffectMissionTest, RepairWithoutTheMoneyShowsOneNoticeOnTheMission) {
 }
 
 TEST_F(EffectMissionTest, TheWeaponOfferBoughtInTheMissionHidesTheOffer) {
-    GameLayer* hud = battlefieldOn(mission)->hud();
+    Hud* hud = battlefieldOn(mission)->hud();
     ASSERT_NE(hud, nullptr);
     ASSERT_NE(hud->gunOffer, nullptr);
     hud->gunOffer->setVisible(true);

@@ -23,7 +23,7 @@ protected:
     EffectSprite* make(int id, eng::Vec2 at = {300, 200}, float scale = 1, int amount = 0) {
         const bool marker = id == SpriteEffectId::kHeadShot || id == SpriteEffectId::kKill;
         EffectSprite* sprite = marker ? EffectSprite::creatKillMarker(cache(), id, at, scale, combo)
-                                      : EffectSprite::creatEffectSprite(cache(), id, at, scale, amount);
+                                      : EffectSprite::create(cache(), id, at, scale, amount);
         if (sprite)
             runningScene()->addChild(sprite, 5);
         return sprite;
@@ -49,7 +49,7 @@ TEST_F(EffectSpriteTest, EachIdStartsFromItsFrameAtThePoint) {
 
 TEST_F(EffectSpriteTest, IdsWithoutAFrameGiveNothingAndCountNothing) {
     for (int id : {10, 17, -1, 100})
-        EXPECT_EQ(EffectSprite::creatEffectSprite(cache(), id, {0, 0}, 1), nullptr) << id;
+        EXPECT_EQ(EffectSprite::create(cache(), id, {0, 0}, 1), nullptr) << id;
     // A frame missing from the cache: a head shot that cannot be shown counts nothing either.
     cache()->removeSpriteFrames();
     const int heads = savedProgress().headShots;
@@ -186,25 +186,25 @@ TEST_F(EffectSpriteTest, TheNoMoneyNoticeGrowsFromNothingAndHoldsTheFlagWhileItS
 
 TEST_F(EffectSpriteTest, TheNoMoneyReactionShowsOneNoticeAtATimeOnItsHost) {
     eng::Node* host = runningScene();
-    EffectSprite* notice = creatNoMoneyEffect(host, nullptr);
+    EffectSprite* notice = showNoMoneyEffect(host, nullptr);
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->parent(), host);
     EXPECT_EQ(notice->zOrder(), 10);
     EXPECT_EQ(notice->position(), (eng::Vec2{400, 180}));
     EXPECT_FLOAT_EQ(notice->scale(), 0);
-    EXPECT_EQ(creatNoMoneyEffect(host, cache()), nullptr);
+    EXPECT_EQ(showNoMoneyEffect(host, cache()), nullptr);
     step(65);
-    EXPECT_NE(creatNoMoneyEffect(host, cache()), nullptr);
+    EXPECT_NE(showNoMoneyEffect(host, cache()), nullptr);
 }
 
 TEST_F(EffectSpriteTest, ANoticeTakenAwayEarlyNoLongerBlocksTheNext) {
-    EffectSprite* notice = creatNoMoneyEffect(runningScene(), cache());
+    EffectSprite* notice = showNoMoneyEffect(runningScene(), cache());
     ASSERT_NE(notice, nullptr);
     step(10);
     notice->removeFromParent();
     step(1); // the removed notice is released with the frame's pool
     EXPECT_EQ(runSettings().noMoneyShowing, 0);
-    EXPECT_NE(creatNoMoneyEffect(runningScene(), cache()), nullptr);
+    EXPECT_NE(showNoMoneyEffect(runningScene(), cache()), nullptr);
 }
 
 TEST_F(EffectSpriteTest, MoneyTextPaysOrTakesTheAmountAndShowsIt) {

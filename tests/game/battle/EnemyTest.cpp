@@ -20,7 +20,7 @@ protected:
         Enemy* e = Enemy::createEnemy(*field(), kind, at, scale, slot);
         if (e) {
             field()->addChild(e);
-            field()->getArrayForEnemy().emplace_back(e);
+            field()->enemyList().emplace_back(e);
         }
         return e;
     }
@@ -28,7 +28,7 @@ protected:
     // action does every frame; false if none hit.
     static bool fireUntilHit(Enemy* e) {
         for (int i = 0; i < 1000; ++i) {
-            e->npcFire();
+            e->tryFire();
             if (field()->hitFlash->opacity() > 0)
                 return true;
         }
@@ -250,7 +250,7 @@ TEST_F(EnemyTest, TheShieldTakesEveryShotAndIdleTimeKeepsGrowing) {
     Enemy* e = soldiers().front();
     e->idleFrames = 100;
     for (int i = 0; i < 200; ++i)
-        e->npcFire();
+        e->tryFire();
     EXPECT_FLOAT_EQ(mission().health, 1.0f);
     EXPECT_EQ(e->idleFrames, 100);
     EXPECT_EQ(field()->hitFlash->opacity(), 0);
@@ -269,12 +269,12 @@ TEST_F(EnemyTest, NoShotWhileTheScreenIsStillRedOrThePlayerIsDown) {
     Enemy* e = soldiers().front();
     field()->hitFlash->setOpacity(50);
     for (int i = 0; i < 200; ++i)
-        e->npcFire();
+        e->tryFire();
     EXPECT_FLOAT_EQ(mission().health, 1.0f);
     field()->hitFlash->setOpacity(0);
     mission().health = 0;
     for (int i = 0; i < 200; ++i)
-        e->npcFire();
+        e->tryFire();
     EXPECT_EQ(field()->hitFlash->opacity(), 0);
 }
 
@@ -296,7 +296,7 @@ TEST_F(EnemyTest, AWornRifleWobblesTheAimByUpToFivePoints) {
     auto hitsWithLeftEdgeAt = [&](float screenX, float condition) {
         savedProgress().gunCondition[savedProgress().carriedGun] = condition;
         aimAt({head.midX(), head.midY()});
-        field()->setPositionX(screenX - head.origin.x * ScreenLayer::kScopeScale);
+        field()->setPositionX(screenX - head.origin.x * Battlefield::kScopeScale);
         int hits = 0;
         for (int i = 0; i < 400; ++i)
             hits += e->isHit(0) ? 1 : 0;

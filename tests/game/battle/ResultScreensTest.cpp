@@ -10,11 +10,11 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
-#include "game/battle/GameOverLayer.h"
-#include "game/battle/GameSuccessLayer.h"
-#include "game/frontend/CMapLayer.h"
-#include "game/frontend/LevelLayer.h"
-#include "game/shell/OutScene.h"
+#include "game/battle/FailureScreen.h"
+#include "game/battle/SuccessScreen.h"
+#include "game/frontend/CampaignMap.h"
+#include "game/frontend/MissionHub.h"
+#include "game/shell/FrontEndScene.h"
 #include "game/shell/ProgressDump.h"
 #include "game/shell/RunSettings.h"
 
@@ -30,7 +30,7 @@ class ResultScreensTest : public BattleFixture {
 protected:
     template <class T> T* showResult(int z) {
         T* result = nullptr;
-        if constexpr (std::is_same_v<T, GameSuccessLayer>)
+        if constexpr (std::is_same_v<T, SuccessScreen>)
             result = T::create(mission().clock, savedProgress());
         else
             result = T::create();
@@ -55,7 +55,7 @@ protected:
         return xs;
     }
     // The emblem's stars as the player sees them: 'g' gold, '-' grey, left to right.
-    static std::string emblemStars(GameSuccessLayer* screen) {
+    static std::string emblemStars(SuccessScreen* screen) {
         std::vector<std::pair<float, char>> stars;
         auto& frames = eng::SpriteFrameCache::instance();
         for (eng::Node* child : screen->titleSprite->children())
@@ -72,7 +72,7 @@ protected:
         return out;
     }
     // Every text on the screen and its emblem.
-    static std::vector<std::string> words(GameSuccessLayer* screen) {
+    static std::vector<std::string> words(SuccessScreen* screen) {
         std::vector<std::string> out;
         for (eng::Node* parent :
              {static_cast<eng::Node*>(screen), static_cast<eng::Node*>(screen->titleSprite)})
@@ -84,8 +84,8 @@ protected:
     static bool has(const std::vector<std::string>& texts, const std::string& text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
-    static size_t buttons(GameSuccessLayer* screen) { return screen->buttonMenu->childCount(); }
-    static bool captionIs(GameSuccessLayer* screen, const char* frame) {
+    static size_t buttons(SuccessScreen* screen) { return screen->buttonMenu->childCount(); }
+    static bool captionIs(SuccessScreen* screen, const char* frame) {
         auto* caption = dynamic_cast<eng::Sprite*>(screen->titleSprite->children().front());
         return caption &&
                caption->isFrameDisplayed(eng::SpriteFrameCache::instance().spriteFrameByName(frame));
@@ -96,7 +96,7 @@ protected:
 TEST_F(ResultScreensTest, TheFirstWinOfMissionZeroPaysUnlocksAndSaves) {
     startMission(0, 0);
     mission().clock = 247;
-    auto* screen = showResult<GameSuccessLayer>(20);
+    auto* screen = showResult<SuccessScreen>(20);
     EXPECT_EQ(savedProgress().money, 300);
     EXPECT_EQ(savedProgress().bullets[0], 24);
     EXPECT_EQ(savedProgress().levelStars[0], 1);
@@ -125,7 +125,7 @@ TEST_F(ResultScreensTest, AWinAtThreeStarsPaysAmmunitionOnly) {
     startMission(15, 3);
     setMoney(1000);
     const int bullets = savedProgress().bullets[0];
-    auto* screen = showResult<GameSuccessLayer>(20);
+    auto* screen = showResult<SuccessScreen>(20);
     EXPECT_EQ(savedProgress().money, 1000);
     EXPECT_EQ(numberAt(screen, {440, 295}), "0");
     EXPECT_EQ(savedProgress().bullets[0], bullets + 2 * 220);
@@ -148,7 +148,7 @@ TEST_F(ResultScreensTest, TheStarStepAndTheMoneyFollowTheStarRowPlayed) {
         setMoney(0);
         savedProgress().levelLocked[c.level + 1] = 1;
         const int bullets = savedProgress().bullets[0];
-        auto* screen = showResult<GameSuccessLayer>(20);
+        auto* screen = showResult<SuccessScreen>(20);
         EXPECT_EQ(savedProgress().money, c.money) << c.level;
         EXPECT_EQ(savedProgress().bullets[0], bullets + c.ammunition) << c.level;
         EXPECT_EQ(savedProgress().levelStars[c.level], c.starsAfter) << c.level;
@@ -170,7 +170,7 @@ TEST_F(ResultScreensTest, TheEndlessRunPaysPerKillAndKeepsTheBestScore) {
         runSettings().endlessScore = c.score;
         savedProgress().endlessBestScore = c.best;
         const int bullets = savedProgress().bullets[0];
-        auto* screen = showResult<GameSuccessLayer>(20);
+        auto* screen = showResult<SuccessScreen>(20);
         EXPECT_EQ(savedProgress().money, 750);
         EXPECT_EQ(savedProgress().bullets[0], bullets + 20);
         EXPECT_EQ(savedProgress().endlessBestScore, c.newBest ? c.score : c.best);
@@ -195,24 +195,24 @@ TEST_F(ResultScreensTest, TheEndlessRunPaysPerKillAndKeepsTheBestScore) {
 TEST_F(ResultScreensTest, NextOpensTheHubOfTheSameMissionUntilItsThirdStar) {
     for (auto [stars, nextLevel] : {std::pair{0, 3}, {1, 3}, {2, 4}}) {
         startMission(3, stars);
-        auto* screen = showResult<GameSuccessLayer>(20);
+        auto* screen = showResult<SuccessScreen>(20);
         screen->onNext();
         step();
         EXPECT_EQ(runSettings().level, nextLevel) << stars;
-        EXPECT_NE(dynamic_cast<OutScene*>(runningScene()), nullptr);
-        EXPECT_NE(findOne<LevelLayer>(), nullptr);
+        EXPECT_NE(dynamic_cast<FrontEndScene*>(runningScene()), nullptr);
+        EXPECT_NE(findOne<MissionHub>(), nullptr);
     }
 }
 
 TEST_F(ResultScreensTest, BackLeadsToTheMapInANewFrontEndHost) {
     startMission(3, 1);
-    showResult<GameSuccessLayer>(20)->onBack();
+    showResult<SuccessScreen>(20)->onBack();
     step();
-    auto* front = dynamic_cast<OutScene*>(runningScene());
+    auto* front = dynamic_cast<FrontEndScene*>(runningScene());
     ASSERT_NE(front, nullptr);
     EXPECT_EQ(front, g_global()->m_pOutScene);
-    ASSERT_NE(findOne<CMapLayer>(), nullptr);
-    EXPECT_EQ(findOne<CMapLayer>()->parent(), front);
+    ASSERT_NE(findOne<CampaignMap>(), nullptr);
+    EXPECT_EQ(findOne<CampaignMap>()->parent(), front);
     EXPECT_EQ(host(), nullptr);
 }
 
@@ -227,7 +227,7 @@ TEST_F(ResultScreensDrawnTest, TheWayBackToTheFrontEndWaitsForNoPicture) {
     for (bool toHub : {true, false}) {
         startMission(3, 1);
         EXPECT_FALSE(eng::SpriteFrameCache::instance().isLoaded("outFram.plist"));
-        auto* screen = showResult<GameSuccessLayer>(20);
+        auto* screen = showResult<SuccessScreen>(20);
         // The pages and pictures the two screens show first (the money panel's among them).
         const auto allIn = [] {
             for (const char* picture :
@@ -243,14 +243,14 @@ TEST_F(ResultScreensDrawnTest, TheWayBackToTheFrontEndWaitsForNoPicture) {
         const unsigned waits = eng::TextureLoader::instance().broughtInAtOnce();
         toHub ? screen->onNext() : screen->onBack();
         step(2);
-        ASSERT_NE(toHub ? static_cast<eng::Node*>(findOne<LevelLayer>()) : findOne<CMapLayer>(), nullptr);
+        ASSERT_NE(toHub ? static_cast<eng::Node*>(findOne<MissionHub>()) : findOne<CampaignMap>(), nullptr);
         EXPECT_EQ(eng::TextureLoader::instance().broughtInAtOnce(), waits) << (toHub ? "hub" : "map");
     }
 }
 
 TEST_F(ResultScreensTest, TheShakeStaysWithinSixPointsAndEndsAtTheOrigin) {
     startMission(4);
-    auto* screen = showResult<GameSuccessLayer>(20);
+    auto* screen = showResult<SuccessScreen>(20);
     int shaken = 0;
     for (int frame = 0; frame < 60; ++frame) {
         step();
@@ -269,20 +269,20 @@ TEST_F(ResultScreensTest, ALostMissionChangesNothing) {
     startMission(4, 1);
     step(30);
     const std::string before = progressEntries(savedProgress()).dump();
-    auto* screen = showResult<GameOverLayer>(0);
+    auto* screen = showResult<FailureScreen>(0);
     step(60);
     EXPECT_EQ(progressEntries(savedProgress()).dump(), before);
-    screen->onReat();
+    screen->onRetry();
     step();
     EXPECT_EQ(runSettings().level, 4);
-    EXPECT_NE(findOne<LevelLayer>(), nullptr);
+    EXPECT_NE(findOne<MissionHub>(), nullptr);
     EXPECT_EQ(progressEntries(savedProgress()).dump(), before);
 }
 
 TEST_F(ResultScreensTest, TheFailureScreensButtonsLeadToTheMapOrTheHub) {
     startMission(4, 1);
     audio().takeEffectLog();
-    auto* screen = showResult<GameOverLayer>(0);
+    auto* screen = showResult<FailureScreen>(0);
     // A loss has a sting of its own, never the winner's fanfare.
     const std::vector<std::string> sounds = audio().takeEffectLog();
     EXPECT_TRUE(played(sounds, "fail_0.mp3"));
@@ -291,7 +291,7 @@ TEST_F(ResultScreensTest, TheFailureScreensButtonsLeadToTheMapOrTheHub) {
     step(10);
     tap({250, 140});
     step();
-    EXPECT_NE(findOne<CMapLayer>(), nullptr);
+    EXPECT_NE(findOne<CampaignMap>(), nullptr);
     (void)screen;
 }
 

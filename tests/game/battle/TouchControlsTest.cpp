@@ -4,10 +4,10 @@
 #include "game/shell/Progress.h"
 
 #include "engine/assets/SpriteFrameCache.h"
-#include "game/battle/KillingLight.h"
-#include "game/battle/KillingLightP.h"
-#include "game/battle/KillingLightS.h"
-#include "game/battle/ModeLayer.h"
+#include "game/battle/AimingModeChooser.h"
+#include "game/battle/BreathButton.h"
+#include "game/battle/FireButton.h"
+#include "game/battle/SlideControl.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ class TouchControlsTest : public BattleFixture {
 protected:
     void openScope(int level, int stars, int mode) {
         startMission(level, stars, mode);
-        field()->openCama({400, 300});
+        field()->raiseScope({400, 300});
         step(13);
         ASSERT_FLOAT_EQ(field()->scale(), 3.4f);
     }
@@ -34,7 +34,7 @@ TEST_F(TouchControlsTest, TheFireButtonFiresAndKeepsTheScopeOpen) {
 
 TEST_F(TouchControlsTest, TheControlsAreRectanglesWithTheirEdgesInside) {
     openScope(1, 1, 1);
-    KillingLightS* fire = field()->fireButton.get();
+    FireButton* fire = field()->fireButton.get();
     EXPECT_EQ(fire->rect(), eng::Rect(0, 0, 150, 150));
     const int bullets = savedProgress().bullets[0];
     tap({653, 145}); // the top-left corner of the button
@@ -89,7 +89,7 @@ TEST_F(TouchControlsTest, ASlideTouchOutsideTheCornerReachesTheFieldAndClosesThe
 TEST_F(TouchControlsTest, DuringTheDemonstrationControlsSwallowTouchesAndDoNothing) {
     for (int mode : {0, 1}) {
         startMission(0, 0, mode);
-        field()->openCama({400, 300});
+        field()->raiseScope({400, 300});
         step(13);
         const int bullets = savedProgress().bullets[0];
         const eng::Vec2 at = field()->position();
@@ -111,7 +111,7 @@ class ModeChoiceTest : public BattleFixture, public ::testing::WithParamInterfac
 TEST_P(ModeChoiceTest, ChoosingSetsTheModeAndTheAccelerometerAndCloses) {
     const int mode = GetParam();
     startMission(1, 1, 1 - mode);
-    host()->addChild(ModeLayer::create(field(), savedProgress()), 100);
+    host()->addChild(AimingModeChooser::create(field(), savedProgress()), 100);
     step();
     eng::Director::instance().pause();
     audio().takeEffectLog();
@@ -119,7 +119,7 @@ TEST_P(ModeChoiceTest, ChoosingSetsTheModeAndTheAccelerometerAndCloses) {
     EXPECT_EQ(savedProgress().aimMode, mode);
     EXPECT_EQ(field()->isAccelerometerEnabled(), mode == 0);
     EXPECT_FALSE(eng::Director::instance().isPaused());
-    EXPECT_EQ(findOne<ModeLayer>(), nullptr);
+    EXPECT_EQ(findOne<AimingModeChooser>(), nullptr);
     EXPECT_TRUE(played(audio().takeEffectLog(), "button_0.mp3"));
 }
 
@@ -127,11 +127,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeChoiceTest, ::testing::Values(0, 1));
 
 TEST_F(TouchControlsTest, TheChooserTakesEveryTouchItsButtonsMiss) {
     startMission(1, 1, 1);
-    host()->addChild(ModeLayer::create(field(), savedProgress()), 100);
+    host()->addChild(AimingModeChooser::create(field(), savedProgress()), 100);
     step();
     tap({100, 400});
     EXPECT_FALSE(scope()->isVisible());
-    EXPECT_NE(findOne<ModeLayer>(), nullptr);
+    EXPECT_NE(findOne<AimingModeChooser>(), nullptr);
 }
 
 } // namespace

@@ -12,10 +12,10 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
+#include "game/shell/FrontEndScene.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
-#include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 
@@ -34,7 +34,7 @@ protected:
 
     static constexpr int kIntroFrames = 690; // 11.5 s
 
-    OutScene* host() const { return g_global()->m_pOutScene; }
+    FrontEndScene* host() const { return g_global()->m_pOutScene; }
 
     // Launches and lets the intro run out, so that the menu is on show.
     void launchToMenu() {
@@ -133,7 +133,7 @@ protected:
             for (eng::Node* child : node->children())
                 walk(child);
         };
-        if (eng::Layer* dialog = screenNamed("CToastLayer"))
+        if (eng::Layer* dialog = screenNamed("Dialog"))
             walk(dialog);
         return found;
     }

@@ -7,11 +7,11 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
-#include "game/frontend/CMapLayer.h"
-#include "game/frontend/LevelFlyLayer.h"
-#include "game/frontend/LevelLayer.h"
-#include "game/frontend/LevelShopLayer.h"
-#include "game/frontend/MenuLayer.h"
+#include "game/frontend/CampaignMap.h"
+#include "game/frontend/EquipmentShop.h"
+#include "game/frontend/MainMenu.h"
+#include "game/frontend/MissionHub.h"
+#include "game/frontend/WeaponShop.h"
 #include "tests/support/GoldenImage.h"
 
 #include <filesystem>
@@ -48,7 +48,7 @@ TEST_F(FrontEndGoldenTest, Map) {
     savedProgress().levelLocked[1] = 0;
     savedProgress().levelStars[0] = 2;
     savedProgress().endlessBestScore = 1200;
-    replaceScreens<CMapLayer>();
+    replaceScreens<CampaignMap>();
     expectMatchesGolden("map");
 }
 
@@ -63,7 +63,7 @@ TEST_F(FrontEndGoldenTest, Hub) {
     savedProgress().equipmentCondition[1] = 0.3f;
     savedProgress().medkits = 2;
     setMoney(12345);
-    replaceScreens<LevelLayer>();
+    replaceScreens<MissionHub>();
     step(18);
     expectMatchesGolden("hub");
 }
@@ -71,7 +71,7 @@ TEST_F(FrontEndGoldenTest, Hub) {
 TEST_F(FrontEndGoldenTest, WeaponShop) {
     launch();
     savedProgress().gunOwnership[3] = 1;
-    replaceScreens<LevelShopLayer>();
+    replaceScreens<WeaponShop>();
     expectMatchesGolden("weapon_shop");
 }
 
@@ -80,7 +80,7 @@ TEST_F(FrontEndGoldenTest, EquipmentShop) {
     savedProgress().equipmentOwnership[0] = 1;
     savedProgress().equipmentOwnership[2] = 2;
     savedProgress().wornEquipment = 2;
-    replaceScreens<LevelFlyLayer>();
+    replaceScreens<EquipmentShop>();
     expectMatchesGolden("equipment_shop");
 }
 

@@ -3,12 +3,12 @@
 #include "FrontEndFixture.h"
 #include "game/shell/Progress.h"
 
-#include "game/frontend/CMapLayer.h"
-#include "game/frontend/LevelFlyLayer.h"
-#include "game/frontend/LevelLayer.h"
-#include "game/frontend/LevelShopLayer.h"
-#include "game/frontend/MenuAboutLayer.h"
-#include "game/frontend/MenuLayer.h"
+#include "game/frontend/AboutPage.h"
+#include "game/frontend/CampaignMap.h"
+#include "game/frontend/EquipmentShop.h"
+#include "game/frontend/MainMenu.h"
+#include "game/frontend/MissionHub.h"
+#include "game/frontend/WeaponShop.h"
 #include "game/shell/RunSettings.h"
 
 namespace {
@@ -24,20 +24,20 @@ struct Route {
 };
 
 const Route kRoutes[] = {
-    {From::Menu, {437, 151}, "CMapLayer", 0, false},
-    {From::Menu, {570, 84}, "MenuAboutLayer", 1, false},
-    {From::Menu, {60, 40}, "CReditLayer", 1, true},
-    {From::About, {30, 20}, "MenuLayer", 1, false},
-    {From::Map, {10, 480}, "MenuLayer", 1, false},
-    {From::Hub, {410, 242}, "LevelShopLayer", 0, false},
-    {From::Hub, {410, 70}, "LevelFlyLayer", 0, false},
-    {From::Hub, {515, 150}, "PrizeLayer", 0, false},
-    {From::Hub, {645, 150}, "CLayerTiger", 0, false},
-    {From::Hub, {0, 10}, "EveryLayer", 1, true},
-    {From::Hub, {575, 20}, "LevelCgLayer", 1, false},
-    {From::Hub, {5, 430}, "CMapLayer", 0, false},
-    {From::WeaponShop, {10, 480}, "LevelLayer", 0, false},
-    {From::EquipmentShop, {10, 475}, "LevelLayer", 0, false},
+    {From::Menu, {437, 151}, "CampaignMap", 0, false},
+    {From::Menu, {570, 84}, "AboutPage", 1, false},
+    {From::Menu, {60, 40}, "CombatRecord", 1, true},
+    {From::About, {30, 20}, "MainMenu", 1, false},
+    {From::Map, {10, 480}, "MainMenu", 1, false},
+    {From::Hub, {410, 242}, "WeaponShop", 0, false},
+    {From::Hub, {410, 70}, "EquipmentShop", 0, false},
+    {From::Hub, {515, 150}, "PrizeWheel", 0, false},
+    {From::Hub, {645, 150}, "SlotMachine", 0, false},
+    {From::Hub, {0, 10}, "DailyTaskPanel", 1, true},
+    {From::Hub, {575, 20}, "GearCheck", 1, false},
+    {From::Hub, {5, 430}, "CampaignMap", 0, false},
+    {From::WeaponShop, {10, 480}, "MissionHub", 0, false},
+    {From::EquipmentShop, {10, 475}, "MissionHub", 0, false},
 };
 
 class NavigationTest : public FrontEndFixture {
@@ -45,17 +45,17 @@ protected:
     eng::Layer* open(From from) {
         switch (from) {
         case From::Menu:
-            return replaceScreens<MenuLayer>(1);
+            return replaceScreens<MainMenu>(1);
         case From::About:
-            return replaceScreens<MenuAboutLayer>(1);
+            return replaceScreens<AboutPage>(1);
         case From::Map:
-            return replaceScreens<CMapLayer>(0);
+            return replaceScreens<CampaignMap>(0);
         case From::Hub:
-            return replaceScreens<LevelLayer>(0);
+            return replaceScreens<MissionHub>(0);
         case From::WeaponShop:
-            return replaceScreens<LevelShopLayer>(0);
+            return replaceScreens<WeaponShop>(0);
         case From::EquipmentShop:
-            return replaceScreens<LevelFlyLayer>(0);
+            return replaceScreens<EquipmentShop>(0);
         }
         return nullptr;
     }
@@ -79,11 +79,11 @@ TEST_F(NavigationTest, EachButtonLeadsToItsScreen) {
 }
 
 TEST_F(NavigationTest, TappingAnOpenMissionOnTheMapOpensItsHub) {
-    auto* map = launchWith<CMapLayer>();
+    auto* map = launchWith<CampaignMap>();
     eng::RefPtr<eng::Layer> old(map);
     tap({150, 290});
     EXPECT_EQ(old->parent(), nullptr);
-    auto* hub = findOne<LevelLayer>();
+    auto* hub = findOne<MissionHub>();
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->zOrder(), 0);
     EXPECT_EQ(runSettings().level, 0);

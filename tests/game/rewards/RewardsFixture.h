@@ -10,9 +10,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
+#include "game/shell/FrontEndScene.h"
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
-#include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 
@@ -31,7 +31,7 @@ protected:
 
     // Removes every screen layer of the front-end host; the money panel stays.
     static void clearScreens() {
-        OutScene* host = outScene();
+        FrontEndScene* host = frontEndScene();
         std::vector<eng::Node*> screens;
         for (eng::Node* child : host->children())
             if (dynamic_cast<eng::Layer*>(child))
@@ -40,10 +40,10 @@ protected:
             screen->removeFromParent(true);
     }
 
-    static OutScene* outScene() { return g_global()->m_pOutScene; }
+    static FrontEndScene* frontEndScene() { return g_global()->m_pOutScene; }
 
     template <class T> T* show(T* screen, int z) {
-        outScene()->addChild(screen, z);
+        frontEndScene()->addChild(screen, z);
         return screen;
     }
 

@@ -66,7 +66,7 @@ TEST_F(DrawHelpers, NumbersUseTheirFontDepthAndTopLeftCorner) {
         eng::LabelBMFont* (*draw)(eng::Layer*, int, float, eng::Vec2, int);
         const char* font;
         int z;
-    } cases[] = {{drawNum, "arial-unicode-26.fnt", 0}, {drawNumS, "futura-48.fnt", 10}};
+    } cases[] = {{addNumberLabel, "arial-unicode-26.fnt", 0}, {addBigNumberLabel, "futura-48.fnt", 10}};
     int tag = 40;
     for (const auto& c : cases) {
         eng::LabelBMFont* label = c.draw(layer_, -1250, 0.65f, {630, 440}, ++tag);
@@ -80,10 +80,10 @@ TEST_F(DrawHelpers, NumbersUseTheirFontDepthAndTopLeftCorner) {
         EXPECT_EQ(label->anchorPoint().y, 1.0f);
         EXPECT_EQ(label->position().x, 630.0f);
 
-        setNumTag(layer_, 88000, tag);
+        showNumber(layer_, 88000, tag);
         EXPECT_EQ(label->string(), "88000");
     }
-    setNumTag(layer_, 5, 999); // no label with that tag: nothing happens
+    showNumber(layer_, 5, 999); // no label with that tag: nothing happens
 }
 
 // A layer underneath that claims every touch it is offered.

@@ -3,9 +3,9 @@
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/LabelAtlas.h"
+#include "game/shell/FrontEndScene.h"
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
-#include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 
@@ -15,7 +15,7 @@ class LaunchTest : public GameFixture {};
 
 TEST_F(LaunchTest, AFirstLaunchOpensTheFrontEndHostWithTheMenuTrackAndAZeroBalance) {
     launch();
-    auto* scene = dynamic_cast<OutScene*>(runningScene());
+    auto* scene = dynamic_cast<FrontEndScene*>(runningScene());
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(g_global()->m_pOutScene, scene);
     ASSERT_NE(scene->moneyLabel, nullptr);
@@ -25,9 +25,9 @@ TEST_F(LaunchTest, AFirstLaunchOpensTheFrontEndHostWithTheMenuTrackAndAZeroBalan
 
 TEST_F(LaunchTest, TheBalanceShowsWithinThreeTenthsOfASecond) {
     launch();
-    auto* scene = dynamic_cast<OutScene*>(runningScene());
+    auto* scene = dynamic_cast<FrontEndScene*>(runningScene());
     ASSERT_NE(scene, nullptr);
-    g_addMoney(savedProgress(), 1234);
+    addMoney(savedProgress(), 1234);
     step(18); // 0.3 s at 60 frames a second
     EXPECT_EQ(scene->moneyLabel->string(), "1234");
 }
@@ -49,7 +49,7 @@ TEST_F(LaunchTest, WithMusicMutedAFrontEndHostStartsNoTrack) {
     launch();
     eng::AudioEngine::instance().stopBackgroundMusic();
     savedProgress().musicMuted = 1;
-    OutScene::create();
+    FrontEndScene::create();
     EXPECT_FALSE(eng::AudioEngine::instance().currentMusic().has_value());
     savedProgress().musicMuted = 0;
 }

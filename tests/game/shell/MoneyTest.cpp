@@ -14,11 +14,11 @@ using Money = ShellFixture;
 
 TEST_F(Money, OperationsChangeTheBalanceAndSaveAtOnce) {
     GameOpenInit(savedProgress());
-    g_addMoney(savedProgress(), 5000);
+    addMoney(savedProgress(), 5000);
     EXPECT_EQ(savedProgress().money, 5000);
     EXPECT_FALSE(store().hasUnflushedWrites());
     EXPECT_EQ(store().getInt("GameMoney"), 5000);
-    g_subMoney(savedProgress(), 1200);
+    takeMoney(savedProgress(), 1200);
     EXPECT_EQ(savedProgress().money, 3800);
     EXPECT_EQ(store().getInt("GameMoney"), 3800);
 }
@@ -33,19 +33,19 @@ TEST_F(Money, EnoughMoneyMeansAtLeastTheAmount) {
     for (const Case& c : cases) {
         savedProgress().money = c.balance;
         sealMoneyBalance(savedProgress());
-        EXPECT_EQ(g_getAnyMoney(savedProgress(), c.amount), c.enough) << c.balance << " for " << c.amount;
+        EXPECT_EQ(canAfford(savedProgress(), c.amount), c.enough) << c.balance << " for " << c.amount;
     }
 }
 
 TEST_F(Money, BalanceEditedInMemoryIsPutBack) {
     GameOpenInit(savedProgress());
-    g_addMoney(savedProgress(), 1000);
+    addMoney(savedProgress(), 1000);
     savedProgress().money = 999999; // what a memory editor would do
-    EXPECT_FALSE(g_getAnyMoney(savedProgress(), 5000));
+    EXPECT_FALSE(canAfford(savedProgress(), 5000));
     EXPECT_EQ(savedProgress().money, 1000);
 
     savedProgress().money = 999999;
-    g_addMoney(savedProgress(), 1);
+    addMoney(savedProgress(), 1);
     EXPECT_EQ(savedProgress().money, 1001);
 
     savedProgress().money = 999999;
@@ -64,28 +64,28 @@ TEST_F(Money, SealedOrLoadedBalanceIsKept) {
     store().setInt("GameMoney", 4321);
     ASSERT_TRUE(store().flush());
     readData(savedProgress());
-    EXPECT_TRUE(g_getAnyMoney(savedProgress(), 4321));
+    EXPECT_TRUE(canAfford(savedProgress(), 4321));
     EXPECT_EQ(savedProgress().money, 4321);
 }
 
 TEST_F(Money, BalanceStopsAtTheLimitsOfInt) {
     savedProgress().money = INT_MAX - 10;
     sealMoneyBalance(savedProgress());
-    g_addMoney(savedProgress(), 100);
+    addMoney(savedProgress(), 100);
     EXPECT_EQ(savedProgress().money, INT_MAX);
     savedProgress().money = INT_MIN + 10;
     sealMoneyBalance(savedProgress());
-    g_subMoney(savedProgress(), 100);
+    takeMoney(savedProgress(), 100);
     EXPECT_EQ(savedProgress().money, INT_MIN);
-    g_subMoney(savedProgress(), INT_MIN); // negating the most negative amount must not overflow either
+    takeMoney(savedProgress(), INT_MIN); // negating the most negative amount must not overflow either
     EXPECT_EQ(savedProgress().money, 0);
-    g_subMoney(savedProgress(), INT_MIN);
+    takeMoney(savedProgress(), INT_MIN);
     EXPECT_EQ(savedProgress().money, INT_MAX);
 }
 
 TEST_F(Money, ChangeSurvivesAKillRightAfterIt) {
     GameOpenInit(savedProgress());
-    g_addMoney(savedProgress(), 300);
+    addMoney(savedProgress(), 300);
     store().close();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -94,8 +94,8 @@ TEST_F(Money, ChangeSurvivesAKillRightAfterIt) {
             _exit(2);
         resetProgressGlobals();
         GameOpenInit(savedProgress());
-        g_addMoney(savedProgress(), 777);
-        g_subMoney(savedProgress(), 77);
+        addMoney(savedProgress(), 777);
+        takeMoney(savedProgress(), 77);
         raise(SIGKILL);
         _exit(3);
     }

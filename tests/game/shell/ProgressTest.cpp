@@ -319,7 +319,7 @@ TEST_F(Progress, AFailedSaveIsToldOnceKeptInMemoryAndCommittedByTheNextSave) {
     GameOpenInit(savedProgress());
     std::optional<StoreHeldElsewhere> other(std::in_place, storePath());
     ASSERT_TRUE(other->held());
-    g_addMoney(savedProgress(), 700);
+    addMoney(savedProgress(), 700);
     EXPECT_EQ(savedProgress().money, 700);
     EXPECT_TRUE(store().hasUnflushedWrites());
     EXPECT_FALSE(store().lastError().empty());
@@ -343,7 +343,7 @@ TEST_F(Progress, AFailedSaveIsToldOnceKeptInMemoryAndCommittedByTheNextSave) {
     ASSERT_TRUE(other->held());
     {
         const SaveScope scope;
-        g_addMoney(savedProgress(), 1);
+        addMoney(savedProgress(), 1);
         EXPECT_FALSE(takeSaveFailureToTell()) << "nothing was committed yet";
     }
     EXPECT_TRUE(takeSaveFailureToTell());

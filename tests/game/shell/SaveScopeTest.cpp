@@ -7,25 +7,25 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
+#include "game/battle/Battlefield.h"
 #include "game/battle/Enemy.h"
-#include "game/battle/GameLayer.h"
-#include "game/battle/GameSuccessLayer.h"
+#include "game/battle/Hud.h"
 #include "game/battle/MissionLayers.h"
-#include "game/battle/ScreenLayer.h"
-#include "game/frontend/LevelCgLayer.h"
-#include "game/frontend/LevelFlyLayer.h"
-#include "game/frontend/LevelLayer.h"
-#include "game/frontend/LevelShopLayer.h"
-#include "game/rewards/CLayerTiger.h"
-#include "game/rewards/EveryLayer.h"
-#include "game/rewards/LianXuLayer.h"
-#include "game/rewards/PrizeLayer.h"
-#include "game/shell/CToastLayer.h"
+#include "game/battle/SuccessScreen.h"
+#include "game/frontend/EquipmentShop.h"
+#include "game/frontend/GearCheck.h"
+#include "game/frontend/MissionHub.h"
+#include "game/frontend/WeaponShop.h"
+#include "game/rewards/DailyTaskPanel.h"
+#include "game/rewards/LoginStreakPopup.h"
+#include "game/rewards/PrizeWheel.h"
+#include "game/rewards/SlotMachine.h"
+#include "game/shell/Dialog.h"
+#include "game/shell/FrontEndScene.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/Global.h"
-#include "game/shell/InScene.h"
+#include "game/shell/MissionScene.h"
 #include "game/shell/Money.h"
-#include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
@@ -79,16 +79,16 @@ protected:
         fs::remove(storePath());
         relaunch();
     }
-    static OutScene* outScene() { return g_global()->m_pOutScene; }
+    static FrontEndScene* frontEndScene() { return g_global()->m_pOutScene; }
     static std::vector<eng::Layer*> frontEndScreens() {
         std::vector<eng::Layer*> layers;
-        for (eng::Node* child : outScene()->children())
+        for (eng::Node* child : frontEndScene()->children())
             if (auto* layer = dynamic_cast<eng::Layer*>(child))
                 layers.push_back(layer);
         return layers;
     }
     template <class T> T* show(T* screen, int z = 0) {
-        outScene()->addChild(screen, z);
+        frontEndScene()->addChild(screen, z);
         step();
         return screen;
     }
@@ -99,24 +99,24 @@ protected:
     void startMission(int level) {
         runSettings().level = level;
         savedProgress().levelStars[level] = 1;
-        eng::Director::instance().replaceScene(InScene::create());
+        eng::Director::instance().replaceScene(MissionScene::create());
         step();
     }
     // The dialog `id`, opened on `host` and popped in.
     void openDialog(eng::Node* host, int id) {
-        creatToast(host, "?", id);
+        showDialog(host, "?", id);
         step(30);
     }
     // The open dialog on the scene on show (the front-end slot outlives its host in a mission).
-    static CToastLayer* dialog() {
+    static Dialog* dialog() {
         if (eng::Node* host = eng::Director::instance().runningScene())
             for (eng::Node* child : host->children())
-                if (auto* found = dynamic_cast<CToastLayer*>(child))
+                if (auto* found = dynamic_cast<Dialog*>(child))
                     return found;
         return nullptr;
     }
-    LevelLayer* hub() const { return findOne<LevelLayer>(); }
-    void showHub() { show(LevelLayer::create(savedProgress())); }
+    MissionHub* hub() const { return findOne<MissionHub>(); }
+    void showHub() { show(MissionHub::create(savedProgress())); }
 
     State fileState() const {
         eng::KeyValueStore reader;
@@ -212,7 +212,7 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
              savedProgress().gunCondition[0] = 0.5f;
              showHub();
          },
-         [&] { hub()->onGunXF(nullptr); }},
+         [&] { hub()->onRepairGun(nullptr); }},
         {"hub: equipment repair",
          [&] {
              setMoney(50000);
@@ -221,26 +221,26 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
              savedProgress().equipmentCondition[1] = 0.25f;
              showHub();
          },
-         [&] { hub()->onZbXF(nullptr); }},
+         [&] { hub()->onRepairEquip(nullptr); }},
         {"hub: med kit",
          [&] {
              setMoney(5000);
              showHub();
          },
-         [&] { hub()->onHp(nullptr); }},
+         [&] { hub()->onMedKit(nullptr); }},
         {"hub: bullets",
          [&] {
              setMoney(5000);
              showHub();
          },
-         [&] { hub()->onBuyZD(nullptr); }},
+         [&] { hub()->onBuyBullets(nullptr); }},
         {"hub: equipment taken off",
          [&] {
              savedProgress().equipmentOwnership[2] = 2;
              savedProgress().wornEquipment = 2;
              showHub();
          },
-         [&] { hub()->onZbTx(nullptr); }},
+         [&] { hub()->onTakeOffEquip(nullptr); }},
         {"hub: first-visit help dismissed",
          [&] {
              savedProgress().missionsEntered = 1;
@@ -251,102 +251,102 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
          [&] {
              setMoney(200000);
              runSettings().shopOpener = 0;
-             show(LevelShopLayer::create(savedProgress()));
-             openDialog(outScene(), 3);
+             show(WeaponShop::create(savedProgress()));
+             openDialog(frontEndScene(), 3);
          },
-         [&] { dialog()->ExitYes(); }},
+         [&] { dialog()->onConfirm(); }},
         {"weapon shop: weapon carried",
          [&] {
              savedProgress().gunOwnership[3] = 1;
-             show(LevelShopLayer::create(savedProgress()));
+             show(WeaponShop::create(savedProgress()));
          },
-         [&] { findOne<LevelShopLayer>()->onBeat(findOne<LevelShopLayer>()->gunButtons[3]); }},
+         [&] { findOne<WeaponShop>()->onGun(findOne<WeaponShop>()->gunButtons[3]); }},
         {"equipment shop: piece bought",
          [&] {
              setMoney(20000);
              runSettings().shopOpener = 0;
-             show(LevelFlyLayer::create(savedProgress()));
-             openDialog(outScene(), DialogId::kBuyEquipFirst + 2);
+             show(EquipmentShop::create(savedProgress()));
+             openDialog(frontEndScene(), DialogId::kBuyEquipFirst + 2);
          },
-         [&] { dialog()->ExitYes(); }},
+         [&] { dialog()->onConfirm(); }},
         {"equipment shop: piece worn",
          [&] {
              savedProgress().equipmentOwnership[2] = 1;
-             show(LevelFlyLayer::create(savedProgress()));
+             show(EquipmentShop::create(savedProgress()));
          },
-         [&] { findOne<LevelFlyLayer>()->onFlyBeat(findOne<LevelFlyLayer>()->equipButtons[2]); }},
+         [&] { findOne<EquipmentShop>()->onPiece(findOne<EquipmentShop>()->equipButtons[2]); }},
         {"gear check: weapon bought",
          [&] {
              setMoney(500000);
-             show(LevelCgLayer::create(savedProgress()), 1);
-             openDialog(outScene(), 9);
+             show(GearCheck::create(savedProgress()), 1);
+             openDialog(frontEndScene(), 9);
          },
-         [&] { dialog()->ExitYes(); }},
+         [&] { dialog()->onConfirm(); }},
         {"gear check: piece bought",
          [&] {
              setMoney(20000);
-             show(LevelCgLayer::create(savedProgress()), 1);
-             openDialog(outScene(), DialogId::kBuyEquipFirst + 3);
+             show(GearCheck::create(savedProgress()), 1);
+             openDialog(frontEndScene(), DialogId::kBuyEquipFirst + 3);
          },
-         [&] { dialog()->ExitYes(); }},
-        {"login reward", [&] { show(LianXuLayer::create(savedProgress()), 100); },
-         [&] { findOne<LianXuLayer>()->onTwo(nullptr); }},
+         [&] { dialog()->onConfirm(); }},
+        {"login reward", [&] { show(LoginStreakPopup::create(savedProgress()), 100); },
+         [&] { findOne<LoginStreakPopup>()->onCollect(nullptr); }},
         {"daily task claimed",
          [&] {
              savedProgress().dailyTasks[3][0] = 5;
              savedProgress().dailyTasks[3][1] = 1;
-             show(EveryLayer::create(savedProgress()), 1);
+             show(DailyTaskPanel::create(savedProgress()), 1);
          },
-         [&] { findOne<EveryLayer>()->setE(findOne<EveryLayer>()->taskButtons[3]); }},
+         [&] { findOne<DailyTaskPanel>()->onTask(findOne<DailyTaskPanel>()->taskButtons[3]); }},
         {"lottery: free spin",
          [&] {
              savedProgress().lotteryDraws = 1;
-             show(PrizeLayer::create(savedProgress()));
+             show(PrizeWheel::create(savedProgress()));
          },
-         [&] { findOne<PrizeLayer>()->onSetPlay(); }, kWheelFrames},
+         [&] { findOne<PrizeWheel>()->trySpin(); }, kWheelFrames},
         {"lottery: paid spin",
          [&] {
              savedProgress().lotteryDraws = 0;
              setMoney(10000);
-             show(PrizeLayer::create(savedProgress()));
+             show(PrizeWheel::create(savedProgress()));
          },
-         [&] { findOne<PrizeLayer>()->onSetPlay(); }, kWheelFrames},
+         [&] { findOne<PrizeWheel>()->trySpin(); }, kWheelFrames},
         {"slot machine",
          [&] {
              setMoney(20000);
-             show(CLayerTiger::create(savedProgress()));
+             show(SlotMachine::create(savedProgress()));
          },
-         [&] { findOne<CLayerTiger>()->StartChange(2); }, kReelFrames},
+         [&] { findOne<SlotMachine>()->startPlay(2); }, kReelFrames},
         {"mission: revive",
          [&] {
              setMoney(5000);
              startMission(1);
              runningBattlefield()->hud()->offerRevive();
          },
-         [&] { runningBattlefield()->hud()->onSim(); }, 0},
+         [&] { runningBattlefield()->hud()->onBuyRevive(); }, 0},
         {"mission: weapon repair dialog",
          [&] {
              setMoney(50000);
              savedProgress().gunCondition[0] = 0.0f;
              startMission(1);
-             openDialog(dynamic_cast<InScene*>(eng::Director::instance().runningScene()),
+             openDialog(dynamic_cast<MissionScene*>(eng::Director::instance().runningScene()),
                         DialogId::kRepairGun);
          },
-         [&] { dialog()->ExitYes(); }, 0},
+         [&] { dialog()->onConfirm(); }, 0},
         {"mission: bullets",
          [&] {
              setMoney(5000);
              startMission(1);
          },
-         [&] { runningBattlefield()->hud()->onAddZD(); }, 0},
+         [&] { runningBattlefield()->hud()->onBuyBullets(); }, 0},
         {"mission: weapon 9 offer",
          [&] {
              setMoney(400000);
              startMission(1);
-             openDialog(dynamic_cast<InScene*>(eng::Director::instance().runningScene()),
+             openDialog(dynamic_cast<MissionScene*>(eng::Director::instance().runningScene()),
                         DialogId::kMissionGunOffer);
          },
-         [&] { dialog()->ExitYes(); }, 0},
+         [&] { dialog()->onConfirm(); }, 0},
         {"mission: worn-out equipment renewed when hit",
          [&] {
              setMoney(6000);
@@ -356,18 +356,18 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
              startMission(4);
          },
          [&] {
-             ScreenLayer* field = runningBattlefield();
+             Battlefield* field = runningBattlefield();
              for (int i = 0; i < 1000 && field->hitFlash->opacity() == 0; ++i)
-                 for (const auto& enemy : field->getArrayForEnemy())
+                 for (const auto& enemy : field->enemyList())
                      if (!enemy->isHostage() && field->hitFlash->opacity() == 0)
-                         enemy->npcFire();
+                         enemy->tryFire();
          },
          0},
         {"mission: won", [&] { startMission(1); },
          [&] {
-             if (GameSuccessLayer* result =
-                     GameSuccessLayer::create(runningBattlefield()->hud()->mission().clock, savedProgress()))
-                 dynamic_cast<InScene*>(eng::Director::instance().runningScene())->addChild(result, 20);
+             if (SuccessScreen* result =
+                     SuccessScreen::create(runningBattlefield()->hud()->mission().clock, savedProgress()))
+                 dynamic_cast<MissionScene*>(eng::Director::instance().runningScene())->addChild(result, 20);
          },
          0},
     };

@@ -23,17 +23,17 @@ protected:
 };
 
 TEST_F(Sound, EffectNameIsPrefixNumberAndMp3) {
-    gSoundCreat("button_", 0);
-    gSoundCreat("combo_", 11);
-    gSoundCreat("npcfire", 3);
+    playSound("button_", 0);
+    playSound("combo_", 11);
+    playSound("npcfire", 3);
     EXPECT_EQ(audio().takeEffectLog(),
               (std::vector<std::string>{"button_0.mp3", "combo_11.mp3", "npcfire3.mp3"}));
 }
 
 TEST_F(Sound, MutedSoundPlaysNoEffectButMusicStillPlays) {
     savedProgress().soundMuted = 1;
-    gSoundCreat("button_", 0);
-    creatMusic(2);
+    playSound("button_", 0);
+    playMusic(2);
     EXPECT_TRUE(audio().takeEffectLog().empty());
     EXPECT_EQ(audio().currentMusic(), "music_3.mp3");
 }
@@ -41,11 +41,11 @@ TEST_F(Sound, MutedSoundPlaysNoEffectButMusicStillPlays) {
 TEST_F(Sound, MusicByTypeAndUnknownTypesChangeNothing) {
     const std::pair<int, const char*> tracks[] = {{0, "music_0.mp3"}, {1, "music_1.mp3"}, {2, "music_3.mp3"}};
     for (const auto& [type, file] : tracks) {
-        creatMusic(type);
+        playMusic(type);
         EXPECT_EQ(audio().currentMusic(), file) << type;
     }
     for (int type : {3, -1, 99}) {
-        creatMusic(type);
+        playMusic(type);
         EXPECT_EQ(audio().currentMusic(), "music_3.mp3") << type;
     }
 }

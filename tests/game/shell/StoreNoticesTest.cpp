@@ -5,13 +5,13 @@
 
 #include "engine/core/Director.h"
 #include "engine/platform/KeyValueStore.h"
-#include "game/frontend/MenuLayer.h"
-#include "game/shell/CToastLayer.h"
+#include "game/frontend/MainMenu.h"
+#include "game/shell/Dialog.h"
+#include "game/shell/FrontEndScene.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/Global.h"
-#include "game/shell/InScene.h"
+#include "game/shell/MissionScene.h"
 #include "game/shell/Money.h"
-#include "game/shell/OutScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
@@ -30,11 +30,11 @@ constexpr int kMenuOpeningFrames = 36 + 18 + 6;
 
 class StoreNoticesTest : public GameFixture {
 protected:
-    static CToastLayer* openDialog() {
+    static Dialog* openDialog() {
         eng::Node* host = eng::Director::instance().runningScene();
         if (host)
             for (eng::Node* child : host->children())
-                if (auto* dialog = dynamic_cast<CToastLayer*>(child))
+                if (auto* dialog = dynamic_cast<Dialog*>(child))
                     return dialog;
         return nullptr;
     }
@@ -49,8 +49,8 @@ protected:
     }
     void playTheIntroAndTheMenusOpening() {
         step(kIntroFrames);
-        ASSERT_NE(findOne<MenuLayer>(), nullptr);
-        ASSERT_TRUE(stepUntil([this] { return findOne<MenuLayer>()->introTicks < 1; }, 60));
+        ASSERT_NE(findOne<MainMenu>(), nullptr);
+        ASSERT_TRUE(stepUntil([this] { return findOne<MainMenu>()->introTicks < 1; }, 60));
     }
 };
 
@@ -60,19 +60,19 @@ TEST_F(StoreNoticesTest, AFailedSaveIsToldOnceWithTheNoticeOnTheHostOnShow) {
         SCOPED_TRACE(inMission ? "in a mission" : "in the front end");
         if (inMission) {
             runSettings().level = 1;
-            eng::Director::instance().replaceScene(InScene::create());
+            eng::Director::instance().replaceScene(MissionScene::create());
             step();
         }
         std::optional<StoreHeldElsewhere> other(std::in_place, storePath());
         ASSERT_TRUE(other->held());
-        g_addMoney(savedProgress(), 500);
+        addMoney(savedProgress(), 500);
         ASSERT_TRUE(stepUntil([] { return openDialog() != nullptr; }, 30));
-        EXPECT_EQ(openDialog()->toastId(), DialogId::kNotice);
+        EXPECT_EQ(openDialog()->dialogId(), DialogId::kNotice);
         EXPECT_EQ(openDialog()->parent(), eng::Director::instance().runningScene());
-        EXPECT_NE(openDialog()->toastText().find("保存"), std::string::npos) << openDialog()->toastText();
+        EXPECT_NE(openDialog()->dialogText().find("保存"), std::string::npos) << openDialog()->dialogText();
         waitForTheDialogToGo();
 
-        g_addMoney(savedProgress(), 1);
+        addMoney(savedProgress(), 1);
         step(60);
         EXPECT_EQ(openDialog(), nullptr) << "the same trouble is told once";
 
@@ -95,18 +95,18 @@ TEST_F(StoreNoticesTest, AStoreMovedAsideIsToldAtTheMenuOnceItsOpeningHasPlayed)
     const auto aside = eng::KeyValueStore::instance().movedAsidePath();
     ASSERT_TRUE(aside);
     step(kIntroFrames);
-    ASSERT_NE(findOne<MenuLayer>(), nullptr);
-    ASSERT_GT(findOne<MenuLayer>()->introTicks, 1);
+    ASSERT_NE(findOne<MainMenu>(), nullptr);
+    ASSERT_GT(findOne<MainMenu>()->introTicks, 1);
     EXPECT_EQ(openDialog(), nullptr) << "not during the intro";
-    ASSERT_TRUE(stepUntil([this] { return findOne<MenuLayer>()->introTicks < 1 || openDialog(); }, 60));
+    ASSERT_TRUE(stepUntil([this] { return findOne<MainMenu>()->introTicks < 1 || openDialog(); }, 60));
     EXPECT_EQ(openDialog(), nullptr) << "not over the menu's opening";
     ASSERT_TRUE(stepUntil([] { return openDialog() != nullptr; }, kMenuOpeningFrames));
-    CToastLayer* box = openDialog();
-    EXPECT_LE(box->toastId(), 100) << "the box look";
-    EXPECT_NE(box->toastText().find(aside->filename().string()), std::string::npos) << box->toastText();
+    Dialog* box = openDialog();
+    EXPECT_LE(box->dialogId(), 100) << "the box look";
+    EXPECT_NE(box->dialogText().find(aside->filename().string()), std::string::npos) << box->dialogText();
     // Confirming only closes it: nothing is bought, nothing changes hands.
     step(30);
-    box->ExitYes();
+    box->onConfirm();
     step();
     EXPECT_EQ(openDialog(), nullptr);
     EXPECT_EQ(savedProgress().money, 0);
@@ -124,8 +124,8 @@ TEST_F(StoreNoticesTest, AFailedCopyOfTheStoreIsToldAsAFailedSaveOncePerFailingT
     eng::KeyValueStore& store = eng::KeyValueStore::instance();
     store.noteCopyOutcome("QuotaExceededError");
     ASSERT_TRUE(stepUntil([] { return openDialog() != nullptr; }, 30));
-    EXPECT_EQ(openDialog()->toastId(), DialogId::kNotice);
-    EXPECT_EQ(openDialog()->toastText(), "进度未能保存，下次保存时会再试");
+    EXPECT_EQ(openDialog()->dialogId(), DialogId::kNotice);
+    EXPECT_EQ(openDialog()->dialogText(), "进度未能保存，下次保存时会再试");
     waitForTheDialogToGo();
 
     store.noteCopyOutcome("QuotaExceededError");
@@ -155,12 +155,12 @@ TEST_F(StoreNoticesTest, ACopyThePageMayNotWriteIsToldWithABoxAtTheMenu) {
         eng::KeyValueStore::instance().setLastingCopy(c.state);
         playTheIntroAndTheMenusOpening();
         ASSERT_TRUE(stepUntil([] { return openDialog() != nullptr; }, kMenuOpeningFrames));
-        CToastLayer* box = openDialog();
-        EXPECT_LE(box->toastId(), 100) << "the box look";
-        EXPECT_NE(box->toastText().find(c.words), std::string::npos) << box->toastText();
-        EXPECT_NE(box->toastText().find("不会保存"), std::string::npos) << box->toastText();
+        Dialog* box = openDialog();
+        EXPECT_LE(box->dialogId(), 100) << "the box look";
+        EXPECT_NE(box->dialogText().find(c.words), std::string::npos) << box->dialogText();
+        EXPECT_NE(box->dialogText().find("不会保存"), std::string::npos) << box->dialogText();
         step(30);
-        box->ExitYes();
+        box->onConfirm();
         step(120);
         EXPECT_EQ(openDialog(), nullptr) << "told once";
     }

@@ -1,0 +1,209 @@
+#include "game/battle/SuccessScreen.h"
+
+#include "engine/render/TextureCache.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "game/battle/BattleLinks.h"
+#include "game/shell/DrawHelpers.h"
+#include "game/shell/Feats.h"
+#include "game/shell/GameMessages.h"
+#include "game/shell/GameTables.h"
+#include "game/shell/Global.h"
+#include "game/shell/Money.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
+#include "game/shell/RunState.h"
+#include "game/shell/Sound.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+constexpr int kMaxStars = 3;
+constexpr int kLastCampaignLevel = 15;
+constexpr float kNumberScale = 0.6f;
+constexpr float kStarScale = 0.8f;
+constexpr int kClockTag = 90;
+
+// The emblem's three stars in its own points, the middle one larger and higher; they light from
+// the left, as many as the mission has now.
+struct EmblemStar {
+    eng::Vec2 at;
+    float size;
+};
+constexpr EmblemStar kEmblemStars[kMaxStars] = {{{104, 244}, 40}, {{150, 256}, 52}, {{196, 244}, 40}};
+constexpr float kStarFrameSize = 44;
+constexpr eng::Vec2 kRibbonAt{150, 41};
+constexpr float kRibbonTextSize = 28;
+
+// What the panel's numbers are, each named on its left, before its sign where it has one.
+constexpr float kNoteSize = 16;
+constexpr eng::Color3B kNoteColour{207, 232, 245};
+constexpr float kLeftNotesEnd = 132;  // before the clock at 150
+constexpr float kRightNotesEnd = 398; // before the reward signs at 415
+constexpr float kScoreNotesEnd = 172; // before the endless scores at 180
+
+// The picture of the numbers' font (addBigNumberLabel), which the mission itself does not draw.
+constexpr const char* kNumberFontPage = "futura-48.png";
+} // namespace
+
+SuccessScreen::SuccessScreen(int clock, SavedProgress& progress) : progress_(progress), clock_(clock) {}
+
+SuccessScreen::~SuccessScreen() {}
+
+SuccessScreen* SuccessScreen::create(int clock, SavedProgress& progress) {
+    return eng::adoptCreated(new SuccessScreen(clock, progress), [](SuccessScreen* l) { return l->init(); });
+}
+
+void SuccessScreen::loadAhead() {
+    eng::TextureCache::instance().preloadImage(kNumberFontPage);
+}
+
+bool SuccessScreen::init() {
+    if (!Layer::init())
+        return false;
+    openScreen();
+    const int level = runSettings().level;
+    const int starsBefore = std::clamp(progress_.levelStars[level], 0, kLevelNpcRows - 1);
+    const bool endless = level == kEndlessLevel;
+
+    // The pay, the stars, the unlock and the task count are saved in one commit.
+    const SaveScope scope;
+    if (endless) {
+        money = static_cast<int>(static_cast<float>(runSettings().endlessKills) * 50 * 1.5f);
+        addMoney(progress_, money);
+        ammunition = 2 * runSettings().endlessKills;
+    } else {
+        const int total = g_LevelNpcTable[level][starsBefore][0];
+        if (starsBefore <= 2) {
+            money = static_cast<int>(static_cast<float>(total) * 100 * 1.5f);
+            addMoney(progress_, money);
+        }
+        ammunition = 2 * total;
+    }
+    progress_.bullets[progress_.carriedGun] += ammunition;
+
+    eng::Sprite* panel = eng::Sprite::createWithSpriteFrameName("success_bg.png");
+    panel->setAnchorPoint({0, 0});
+    panel->setPosition({0, 0});
+    addChild(panel);
+    titleSprite = landTitle("s_dk.png", {661, 296}, "success_");
+    addChild(titleSprite);
+    // An endless run is never won: it ends, and the screen says so, with the score it made.
+    const bool newBest = endless && progress_.endlessBestScore < runSettings().endlessScore;
+    const char* captionFrame = !endless ? "o_success.png" : newBest ? "o_success_1.png" : "o_run_over.png";
+    eng::Sprite* caption = eng::Sprite::createWithSpriteFrameName(captionFrame);
+    caption->setPosition({150, 150});
+    titleSprite->addChild(caption);
+    writeOnRibbon(endless ? "得分 " + std::to_string(runSettings().endlessScore) : std::string("胜利"));
+
+    if (endless)
+        payEndless(level);
+    else
+        payCampaign(level, starsBefore);
+
+    if (level <= kLastCampaignLevel && progress_.levelStars[level] > 0)
+        progress_.levelLocked[level + 1] = 0;
+
+    addBigNumberLabel(this, ammunition, kNumberScale, {440, 238}, eng::kNoTag);
+    addBigNumberLabel(this, money, kNumberScale, {440, 295}, eng::kNoTag);
+    addBigNumberLabel(this, 0, kNumberScale, {180, 240}, kClockTag);
+    showClock(this, clock_, kClockTag);
+    noteNumber(endless ? "用时" : "剩余时间", {kLeftNotesEnd, 228});
+    noteNumber("弹药", {kRightNotesEnd, 228});
+    noteNumber("钞票", {kRightNotesEnd, 285});
+
+    countDailyTask(progress_, DailyTask::Wins);
+    saveData(progress_);
+    scheduleUpdate();
+    return true;
+}
+
+void SuccessScreen::payEndless(int) {
+    buttonMenu = eng::Menu::create(
+        {bottomButton("bank_level.png", "bank_level_1.png", [this] { onBack(); }, {400, 50})});
+    buttonMenu->setPosition({0, 0});
+    addChild(buttonMenu);
+    addBigNumberLabel(this, runSettings().endlessScore, kNumberScale, {180, 295}, eng::kNoTag);
+    addBigNumberLabel(this, progress_.endlessBestScore, kNumberScale, {180, 360}, eng::kNoTag);
+    addBigNumberLabel(this, runSettings().endlessKills, kNumberScale, {440, 360}, eng::kNoTag);
+    noteNumber(g_sMessage[41], {kScoreNotesEnd, 285});
+    noteNumber(g_sMessage[40], {kScoreNotesEnd, 350});
+    noteNumber("击毙", {kRightNotesEnd, 350});
+    if (progress_.endlessBestScore < runSettings().endlessScore)
+        progress_.endlessBestScore = runSettings().endlessScore;
+}
+
+void SuccessScreen::payCampaign(int level, int starsBefore) {
+    std::vector<eng::MenuItem*> buttons{
+        bottomButton("bank_level.png", "bank_level_1.png", [this] { onBack(); }, {240, 50})};
+    // The last mission at full stars leads nowhere further.
+    if (!(level >= kLastCampaignLevel && starsBefore == kMaxStars))
+        buttons.push_back(bottomButton("b_next.png", "b_next_1.png", [this] { onNext(); }, {560, 50}));
+    buttonMenu = eng::Menu::createWithItems(buttons);
+    buttonMenu->setPosition({0, 0});
+    addChild(buttonMenu);
+
+    if (starsBefore <= 2)
+        progress_.levelStars[level] = starsBefore + 1;
+    drawStars(progress_.levelStars[level]);
+    lightEmblemStars(progress_.levelStars[level]);
+    addBigNumberLabel(this, g_LevelNpcTable[level][starsBefore][0], kNumberScale, {440, 360}, eng::kNoTag);
+    noteNumber("敌人", {kRightNotesEnd, 350});
+}
+
+void SuccessScreen::lightEmblemStars(int stars) {
+    for (int i = 0; i < kMaxStars; ++i) {
+        eng::Sprite* star =
+            eng::Sprite::createWithSpriteFrameName(i < stars ? "over_xing.png" : "over_xing_0.png");
+        star->setPosition(kEmblemStars[i].at);
+        star->setScale(kEmblemStars[i].size / kStarFrameSize);
+        titleSprite->addChild(star);
+    }
+}
+
+void SuccessScreen::writeOnRibbon(const std::string& text) {
+    if (eng::LabelTTF* words = eng::LabelTTF::create(text, "Arial", kRibbonTextSize)) {
+        words->setPosition(kRibbonAt);
+        titleSprite->addChild(words, 1);
+    }
+}
+
+void SuccessScreen::noteNumber(const std::string& text, eng::Vec2 end) {
+    if (eng::LabelTTF* note = eng::LabelTTF::create(text, "Arial", kNoteSize)) {
+        note->setAnchorPoint({1, 0.5f});
+        note->setPosition(end);
+        note->setColor(kNoteColour);
+        addChild(note, 1);
+    }
+}
+
+void SuccessScreen::drawStars(int stars) {
+    auto row = [this](int count, float y) {
+        for (int i = 0; i < count; ++i) {
+            eng::Sprite* star = eng::Sprite::createWithSpriteFrameName("over_xing.png");
+            star->setAnchorPoint({0, 0});
+            star->setScale(kStarScale);
+            star->setPosition({170.0f + 40.0f * static_cast<float>(i), y});
+            addChild(star);
+        }
+    };
+    row(stars, 255);
+    row(stars - 1, 320);
+}
+
+void SuccessScreen::onBack() {
+    playSound("button_", 0);
+    leaveMissionTo(FrontEndScreen::Map);
+    removeFromParent(true);
+}
+
+void SuccessScreen::onNext() {
+    playSound("button_", 0);
+    const int level = runSettings().level;
+    if (progress_.levelStars[level] > 2)
+        runSettings().level = level + 1;
+    leaveMissionTo(FrontEndScreen::Hub);
+    removeFromParent(true);
+}

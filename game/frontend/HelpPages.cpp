@@ -1,0 +1,56 @@
+#include "game/frontend/HelpPages.h"
+
+#include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/shell/FrontEndUi.h"
+#include "game/shell/MissionScene.h"
+#include "game/shell/RunSettings.h"
+#include "game/shell/RunState.h"
+#include "game/shell/TouchBlocker.h"
+
+HelpPages::HelpPages() {}
+
+HelpPages::~HelpPages() {}
+
+HelpPages* HelpPages::create() {
+    return eng::adoptCreated(new HelpPages, [](HelpPages* l) { return l->init(); });
+}
+
+bool HelpPages::init() {
+    if (!Layer::init())
+        return false;
+    addTouchBlocker(this);
+    pageSprite = placed(pictureFile(indexedName("menu_help_%d.jpg", 0)), {0, 0}, {0, 0});
+    addChild(pageSprite);
+    auto* next =
+        placed(fileButton("help_back.png", "help_back2.png", [this](eng::MenuItem* s) { gameTime(s); }),
+               {700, 0}, {0, 0});
+    addChild(eng::Menu::create({next}));
+    return true;
+}
+
+void HelpPages::gameTime(eng::MenuItem*) {
+    if (pageIndex <= kPageCount - 2)
+        pageSprite->setTexture(
+            eng::TextureCache::instance().addImage(indexedName("menu_help_%d.jpg", pageIndex + 1)));
+    ++pageIndex;
+    if (pageIndex <= kPageCount - 1)
+        return;
+    if (!runSettings().helpBeforeFirstMission) {
+        onBack(nullptr);
+        return;
+    }
+    // Opened on the way into the first mission: the mission starts now.
+    runSettings().helpBeforeFirstMission = 0;
+    eng::Director::instance().replaceScene(MissionScene::create());
+    removeFromParent(true);
+}
+
+void HelpPages::onBack(eng::MenuItem*) {
+    playButtonSound();
+    removeFromParent(true);
+}

@@ -1,0 +1,152 @@
+// The mission hub's buttons: money actions on the player's stock, and the ways out of the hub.
+#include "game/frontend/MissionHub.h"
+
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "game/frontend/CampaignMap.h"
+#include "game/frontend/EquipmentShop.h"
+#include "game/frontend/GearCheck.h"
+#include "game/frontend/WeaponShop.h"
+#include "game/shell/DrawHelpers.h"
+#include "game/shell/EffectSprite.h"
+#include "game/shell/FrontEndScene.h"
+#include "game/shell/FrontEndUi.h"
+#include "game/shell/GameTables.h"
+#include "game/shell/Money.h"
+#include "game/shell/Navigation.h"
+#include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
+#include "game/shell/RunState.h"
+#include "game/shell/Sound.h"
+#include "game/shell/StarterRifle.h"
+
+namespace {
+constexpr int kPackRounds = 20;
+
+void playRepairSound() {
+    playSound("weixiu_", 0);
+}
+
+void showNotEnoughMoney() {
+    if (FrontEndScene* host = frontEndScene())
+        showNoMoneyEffect(host, host->frameCache);
+}
+} // namespace
+
+void MissionHub::onRepairGun(eng::MenuItem*) {
+    playRepairSound();
+    const int gun = progress_.carriedGun;
+    if (progress_.gunCondition[gun] >= 1.0f)
+        return;
+    const int cost = gunRepairCost(progress_, gun);
+    if (!canAfford(progress_, cost)) {
+        showNotEnoughMoney();
+        return;
+    }
+    const SaveScope scope; // the cost and the repair are saved together
+    takeMoney(progress_, cost);
+    progress_.gunCondition[gun] = 1.0f;
+    showBar(gunBar, 1.0f);
+    showNumber(this, 0, kGunCostTag);
+    saveData(progress_);
+}
+
+void MissionHub::onRepairEquip(eng::MenuItem*) {
+    playRepairSound();
+    const int equip = progress_.wornEquipment;
+    if (equip < 0)
+        return;
+    const int cost = equipRepairCost(progress_, equip);
+    if (!canAfford(progress_, cost)) {
+        showNotEnoughMoney();
+        return;
+    }
+    const SaveScope scope;
+    takeMoney(progress_, cost);
+    progress_.equipmentCondition[equip] = 1.0f;
+    showBar(equipBar, 1.0f);
+    showNumber(this, 0, kEquipCostTag);
+    saveData(progress_);
+}
+
+void MissionHub::onBuyBullets(eng::MenuItem*) {
+    playRepairSound();
+    const int gun = progress_.carriedGun;
+    const int price = g_GunTable[gun][GUN_AMMO_PRICE];
+    if (starterPackIsFree(progress_, price)) {
+        progress_.bullets[gun] += kPackRounds;
+        saveData(progress_);
+        return;
+    }
+    if (!canAfford(progress_, price)) {
+        showNotEnoughMoney();
+        return;
+    }
+    progress_.bullets[gun] += kPackRounds;
+    takeMoney(progress_, price);
+}
+
+void MissionHub::onMedKit(eng::MenuItem*) {
+    playButtonSound();
+    if (!canAfford(progress_, kMedKitPrice)) {
+        showNotEnoughMoney();
+        return;
+    }
+    progress_.medkits += 1;
+    takeMoney(progress_, kMedKitPrice);
+}
+
+void MissionHub::onTakeOffEquip(eng::MenuItem*) {
+    if (progress_.wornEquipment < 0)
+        return;
+    progress_.equipmentOwnership[progress_.wornEquipment] = 1;
+    progress_.wornEquipment = -1;
+    saveData(progress_);
+    // The hub is built again, now without equipment.
+    MissionHub* rebuilt = MissionHub::create(progress_);
+    removeFromParent(true);
+    showScreen(rebuilt, 0);
+}
+
+void MissionHub::openWeaponShop(eng::MenuItem*) {
+    playButtonSound();
+    runSettings().shopScroll = 0;
+    replaceScreen(this, WeaponShop::create(progress_), 0);
+}
+
+void MissionHub::openEquipmentShop(eng::MenuItem*) {
+    playButtonSound();
+    replaceScreen(this, EquipmentShop::create(progress_), 0);
+}
+
+void MissionHub::onStart(eng::MenuItem*) {
+    playButtonSound();
+    replaceScreen(this, GearCheck::create(progress_), 1);
+}
+
+void MissionHub::openLottery(eng::MenuItem*) {
+    playButtonSound();
+    replaceScreen(this, makeScreen(Screen::Lottery), 0);
+}
+
+void MissionHub::openSlotMachine(eng::MenuItem*) {
+    playButtonSound();
+    replaceScreen(this, makeScreen(Screen::SlotMachine), 0);
+}
+
+void MissionHub::onBack(eng::MenuItem*) {
+    playButtonSound();
+    replaceScreen(this, CampaignMap::create(progress_), 0);
+}
+
+void MissionHub::openDailyTasks(eng::MenuItem*) {
+    playButtonSound();
+    showScreen(makeScreen(Screen::DailyTasks), 1);
+}
+
+void MissionHub::onFirstHelp(eng::MenuItem*) {
+    playButtonSound();
+    progress_.missionsEntered += 1;
+    helpMenu->setVisible(false);
+    saveData(progress_);
+}

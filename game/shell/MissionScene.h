@@ -1,0 +1,32 @@
+// The mission host: the battlefield, the scope view over it and the HUD on top, plus whatever
+// pop-ups the mission opens (aiming-mode chooser, help pages, result screens, dialogs).
+#pragma once
+
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Scene.h"
+
+#include <vector>
+
+class MissionScene : public eng::Scene {
+public:
+    static MissionScene* create();
+    ~MissionScene() override;
+    bool init() override;
+
+    eng::SpriteFrameCache* frameCache = nullptr;
+    // The state of the mission in progress, made by the mission's folder when the mission starts
+    // and kept while this host lives (its layers hold it too).
+    eng::RefPtr<eng::Ref> mission;
+
+    // Z-orders of the mission's layers and pop-ups inside the host.
+    static constexpr int kBattlefieldZ = 0;
+    static constexpr int kScopeZ = 0;
+    static constexpr int kHudZ = 15;
+
+protected:
+    MissionScene();
+
+private:
+    std::vector<eng::AtlasUse> atlasUses_;
+};
