@@ -224,7 +224,6 @@ bool KeyValueStore::moveAsideAndStartFresh(const std::string& reason) {
         for (const char* suffix : {"-wal", "-shm"})
             fs::remove(withSuffix(path_, suffix), ec);
     }
-    pending_.clear();
     flushDue_ = false;
     ++openSerial_;
     if (path_.empty()) {
@@ -259,7 +258,6 @@ bool KeyValueStore::replaceWithFreshStore(const std::string& reason) {
 
 void KeyValueStore::close() {
     closeDatabase();
-    pending_.clear();
     scopeDepth_ = 0;
     flushDue_ = false;
     ++openSerial_;
@@ -283,8 +281,8 @@ void KeyValueStore::closeDatabase() {
     commit_ = nullptr;
     sqlite3_close_v2(db_);
     db_ = nullptr;
-    committed_.clear();
-    nonNumbers_.clear();
+    // Writes not committed go with the file they were meant for, as a kill would drop them.
+    forgetAll();
 }
 
 KeyValueStore::OpenResult KeyValueStore::judge(int code) {
@@ -407,12 +405,41 @@ bool KeyValueStore::moveAside(const fs::path& path) {
     return true;
 }
 
+const KeyValueStore::Slot* KeyValueStore::find(const std::string& key) const {
+    const auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &slots_[it->second];
+}
+
+uint32_t KeyValueStore::intern(const std::string& key) {
+    const auto [it, added] = index_.try_emplace(key, static_cast<uint32_t>(slots_.size()));
+    if (added)
+        slots_.push_back(Slot{.key = &it->first});
+    return it->second;
+}
+
+void KeyValueStore::loadRow(const std::string& key, std::optional<Value> value) {
+    Slot& slot = slots_[intern(key)];
+    if (value) {
+        slot.held = true;
+        slot.inFile = *value;
+    } else {
+        slot.nonNumber = true;
+    }
+}
+
+void KeyValueStore::forgetAll() {
+    buffered_.clear();
+    slots_.clear();
+    index_.clear();
+}
+
 std::optional<KeyValueStore::Value> KeyValueStore::lookup(const std::string& key) const {
-    if (auto it = pending_.find(key); it != pending_.end())
-        return isNaN(it->second) ? std::nullopt : std::optional<Value>(it->second);
-    if (auto it = committed_.find(key); it != committed_.end())
-        return it->second;
-    return std::nullopt;
+    const Slot* slot = find(key);
+    if (!slot)
+        return std::nullopt;
+    if (slot->dirty)
+        return isNaN(slot->written) ? std::nullopt : std::optional<Value>(slot->written);
+    return slot->held ? std::optional<Value>(slot->inFile) : std::nullopt;
 }
 
 bool KeyValueStore::contains(const std::string& key) const {
@@ -420,7 +447,8 @@ bool KeyValueStore::contains(const std::string& key) const {
 }
 
 bool KeyValueStore::holdsNonNumber(const std::string& key) const {
-    return !pending_.contains(key) && nonNumbers_.contains(key);
+    const Slot* slot = find(key);
+    return slot && !slot->dirty && slot->nonNumber;
 }
 
 bool KeyValueStore::getBool(const std::string& key, bool defaultValue) const {
@@ -448,7 +476,13 @@ float KeyValueStore::getFloat(const std::string& key, float defaultValue) const 
 }
 
 void KeyValueStore::set(const std::string& key, Value value) {
-    pending_[key] = value;
+    const uint32_t place = intern(key);
+    Slot& slot = slots_[place];
+    slot.written = value;
+    if (!slot.dirty) {
+        slot.dirty = true;
+        buffered_.push_back(place);
+    }
 }
 
 void KeyValueStore::setBool(const std::string& key, bool value) {
@@ -487,17 +521,15 @@ bool KeyValueStore::commit() {
         std::fprintf(stderr, "progress store: the save failed: %s\n", lastError_.c_str());
         return false;
     }
-    // Both maps are in key order: one pass over each finds the values the file already holds.
-    auto known = committed_.begin();
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        while (known != committed_.end() && known->first < it->first)
-            ++known;
-        const bool inFile = known != committed_.end() && known->first == it->first;
-        const bool same = (nonNumbers_.empty() || !nonNumbers_.contains(it->first)) &&
-                          (isNaN(it->second) ? !inFile : inFile && known->second == it->second);
-        it = same ? pending_.erase(it) : std::next(it);
-    }
-    if (pending_.empty()) {
+    // A value the file already holds is not written again; a row that is not a number is.
+    std::erase_if(buffered_, [this](uint32_t place) {
+        Slot& slot = slots_[place];
+        const bool same =
+            !slot.nonNumber && (isNaN(slot.written) ? !slot.held : slot.held && slot.inFile == slot.written);
+        slot.dirty = !same;
+        return same;
+    });
+    if (buffered_.empty()) {
         lastError_.clear();
         return true;
     }
@@ -523,14 +555,16 @@ bool KeyValueStore::commit() {
 
     if (int code = runPrepared(begin_); code != SQLITE_OK)
         return abandon(code);
-    for (const auto& [key, value] : pending_) {
-        sqlite3_stmt* statement = isNaN(value) ? remove_ : upsert_;
+    for (const uint32_t place : buffered_) {
+        const Slot& slot = slots_[place];
+        const bool removes = isNaN(slot.written);
+        sqlite3_stmt* statement = removes ? remove_ : upsert_;
         // The key outlives the step: SQLite need not copy it.
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (const int64_t* integer = std::get_if<int64_t>(&value))
+        sqlite3_bind_text(statement, 1, slot.key->data(), static_cast<int>(slot.key->size()), SQLITE_STATIC);
+        if (const int64_t* integer = std::get_if<int64_t>(&slot.written))
             sqlite3_bind_int64(upsert_, 2, *integer);
-        else if (!isNaN(value))
-            sqlite3_bind_double(upsert_, 2, std::get<double>(value));
+        else if (!removes)
+            sqlite3_bind_double(upsert_, 2, std::get<double>(slot.written));
         const int code = sqlite3_step(statement);
         sqlite3_reset(statement);
         if (code != SQLITE_DONE)
@@ -541,29 +575,15 @@ bool KeyValueStore::commit() {
     if (int code = runPrepared(commit_); code != SQLITE_OK)
         return abandon(code);
 
-    // The buffered entries become the committed ones in one pass in key order; a key new to the
-    // file takes its buffered node along, one the file had only takes the value.
-    auto place = committed_.begin();
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        if (!nonNumbers_.empty())
-            nonNumbers_.erase(it->first);
-        while (place != committed_.end() && place->first < it->first)
-            ++place;
-        const bool inFile = place != committed_.end() && place->first == it->first;
-        if (isNaN(it->second)) {
-            if (inFile)
-                place = committed_.erase(place);
-            ++it;
-        } else if (inFile) {
-            place->second = it->second;
-            ++it;
-        } else {
-            auto next = std::next(it);
-            place = std::next(committed_.insert(place, pending_.extract(it)));
-            it = next;
-        }
+    for (const uint32_t place : buffered_) {
+        Slot& slot = slots_[place];
+        slot.held = !isNaN(slot.written);
+        if (slot.held)
+            slot.inFile = slot.written;
+        slot.nonNumber = false;
+        slot.dirty = false;
     }
-    pending_.clear();
+    buffered_.clear();
     lastError_.clear();
     committedSinceOpen_ = true;
     if (logSyncer_) {
@@ -580,12 +600,12 @@ bool KeyValueStore::commit() {
 }
 
 std::map<std::string, KeyValueStore::Value> KeyValueStore::entries() const {
-    std::map<std::string, Value> all = committed_;
-    for (const auto& [key, value] : pending_) {
-        if (isNaN(value))
-            all.erase(key);
-        else
-            all[key] = value;
+    std::map<std::string, Value> all;
+    for (const Slot& slot : slots_) {
+        if (slot.dirty && !isNaN(slot.written))
+            all.emplace(*slot.key, slot.written);
+        else if (!slot.dirty && slot.held)
+            all.emplace(*slot.key, slot.inFile);
     }
     return all;
 }

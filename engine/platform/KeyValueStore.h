@@ -13,9 +13,9 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -98,7 +98,7 @@ public:
     // then says why. Values equal to the committed ones are not written again. Inside a save
     // scope the commit waits for the end of the outermost scope, and flush() returns true.
     bool flush();
-    bool hasUnflushedWrites() const { return !pending_.empty(); }
+    bool hasUnflushedWrites() const { return !buffered_.empty(); }
     // Why the last commit failed; empty once one succeeds.
     const std::string& lastError() const { return lastError_; }
 
@@ -140,6 +140,22 @@ public:
 private:
     enum class OpenResult { Ready, NotAStore, Failed };
 
+    // Every key the store has met since it was opened, with what the file holds for it and what
+    // was written to it since the last commit. A save writes the same keys again and again: each
+    // is named once here, so that a write is one look-up and a commit a walk over the keys written.
+    struct Slot {
+        const std::string* key = nullptr; // the index's own copy, which never moves
+        Value inFile{};                   // valid when held
+        Value written{};                  // valid when dirty; NaN removes the key
+        bool held = false;                // the file has a number for the key
+        bool nonNumber = false;           // the file has a row for the key that is not a number
+        bool dirty = false;               // written since the last commit
+    };
+
+    const Slot* find(const std::string& key) const;
+    uint32_t intern(const std::string& key);
+    void loadRow(const std::string& key, std::optional<Value> value);
+    void forgetAll();
     std::optional<Value> lookup(const std::string& key) const;
     void set(const std::string& key, Value value);
     OpenResult openDatabase(const std::filesystem::path& path);
@@ -163,9 +179,9 @@ private:
     std::optional<std::filesystem::path> movedAside_;
     std::string openProblem_;
     std::string lastError_;
-    std::map<std::string, Value> committed_;
-    std::set<std::string> nonNumbers_;
-    std::map<std::string, Value> pending_;
+    std::unordered_map<std::string, uint32_t> index_; // key to its place in slots_
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> buffered_; // the dirty slots, in the order they were first written
     int scopeDepth_ = 0;
     bool flushDue_ = false;
     uint64_t openSerial_ = 0;

@@ -203,14 +203,14 @@ KeyValueStore::OpenResult KeyValueStore::checkAndLoad() {
                 continue;
             switch (sqlite3_column_type(rows.get(), 1)) {
             case SQLITE_INTEGER:
-                committed_[rows.text(0)] = static_cast<int64_t>(sqlite3_column_int64(rows.get(), 1));
+                loadRow(rows.text(0), static_cast<int64_t>(sqlite3_column_int64(rows.get(), 1)));
                 break;
             case SQLITE_FLOAT:
-                committed_[rows.text(0)] = sqlite3_column_double(rows.get(), 1);
+                loadRow(rows.text(0), sqlite3_column_double(rows.get(), 1));
                 break;
             default:
                 // Not written by this store; it reads as missing, and its owner may ask.
-                nonNumbers_.insert(rows.text(0));
+                loadRow(rows.text(0), std::nullopt);
                 break;
             }
         }

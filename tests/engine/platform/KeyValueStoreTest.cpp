@@ -275,6 +275,9 @@ TEST_F(KeyValueStoreTest, ValuesAreReadByMeaningNotByStorageClass) {
     EXPECT_FALSE(store.holdsNonNumber("text"));
     store.setFloat("null", NAN);
     ASSERT_TRUE(store.flush());
+    for (const char* key : {"text", "null"})
+        EXPECT_FALSE(store.holdsNonNumber(key)) << key << ": the commit replaced its row";
+    EXPECT_TRUE(store.holdsNonNumber("blob"));
     store.close();
     ASSERT_TRUE(store.open(path_));
     EXPECT_EQ(store.getInt("text", -9), 4);
