@@ -10,6 +10,8 @@
 #include "engine/scene/Layer.h"
 #include "game/battle/Mission.h"
 
+#include <vector>
+
 namespace eng {
 class LabelAtlas;
 class Menu;
@@ -136,6 +138,16 @@ private:
     void removeArrow();
     void toast(int message);
     void moveBattlefieldBy(eng::Vec2 delta, float seconds);
+    // The first mission's help, step by step (HudFlow.cpp), and what its steps do.
+    struct HelpAction;
+    static const std::vector<HelpAction>& slideHelp();
+    static const std::vector<HelpAction>& tiltHelp();
+    void showFirstHelpArrow();
+    void openScopeAt(eng::Vec2 at);
+    void openScopeWithoutArrow(eng::Vec2 at);
+    void pointAtTarget(eng::Vec2 at);
+    void pointAt(eng::Vec2 at, int message);
+    void fireDemonstrationShot();
     // Freezes the mission, puts up a result screen and removes the HUD.
     void finishWithResult(bool success);
     MissionScene* host_;

@@ -53,12 +53,13 @@ constexpr int kPanelZ = 100;
 constexpr int kRevivePanelZ = 101; // over the endless score panel
 constexpr int kPanelButtonsZ = 10;
 
-struct HelpAction {
+} // namespace
+
+// One step of the first mission's help: what the HUD does when the clock reaches it.
+struct Hud::HelpAction {
     int step;
     std::function<void(Hud&)> run;
 };
-
-} // namespace
 
 // --- The one-second clock -----------------------------------------------------------------------
 
@@ -101,37 +102,60 @@ void Hud::runHelpStep(int step) {
     // Every other mission starts its count past the last step.
     if (step < 1 || step > kLastTiltHelpStep)
         return;
-    auto openScopeAt = [this](eng::Vec2 at) {
-        if (Battlefield* battlefield = battlefield_)
-            battlefield->raiseScope(at);
-    };
-    auto scope = [this] { return scope_; };
-    auto firstArrow = [](Hud& hud) {
-        hud.toast(34);
-        hud.removeArrow();
-        if (MissionScene* host = hud.host_) {
-            hud.helpArrow = EffectSprite::create(host->frameCache, SpriteEffectId::kHelpArrow, {220, 216}, 1);
-            if (hud.helpArrow)
-                host->addChild(hud.helpArrow.get(), kArrowZ);
-        }
-    };
-    auto demonstrationShot = [scope] {
-        if (Scope* s = scope()) {
-            s->releaseBreath();
-            s->pressFire();
-        }
-    };
-    const std::vector<HelpAction> slide = {
-        {1, firstArrow},
+    for (const HelpAction& a : progress_.aimMode == 0 ? tiltHelp() : slideHelp())
+        if (a.step == step)
+            a.run(*this);
+}
+
+void Hud::openScopeAt(eng::Vec2 at) {
+    if (Battlefield* battlefield = battlefield_)
+        battlefield->raiseScope(at);
+}
+
+void Hud::showFirstHelpArrow() {
+    toast(34);
+    removeArrow();
+    if (MissionScene* host = host_) {
+        helpArrow = EffectSprite::create(host->frameCache, SpriteEffectId::kHelpArrow, {220, 216}, 1);
+        if (helpArrow)
+            host->addChild(helpArrow.get(), kArrowZ);
+    }
+}
+
+void Hud::fireDemonstrationShot() {
+    hideArrow();
+    if (Scope* s = scope_) {
+        s->releaseBreath();
+        s->pressFire();
+    }
+}
+
+void Hud::openScopeWithoutArrow(eng::Vec2 at) {
+    hideArrow();
+    openScopeAt(at);
+}
+
+void Hud::pointAtTarget(eng::Vec2 at) {
+    removeArrow();
+    openScopeAt(at);
+}
+
+void Hud::pointAt(eng::Vec2 at, int message) {
+    showArrow(at);
+    toast(message);
+}
+
+// Sliding: the arrow walks the touch area, then the fire button and the target.
+const std::vector<Hud::HelpAction>& Hud::slideHelp() {
+    static const std::vector<HelpAction> steps = {
+        {1, [](Hud& h) { h.showFirstHelpArrow(); }},
         {4,
-         [openScopeAt](Hud& h) {
-             h.hideArrow();
-             openScopeAt({220, 216});
+         [](Hud& h) {
+             h.openScopeWithoutArrow({220, 216});
          }},
         {6,
          [](Hud& h) {
-             h.toast(46);
-             h.showArrow({250, 150});
+             h.pointAt({250, 150}, 46);
          }},
         {9,
          [](Hud& h) {
@@ -141,32 +165,29 @@ void Hud::runHelpStep(int step) {
          }},
         {13,
          [](Hud& h) {
-             h.showArrow({755, 45});
-             h.toast(37);
+             h.pointAt({755, 45}, 37);
          }},
-        {16,
-         [demonstrationShot](Hud& h) {
-             h.hideArrow();
-             demonstrationShot();
-         }},
+        {16, [](Hud& h) { h.fireDemonstrationShot(); }},
         {18,
          [](Hud& h) {
-             h.showArrow({300, 300});
-             h.toast(38);
+             h.pointAt({300, 300}, 38);
          }},
         {21,
-         [openScopeAt](Hud& h) {
-             h.removeArrow();
-             openScopeAt({200, 200});
+         [](Hud& h) {
+             h.pointAtTarget({200, 200});
          }},
         {22, [](Hud& h) { h.toast(39); }},
     };
-    const std::vector<HelpAction> tilt = {
-        {1, firstArrow},
+    return steps;
+}
+
+// Tilting: the view drifts as a tilted phone would move it, then breath, fire and the target.
+const std::vector<Hud::HelpAction>& Hud::tiltHelp() {
+    static const std::vector<HelpAction> steps = {
+        {1, [](Hud& h) { h.showFirstHelpArrow(); }},
         {4,
-         [openScopeAt](Hud& h) {
-             h.hideArrow();
-             openScopeAt({220, 216});
+         [](Hud& h) {
+             h.openScopeWithoutArrow({220, 216});
          }},
         {6, [](Hud& h) { h.toast(35); }},
         {9,
@@ -175,41 +196,31 @@ void Hud::runHelpStep(int step) {
          }},
         {11,
          [](Hud& h) {
-             h.showArrow({45, 45});
-             h.toast(36);
+             h.pointAt({45, 45}, 36);
          }},
         {14,
-         [scope](Hud& h) {
+         [](Hud& h) {
              h.hideArrow();
-             if (Scope* s = scope())
+             if (Scope* s = h.scope_)
                  s->holdBreath();
              h.moveBattlefieldBy({-232, -100}, 3.0f);
          }},
         {18,
          [](Hud& h) {
-             h.showArrow({755, 45});
-             h.toast(37);
+             h.pointAt({755, 45}, 37);
          }},
-        {21,
-         [demonstrationShot](Hud& h) {
-             h.hideArrow();
-             demonstrationShot();
-         }},
+        {21, [](Hud& h) { h.fireDemonstrationShot(); }},
         {23,
          [](Hud& h) {
-             h.showArrow({300, 300});
-             h.toast(38);
+             h.pointAt({300, 300}, 38);
          }},
         {26,
-         [openScopeAt](Hud& h) {
-             h.removeArrow();
-             openScopeAt({200, 200});
+         [](Hud& h) {
+             h.pointAtTarget({200, 200});
          }},
         {27, [](Hud& h) { h.toast(39); }},
     };
-    for (const HelpAction& a : progress_.aimMode == 0 ? tilt : slide)
-        if (a.step == step)
-            a.run(*this);
+    return steps;
 }
 
 void Hud::toast(int message) {
