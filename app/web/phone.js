@@ -72,13 +72,15 @@ window.sniperPhone = (function () {
 
   // --- The drawing resolution the device keeps up with -------------------------------------
   // density.js judges the frames; here they are fed to it and its choice applied.
+  // The game's own frames are timed, at the start of each of its main loop's turns: a second
+  // animation-frame callback of the page's would cost the frame more than the judging does.
   let judge = null;
   let watching = false;
-  function watchFrame(now) {
+  function watchFrame() {
     if (!watching) return;
+    const now = performance.now();
     if (document.visibilityState !== 'visible' || away) judge.settle(now);
     else if (judge.frame(now)) applyDensity(judge.density());
-    requestAnimationFrame(watchFrame);
   }
   // The deepest step worth taking: below it the canvas would have fewer pixels than the design.
   function lowestStep() {
@@ -96,7 +98,11 @@ window.sniperPhone = (function () {
     if (!judge) judge = SniperDensity.create(lowestStep());
     judge.packWhole = whole;
     judge.settle(performance.now());
-    requestAnimationFrame(watchFrame);
+    const before = Module.preMainLoop;
+    Module.preMainLoop = function () {
+      watchFrame();
+      return before ? before() : undefined;
+    };
   }
   // The layout changed (the window, the phone turned): the canvas's size and the floor with it.
   function layoutChanged() {
@@ -136,6 +142,8 @@ window.sniperPhone = (function () {
       audio.resume();
     }
     if (window.Module && Module.calledRun && Module._sniper_page_away) Module._sniper_page_away(away ? 1 : 0);
+    // The first frame back comes after the pause: not a late one.
+    if (judge) judge.settle(performance.now());
   }
 
   function start(canvasElement, fullscreenButton) {
