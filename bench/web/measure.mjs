@@ -7,6 +7,7 @@
 // The phone is 844 x 390 CSS px at a pixel ratio of 3, with touch, held in landscape.
 //
 // Usage: node bench/web/measure.mjs [build/web] [runs]   (runs 0: only the mission)
+// SNIPER_TRACE=FILE and SNIPER_PROFILE=FILE record the paced mission's trace and CPU profile.
 // (Works on a build of the page of any age: it serves whatever files the folder holds.)
 import crypto from 'node:crypto';
 import fs from 'node:fs';
@@ -136,6 +137,14 @@ async function mission(query) {
   const trace = query && process.env.SNIPER_TRACE;
   if (trace) await run.page.tracing.start({path: trace, categories: ['devtools.timeline',
     'disabled-by-default-devtools.timeline', 'disabled-by-default-devtools.timeline.frame', 'gpu', 'viz', 'cc']});
+  // SNIPER_PROFILE=FILE: chromium's sampling profiler over the paced mission (FILE.cpuprofile,
+  // for DevTools), and the functions that took most of its time, printed.
+  const profile = query && process.env.SNIPER_PROFILE;
+  if (profile) {
+    await run.cdp.send('Profiler.enable');
+    await run.cdp.send('Profiler.setSamplingInterval', {interval: 200});
+    await run.cdp.send('Profiler.start');
+  }
   const metricsBefore = await metrics();
   const gaps = await run.page.evaluate(seconds => new Promise(resolve => {
     const gaps = [];
@@ -151,6 +160,7 @@ async function mission(query) {
   }), MISSION_SECONDS);
   const metricsAfter = await metrics();
   if (trace) await run.page.tracing.stop();
+  const profiled = profile ? selfTimes(profile, (await run.cdp.send('Profiler.stop')).profile) : null;
   const workAfter = await work();
   const drawn = await run.page.evaluate(() => ({canvas: [canvas.width, canvas.height],
     memory: Module.HEAP8 ? Module.HEAP8.length : 0, density: window.sniperPhone ? sniperPhone.density() : 1,
@@ -163,8 +173,22 @@ async function mission(query) {
     game = {frames, perGap: frames / gaps.length, ms: (workAfter.totalMs - workBefore.totalMs) / frames,
       over: workAfter.overBudget - workBefore.overBudget, max: workAfter.maxMs};
   }
-  return {gaps, drawn, game, task: busy('TaskDuration'), script: busy('ScriptDuration'),
+  return {gaps, drawn, game, profiled, task: busy('TaskDuration'), script: busy('ScriptDuration'),
     layout: busy('LayoutDuration') + busy('RecalcStyleDuration')};
+}
+// Writes the profile and sums its samples by function: the share of the profiled time each took
+// itself, most first.
+function selfTimes(file, profile) {
+  fs.writeFileSync(`${file}.cpuprofile`, JSON.stringify(profile));
+  const nodes = new Map(profile.nodes.map(node => [node.id, node]));
+  const byName = new Map();
+  for (const id of profile.samples) {
+    const frame = nodes.get(id).callFrame;
+    const name = `${frame.functionName || '(anonymous)'} ${frame.url ? path.basename(frame.url) : ''}`.trim();
+    byName.set(name, (byName.get(name) ?? 0) + 1);
+  }
+  return [...byName].sort((a, b) => b[1] - a[1]).slice(0, 25)
+    .map(([name, count]) => `${(count / profile.samples.length * 100).toFixed(1)} % ${name}`);
 }
 const runsOfMission = [['as a player plays it (paced)', '&paced'], ["the built-in player's quick run", '']];
 const missions = [];
@@ -190,4 +214,5 @@ for (const [label, m] of missions) {
     `style and layout ${m.layout.toFixed(2)})` + (m.game ? `; game frames ${m.game.perGap.toFixed(2)}, each ` +
     `${m.game.ms.toFixed(1)} ms of work, ${(m.game.over / m.game.frames * 100).toFixed(1)} % of them over 16.7 ms ` +
     `(longest so far ${m.game.max.toFixed(1)} ms)` : '; (no game frame counter in this build)'));
+  if (m.profiled) console.log(`  profiled, self time of all samples:\n    ${m.profiled.join('\n    ')}`);
 }
