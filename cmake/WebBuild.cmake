@@ -43,19 +43,20 @@ elseif(SNIPER_WEB_EXCEPTIONS STREQUAL "js")
 else()
   message(FATAL_ERROR "SNIPER_WEB_EXCEPTIONS must be wasm or js (got '${SNIPER_WEB_EXCEPTIONS}')")
 endif()
-# Every player downloads the code before the first frame (bench/README.md has what each of
-# emscripten's size options gives).
-set(SNIPER_WEB_OPTIMIZE "-Oz" CACHE STRING "The web build's optimisation level (compile and link)")
+# Every player downloads the code before the first frame. Of emscripten's levels, -Oz makes the
+# module smallest, but the game's own work per frame grows by a quarter to two thirds against -O2
+# and the phone misses more frames, for 0.14 MiB less as built and under 0.01 MiB less as sent.
+# Link-time optimisation of our own code makes the module larger at -O2. (bench/README.md)
+set(SNIPER_WEB_OPTIMIZE "-O2" CACHE STRING "The web build's optimisation level (compile and link)")
 foreach(lang C CXX)
   string(REGEX REPLACE "-O[0-9sz]" "${SNIPER_WEB_OPTIMIZE}" CMAKE_${lang}_FLAGS_RELEASE "${CMAKE_${lang}_FLAGS_RELEASE}")
 endforeach()
 add_link_options(${SNIPER_WEB_OPTIMIZE})
-option(SNIPER_WEB_LTO "Link the web build's own code with link-time optimisation" ON)
+option(SNIPER_WEB_LTO "Link the web build's own code with link-time optimisation" OFF)
 if(SNIPER_WEB_LTO)
   add_compile_options(-flto)
   add_link_options(-flto)
 endif()
-option(SNIPER_WEB_CLOSURE "Minify the web build's JavaScript with the closure compiler" OFF)
 
 # wasm-ld finds symbols in archives whatever their order, so a group needs no rescanning.
 set(CMAKE_LINK_GROUP_USING_RESCAN "LINKER:--start-group" "LINKER:--end-group")
