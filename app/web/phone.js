@@ -79,7 +79,8 @@ window.sniperPhone = (function () {
   function watchFrame() {
     if (!watching) return;
     const now = performance.now();
-    if (document.visibilityState !== 'visible' || away) judge.settle(now);
+    // (`away` follows the page's visibility too, without a DOM read a frame.)
+    if (away) judge.settle(now);
     else if (judge.frame(now)) applyDensity(judge.density());
   }
   // The deepest step worth taking: below it the canvas would have fewer pixels than the design.
