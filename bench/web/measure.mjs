@@ -75,6 +75,15 @@ async function open(context, throttled, query = '') {
     await cdp.send('Network.emulateNetworkConditions', NETWORK);
     await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
   }
+  // Each read of the GL error waits for the GPU process: they are counted.
+  await page.evaluateOnNewDocument(() => {
+    window.sniperGlErrorReads = 0;
+    const getError = WebGLRenderingContext.prototype.getError;
+    WebGLRenderingContext.prototype.getError = function () {
+      ++window.sniperGlErrorReads;
+      return getError.call(this);
+    };
+  });
   const opened = Date.now();
   await page.goto(url + query);
   await page.waitForFunction('window.sniperFirstFrameAt', {timeout: 180000, polling: 50});
@@ -133,6 +142,8 @@ async function mission(query) {
     .map(m => [m.name, m.value]));
   const work = () => run.page.evaluate(() => Module.sniperState().web.frameWork ?? null);
   const workBefore = await work();
+  const errorReads = () => run.page.evaluate(() => window.sniperGlErrorReads);
+  const errorReadsBefore = await errorReads();
   // SNIPER_TRACE=FILE: chromium's trace of the paced mission's frames, for its timeline.
   const trace = query && process.env.SNIPER_TRACE;
   if (trace) await run.page.tracing.start({path: trace, categories: ['devtools.timeline',
@@ -162,6 +173,7 @@ async function mission(query) {
   if (trace) await run.page.tracing.stop();
   const profiled = profile ? selfTimes(profile, (await run.cdp.send('Profiler.stop')).profile) : null;
   const workAfter = await work();
+  const glErrorReads = (await errorReads()) - errorReadsBefore;
   const drawn = await run.page.evaluate(() => ({canvas: [canvas.width, canvas.height],
     memory: Module.HEAP8 ? Module.HEAP8.length : 0, density: window.sniperPhone ? sniperPhone.density() : 1,
     context: JSON.stringify((canvas.getContext('webgl') || {getContextAttributes: () => null}).getContextAttributes())}));
@@ -173,7 +185,7 @@ async function mission(query) {
     game = {frames, perGap: frames / gaps.length, ms: (workAfter.totalMs - workBefore.totalMs) / frames,
       over: workAfter.overBudget - workBefore.overBudget, max: workAfter.maxMs};
   }
-  return {gaps, drawn, game, profiled, task: busy('TaskDuration'), script: busy('ScriptDuration'),
+  return {gaps, drawn, game, profiled, glErrorReads, task: busy('TaskDuration'), script: busy('ScriptDuration'),
     layout: busy('LayoutDuration') + busy('RecalcStyleDuration')};
 }
 // Writes the profile and sums its samples by function: the share of the profiled time each took
@@ -209,7 +221,7 @@ for (const [label, m] of missions) {
   const at = share => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))].toFixed(1);
   console.log(`  gaps: 10th ${at(0.1)}, 50th ${at(0.5)}, 90th ${at(0.9)}, 99th ${at(0.99)} ms; over 17 ms ` +
     `${(over(17) / m.gaps.length * 100).toFixed(1)} %, over 25 ms ${(over(25) / m.gaps.length * 100).toFixed(1)} %; ` +
-    `display frames missed ${missed} of ${m.gaps.length + missed}`);
+    `display frames missed ${missed} of ${m.gaps.length + missed}; GL error reads ${m.glErrorReads}`);
   console.log(`  per animation frame: main thread busy ${m.task.toFixed(1)} ms (scripts ${m.script.toFixed(1)}, ` +
     `style and layout ${m.layout.toFixed(2)})` + (m.game ? `; game frames ${m.game.perGap.toFixed(2)}, each ` +
     `${m.game.ms.toFixed(1)} ms of work, ${(m.game.over / m.game.frames * 100).toFixed(1)} % of them over 16.7 ms ` +
