@@ -30,16 +30,33 @@ endif()
 
 set(SNIPER_TESTS OFF)
 set(SNIPER_BENCH OFF)
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
-# Every player downloads the code before the first frame. Of emscripten's levels, -O2 (compile and
-# link, wasm-opt included) sends the fewest bytes here: -Os and -Oz make the module smaller as
-# built but not once compressed, and their frames are slower (bench/README.md).
+# How C++ exceptions are thrown: "wasm" is the browser's own exception handling (every browser a
+# phone runs today has it), "js" emscripten's older scheme, which sends each call that may throw
+# out through a JavaScript wrapper and so makes the module larger and each such call slower.
+set(SNIPER_WEB_EXCEPTIONS "wasm" CACHE STRING "C++ exceptions in the web build: wasm or js")
+if(SNIPER_WEB_EXCEPTIONS STREQUAL "wasm")
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions)
+elseif(SNIPER_WEB_EXCEPTIONS STREQUAL "js")
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+else()
+  message(FATAL_ERROR "SNIPER_WEB_EXCEPTIONS must be wasm or js (got '${SNIPER_WEB_EXCEPTIONS}')")
+endif()
+# Every player downloads the code before the first frame. Of emscripten's levels, -Oz makes the
+# module smallest, but the game's own work per frame grows by a quarter to two thirds against -O2
+# and the phone misses more frames, for 0.14 MiB less as built and under 0.01 MiB less as sent.
+# Link-time optimisation of our own code makes the module larger at -O2. (bench/README.md)
 set(SNIPER_WEB_OPTIMIZE "-O2" CACHE STRING "The web build's optimisation level (compile and link)")
 foreach(lang C CXX)
   string(REGEX REPLACE "-O[0-9sz]" "${SNIPER_WEB_OPTIMIZE}" CMAKE_${lang}_FLAGS_RELEASE "${CMAKE_${lang}_FLAGS_RELEASE}")
 endforeach()
 add_link_options(${SNIPER_WEB_OPTIMIZE})
+option(SNIPER_WEB_LTO "Link the web build's own code with link-time optimisation" OFF)
+if(SNIPER_WEB_LTO)
+  add_compile_options(-flto)
+  add_link_options(-flto)
+endif()
 
 # wasm-ld finds symbols in archives whatever their order, so a group needs no rescanning.
 set(CMAKE_LINK_GROUP_USING_RESCAN "LINKER:--start-group" "LINKER:--end-group")

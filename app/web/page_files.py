@@ -32,7 +32,7 @@ import sys
 PIECE_LIMIT = 1536 * 1024
 # pngquant's exit codes for "the result would be worse than the floor" and "not smaller".
 PNGQUANT_KEPT = {98, 99}
-PAGE_SCRIPTS = ["phone.js", "loading.js"]
+PAGE_SCRIPTS = ["density.js", "phone.js", "loading.js"]
 ICONS = [("icon-192.png", 192), ("icon-512.png", 512)]
 TABLE_MARK = "/*@PIECES@*/[]"
 

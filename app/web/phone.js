@@ -60,6 +60,7 @@ window.sniperPhone = (function () {
       canvas.width = cw;
       canvas.height = ch;
     }
+    layoutChanged();
   }
 
   // Canvas pixels per CSS pixel: the device's full density scaled down by `density`, but never
@@ -70,49 +71,54 @@ window.sniperPhone = (function () {
   }
 
   // --- The drawing resolution the device keeps up with -------------------------------------
-  // Frames are watched in windows of two seconds. Where more than a tenth of a window's frames
-  // come late, the canvas is drawn at three quarters of its density, down to the design's size;
-  // after five on-time windows in a row it goes back up a step, but never to a density that has
-  // run late before, so the page does not swing between two.
-  const WINDOW_MS = 2000, LATE_MS = 20, LATE_SHARE = 0.1, STEP = 0.75, CALM_WINDOWS = 5;
-  let watchStart = 0, last = 0, frames = 0, late = 0, calm = 0;
-  let lateAt = Infinity; // the lowest density that ran late
+  // density.js judges the frames; here they are fed to it and its choice applied.
+  // The game's own frames are timed, at the start of each of its main loop's turns: a second
+  // animation-frame callback of the page's would cost the frame more than the judging does.
+  let judge = null;
   let watching = false;
-  function watchFrame(now) {
+  function watchFrame() {
     if (!watching) return;
-    if (last && document.visibilityState === 'visible') {
-      ++frames;
-      if (now - last > LATE_MS) ++late;
-    }
-    last = now;
-    if (!watchStart) watchStart = now;
-    if (now - watchStart >= WINDOW_MS && frames > 0) {
-      if (late / frames > LATE_SHARE) {
-        lateAt = Math.min(lateAt, density);
-        calm = 0;
-        setDensity(density * STEP);
-      } else if (++calm >= CALM_WINDOWS && density < 1) {
-        calm = 0;
-        const up = Math.min(1, density / STEP);
-        if (up < lateAt) setDensity(up);
-      }
-      watchStart = now;
-      frames = late = 0;
-    }
-    requestAnimationFrame(watchFrame);
+    const now = performance.now();
+    // (`away` follows the page's visibility too, without a DOM read a frame.)
+    if (away) judge.settle(now);
+    else if (judge.frame(now)) applyDensity(judge.density());
   }
-  function setDensity(value) {
-    // Below the design's size the ratio stops moving: no point in going lower.
+  // The deepest step worth taking: below it the canvas would have fewer pixels than the design.
+  function lowestStep() {
     const floor = (DESIGN_W + 0.5) / parseFloat(canvas.style.width) / FULL_RATIO;
-    density = Math.max(value, Math.min(1, floor));
+    return floor >= 1 ? 0 : Math.ceil(Math.log(floor) / Math.log(SniperDensity.STEP) - 1e-9);
+  }
+  function applyDensity(value) {
+    density = Math.max(value, Math.min(1, (DESIGN_W + 0.5) / parseFloat(canvas.style.width) / FULL_RATIO));
     // As if the window resized: SDL takes the new ratio (and the page lays out again).
     window.dispatchEvent(new Event('resize'));
   }
   function startWatch() {
     if (watching) return;
     watching = true;
-    watchStart = last = 0;
-    requestAnimationFrame(watchFrame);
+    if (!judge) judge = SniperDensity.create(lowestStep());
+    judge.packWhole = whole;
+    judge.settle(performance.now());
+    const before = Module.preMainLoop;
+    Module.preMainLoop = function () {
+      watchFrame();
+      return before ? before() : undefined;
+    };
+  }
+  // The layout changed (the window, the phone turned): the canvas's size and the floor with it.
+  function layoutChanged() {
+    if (!judge) return;
+    judge.setLowest(lowestStep());
+    judge.settle(performance.now());
+  }
+  // Frames count only once the pack is whole, and not the first after a new screen.
+  let whole = false;
+  function packWhole() {
+    whole = true;
+    if (judge) judge.packWhole = true;
+  }
+  function screenChanged() {
+    if (judge) judge.settle(performance.now());
   }
 
   // --- Away: hidden, or held upright -------------------------------------------------------
@@ -137,6 +143,8 @@ window.sniperPhone = (function () {
       audio.resume();
     }
     if (window.Module && Module.calledRun && Module._sniper_page_away) Module._sniper_page_away(away ? 1 : 0);
+    // The first frame back comes after the pause: not a late one.
+    if (judge) judge.settle(performance.now());
   }
 
   function start(canvasElement, fullscreenButton) {
@@ -158,8 +166,9 @@ window.sniperPhone = (function () {
   // A density chosen from outside (a developer's console, a test) stays: the watch stops.
   function holdDensity(value) {
     watching = false;
-    setDensity(value);
+    applyDensity(value);
   }
 
-  return {start, gameStarted, holdDensity, density: () => density, isAway: () => away === true};
+  return {start, gameStarted, packWhole, screenChanged, holdDensity, density: () => density,
+    judge: () => judge, isAway: () => away === true};
 })();

@@ -7,6 +7,7 @@
 // The phone is 844 x 390 CSS px at a pixel ratio of 3, with touch, held in landscape.
 //
 // Usage: node bench/web/measure.mjs [build/web] [runs]   (runs 0: only the mission)
+// SNIPER_TRACE=FILE and SNIPER_PROFILE=FILE record the paced mission's trace and CPU profile.
 // (Works on a build of the page of any age: it serves whatever files the folder holds.)
 import crypto from 'node:crypto';
 import fs from 'node:fs';
@@ -74,6 +75,15 @@ async function open(context, throttled, query = '') {
     await cdp.send('Network.emulateNetworkConditions', NETWORK);
     await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
   }
+  // Each read of the GL error waits for the GPU process: they are counted.
+  await page.evaluateOnNewDocument(() => {
+    window.sniperGlErrorReads = 0;
+    const getError = WebGLRenderingContext.prototype.getError;
+    WebGLRenderingContext.prototype.getError = function () {
+      ++window.sniperGlErrorReads;
+      return getError.call(this);
+    };
+  });
   const opened = Date.now();
   await page.goto(url + query);
   await page.waitForFunction('window.sniperFirstFrameAt', {timeout: 180000, polling: 50});
@@ -132,10 +142,20 @@ async function mission(query) {
     .map(m => [m.name, m.value]));
   const work = () => run.page.evaluate(() => Module.sniperState().web.frameWork ?? null);
   const workBefore = await work();
+  const errorReads = () => run.page.evaluate(() => window.sniperGlErrorReads);
+  const errorReadsBefore = await errorReads();
   // SNIPER_TRACE=FILE: chromium's trace of the paced mission's frames, for its timeline.
   const trace = query && process.env.SNIPER_TRACE;
   if (trace) await run.page.tracing.start({path: trace, categories: ['devtools.timeline',
     'disabled-by-default-devtools.timeline', 'disabled-by-default-devtools.timeline.frame', 'gpu', 'viz', 'cc']});
+  // SNIPER_PROFILE=FILE: chromium's sampling profiler over the paced mission (FILE.cpuprofile,
+  // for DevTools), and the functions that took most of its time, printed.
+  const profile = query && process.env.SNIPER_PROFILE;
+  if (profile) {
+    await run.cdp.send('Profiler.enable');
+    await run.cdp.send('Profiler.setSamplingInterval', {interval: 200});
+    await run.cdp.send('Profiler.start');
+  }
   const metricsBefore = await metrics();
   const gaps = await run.page.evaluate(seconds => new Promise(resolve => {
     const gaps = [];
@@ -151,7 +171,9 @@ async function mission(query) {
   }), MISSION_SECONDS);
   const metricsAfter = await metrics();
   if (trace) await run.page.tracing.stop();
+  const profiled = profile ? selfTimes(profile, (await run.cdp.send('Profiler.stop')).profile) : null;
   const workAfter = await work();
+  const glErrorReads = (await errorReads()) - errorReadsBefore;
   const drawn = await run.page.evaluate(() => ({canvas: [canvas.width, canvas.height],
     memory: Module.HEAP8 ? Module.HEAP8.length : 0, density: window.sniperPhone ? sniperPhone.density() : 1,
     context: JSON.stringify((canvas.getContext('webgl') || {getContextAttributes: () => null}).getContextAttributes())}));
@@ -163,8 +185,22 @@ async function mission(query) {
     game = {frames, perGap: frames / gaps.length, ms: (workAfter.totalMs - workBefore.totalMs) / frames,
       over: workAfter.overBudget - workBefore.overBudget, max: workAfter.maxMs};
   }
-  return {gaps, drawn, game, task: busy('TaskDuration'), script: busy('ScriptDuration'),
+  return {gaps, drawn, game, profiled, glErrorReads, task: busy('TaskDuration'), script: busy('ScriptDuration'),
     layout: busy('LayoutDuration') + busy('RecalcStyleDuration')};
+}
+// Writes the profile and sums its samples by function: the share of the profiled time each took
+// itself, most first.
+function selfTimes(file, profile) {
+  fs.writeFileSync(`${file}.cpuprofile`, JSON.stringify(profile));
+  const nodes = new Map(profile.nodes.map(node => [node.id, node]));
+  const byName = new Map();
+  for (const id of profile.samples) {
+    const frame = nodes.get(id).callFrame;
+    const name = `${frame.functionName || '(anonymous)'} ${frame.url ? path.basename(frame.url) : ''}`.trim();
+    byName.set(name, (byName.get(name) ?? 0) + 1);
+  }
+  return [...byName].sort((a, b) => b[1] - a[1]).slice(0, 25)
+    .map(([name, count]) => `${(count / profile.samples.length * 100).toFixed(1)} % ${name}`);
 }
 const runsOfMission = [['as a player plays it (paced)', '&paced'], ["the built-in player's quick run", '']];
 const missions = [];
@@ -185,9 +221,10 @@ for (const [label, m] of missions) {
   const at = share => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))].toFixed(1);
   console.log(`  gaps: 10th ${at(0.1)}, 50th ${at(0.5)}, 90th ${at(0.9)}, 99th ${at(0.99)} ms; over 17 ms ` +
     `${(over(17) / m.gaps.length * 100).toFixed(1)} %, over 25 ms ${(over(25) / m.gaps.length * 100).toFixed(1)} %; ` +
-    `display frames missed ${missed} of ${m.gaps.length + missed}`);
+    `display frames missed ${missed} of ${m.gaps.length + missed}; GL error reads ${m.glErrorReads}`);
   console.log(`  per animation frame: main thread busy ${m.task.toFixed(1)} ms (scripts ${m.script.toFixed(1)}, ` +
     `style and layout ${m.layout.toFixed(2)})` + (m.game ? `; game frames ${m.game.perGap.toFixed(2)}, each ` +
     `${m.game.ms.toFixed(1)} ms of work, ${(m.game.over / m.game.frames * 100).toFixed(1)} % of them over 16.7 ms ` +
     `(longest so far ${m.game.max.toFixed(1)} ms)` : '; (no game frame counter in this build)'));
+  if (m.profiled) console.log(`  profiled, self time of all samples:\n    ${m.profiled.join('\n    ')}`);
 }

@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/TextureLoader.h"
@@ -7,6 +8,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace eng {
@@ -16,6 +18,21 @@ namespace {
 // Never destroyed: textures held by other statics (caches) leave after it at exit.
 std::vector<Texture2D*>& liveTextures() {
     static auto* textures = new std::vector<Texture2D*>;
+    return *textures;
+}
+
+// In WebGL each glGetError waits for the GPU process to carry out everything it was given before
+// (7 to 15 ms behind a screen's uploads). A page reads it once for all the storage one frame made,
+// at the start of the next frame's uploads, when the queue has drained with the last picture.
+#ifdef __EMSCRIPTEN__
+constexpr bool kStorageCheckedLater = true;
+#else
+constexpr bool kStorageCheckedLater = false;
+#endif
+
+// Never destroyed, like the list above.
+std::vector<RefPtr<Texture2D>>& uncheckedStorage() {
+    static auto* textures = new std::vector<RefPtr<Texture2D>>;
     return *textures;
 }
 
@@ -186,7 +203,9 @@ bool Texture2D::beginStrips() {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
     if (width_ > maxSide || height_ > maxSide)
         return false;
-    while (glGetError() != GL_NO_ERROR) {
+    if (!kStorageCheckedLater) {
+        while (glGetError() != GL_NO_ERROR) {
+        }
     }
     glGenTextures(1, &name_);
     generation_ = GlContext::generation();
@@ -202,11 +221,35 @@ bool Texture2D::beginStrips() {
     const GLint mode = filter_ == Filter::Linear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+    if (kStorageCheckedLater) {
+        uncheckedStorage().emplace_back(this);
+        return true;
+    }
     if (glGetError() != GL_NO_ERROR) {
         deleteName();
         return false;
     }
     return true;
+}
+
+void Texture2D::checkStorageMadeSinceLastCheck() {
+    auto& unchecked = uncheckedStorage();
+    if (unchecked.empty())
+        return;
+    // The size and the format were checked before the storage was asked for: what is left to
+    // fail is memory. Other errors belong to other calls and are not the textures'.
+    bool outOfMemory = false;
+    for (GLenum error; (error = glGetError()) != GL_NO_ERROR;)
+        outOfMemory = outOfMemory || error == GL_OUT_OF_MEMORY;
+    if (outOfMemory) {
+        // Which of them failed GL does not say: all go, and draw nothing, like a picture the
+        // GPU cannot hold.
+        for (const RefPtr<Texture2D>& texture : unchecked)
+            texture->deleteName();
+        std::fprintf(stderr, "sniper: the GPU ran out of memory for %zu textures; they draw nothing\n",
+                     unchecked.size());
+    }
+    unchecked.clear();
 }
 
 void Texture2D::uploadStrip(int firstRow, int rows, const uint8_t* texels) {

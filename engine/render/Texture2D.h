@@ -90,6 +90,9 @@ public:
     bool reload();
     // Reloads every live texture (after the host made a new context).
     static void reloadAll();
+    // Where storage is not checked as it is made (a page: each check stalls WebGL), drops the
+    // storage made since the last call if GL ran out of memory meanwhile. Once a frame.
+    static void checkStorageMadeSinceLastCheck();
     static size_t liveCount();
     static TextureTotals totals();
 

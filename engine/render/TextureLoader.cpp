@@ -199,6 +199,7 @@ bool TextureLoader::drain(Job& job, size_t* budget) {
 }
 
 void TextureLoader::pump(size_t byteBudget) {
+    Texture2D::checkStorageMadeSinceLastCheck();
     if (held_)
         return;
     if (!kHasWorker) {

@@ -10,11 +10,15 @@
 // viewports (a thumb's size, never over the picture); the mission clock standing still while the
 // phone is held upright, and going on when it is turned back; silence within a second of the page
 // being hidden and the music back when it shows; a reload with no network after the first visit,
-// which still plays. It reports, and does not judge, the time to the first frame on a throttled
-// phone (CPU 4x slower, 9 Mbit/s, 170 ms round trip) cold and warm, beside an unthrottled load.
+// which still plays; a second build that replaces the first whole in the offline copy (the old
+// one plays until the page is opened again, no file of it is left) and plays with no network; that
+// the density judge hears of the pack's arrival. It reports, and does not judge, the time to the
+// first frame on a throttled phone (CPU 4x slower, 9 Mbit/s, 170 ms round trip) cold and warm,
+// beside an unthrottled load.
 //
 // Usage: node tests/web/page-test.mjs --web build/web --out DIR
 // Exits 0 when all holds, 1 with the failures listed, 77 when the web build is missing.
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -61,10 +65,11 @@ const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.
 const gzipped = new Map();
 let sent = [];
 let held = null; // {names: Set, waiting: [callbacks]}
+let servedDir = webDir; // a second build takes its place to test the update
 const server = http.createServer((request, response) => {
   const name = path.normalize(decodeURIComponent(new URL(request.url, 'http://localhost').pathname)).replace(/^\/+/, '');
-  const file = path.join(webDir, name);
-  if (!file.startsWith(webDir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+  const file = path.join(servedDir, name);
+  if (!file.startsWith(servedDir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
     response.writeHead(404);
     response.end();
     return;
@@ -164,6 +169,74 @@ async function offlineCopyWhole(page) {
     return wanted.every(name => held.includes(name));
   }, {timeout: 60000, polling: 500}).then(() => true, () => false);
 }
+// Reloads the page with no network: it plays when the whole pack is there, no asset is missing
+// and a touch reaches the game. `shown` is what `ask` answers in the reloaded page.
+async function reloadOffline(page, ask = () => true) {
+  await page.setOfflineMode(true);
+  sent = [];
+  await page.reload();
+  await waitFirstFrame(page);
+  await page.waitForFunction(() => Module.sniperState().web.packWhole, {timeout: 30000}).catch(() => {});
+  const loaded = await state(page);
+  const touches = loaded.web.browserTouches;
+  await page.touchscreen.tap(420, 200);
+  await page.waitForFunction(n => Module.sniperState().web.browserTouches > n, {timeout: 5000}, touches).catch(() => {});
+  const played = await state(page);
+  const shown = await page.evaluate(ask);
+  await page.setOfflineMode(false);
+  return {plays: sent.length === 0 && loaded.web.packWhole && loaded.missing_assets.length === 0 &&
+    played.web.browserTouches > touches, requests: sent.length, shown};
+}
+// A copy of the build that differs from it in every text file and in the module (a custom section,
+// which the browser ignores), with its worker at a new version, as the next build would be.
+function makeSecondBuild() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'sniper-second-build-'));
+  for (const name of fs.readdirSync(webDir))
+    if (fs.statSync(path.join(webDir, name)).isFile()) fs.copyFileSync(path.join(webDir, name), path.join(dir, name));
+  fs.appendFileSync(path.join(dir, 'sniper.html'), '\n<!-- the second build -->\n');
+  for (const name of ['sniper.js', 'phone.js', 'loading.js']) fs.appendFileSync(path.join(dir, name), '\n// the second build\n');
+  fs.appendFileSync(path.join(dir, 'density.js'), '\nglobalThis.sniperSecondBuild = true;\n');
+  const label = Buffer.from('second-build');
+  fs.appendFileSync(path.join(dir, 'sniper.wasm'), Buffer.concat([Buffer.from([0, label.length + 1, label.length]), label]));
+  const workerFile = path.join(dir, 'sniper-sw.js');
+  let version = '';
+  const worker = fs.readFileSync(workerFile, 'utf8').replace(/const VERSION = "([^"]*)"/, (line, old) => {
+    version = `${old}b`;
+    return `const VERSION = "${version}"`;
+  });
+  fs.writeFileSync(workerFile, worker);
+  const names = JSON.parse(/const FILES = (\[.*\]);/.exec(worker)[1]);
+  const digests = Object.fromEntries(names.map(name =>
+    [name, crypto.createHash('sha256').update(fs.readFileSync(path.join(dir, name))).digest('hex')]));
+  return {dir, version, digests};
+}
+// The page's caches, and the digest of each file its one cache holds.
+function cachedDigests(page) {
+  return page.evaluate(async () => {
+    const keys = await caches.keys();
+    const files = {};
+    if (keys.length === 1) {
+      const cache = await caches.open(keys[0]);
+      for (const request of await cache.keys()) {
+        const body = await (await cache.match(request)).arrayBuffer();
+        const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', body));
+        files[new URL(request.url).pathname.replace(/^\//, '')] = Array.from(digest, b => b.toString(16).padStart(2, '0')).join('');
+      }
+    }
+    return {keys, files};
+  });
+}
+// Waits for `ready` in whatever document the page shows by then: the page may load itself again.
+async function waitOnReloads(page, ready, ms = 90000) {
+  for (const end = Date.now() + ms; Date.now() < end; await pause(250)) {
+    try {
+      if (await page.evaluate(ready)) return true;
+    } catch {
+      // (the document went while it was asked)
+    }
+  }
+  return false;
+}
 function waitFirstFrame(page) { return page.waitForFunction('window.sniperFirstFrameAt', {timeout: 90000}); }
 function pause(ms) { return new Promise(resolve => setTimeout(resolve, ms)); }
 
@@ -234,6 +307,7 @@ async function run() {
   await visit.page.screenshot({path: path.join(outDir, 'a-touch-waits-for-the-rest.png')});
   check(waitingTouch.web.heldInputs > 0 && waitingTouch.web.browserTouches === touchesBefore && barShown,
     `a touch before the rest is in waits, with the progress bar shown (held ${waitingTouch.web.heldInputs})`);
+  const judgedEarly = await visit.page.evaluate(() => sniperPhone.judge() && sniperPhone.judge().packWhole);
   letGo();
   await visit.page.waitForFunction(() => Module.sniperState().web.packWhole, {timeout: 60000}).catch(() => {});
   await pause(300);
@@ -242,6 +316,9 @@ async function run() {
   check(whole.web.packWhole && whole.web.heldInputs === 0 && whole.web.browserTouches > touchesBefore && barGone,
     `once the rest is in, the waiting touch reaches the game and the bar goes (touches ${touchesBefore} -> ${whole.web.browserTouches})`);
   check(whole.missing_assets.length === 0, `no asset missing once the pack is whole (${whole.missing_assets.join(', ')})`);
+  const judgedWhole = await visit.page.evaluate(() => sniperPhone.judge() && sniperPhone.judge().packWhole);
+  check(judgedEarly === false && judgedWhole === true,
+    `the density judge counts frames only once the pack is whole (before ${judgedEarly}, after ${judgedWhole})`);
 
   // --- Installable: the manifest and its icons as the browser reads them -----------------------
   const manifest = await visit.cdp.send('Page.getAppManifest');
@@ -331,19 +408,33 @@ async function run() {
     return {keys, files: cache ? (await cache.keys()).length : 0};
   });
   note(`the service worker keeps ${kept.files} files in ${kept.keys.join(', ')}`);
-  await visit.page.setOfflineMode(true);
-  sent = [];
+  const offline = await reloadOffline(visit.page);
+  check(offline.plays, `a reload with no network plays: the whole pack, no missing asset, touches taken ` +
+    `(${offline.requests} requests reached the server)`);
+
+  // --- A new build replaces the old one whole, and plays offline --------------------------------
+  const second = makeSecondBuild();
+  servedDir = second.dir;
+  // The page opens as the build it has (its worker serves it), while the new build's worker caches
+  // the new files beside the old and waits.
   await visit.page.reload();
-  await waitFirstFrame(visit.page);
-  await visit.page.waitForFunction(() => Module.sniperState().web.packWhole, {timeout: 30000}).catch(() => {});
-  const offline = await state(visit.page);
-  const touches = offline.web.browserTouches;
-  await visit.page.touchscreen.tap(420, 200);
-  await visit.page.waitForFunction(n => Module.sniperState().web.browserTouches > n, {timeout: 5000}, touches).catch(() => {});
-  const played = await state(visit.page);
-  check(sent.length === 0 && offline.web.packWhole && offline.missing_assets.length === 0 && played.web.browserTouches > touches,
-    `a reload with no network plays: the whole pack, no missing asset, touches taken (${sent.length} requests reached the server)`);
-  await visit.page.setOfflineMode(false);
+  const waited = await visit.page.waitForFunction(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return Boolean(registration && registration.waiting);
+  }, {timeout: 60000, polling: 250}).then(() => true, () => false);
+  const meanwhile = await visit.page.evaluate(async () => ({keys: await caches.keys(), second: Boolean(window.sniperSecondBuild)}));
+  // Opened again, the page hands over to the new worker and loads again as the new build.
+  await visit.page.reload();
+  const updated = await waitOnReloads(visit.page, () => window.sniperSecondBuild === true && window.sniperFirstFrameAt);
+  const afterUpdate = await cachedDigests(visit.page);
+  const wrong = Object.entries(second.digests).filter(([name, digest]) => afterUpdate.files[name] !== digest).map(([n]) => n);
+  check(waited && !meanwhile.second && meanwhile.keys.length === 2 && updated && afterUpdate.keys.length === 1 &&
+    afterUpdate.keys[0] === `sniper-${second.version}` && wrong.length === 0,
+    `a new build waits while the old one plays, then replaces it whole (caches while waiting ${JSON.stringify(meanwhile.keys)}, ` +
+    `after ${JSON.stringify(afterUpdate.keys)}, files not of the new build: ${wrong.join(', ') || 'none'})`);
+  const offlineSecond = await reloadOffline(visit.page, () => window.sniperSecondBuild === true);
+  check(offlineSecond.plays && offlineSecond.shown, `the new build plays with no network ` +
+    `(${offlineSecond.requests} requests reached the server)`);
 
   // --- Upright: the mission clock stands still under the notice -----------------------------------
   const mission = await phonePage(first);

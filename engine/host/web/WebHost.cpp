@@ -378,6 +378,11 @@ private:
         director.mainLoop(static_cast<float>(dt));
         graphics_->present();
         noteWork(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count());
+        // The page's density judge leaves out a new screen's first frames (its pictures upload).
+        if (director.runningScene() != shownScene_) {
+            shownScene_ = director.runningScene();
+            EM_ASM({ Module.sniperScreenChanged&& Module.sniperScreenChanged(); });
+        }
         if (++frames_ == 1) {
             EM_ASM({ Module.sniperFirstFrame&& Module.sniperFirstFrame(); });
             askForTheRest();
@@ -402,6 +407,7 @@ private:
 
     void stop();
 
+    const Scene* shownScene_ = nullptr;
     std::unique_ptr<HostGraphics> graphics_;
     std::unique_ptr<Application> app_;
     std::unique_ptr<AutoPlayer> player_;
