@@ -7,10 +7,6 @@
 
 #include <algorithm>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace eng {
 
 namespace {
@@ -18,8 +14,6 @@ namespace {
 constexpr size_t kMaxBufferedBytes = 4 * 1024 * 1024;
 // Rows of RGBA decoded at a time.
 constexpr size_t kStripBytes = 256 * 1024;
-// Blocks from this size on are mapped on their own and unmapped when freed (glibc's default).
-[[maybe_unused]] constexpr size_t kLargeBufferBytes = 128 * 1024;
 } // namespace
 
 struct TextureLoader::Job {
@@ -52,16 +46,6 @@ constexpr bool kHasWorker = false;
 constexpr bool kHasWorker = true;
 #endif
 } // namespace
-
-// The loader's buffers (a file's bytes, strips of a quarter MiB, a decoder's rows) are large and
-// short-lived. glibc raises its mmap threshold to the largest block freed so far, after which
-// such blocks come from the heap and their pages stay with the process once freed: 7 to 10 MiB
-// more at the peak of a two-mission run. A fixed threshold gives every one of them back.
-TextureLoader::TextureLoader() {
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
-#endif
-}
 
 TextureLoader& TextureLoader::instance() {
     static TextureLoader loader;

@@ -50,7 +50,7 @@ public:
 
 private:
     struct Job;
-    TextureLoader();
+    TextureLoader() = default;
     void work();
     // Uploads the job's decoded strips (up to `budget` bytes, which it lowers); true when the
     // job is over and its texture final.

@@ -5,10 +5,6 @@
 #include "engine/render/TextureLoader.h"
 #include "engine/scene/Sprite.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace {
 
 using namespace eng;
@@ -107,33 +103,6 @@ TEST_F(TextureLoaderTest, NoFrameWaitsForAPictureHiddenUnderAnOpaqueOneOverTheSc
     EXPECT_EQ(TextureLoader::instance().broughtInAtOnce(), waits + 1);
     EXPECT_NEAR(pixelAt(testgl::readFrame(), 380, 260).r, 200, 8); // the stage's red quarter
 }
-
-// glibc's own allocator, which a sanitizer's replaces.
-#if defined(__SANITIZE_ADDRESS__)
-#define SNIPER_SANITIZED_MALLOC 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SNIPER_SANITIZED_MALLOC 1
-#endif
-#endif
-
-#if defined(__GLIBC__) && !defined(SNIPER_SANITIZED_MALLOC)
-// The loader's large buffers are mapped on their own, so that their pages go back when they are
-// freed, however large a block was freed before (glibc would otherwise move its threshold up to
-// that block's size and serve them from the heap, which keeps freed pages).
-TEST_F(TextureLoaderTest, ItsLargeBuffersAreGivenBackWhenFreed) {
-    TextureLoader::instance();
-    auto bigBlockFreed = [] {
-        std::vector<uint8_t> picture(8 << 20, 1);
-        return picture[picture.size() / 2];
-    };
-    EXPECT_EQ(bigBlockFreed(), 1);
-    const size_t mapped = mallinfo2().hblks;
-    std::vector<uint8_t> strip(256 * 1024, 2);
-    EXPECT_EQ(mallinfo2().hblks, mapped + 1);
-    EXPECT_EQ(strip[strip.size() / 2], 2);
-}
-#endif
 
 TEST_F(TextureLoaderTest, UploadsAFrameAreBounded) {
     assets_.writePng("big.png", quadrants(512, 512)); // 1 MiB of texels
