@@ -157,14 +157,12 @@ void GlesRenderer::submit(std::span<const Quad> quads, const DrawState& state, c
         quads = cut;
         placement = &kInDesign;
     }
-    // Nothing is drawn without its picture: one still loading is brought in now, unless every
-    // quad lies wholly off the screen (the intro's figure waiting at the edge), where there is
-    // nothing to draw and the loader may go on with it.
-    if (state.texture && !state.texture->isReady()) {
-        if (!anyOnScreen(quads, *placement))
-            return;
-        state.texture->waitUntilReady();
-    }
+    // Nothing is drawn without its picture: one still loading is brought in when its quads are
+    // drawn (`flush`), since a picture hiding the whole screen may yet cover them (the intro's
+    // stage under the start's logo). Where every quad lies wholly off the screen (the intro's
+    // figure waiting at the edge) there is nothing to draw and the loader may go on with it.
+    if (state.texture && !state.texture->isReady() && !anyOnScreen(quads, *placement))
+        return;
     // What a picture hiding the whole screen covers is never seen: the driver is spared filling
     // it and preparing its states (the start's logo over the intro is then the first frame's
     // one draw).
@@ -226,6 +224,10 @@ void GlesRenderer::flush() {
         batcher_.clear();
         return;
     }
+    // Before any state is set: bringing a picture in binds its texture.
+    for (const QuadBatcher::Run& run : batcher_.runs())
+        if (run.state.texture && !run.state.texture->isReady())
+            run.state.texture->waitUntilReady();
     const auto& vertices = batcher_.vertices();
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),

@@ -8,6 +8,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -89,44 +90,88 @@ TextureFormat textureFormatFor(const ImageInfo& info) {
     return TextureFormat::RGBA8888;
 }
 
-void convertToTexels(const uint8_t* rgba, size_t pixelCount, bool premultiplied, TextureFormat format,
-                     uint8_t* out) {
+namespace {
+
+// One loop per format, with the choices made once outside it: the start's first picture goes
+// through here before its frame, and a loop that asks which format at every pixel costs about
+// three times as much.
+template <bool kPremultiplied, typename Store>
+void convertEach(const uint8_t* rgba, size_t pixelCount, uint8_t* out, Store store) {
     for (size_t i = 0; i < pixelCount; ++i) {
         const uint8_t* p = rgba + i * 4;
         unsigned r = p[0], g = p[1], b = p[2];
         const unsigned a = p[3];
-        if (!premultiplied && a != 255) {
+        if (!kPremultiplied && a != 255) {
             r = (r * a + 127) / 255;
             g = (g * a + 127) / 255;
             b = (b * a + 127) / 255;
         }
-        switch (format) {
-        case TextureFormat::RGBA8888:
-            out[i * 4] = static_cast<uint8_t>(r);
-            out[i * 4 + 1] = static_cast<uint8_t>(g);
-            out[i * 4 + 2] = static_cast<uint8_t>(b);
-            out[i * 4 + 3] = static_cast<uint8_t>(a);
-            break;
-        case TextureFormat::RGB565: {
-            // Rounded to the nearest level, so the error is half a step at most.
-            const unsigned v =
-                ((r * 31 + 127) / 255) << 11 | ((g * 63 + 127) / 255) << 5 | ((b * 31 + 127) / 255);
-            const auto texel = static_cast<uint16_t>(v);
-            std::copy_n(reinterpret_cast<const uint8_t*>(&texel), 2, out + i * 2);
-            break;
-        }
-        case TextureFormat::LA88:
-            out[i * 2] = static_cast<uint8_t>(r);
-            out[i * 2 + 1] = static_cast<uint8_t>(a);
-            break;
-        case TextureFormat::RGBA4444: {
-            auto level = [](unsigned v) { return (v * 15 + 127) / 255; };
-            const auto texel =
-                static_cast<uint16_t>(level(r) << 12 | level(g) << 8 | level(b) << 4 | level(a));
-            std::copy_n(reinterpret_cast<const uint8_t*>(&texel), 2, out + i * 2);
-            break;
-        }
-        }
+        store(out, i, r, g, b, a);
+    }
+}
+
+template <typename Store>
+void convertEach(const uint8_t* rgba, size_t pixelCount, bool premultiplied, uint8_t* out, Store store) {
+    if (premultiplied)
+        convertEach<true>(rgba, pixelCount, out, store);
+    else
+        convertEach<false>(rgba, pixelCount, out, store);
+}
+
+// Each channel's level, rounded to the nearest so the error is half a step at most, and moved to
+// its place in the texel: three lookups a texel instead of three divisions.
+template <unsigned kMax, unsigned kShift> constexpr std::array<uint16_t, 256> levelTable() {
+    std::array<uint16_t, 256> table{};
+    for (unsigned v = 0; v < 256; ++v)
+        table[v] = static_cast<uint16_t>((v * kMax + 127) / 255 << kShift);
+    return table;
+}
+constexpr auto kRed565 = levelTable<31, 11>();
+constexpr auto kGreen565 = levelTable<63, 5>();
+constexpr auto kBlue565 = levelTable<31, 0>();
+constexpr auto kLevel4 = levelTable<15, 0>();
+
+void storeTexel16(uint8_t* out, size_t i, unsigned v) {
+    const auto texel = static_cast<uint16_t>(v);
+    std::copy_n(reinterpret_cast<const uint8_t*>(&texel), 2, out + i * 2);
+}
+
+} // namespace
+
+void convertToTexels(const uint8_t* rgba, size_t pixelCount, bool premultiplied, TextureFormat format,
+                     uint8_t* out) {
+    switch (format) {
+    case TextureFormat::RGBA8888:
+        if (premultiplied && out == rgba)
+            return; // already what the GPU takes
+        convertEach(rgba, pixelCount, premultiplied, out,
+                    [](uint8_t* to, size_t i, unsigned r, unsigned g, unsigned b, unsigned a) {
+                        to[i * 4] = static_cast<uint8_t>(r);
+                        to[i * 4 + 1] = static_cast<uint8_t>(g);
+                        to[i * 4 + 2] = static_cast<uint8_t>(b);
+                        to[i * 4 + 3] = static_cast<uint8_t>(a);
+                    });
+        return;
+    case TextureFormat::RGB565:
+        convertEach(rgba, pixelCount, premultiplied, out,
+                    [](uint8_t* to, size_t i, unsigned r, unsigned g, unsigned b, unsigned) {
+                        storeTexel16(to, i, kRed565[r] | kGreen565[g] | kBlue565[b]);
+                    });
+        return;
+    case TextureFormat::LA88:
+        convertEach(rgba, pixelCount, premultiplied, out,
+                    [](uint8_t* to, size_t i, unsigned r, unsigned, unsigned, unsigned a) {
+                        to[i * 2] = static_cast<uint8_t>(r);
+                        to[i * 2 + 1] = static_cast<uint8_t>(a);
+                    });
+        return;
+    case TextureFormat::RGBA4444:
+        convertEach(rgba, pixelCount, premultiplied, out,
+                    [](uint8_t* to, size_t i, unsigned r, unsigned g, unsigned b, unsigned a) {
+                        storeTexel16(to, i,
+                                     kLevel4[r] << 12 | kLevel4[g] << 8 | kLevel4[b] << 4 | kLevel4[a]);
+                    });
+        return;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -60,8 +61,11 @@ bool StoryIntro::init() {
     }
     if (eng::LayerColor* grey = eng::LayerColor::create({136, 136, 136, 255}))
         addChild(grey, kBackingZ);
-    // The stage: under the figure and its effects, which are added later at the same z.
-    addChild(placed(pictureFile("cg_bg.jpg"), {0, 0}, {0, 0}), kStageZ);
+    // The stage: under the figure and its effects, which are added later at the same z. The logo
+    // covers it for the first seconds, so it is decoded behind the first frame, not before it.
+    addChild(placed(eng::Sprite::createWithTexture(eng::TextureCache::instance().decodeAhead("cg_bg.jpg")),
+                    {0, 0}, {0, 0}),
+             kStageZ);
     roleSprite = EffectSprite::create(frameCache, SpriteEffectId::kRunningFigure, {-130, 150}, 1);
     if (roleSprite)
         addChild(roleSprite);

@@ -70,16 +70,35 @@ ag::Image noise() {
     return page;
 }
 
-// Flat art is written at 4 bits and says so; a page of fine detail keeps every level.
+// A fine grain a dozen levels either side of one colour: within a texel or two the dither shows,
+// over three texels it averages out.
+ag::Image grain() {
+    ag::Image page(96, 64);
+    ag::Random random("fine grain");
+    for (int y = 0; y < page.height; ++y)
+        for (int x = 0; x < page.width; ++x) {
+            const int v = 128 + static_cast<int>((random.next() >> 56) % 25) - 12;
+            uint8_t* p = page.pixel(x, y);
+            p[0] = p[2] = uint8_t(v), p[1] = uint8_t(v / 2), p[3] = 255;
+        }
+    return page;
+}
+
+// Flat art is written at 4 bits and says so; a page of fine detail keeps every level, unless the
+// game only ever draws it small enough for its dither to blend away.
 TEST(FourBitPages, OnlyPagesWhoseArtAllowsItAreWrittenAtFourBits) {
     struct Case {
         const char* name;
         ag::Image page;
+        double drawnScale;
         bool fourBit;
     };
-    for (const Case& c : {Case{"flat art", flatArt(), true}, Case{"noise", noise(), false}}) {
+    for (const Case& c :
+         {Case{"flat art", flatArt(), 1, true}, Case{"noise", noise(), 1, false},
+          Case{"noise drawn small", noise(), 0.6, false}, Case{"fine grain", grain(), 1, false},
+          Case{"fine grain drawn small", grain(), 0.6, true}}) {
         SCOPED_TRACE(c.name);
-        const std::vector<uint8_t> bytes = ag::encodeAtlasPage(c.page);
+        const std::vector<uint8_t> bytes = ag::encodeAtlasPage(c.page, c.drawnScale);
         const auto info = eng::readImageInfo(bytes);
         ASSERT_TRUE(info);
         EXPECT_EQ(info->fourBit, c.fourBit);
@@ -97,9 +116,10 @@ TEST(FourBitPages, OnlyPagesWhoseArtAllowsItAreWrittenAtFourBits) {
     }
 }
 
-// The mission's two atlas pages, which hold nearly all of its textures, are flat art at 4 bits.
+// The mission's two atlas pages, which hold nearly all of its textures, are flat art at 4 bits,
+// and so is the number font's page, which the mission loads for its result screen.
 TEST(FourBitPages, TheMissionsPagesAreFourBit) {
-    for (const char* name : {"game_ui.png", "inFram.png"}) {
+    for (const char* name : {"game_ui.png", "inFram.png", "futura-48.png"}) {
         const auto info = eng::readImageInfo(packtest::readBytes(packtest::packDir() / name));
         ASSERT_TRUE(info) << name;
         EXPECT_TRUE(info->fourBit) << name;

@@ -65,8 +65,9 @@ IconDraw shieldIcon() {
 std::vector<OutFile> arialFont(const Args&) {
     return makeBitmapFont("arial-unicode-26", {26, 2, false});
 }
+// The number font: its every text (money, the result screens' numbers) is drawn at 0.6.
 std::vector<OutFile> futuraFont(const Args&) {
-    return makeBitmapFont("futura-48", {48, 3, true});
+    return makeBitmapFont("futura-48", {48, 3, true, 0.6});
 }
 
 } // namespace

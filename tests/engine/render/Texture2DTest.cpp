@@ -42,11 +42,22 @@ TEST(TextureFormats, TexelsArePremultipliedOnceAndRoundedToTheNearestLevel) {
         {{8, 8, 8, 255}, false, TextureFormat::RGB565, bytesOf(dark)},
         {{200, 200, 200, 128}, false, TextureFormat::LA88, {100, 128}},
         {{100, 100, 100, 128}, true, TextureFormat::LA88, {100, 128}},
+        // 128, 64, 0, 128 once premultiplied -> 8, 4, 0, 8
+        {{255, 128, 0, 128}, false, TextureFormat::RGBA4444, bytesOf((8 << 12) | (4 << 8) | (0 << 4) | 8)},
+        {{17, 34, 255, 255}, true, TextureFormat::RGBA4444, bytesOf((1 << 12) | (2 << 8) | (15 << 4) | 15)},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> out(bytesPerTexel(c.format));
         convertToTexels(c.rgba.data(), 1, c.premultiplied, c.format, out.data());
         EXPECT_EQ(out, c.texels) << textureFormatName(c.format) << " premultiplied " << c.premultiplied;
+        // In place, as strips are converted: the pixels after the first still come out right.
+        std::vector<uint8_t> strip;
+        for (int i = 0; i < 3; ++i)
+            strip.insert(strip.end(), c.rgba.begin(), c.rgba.end());
+        convertToTexels(strip.data(), 3, c.premultiplied, c.format, strip.data());
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_TRUE(std::equal(c.texels.begin(), c.texels.end(), strip.begin() + i * c.texels.size()))
+                << textureFormatName(c.format) << " in place, texel " << i;
     }
 }
 

@@ -78,6 +78,32 @@ TEST_F(TextureLoaderTest, NoFrameWaitsForAPictureOnlyOffTheScreenShows) {
     EXPECT_NEAR(edge.r, 30, 8);
 }
 
+// Nor for one under an opaque picture over the whole screen (the start's logo over the intro's
+// stage): what the frame cannot show is not brought in, however early it was drawn.
+TEST_F(TextureLoaderTest, NoFrameWaitsForAPictureHiddenUnderAnOpaqueOneOverTheScreen) {
+    assets_.writePng("stage.png", quadrants(100, 100));
+    assets_.writeJpeg("logo.jpg", filledImage(800, 480, {40, 160, 90, 255}));
+    Texture2D* pending = TextureCache::instance().addImageWhenNeeded("stage.png");
+    ASSERT_NE(pending, nullptr);
+    Sprite* stage = Sprite::createWithTexture(pending);
+    Sprite* logo = Sprite::create("logo.jpg");
+    ASSERT_NE(logo, nullptr);
+    stage->setPosition({400, 240});
+    logo->setAnchorPoint({0, 0});
+    scene_->addChild(stage);
+    scene_->addChild(logo);
+    const unsigned waits = TextureLoader::instance().broughtInAtOnce();
+    step(3);
+    EXPECT_FALSE(pending->isReady());
+    EXPECT_EQ(TextureLoader::instance().broughtInAtOnce(), waits);
+    EXPECT_NEAR(pixelAt(testgl::readFrame(), 400, 240).g, 160, 8);
+    logo->setVisible(false);
+    step(1);
+    EXPECT_TRUE(pending->isReady());
+    EXPECT_EQ(TextureLoader::instance().broughtInAtOnce(), waits + 1);
+    EXPECT_NEAR(pixelAt(testgl::readFrame(), 380, 260).r, 200, 8); // the stage's red quarter
+}
+
 TEST_F(TextureLoaderTest, UploadsAFrameAreBounded) {
     assets_.writePng("big.png", quadrants(512, 512)); // 1 MiB of texels
     Texture2D* texture = TextureCache::instance().preloadImage("big.png");

@@ -53,6 +53,23 @@ TEST_F(StoryIntroDrawnTest, TheMenusPicturesAreDecodedLateInTheIntroAndTheIntros
     EXPECT_EQ(textures.textureForName("cgLayer.png"), nullptr);
 }
 
+// The logo covers the stage for the intro's first seconds: the first frame decodes the logo and
+// not the stage, which is there by the time the logo goes.
+TEST_F(StoryIntroDrawnTest, TheFirstFrameDecodesTheLogoAndNotTheStageBeneathIt) {
+    launch();
+    eng::TextureCache& textures = eng::TextureCache::instance();
+    const eng::Texture2D* logo = textures.textureForName("opallogo.jpg");
+    const eng::Texture2D* stage = textures.textureForName("cg_bg.jpg");
+    ASSERT_NE(logo, nullptr);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_TRUE(logo->isReady());
+    EXPECT_FALSE(stage->isReady());
+    auto* intro = findOne<StoryIntro>();
+    ASSERT_NE(intro, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return !intro->logoSprite->isVisible(); }, 300));
+    EXPECT_TRUE(stage->isReady());
+}
+
 TEST_F(StoryIntroTest, TheIntroCoversTheFrontEndHostAtLaunch) {
     launch();
     auto* intro = findOne<StoryIntro>();

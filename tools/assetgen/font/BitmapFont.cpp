@@ -147,7 +147,7 @@ std::vector<OutFile> makeBitmapFont(const std::string& base, const BitmapFontSty
     }
     const std::string text = fnt.str();
     return {{base + ".fnt", std::vector<uint8_t>(text.begin(), text.end())},
-            {base + ".png", encodeAtlasPage(composePage(*page, pictures))}};
+            {base + ".png", encodeAtlasPage(composePage(*page, pictures), style.drawnScale)}};
 }
 
 } // namespace ag

@@ -10,9 +10,10 @@
 namespace ag {
 
 struct BitmapFontStyle {
-    double size = 26;   // em size in pixels
-    double outline = 2; // outline width in pixels
-    bool gold = false;  // gold gradient fill instead of white
+    double size = 26;      // em size in pixels
+    double outline = 2;    // outline width in pixels
+    bool gold = false;     // gold gradient fill instead of white
+    double drawnScale = 1; // the largest scale the game draws the font at
 };
 
 // The .fnt file and its page, named "<base>.fnt" and "<base>.png".

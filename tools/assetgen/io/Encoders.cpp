@@ -88,12 +88,12 @@ std::vector<uint8_t> encodePng(const Image& image) {
     return out;
 }
 
-std::vector<uint8_t> encodeAtlasPage(const Image& page) {
+std::vector<uint8_t> encodeAtlasPage(const Image& page, double scale) {
     PngRows rows = prepareRows(page);
     if (!rows.grey) {
         std::vector<uint8_t> dithered = rows.bytes;
         ditherToFourBits(dithered, rows.width, rows.height);
-        if (closeEnoughAtFourBits(rows.bytes, dithered, rows.width, rows.height)) {
+        if (closeEnoughAtFourBits(rows.bytes, dithered, rows.width, rows.height, scale)) {
             rows.bytes = std::move(dithered);
             rows.fourBit = true;
         }

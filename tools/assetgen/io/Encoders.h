@@ -19,8 +19,9 @@ namespace ag {
 std::vector<uint8_t> encodePng(const Image& image);
 // An atlas page: as `encodePng`, but a page of colour whose look survives 16 levels a channel
 // (io/FourBit.h) is written dithered to them, with a significant-bits chunk of 4 saying so; the
-// loader keeps such a page as an RGBA4444 texture, half the memory of RGBA8888.
-std::vector<uint8_t> encodeAtlasPage(const Image& page);
+// loader keeps such a page as an RGBA4444 texture, half the memory of RGBA8888. `scale` is the
+// largest the game draws the page at: drawn smaller, its dither averages over more texels.
+std::vector<uint8_t> encodeAtlasPage(const Image& page, double scale = 1);
 // Baseline JPEG of the colour channels (alpha is dropped; painters of .jpg names paint opaque).
 std::vector<uint8_t> encodeJpeg(const Image& image, int quality = 88);
 

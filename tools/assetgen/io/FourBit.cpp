@@ -1,6 +1,7 @@
 #include "tools/assetgen/io/FourBit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace ag {
@@ -35,20 +36,20 @@ void ditherToFourBits(std::vector<uint8_t>& rgba, int width, int height) {
 }
 
 double farBlockShare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int width, int height,
-                     int tolerance) {
+                     int tolerance, int block) {
     size_t blocks = 0, far = 0;
     const size_t w = static_cast<size_t>(width);
-    for (int y = 0; y + 1 < height; y += 2)
-        for (int x = 0; x + 1 < width; x += 2) {
+    for (int y = 0; y + block <= height; y += block)
+        for (int x = 0; x + block <= width; x += block) {
             ++blocks;
             for (int c = 0; c < 4; ++c) {
                 int difference = 0;
-                for (int dy = 0; dy < 2; ++dy)
-                    for (int dx = 0; dx < 2; ++dx) {
+                for (int dy = 0; dy < block; ++dy)
+                    for (int dx = 0; dx < block; ++dx) {
                         const size_t at = ((static_cast<size_t>(y) + dy) * w + x + dx) * 4 + c;
                         difference += a[at] - b[at];
                     }
-                if (std::abs(difference) > tolerance * 4) {
+                if (std::abs(difference) > tolerance * block * block) {
                     ++far;
                     break;
                 }
@@ -57,9 +58,13 @@ double farBlockShare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& 
     return blocks ? static_cast<double>(far) / static_cast<double>(blocks) : 0.0;
 }
 
+int blockForScale(double scale) {
+    return std::max(2, static_cast<int>(std::lround(2 / std::clamp(scale, 0.1, 1.0))));
+}
+
 bool closeEnoughAtFourBits(const std::vector<uint8_t>& original, const std::vector<uint8_t>& fourBit,
-                           int width, int height) {
-    return farBlockShare(original, fourBit, width, height, kTolerance) <= kStrayShare;
+                           int width, int height, double scale) {
+    return farBlockShare(original, fourBit, width, height, kTolerance, blockForScale(scale)) <= kStrayShare;
 }
 
 } // namespace ag
