@@ -76,14 +76,9 @@ BattleEffects* BattleEffects::create(int id, eng::Vec2 point, float value) {
 
 bool BattleEffects::initEffect(int id, eng::Vec2 point, float value) {
     switch (id) {
-    case BattleEffectId::kBlood: {
-        Sprite* splash = addFrame("tx_xue_1_0.png", point);
-        splash->setScale(value);
-        splash->runAction(Sequence::create(
-            {Animate::create(Animation::createWithFrameNames("tx_xue_1_%d.png", 1, 7, 0.07f)),
-             CallFunc::create([this] { animateOver(); })}));
+    case BattleEffectId::kBlood:
+        playFramesOnce("tx_xue_1_0.png", "tx_xue_1_%d.png", 0.07f, point, value);
         break;
-    }
     case BattleEffectId::kShell:
         ejectShell(point);
         break;
@@ -109,14 +104,9 @@ bool BattleEffects::initEffect(int id, eng::Vec2 point, float value) {
         playSound("fire_", 1);
         runPop(addFrame("kong.png", point), 13, 0.1f, 4.0f, 1.0f);
         break;
-    case BattleEffectId::kExplosion: {
-        Sprite* blast = addFrame("bao_0.png", point);
-        blast->setScale(value);
-        blast->runAction(
-            Sequence::create({Animate::create(Animation::createWithFrameNames("bao_%d.png", 1, 7, 0.04f)),
-                              CallFunc::create([this] { animateOver(); })}));
+    case BattleEffectId::kExplosion:
+        playFramesOnce("bao_0.png", "bao_%d.png", 0.04f, point, value);
         break;
-    }
     case BattleEffectId::kNoAmmo:
         runBlinkThenFade(addFrame("no_zd.png", point), 1.0f, 5);
         break;
@@ -167,6 +157,17 @@ Sprite* BattleEffects::addFrame(const char* frameName, Vec2 point) {
     picture->setPosition(point);
     addChild(picture);
     return picture;
+}
+
+// `first` at `point` and `scale`, then frames 1 to 7 of `pattern`, `delay` seconds each, and the
+// effect ends.
+void BattleEffects::playFramesOnce(const char* first, const char* pattern, float delay, Vec2 point,
+                                   float scale) {
+    Sprite* picture = addFrame(first, point);
+    picture->setScale(scale);
+    picture->runAction(
+        Sequence::create({Animate::create(Animation::createWithFrameNames(pattern, 1, 7, delay)),
+                          CallFunc::create([this] { animateOver(); })}));
 }
 
 void BattleEffects::addMoneyText(int amount, Vec2 point) {

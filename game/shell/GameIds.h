@@ -48,14 +48,14 @@ enum : int {
     kLogo = 3,           // the logo, growing in
     kImpact = 4,         // an enemy's shot landing on the player
     kStreak = 5,         // a motion streak flying left
-    kHeadShot = 6,       // head-shot marker: counts the combo and the head shots
+    kHeadShot = 6,       // head-shot marker, with the combo's sound
     kNoMoney = 7,        // not-enough-money notice
-    kKill = 8,           // body-hit kill marker: counts the combo
+    kKill = 8,           // body-hit kill marker, with the combo's sound from the second kill
     kHealPulse = 9,      // the medical kit's pulse
     kAmmoHint = 11,      // the reload hint, growing then fading
     kShieldHint = 12,    // the shield hint, growing then fading
     kHelpArrow = 13,     // the help's pointing arrow, blinking
-    kMoney = 14,         // floating money text: pays or takes the amount
+    kMoney = 14,         // floating money text showing an amount paid or taken
     kAmmoHintAgain = 15, // as kAmmoHint
     kSlideHint = 16,     // the slide hint of the first mission
 };
