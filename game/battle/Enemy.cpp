@@ -247,7 +247,8 @@ void Enemy::takeHit() {
     const float damage = static_cast<float>(g_LevelTable[runSettings().level][LEVEL_DAMAGE_PERCENT]) / 100.0f;
     const ArmourHit hit = hitPlayer(*mission_, progress_, damage);
     if (hit.renewed)
-        if (eng::Node* price = makeBattleEffect(BattleEffectId::kEquipPrice, {150, 420}, 1))
+        if (eng::Node* price =
+                makeBattleEffect(BattleEffectId::kEquipPrice, {150, 420}, static_cast<float>(hit.paid)))
             hud->addChild(price, kHudEffectZ);
 }
 

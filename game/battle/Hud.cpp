@@ -282,10 +282,10 @@ void Hud::onMedKit() {
 void Hud::onBuyBullets() {
     playSound("weixiu_", 0);
     MissionScene* host = host_;
-    if (buyMissionAmmoPack(progress_)) {
+    if (const AmmoPurchase bought = buyMissionAmmoPack(progress_); bought.bought) {
         showNumber(this, progress_.bullets[progress_.carriedGun], kBulletsTag);
-        if (eng::Node* tag = makeBattleEffect(BattleEffectId::kAmmoPrice, {600, 430},
-                                              static_cast<float>(progress_.carriedGun)))
+        if (eng::Node* tag =
+                makeBattleEffect(BattleEffectId::kAmmoPrice, {600, 430}, static_cast<float>(bought.price)))
             addChild(tag, kPriceZ);
     } else if (host) {
         showNoMoneyEffect(host, host->frameCache);

@@ -15,13 +15,13 @@ bool useMedKit(Mission& mission, SavedProgress& progress) {
     return true;
 }
 
-bool buyMissionAmmoPack(SavedProgress& progress) {
+AmmoPurchase buyMissionAmmoPack(SavedProgress& progress) {
     const int price = missionPackPrice(progress.carriedGun);
     if (!canAfford(progress, price))
-        return false;
+        return {};
     progress.bullets[progress.carriedGun] += kMissionAmmoPack;
     takeMoney(progress, price);
-    return true;
+    return {true, price};
 }
 
 bool regainHealthBehindShield(Mission& mission) {

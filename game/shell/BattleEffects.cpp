@@ -8,12 +8,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/shell/GameIds.h"
-#include "game/shell/GameTables.h"
-#include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
 #include "game/shell/ShellCatcher.h"
 #include "game/shell/Sound.h"
-#include "game/shell/StarterRifle.h"
 
 #include <cstdio>
 
@@ -52,18 +49,6 @@ constexpr float kShellStartSpeedY = 15;
 constexpr float kShellGravity = 0.8f;
 constexpr float kShellSpinDegrees = 16;
 constexpr float kShellFloorY = -50;
-
-// The refill a mission charges for one pack of bullets (the hub's price and a half), and what
-// renewing the worn equipment costs. No weapon or no equipment costs nothing.
-int missionAmmoPrice() {
-    return missionPackPrice(savedProgress().carriedGun);
-}
-
-int equipmentRenewPrice() {
-    if (savedProgress().wornEquipment < 0 || savedProgress().wornEquipment >= kEquipCount)
-        return 0;
-    return g_EquipTable[savedProgress().wornEquipment][EQUIP_REPAIR_COST];
-}
 
 } // namespace
 
@@ -111,7 +96,7 @@ bool BattleEffects::initEffect(int id, eng::Vec2 point, float value) {
         runBlinkThenFade(addFrame("no_zd.png", point), 1.0f, 5);
         break;
     case BattleEffectId::kAmmoPrice:
-        addMoneyText(missionAmmoPrice(), point);
+        addMoneyText(static_cast<int>(value), point);
         break;
     case BattleEffectId::kAmmoHint:
         if (Sprite* hint = Sprite::create("ts_zd.png")) {
@@ -121,7 +106,7 @@ bool BattleEffects::initEffect(int id, eng::Vec2 point, float value) {
         }
         break;
     case BattleEffectId::kEquipPrice:
-        addMoneyText(equipmentRenewPrice(), point);
+        addMoneyText(static_cast<int>(value), point);
         break;
     default:
         break;

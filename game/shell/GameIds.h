@@ -32,9 +32,9 @@ enum : int {
     kBulletHole = 8, // the main menu's bullet hole
     kExplosion = 10, // scale = value; removes itself after 0.28 s
     kNoAmmo = 12,    // the out-of-bullets sign, blinking
-    kAmmoPrice = 13, // "-" the price of a mission ammunition refill
+    kAmmoPrice = 13, // "-value": value = the price paid for a mission ammunition refill
     kAmmoHint = 16,  // the reload hint, blinking
-    kEquipPrice = 17 // "-" the price of renewing the worn equipment
+    kEquipPrice = 17 // "-value": value = the price paid for renewing the worn equipment
 };
 } // namespace BattleEffectId
 

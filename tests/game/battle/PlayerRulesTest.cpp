@@ -54,7 +54,9 @@ TEST_F(PlayerRulesWithStore, AnAmmoPackBoughtInAMissionIsPaidForOrNotHad) {
         sealMoneyBalance(progress);
         const int bullets = progress.bullets[3];
         const bool bought = money >= price;
-        EXPECT_EQ(buyMissionAmmoPack(progress), bought);
+        const AmmoPurchase purchase = buyMissionAmmoPack(progress);
+        EXPECT_EQ(purchase.bought, bought);
+        EXPECT_EQ(purchase.price, bought ? price : 0);
         EXPECT_EQ(progress.bullets[3], bullets + (bought ? kMissionAmmoPack : 0));
         EXPECT_EQ(progress.money, bought ? 0 : money);
         if (bought) {
