@@ -6,10 +6,10 @@
 #include "game/battle/BattleState.h"
 #include "game/battle/Battlefield.h"
 #include "game/battle/EnemyHealthBar.h"
+#include "game/battle/EnemyRules.h"
 #include "game/battle/GamePause.h"
 #include "game/battle/Hud.h"
 #include "game/shell/EffectSprite.h"
-#include "game/shell/Feats.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
@@ -19,7 +19,6 @@
 #include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
-#include "game/shell/Wear.h"
 #include "game/spx/SPX_Manager.h"
 #include "game/spx/SPX_Sprite.h"
 
@@ -246,10 +245,10 @@ void Enemy::takeHit() {
     battlefield->hitFlash->setOpacity(static_cast<uint8_t>(battlefield->hitFlash->opacity() + kHitFlashStep));
 
     const float damage = static_cast<float>(g_LevelTable[runSettings().level][LEVEL_DAMAGE_PERCENT]) / 100.0f;
-    const ArmourHit hit = takeArmourHit(progress_, damage);
-    mission_->health -= hit.healthLost;
+    const ArmourHit hit = hitPlayer(*mission_, progress_, damage);
     if (hit.renewed)
-        if (eng::Node* price = makeBattleEffect(BattleEffectId::kEquipPrice, {150, 420}, 1))
+        if (eng::Node* price =
+                makeBattleEffect(BattleEffectId::kEquipPrice, {150, 420}, static_cast<float>(hit.paid)))
             hud->addChild(price, kHudEffectZ);
 }
 
@@ -290,10 +289,7 @@ void Enemy::onDeathAnimationEnd() {
         if (Hud* hud = battlefield_->hud())
             hud->revivePanel->setVisible(true);
     } else {
-        ++runSettings().endlessKills;
-        countKill(progress_);
-        if (battlefield)
-            --mission_->liveEnemies;
+        countSoldierDeath(*mission_, progress_, runSettings());
         if (mission_->hostages > 0)
             freeHostagesOfSlot();
     }
@@ -313,7 +309,6 @@ void Enemy::freeHostagesOfSlot() {
             freed.push_back(other.get());
     for (Enemy* hostage : freed) {
         battlefield->removeEnemy(hostage);
-        countDailyTask(progress_, DailyTask::HostagesFreed);
-        --mission_->hostages;
+        freeHostage(*mission_, progress_);
     }
 }

@@ -10,20 +10,18 @@
 #include "game/battle/BattleLinks.h"
 #include "game/battle/BattleState.h"
 #include "game/battle/Battlefield.h"
+#include "game/battle/PlayerRules.h"
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/EffectSprite.h"
-#include "game/shell/Feats.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
 #include "game/shell/MissionName.h"
 #include "game/shell/MissionScene.h"
-#include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
-#include "game/shell/StarterRifle.h"
 #include "game/shell/ThumbSize.h"
 
 #include <cstdio>
@@ -40,12 +38,10 @@ constexpr eng::Vec2 kShieldDown{0, -350};
 constexpr eng::Vec2 kShieldUp{0, 0};
 constexpr float kShieldMoveSeconds = 1.0f;
 constexpr int kRegenFrames = 120;
-constexpr float kRegenStep = 0.15f;
 constexpr float kLowHealth = 0.3f;
 constexpr int kHeartbeatFrames = 60;
 constexpr float kShieldHintHealth = 0.5f;
 constexpr uint8_t kBarShadowOpacity = 50;
-constexpr int kAmmoPack = 20;
 constexpr int kPriceZ = 600;
 
 eng::MenuItemImage* frameItem(const char* normal, const char* selected, std::function<void()> action) {
@@ -223,15 +219,11 @@ void Hud::regenerateBehindShield() {
         return;
     if (++shieldTicks <= kRegenFrames)
         return;
-    mission_->health += kRegenStep;
-    if (mission_->health < 1.0f) {
+    if (regainHealthBehindShield(*mission_))
         if (MissionScene* host = host_)
             if (EffectSprite* pulse =
                     EffectSprite::create(host->frameCache, SpriteEffectId::kHealPulse, {400, 240}, 1))
                 addChild(pulse);
-    } else {
-        mission_->health = 1.0f;
-    }
     shieldTicks = 0;
 }
 
@@ -283,25 +275,18 @@ void Hud::onShield() {
 
 void Hud::onMedKit() {
     playSound("button_", 0);
-    if (progress_.medkits <= 0 || mission_->health >= 1.0f)
-        return;
-    countDailyTask(progress_, DailyTask::MedKits);
-    mission_->health = 1.0f;
-    healthBar->setTextureRect({0, 0, kBarWidth, kBarHeight});
-    --progress_.medkits;
+    if (useMedKit(*mission_, progress_))
+        healthBar->setTextureRect({0, 0, kBarWidth, kBarHeight});
 }
 
 void Hud::onBuyBullets() {
     playSound("weixiu_", 0);
-    const int price = missionPackPrice(progress_.carriedGun);
     MissionScene* host = host_;
-    if (canAfford(progress_, price)) {
-        progress_.bullets[progress_.carriedGun] += kAmmoPack;
+    if (const AmmoPurchase bought = buyMissionAmmoPack(progress_); bought.bought) {
         showNumber(this, progress_.bullets[progress_.carriedGun], kBulletsTag);
-        if (eng::Node* tag = makeBattleEffect(BattleEffectId::kAmmoPrice, {600, 430},
-                                              static_cast<float>(progress_.carriedGun)))
+        if (eng::Node* tag =
+                makeBattleEffect(BattleEffectId::kAmmoPrice, {600, 430}, static_cast<float>(bought.price)))
             addChild(tag, kPriceZ);
-        takeMoney(progress_, price);
     } else if (host) {
         showNoMoneyEffect(host, host->frameCache);
     }

@@ -1,9 +1,9 @@
-// The mission HUD and rule keeper: health and equipment bars, the clock, enemies left (or the
-// endless score), bullets and med kits, and the shield, pause, ammunition and med-kit buttons.
-// It owns the player's health and applies the HUD's rules every frame (shield regeneration, the
-// heartbeat, the one-time shield hint, the automatic med kit, the endless score), and runs the
-// mission's flow: the one-second clock, the first mission's help sequence, pausing, the revive
-// offer and the ends that lead to the result screens.
+// The mission HUD: health and equipment bars, the clock, enemies left (or the endless score),
+// bullets and med kits, and the shield, pause, ammunition and med-kit buttons. It shows the
+// player's health (the mission's) and every frame runs what changes it (the shield's
+// regeneration and the med kits, as PlayerRules decide them), the heartbeat, the one-time shield
+// hint and the endless score, and it runs the mission's flow: the one-second clock, the first
+// mission's help sequence, pausing, the revive offer and the ends that lead to the result screens.
 #pragma once
 
 #include "engine/base/RefPtr.h"

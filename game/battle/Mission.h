@@ -25,7 +25,7 @@ public:
     int enemiesToSpawn = 0;
     // Hostages spawned in this mission and not freed (0 or 1).
     int hostages = 0;
-    // Kills in a row; kill markers count them and the scope view lets them lapse.
+    // Kills in a row; the shot rules count them and the scope view lets them lapse.
     Combo combo;
 
 private:

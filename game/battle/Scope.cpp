@@ -14,6 +14,7 @@
 #include "game/battle/Enemy.h"
 #include "game/battle/FireButton.h"
 #include "game/battle/Hud.h"
+#include "game/battle/ShotRules.h"
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/Feats.h"
@@ -27,7 +28,6 @@
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/TextConvert.h"
-#include "game/shell/Wear.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -120,12 +120,7 @@ bool Scope::init() {
 void Scope::update(float) {
     if (breathBar)
         breathBar->setVisible(progress_.aimMode == 0);
-    // A combo lapses this many frames after the last kill marker.
-    Combo& combo = mission_->combo;
-    if (--combo.framesLeft < 1) {
-        combo.count = 0;
-        combo.framesLeft = 0;
-    }
+    stepCombo(mission_->combo);
     stepRecoil();
     stepBreath();
     if (magazine < 1)
@@ -222,11 +217,12 @@ void Scope::pressFire() {
     if ((!boltReady || progress_.bullets[g] <= 0) && !endlessGunLoaded)
         return;
 
-    if (!wearGunByShot(progress_, g)) {
+    const ShotFired shot = fireShot(*mission_, progress_, g);
+    if (!shot.fired) {
         openRepairDialog(g);
         return;
     }
-    fire(g);
+    showShot(g, shot);
 }
 
 void Scope::openRepairDialog(int g) {
@@ -235,16 +231,12 @@ void Scope::openRepairDialog(int g) {
     showMissionDialog(host_, std::string(g_sMessage[48]) + toText(cost), DialogId::kRepairGun);
 }
 
-void Scope::fire(int g) {
+void Scope::showShot(int g, const ShotFired& shot) {
     shotHit = false;
     removeChildByTag(magazine + kFirstRoundTag - 1);
-    if (!mission_->alerted) {
+    if (shot.alertedNow)
         playSound("s_alarm_", 0);
-        mission_->alerted = true;
-    }
-    ++progress_.shotsFired;
     --magazine;
-    --progress_.bullets[g];
     Hud* hud = hud_;
     if (hud)
         showNumber(hud, progress_.bullets[g], Hud::kBulletsTag);
@@ -308,21 +300,20 @@ void Scope::testEnemies(eng::Vec2 aim) {
             if (!enemy->isHit(box) || enemy->isDying())
                 continue;
             shotHit = true;
-            const bool head = box == 0;
-            enemy->hitPoints -= g_GunTable[g][head ? GUN_HEAD_DAMAGE : GUN_BODY_DAMAGE];
-            // A hostage shot is a loss, never a feat: no head shot, no combo, no count.
-            if (enemy->hitPoints < 1 && !enemy->isHostage()) {
-                if (head)
+            const FigureHit hit = hitFigure(*mission_, progress_, g, box == 0 ? HitBox::Head : HitBox::Body,
+                                            enemy->isHostage(), enemy->hitPoints);
+            if (hit.killed) {
+                if (hit.headShot)
                     battlefield->killFlash->setOpacity(kKillFlashOpacity);
-                const int marker = head ? SpriteEffectId::kHeadShot : SpriteEffectId::kKill;
+                const int marker = hit.headShot ? SpriteEffectId::kHeadShot : SpriteEffectId::kKill;
                 if (host && hud)
-                    if (EffectSprite* e = EffectSprite::creatKillMarker(host->frameCache, marker, kMarkerAt,
-                                                                        1, mission_->combo))
+                    if (EffectSprite* e =
+                            EffectSprite::createKillMarker(host->frameCache, marker, kMarkerAt, 1, hit.combo))
                         hud->addChild(e);
             } else if (enemy->hitPoints >= 1) {
                 enemy->showRemainingHealth();
             }
-            checkMedals();
+            showMedals(hit.medalsRaised);
             if (eng::Node* blood = makeBattleEffect(BattleEffectId::kBlood, aim, enemy->scale))
                 battlefield->addChild(blood, kBloodZ);
             break;
@@ -330,9 +321,8 @@ void Scope::testEnemies(eng::Vec2 aim) {
     }
 }
 
-void Scope::checkMedals() {
+void Scope::showMedals(unsigned raised) {
     Hud* hud = hud_;
-    const unsigned raised = awardMedals(progress_);
     for (int i = 0; i < kMedalCount; ++i)
         if (hud && (raised & (1u << i)))
             if (eng::Node* badge = makeBattleEffect(BattleEffectId::kBadge, kBadgeAt, static_cast<float>(i)))

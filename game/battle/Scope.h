@@ -1,8 +1,8 @@
 // The sniper scope: an overlay over the zoomed battlefield with the cross-hair at the screen
 // centre, the breath bar and the five-round magazine, carrying the touch controls while it is
 // shown. It fires the carried weapon (a bullet and some condition per shot, the alert, recoil,
-// a cartridge case, the hit test of every enemy with head or body damage, blood and markers,
-// the medal check) and runs the breath model and the combo timeout in both states.
+// a cartridge case, the hit test of every enemy, blood, markers and medal badges, as the shot
+// rules decide them) and runs the breath model and the combo timeout in both states.
 #pragma once
 
 #include "engine/base/RefPtr.h"
@@ -15,6 +15,7 @@ class Sprite;
 } // namespace eng
 
 struct SavedProgress;
+struct ShotFired;
 
 class MissionScene;
 class Hud;
@@ -54,8 +55,9 @@ public:
     virtual void pressFire();
     // Let breath go (tilt aiming only, while shown).
     virtual void releaseBreath();
-    // The medal check after a hit, then a save.
-    virtual void checkMedals();
+    // The badges of the medals a hit raised (bit i for milestone i, as awardMedals gives them),
+    // then a save of what the hit changed.
+    virtual void showMedals(unsigned raised);
 
     void shellFlying() override { shellState = kShellFlying; }
     void shellLanded() override { shellState = kShellLanded; }
@@ -93,7 +95,7 @@ private:
     void stepRecoil();
     void stepBreath();
     void refillMagazine();
-    void fire(int gun);
+    void showShot(int gun, const ShotFired& shot);
     void testEnemies(eng::Vec2 aim);
     void showHitMark();
     void openRepairDialog(int gun);

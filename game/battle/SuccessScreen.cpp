@@ -5,23 +5,20 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/BattleLinks.h"
+#include "game/battle/WinRules.h"
 #include "game/shell/DrawHelpers.h"
-#include "game/shell/Feats.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Global.h"
-#include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
 constexpr int kMaxStars = 3;
-constexpr int kLastCampaignLevel = 15;
 constexpr float kNumberScale = 0.6f;
 constexpr float kStarScale = 0.8f;
 constexpr int kClockTag = 90;
@@ -65,24 +62,10 @@ bool SuccessScreen::init() {
         return false;
     openScreen();
     const int level = runSettings().level;
-    const int starsBefore = std::clamp(progress_.levelStars[level], 0, kLevelNpcRows - 1);
     const bool endless = level == kEndlessLevel;
-
-    // The pay, the stars, the unlock and the task count are saved in one commit.
-    const SaveScope scope;
-    if (endless) {
-        money = static_cast<int>(static_cast<float>(runSettings().endlessKills) * 50 * 1.5f);
-        addMoney(progress_, money);
-        ammunition = 2 * runSettings().endlessKills;
-    } else {
-        const int total = g_LevelNpcTable[level][starsBefore][0];
-        if (starsBefore <= 2) {
-            money = static_cast<int>(static_cast<float>(total) * 100 * 1.5f);
-            addMoney(progress_, money);
-        }
-        ammunition = 2 * total;
-    }
-    progress_.bullets[progress_.carriedGun] += ammunition;
+    const MissionWin win = recordMissionWin(progress_, runSettings());
+    money = win.money;
+    ammunition = win.ammunition;
 
     eng::Sprite* panel = eng::Sprite::createWithSpriteFrameName("success_bg.png");
     panel->setAnchorPoint({0, 0});
@@ -91,20 +74,18 @@ bool SuccessScreen::init() {
     titleSprite = landTitle("s_dk.png", {661, 296}, "success_");
     addChild(titleSprite);
     // An endless run is never won: it ends, and the screen says so, with the score it made.
-    const bool newBest = endless && progress_.endlessBestScore < runSettings().endlessScore;
-    const char* captionFrame = !endless ? "o_success.png" : newBest ? "o_success_1.png" : "o_run_over.png";
+    const char* captionFrame = !endless      ? "o_success.png"
+                               : win.newBest ? "o_success_1.png"
+                                             : "o_run_over.png";
     eng::Sprite* caption = eng::Sprite::createWithSpriteFrameName(captionFrame);
     caption->setPosition({150, 150});
     titleSprite->addChild(caption);
     writeOnRibbon(endless ? "得分 " + std::to_string(runSettings().endlessScore) : std::string("胜利"));
 
     if (endless)
-        payEndless(level);
+        showEndless(win.bestBefore);
     else
-        payCampaign(level, starsBefore);
-
-    if (level <= kLastCampaignLevel && progress_.levelStars[level] > 0)
-        progress_.levelLocked[level + 1] = 0;
+        showCampaign(level, win.starsBefore);
 
     addBigNumberLabel(this, ammunition, kNumberScale, {440, 238}, eng::kNoTag);
     addBigNumberLabel(this, money, kNumberScale, {440, 295}, eng::kNoTag);
@@ -113,29 +94,24 @@ bool SuccessScreen::init() {
     noteNumber(endless ? "用时" : "剩余时间", {kLeftNotesEnd, 228});
     noteNumber("弹药", {kRightNotesEnd, 228});
     noteNumber("钞票", {kRightNotesEnd, 285});
-
-    countDailyTask(progress_, DailyTask::Wins);
-    saveData(progress_);
     scheduleUpdate();
     return true;
 }
 
-void SuccessScreen::payEndless(int) {
+void SuccessScreen::showEndless(int bestBefore) {
     buttonMenu = eng::Menu::create(
         {bottomButton("bank_level.png", "bank_level_1.png", [this] { onBack(); }, {400, 50})});
     buttonMenu->setPosition({0, 0});
     addChild(buttonMenu);
     addBigNumberLabel(this, runSettings().endlessScore, kNumberScale, {180, 295}, eng::kNoTag);
-    addBigNumberLabel(this, progress_.endlessBestScore, kNumberScale, {180, 360}, eng::kNoTag);
+    addBigNumberLabel(this, bestBefore, kNumberScale, {180, 360}, eng::kNoTag);
     addBigNumberLabel(this, runSettings().endlessKills, kNumberScale, {440, 360}, eng::kNoTag);
     noteNumber(g_sMessage[41], {kScoreNotesEnd, 285});
     noteNumber(g_sMessage[40], {kScoreNotesEnd, 350});
     noteNumber("击毙", {kRightNotesEnd, 350});
-    if (progress_.endlessBestScore < runSettings().endlessScore)
-        progress_.endlessBestScore = runSettings().endlessScore;
 }
 
-void SuccessScreen::payCampaign(int level, int starsBefore) {
+void SuccessScreen::showCampaign(int level, int starsBefore) {
     std::vector<eng::MenuItem*> buttons{
         bottomButton("bank_level.png", "bank_level_1.png", [this] { onBack(); }, {240, 50})};
     // The last mission at full stars leads nowhere further.
@@ -145,8 +121,6 @@ void SuccessScreen::payCampaign(int level, int starsBefore) {
     buttonMenu->setPosition({0, 0});
     addChild(buttonMenu);
 
-    if (starsBefore <= 2)
-        progress_.levelStars[level] = starsBefore + 1;
     drawStars(progress_.levelStars[level]);
     lightEmblemStars(progress_.levelStars[level]);
     addBigNumberLabel(this, g_LevelNpcTable[level][starsBefore][0], kNumberScale, {440, 360}, eng::kNoTag);

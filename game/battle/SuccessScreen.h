@@ -1,7 +1,6 @@
-// The success screen: a campaign mission won, or an endless run over. Building it pays the win
-// out and records it, in this order: money and ammunition, the mission's next star, the unlock
-// of the next mission, the endless best score, the daily task, a save. Its buttons only lead
-// back to the front end.
+// The success screen: a campaign mission won, or an endless run over. Building it has the win
+// paid out and recorded (recordMissionWin) and shows what that paid. Its buttons only lead back
+// to the front end.
 #pragma once
 
 #include "game/battle/ResultScreen.h"
@@ -42,8 +41,8 @@ protected:
     SuccessScreen(int clock, SavedProgress& progress);
 
 private:
-    void payEndless(int level);
-    void payCampaign(int level, int starsBefore);
+    void showEndless(int bestBefore);
+    void showCampaign(int level, int starsBefore);
     void drawStars(int stars);
     // The emblem's stars: gold as many as earned, the rest grey.
     void lightEmblemStars(int stars);

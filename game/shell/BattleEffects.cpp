@@ -8,12 +8,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/shell/GameIds.h"
-#include "game/shell/GameTables.h"
-#include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
 #include "game/shell/ShellCatcher.h"
 #include "game/shell/Sound.h"
-#include "game/shell/StarterRifle.h"
 
 #include <cstdio>
 
@@ -53,18 +50,6 @@ constexpr float kShellGravity = 0.8f;
 constexpr float kShellSpinDegrees = 16;
 constexpr float kShellFloorY = -50;
 
-// The refill a mission charges for one pack of bullets (the hub's price and a half), and what
-// renewing the worn equipment costs. No weapon or no equipment costs nothing.
-int missionAmmoPrice() {
-    return missionPackPrice(savedProgress().carriedGun);
-}
-
-int equipmentRenewPrice() {
-    if (savedProgress().wornEquipment < 0 || savedProgress().wornEquipment >= kEquipCount)
-        return 0;
-    return g_EquipTable[savedProgress().wornEquipment][EQUIP_REPAIR_COST];
-}
-
 } // namespace
 
 ShellCatcher* g_shellCatcher = nullptr;
@@ -76,14 +61,9 @@ BattleEffects* BattleEffects::create(int id, eng::Vec2 point, float value) {
 
 bool BattleEffects::initEffect(int id, eng::Vec2 point, float value) {
     switch (id) {
-    case BattleEffectId::kBlood: {
-        Sprite* splash = addFrame("tx_xue_1_0.png", point);
-        splash->setScale(value);
-        splash->runAction(Sequence::create(
-            {Animate::create(Animation::createWithFrameNames("tx_xue_1_%d.png", 1, 7, 0.07f)),
-             CallFunc::create([this] { animateOver(); })}));
+    case BattleEffectId::kBlood:
+        playFramesOnce("tx_xue_1_0.png", "tx_xue_1_%d.png", 0.07f, point, value);
         break;
-    }
     case BattleEffectId::kShell:
         ejectShell(point);
         break;
@@ -109,19 +89,14 @@ bool BattleEffects::initEffect(int id, eng::Vec2 point, float value) {
         playSound("fire_", 1);
         runPop(addFrame("kong.png", point), 13, 0.1f, 4.0f, 1.0f);
         break;
-    case BattleEffectId::kExplosion: {
-        Sprite* blast = addFrame("bao_0.png", point);
-        blast->setScale(value);
-        blast->runAction(
-            Sequence::create({Animate::create(Animation::createWithFrameNames("bao_%d.png", 1, 7, 0.04f)),
-                              CallFunc::create([this] { animateOver(); })}));
+    case BattleEffectId::kExplosion:
+        playFramesOnce("bao_0.png", "bao_%d.png", 0.04f, point, value);
         break;
-    }
     case BattleEffectId::kNoAmmo:
         runBlinkThenFade(addFrame("no_zd.png", point), 1.0f, 5);
         break;
     case BattleEffectId::kAmmoPrice:
-        addMoneyText(missionAmmoPrice(), point);
+        addMoneyText(static_cast<int>(value), point);
         break;
     case BattleEffectId::kAmmoHint:
         if (Sprite* hint = Sprite::create("ts_zd.png")) {
@@ -131,7 +106,7 @@ bool BattleEffects::initEffect(int id, eng::Vec2 point, float value) {
         }
         break;
     case BattleEffectId::kEquipPrice:
-        addMoneyText(equipmentRenewPrice(), point);
+        addMoneyText(static_cast<int>(value), point);
         break;
     default:
         break;
@@ -167,6 +142,17 @@ Sprite* BattleEffects::addFrame(const char* frameName, Vec2 point) {
     picture->setPosition(point);
     addChild(picture);
     return picture;
+}
+
+// `first` at `point` and `scale`, then frames 1 to 7 of `pattern`, `delay` seconds each, and the
+// effect ends.
+void BattleEffects::playFramesOnce(const char* first, const char* pattern, float delay, Vec2 point,
+                                   float scale) {
+    Sprite* picture = addFrame(first, point);
+    picture->setScale(scale);
+    picture->runAction(
+        Sequence::create({Animate::create(Animation::createWithFrameNames(pattern, 1, 7, delay)),
+                          CallFunc::create([this] { animateOver(); })}));
 }
 
 void BattleEffects::addMoneyText(int amount, Vec2 point) {

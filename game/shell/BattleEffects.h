@@ -32,6 +32,7 @@ protected:
 
 private:
     eng::Sprite* addFrame(const char* frameName, eng::Vec2 point);
+    void playFramesOnce(const char* first, const char* pattern, float delay, eng::Vec2 point, float scale);
     void addMoneyText(int amount, eng::Vec2 point);
     void addComboCount(int digit, eng::Vec2 point);
     void ejectShell(eng::Vec2 point);

@@ -7,12 +7,8 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/MotionStreak.h"
-#include "game/shell/Combo.h"
-#include "game/shell/Feats.h"
 #include "game/shell/GameIds.h"
-#include "game/shell/Money.h"
 #include "game/shell/OverEverything.h"
-#include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
 #include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
@@ -37,18 +33,6 @@ const char* startFrameOf(int id) {
     if (id < 0 || id >= static_cast<int>(kStartFrames.size()))
         return nullptr;
     return kStartFrames[static_cast<size_t>(id)];
-}
-
-// A combo counts kills in a row from 1 to 8 and starts again at 1 after the eighth; each kill
-// keeps it alive for another 280 frames.
-constexpr int kComboLimit = 8;
-constexpr int kComboFrames = 280;
-
-void countComboKill(Combo& combo) {
-    ++combo.count;
-    if (combo.count > kComboLimit)
-        combo.count = 1;
-    combo.framesLeft = kComboFrames;
 }
 
 constexpr int kMoneyTextTag = 10;
@@ -78,16 +62,16 @@ EffectSprite* EffectSprite::create(eng::SpriteFrameCache* cache, int id, eng::Ve
 
 EffectSprite* EffectSprite::create(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale,
                                    int amount) {
-    return make(cache, id, point, scale, amount, nullptr);
+    return make(cache, id, point, scale, amount, 1);
 }
 
-EffectSprite* EffectSprite::creatKillMarker(eng::SpriteFrameCache* cache, int id, eng::Vec2 point,
-                                            float scale, Combo& combo) {
-    return make(cache, id, point, scale, 0, &combo);
+EffectSprite* EffectSprite::createKillMarker(eng::SpriteFrameCache* cache, int id, eng::Vec2 point,
+                                             float scale, int comboCount) {
+    return make(cache, id, point, scale, 0, comboCount);
 }
 
 EffectSprite* EffectSprite::make(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale,
-                                 int amount, Combo* combo) {
+                                 int amount, int comboCount) {
     const char* frameName = startFrameOf(id);
     if (!frameName)
         return nullptr;
@@ -100,15 +84,14 @@ EffectSprite* EffectSprite::make(eng::SpriteFrameCache* cache, int id, eng::Vec2
         if (!sprite->initWithSpriteFrame(frame))
             return false;
         sprite->effectId = id;
-        // The amount must be known before the behaviour starts: id 14 pays or takes it then.
+        // The amount and the combo must be known before the behaviour starts, which shows them.
         sprite->amount = amount;
+        sprite->comboCount_ = comboCount;
         sprite->setPosition(point);
         // The given scale is the start of every scaling action, which takes its start value
         // when the behaviour runs it, so it is set first.
         sprite->setScale(scale);
-        sprite->combo_ = combo;
         sprite->startEffect(cache);
-        sprite->combo_ = nullptr;
         return true;
     });
 }
@@ -120,66 +103,68 @@ EffectSprite::~EffectSprite() {
 }
 
 void EffectSprite::startEffect(eng::SpriteFrameCache* cache) {
+    if (!startAnimatedEffect(cache))
+        startTimedEffect();
+}
+
+// The effects that play frames, a loop or a sound of their own.
+bool EffectSprite::startAnimatedEffect(eng::SpriteFrameCache* cache) {
     using namespace eng;
-    // A marker made without the mission's combo plays as the first kill of one of its own.
-    Combo ownCombo;
-    Combo& combo = combo_ ? *combo_ : ownCombo;
     switch (effectId) {
     case SpriteEffectId::kShot:
         playSound("npcfire", randomIndex0to2());
         setAnchorPoint({0.5f, 0.15f});
         runAnimate(cache, "tx_t_", 21, 0.05f);
         runAction(MoveBy::create(2.0f, {-1000, 0}));
-        break;
+        return true;
     case SpriteEffectId::kBlood:
         playSound("cg_dao_", 0);
         setAnchorPoint({0.5f, 0.15f});
         setRotation(-90);
         runAnimate(cache, "tx_xue_0_", 7, 0.05f);
-        break;
+        return true;
     case SpriteEffectId::kRunningFigure:
         runAction(RepeatForever::create(Animate::create(framesOf(cache, "c_rola_", 20, 0.04f))));
-        break;
+        return true;
     case SpriteEffectId::kLogo:
         playSound("success_", 0);
         runAction(ScaleTo::create(0.2f, 1));
-        break;
+        return true;
     case SpriteEffectId::kImpact:
         setAnchorPoint({0.5f, 0.15f});
         runAnimate(cache, "tx_tu_", 7, 0.05f);
-        break;
-    case SpriteEffectId::kStreak: {
-        Node* holder = Node::create();
-        holder->setPosition({0, 0});
-        addChild(holder);
-        const float fadeSeconds = randRange(0.2f, 0.6f); // [0.2, 1.6)
-        if (MotionStreak* streak = MotionStreak::create(fadeSeconds, 2, 2, {255, 255, 255}, "ball.png")) {
-            holder->addChild(streak);
-            streak->runAction(MoveTo::create(1.0f, {-2000, 0}));
-        }
-        break;
+        return true;
+    case SpriteEffectId::kStreak:
+        runStreak();
+        return true;
+    case SpriteEffectId::kHealPulse:
+        runAnimate(cache, "u_addhp_", 10, 0.09f);
+        runAction(
+            RepeatForever::create(Sequence::create({ScaleTo::create(0.2f, 1), ScaleTo::create(0.2f, 0.9f)})));
+        return true;
+    default:
+        return false;
     }
+}
+
+// The markers, notices and hints: a pop, a hold and a fade, or a pulse.
+void EffectSprite::startTimedEffect() {
+    using namespace eng;
+    switch (effectId) {
     case SpriteEffectId::kHeadShot:
-        countHeadShot(savedProgress());
-        countComboKill(combo);
-        playSound("combo_", combo.count - 1);
+        playSound("combo_", comboCount_ - 1);
+        runMarkerEnding();
+        break;
+    case SpriteEffectId::kKill:
+        // A combo's first kill is silent; the sound starts with the second.
+        if (comboCount_ > 1)
+            playSound("combo_", comboCount_ - 1);
         runMarkerEnding();
         break;
     case SpriteEffectId::kNoMoney:
         runSettings().noMoneyShowing = 1;
         runAction(Sequence::create({ScaleTo::create(0.07f, 1), DelayTime::create(0.5f), FadeOut::create(0.5f),
                                     CallFunc::create([this] { animateOver(); })}));
-        break;
-    case SpriteEffectId::kKill:
-        countComboKill(combo);
-        if (combo.count > 1)
-            playSound("combo_", combo.count - 1);
-        runMarkerEnding();
-        break;
-    case SpriteEffectId::kHealPulse:
-        runAnimate(cache, "u_addhp_", 10, 0.09f);
-        runAction(
-            RepeatForever::create(Sequence::create({ScaleTo::create(0.2f, 1), ScaleTo::create(0.2f, 0.9f)})));
         break;
     case SpriteEffectId::kAmmoHint:
     case SpriteEffectId::kShieldHint:
@@ -200,6 +185,18 @@ void EffectSprite::startEffect(eng::SpriteFrameCache* cache) {
         break;
     default:
         break;
+    }
+}
+
+void EffectSprite::runStreak() {
+    using namespace eng;
+    Node* holder = Node::create();
+    holder->setPosition({0, 0});
+    addChild(holder);
+    const float fadeSeconds = randRange(0.2f, 0.6f); // [0.2, 1.6)
+    if (MotionStreak* streak = MotionStreak::create(fadeSeconds, 2, 2, {255, 255, 255}, "ball.png")) {
+        holder->addChild(streak);
+        streak->runAction(MoveTo::create(1.0f, {-2000, 0}));
     }
 }
 
@@ -229,12 +226,10 @@ void EffectSprite::runMoneyText() {
     using namespace eng;
     char text[16];
     if (amount > 0) {
-        addMoney(savedProgress(), amount);
         std::snprintf(text, sizeof text, "+%d", amount);
     } else {
         // std::abs of the lowest int is undefined; the widest debit the balance can show is enough.
         const int taken = amount == INT_MIN ? INT_MAX : std::abs(amount);
-        takeMoney(savedProgress(), taken);
         std::snprintf(text, sizeof text, "-%d", taken);
     }
     if (LabelBMFont* label = LabelBMFont::create(text, "futura-48.fnt")) {

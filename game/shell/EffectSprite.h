@@ -1,7 +1,8 @@
 // Effect sprites: a sprite that starts from one atlas frame chosen by an effect id and then plays
 // a short built-in behaviour (a frame animation, a pop-and-fade, a pulse, a streak or a floating
-// money text). Kill markers also count the combo and the head shots when they are made. Callers
-// add the sprite to a layer of their choice; the ones that end remove themselves.
+// money text). It only shows: what a marker or a money text stands for was counted or paid by
+// the rule that decided it. Callers add the sprite to a layer of their choice; the ones that end
+// remove themselves.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -12,21 +13,19 @@ class Node;
 class SpriteFrameCache;
 } // namespace eng
 
-struct Combo;
-
 class EffectSprite : public eng::Sprite {
 public:
     // The effect `id` (SpriteEffectId, GameIds.h) from its frame in `cache`, placed at `point`, starting at
     // `scale`. Null when the id has no frame (10 and ids outside 0..16) or the frame is not in the cache;
     // nothing changes then.
     static EffectSprite* create(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale);
-    // As above with the money `amount` of kMoney (positive pays, otherwise takes its absolute value).
+    // As above with the money `amount` of kMoney (positive shows "+amount", otherwise "-|amount|").
     static EffectSprite* create(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale,
                                 int amount);
-    // A kill marker (kHeadShot or kKill) that counts the kill into `combo`, the mission's. Made by
-    // the creators above, a marker counts into a combo of its own, as the first kill of it.
-    static EffectSprite* creatKillMarker(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale,
-                                         Combo& combo);
+    // A kill marker (kHeadShot or kKill) for the kill that brought the combo to `comboCount`,
+    // whose sound it plays. Made by the creators above, a marker plays as a combo's first kill.
+    static EffectSprite* createKillMarker(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale,
+                                          int comboCount);
 
     // Starts the behaviour of `effectId`.
     virtual void startEffect(eng::SpriteFrameCache* cache);
@@ -46,11 +45,14 @@ protected:
 
 private:
     static EffectSprite* make(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale, int amount,
-                              Combo* combo);
+                              int comboCount);
+    bool startAnimatedEffect(eng::SpriteFrameCache* cache);
+    void startTimedEffect();
+    void runStreak();
     void runMarkerEnding();
-    // The combo a kill marker counts into, while its behaviour starts.
-    Combo* combo_ = nullptr;
     void runMoneyText();
+    // The combo's count a kill marker shows.
+    int comboCount_ = 1;
     bool ended_ = false;
 };
 

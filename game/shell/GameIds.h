@@ -32,9 +32,9 @@ enum : int {
     kBulletHole = 8, // the main menu's bullet hole
     kExplosion = 10, // scale = value; removes itself after 0.28 s
     kNoAmmo = 12,    // the out-of-bullets sign, blinking
-    kAmmoPrice = 13, // "-" the price of a mission ammunition refill
+    kAmmoPrice = 13, // "-value": value = the price paid for a mission ammunition refill
     kAmmoHint = 16,  // the reload hint, blinking
-    kEquipPrice = 17 // "-" the price of renewing the worn equipment
+    kEquipPrice = 17 // "-value": value = the price paid for renewing the worn equipment
 };
 } // namespace BattleEffectId
 
@@ -48,14 +48,14 @@ enum : int {
     kLogo = 3,           // the logo, growing in
     kImpact = 4,         // an enemy's shot landing on the player
     kStreak = 5,         // a motion streak flying left
-    kHeadShot = 6,       // head-shot marker: counts the combo and the head shots
+    kHeadShot = 6,       // head-shot marker, with the combo's sound
     kNoMoney = 7,        // not-enough-money notice
-    kKill = 8,           // body-hit kill marker: counts the combo
+    kKill = 8,           // body-hit kill marker, with the combo's sound from the second kill
     kHealPulse = 9,      // the medical kit's pulse
     kAmmoHint = 11,      // the reload hint, growing then fading
     kShieldHint = 12,    // the shield hint, growing then fading
     kHelpArrow = 13,     // the help's pointing arrow, blinking
-    kMoney = 14,         // floating money text: pays or takes the amount
+    kMoney = 14,         // floating money text showing an amount paid or taken
     kAmmoHintAgain = 15, // as kAmmoHint
     kSlideHint = 16,     // the slide hint of the first mission
 };

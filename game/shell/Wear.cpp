@@ -31,5 +31,5 @@ ArmourHit takeArmourHit(SavedProgress& progress, float damage) {
     takeMoney(progress, repair);
     condition = 1.0f;
     saveData(progress);
-    return {0, true};
+    return {0, true, repair};
 }

@@ -13,6 +13,7 @@ bool wearGunByShot(SavedProgress& progress, int gun);
 struct ArmourHit {
     float healthLost = 0; // of the full health bar's 1.0
     bool renewed = false; // worn-out armour was paid for and renewed, and took the hit whole
+    int paid = 0;         // what the renewal cost
 };
 // An enemy's hit of `damage` (a share of the health bar). Armour with condition left wears by its
 // rate and lets its share of the damage through; worn-out armour is renewed on the spot when the

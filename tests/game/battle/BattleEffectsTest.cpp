@@ -130,13 +130,15 @@ TEST_F(BattleEffectsTest, WarningsBlinkThenFade) {
     }
 }
 
-TEST_F(BattleEffectsTest, MoneyTextsShowWhatTheMissionCharges) {
-    savedProgress().carriedGun = 1; // one pack of bullets at the hub: 1200
-    savedProgress().wornEquipment = 2;
-    ASSERT_EQ(g_GunTable[1][1], 1200);
-    const std::pair<int, const char*> cases[] = {{13, "-1800"}, {17, "-7000"}};
-    for (const auto& [id, text] : cases) {
-        BattleEffects* tx = make(id, {500, 400}, 99);
+TEST_F(BattleEffectsTest, MoneyTextsShowThePriceTheyAreGiven) {
+    struct Case {
+        int id;
+        float price;
+        const char* text;
+    };
+    const Case cases[] = {{13, 1800, "-1800"}, {17, 7000, "-7000"}, {17, 0, "-0"}};
+    for (const auto& [id, price, text] : cases) {
+        BattleEffects* tx = make(id, {500, 400}, price);
         auto* label = dynamic_cast<eng::LabelBMFont*>(tx->getChildByTag(10));
         ASSERT_NE(label, nullptr) << id;
         EXPECT_EQ(label->string(), text);
@@ -147,13 +149,6 @@ TEST_F(BattleEffectsTest, MoneyTextsShowWhatTheMissionCharges) {
         EXPECT_EQ(label->position(), (eng::Vec2{500, 350}));
         EXPECT_EQ(label->opacity(), 0);
     }
-}
-
-TEST_F(BattleEffectsTest, NoEquipmentWornCostsNothingToShow) {
-    savedProgress().wornEquipment = -1;
-    auto* label = dynamic_cast<eng::LabelBMFont*>(make(BattleEffectId::kEquipPrice)->getChildByTag(10));
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->string(), "-0");
 }
 
 TEST_F(BattleEffectsTest, IdsThatAreNotEffectsGiveAnEmptyNodeThatStays) {

@@ -72,9 +72,7 @@ TEST_F(EffectMissionTest, TheCaseHoldsTheBoltFromEjectionUntilItLands) {
 
 TEST_F(EffectMissionTest, TheComboLapses280FramesAfterTheLastKill) {
     Combo& combo = scope->mission().combo;
-    mission->addChild(
-        EffectSprite::creatKillMarker(mission->frameCache, SpriteEffectId::kKill, {690, 370}, 1, combo));
-    ASSERT_EQ(combo.count, 1);
+    ASSERT_EQ(countComboKill(combo), 1);
     step(279);
     EXPECT_EQ(combo.count, 1);
     step(1);

@@ -3,7 +3,6 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/MotionStreak.h"
-#include "game/shell/Combo.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/Money.h"
@@ -11,6 +10,7 @@
 #include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -19,16 +19,16 @@ namespace {
 class EffectSpriteTest : public EffectFixture {
 protected:
     void SetUp() override { EffectFixture::SetUp(); }
-    // Kill markers count into the fixture's combo, as the scope view's count into the mission's.
+    // Kill markers show the fixture's combo count, as the scope view's show the mission's.
     EffectSprite* make(int id, eng::Vec2 at = {300, 200}, float scale = 1, int amount = 0) {
         const bool marker = id == SpriteEffectId::kHeadShot || id == SpriteEffectId::kKill;
-        EffectSprite* sprite = marker ? EffectSprite::creatKillMarker(cache(), id, at, scale, combo)
+        EffectSprite* sprite = marker ? EffectSprite::createKillMarker(cache(), id, at, scale, comboCount)
                                       : EffectSprite::create(cache(), id, at, scale, amount);
         if (sprite)
             runningScene()->addChild(sprite, 5);
         return sprite;
     }
-    Combo combo;
+    int comboCount = 1;
 };
 
 TEST_F(EffectSpriteTest, EachIdStartsFromItsFrameAtThePoint) {
@@ -47,15 +47,11 @@ TEST_F(EffectSpriteTest, EachIdStartsFromItsFrameAtThePoint) {
     }
 }
 
-TEST_F(EffectSpriteTest, IdsWithoutAFrameGiveNothingAndCountNothing) {
+TEST_F(EffectSpriteTest, IdsWithoutAFrameGiveNothing) {
     for (int id : {10, 17, -1, 100})
         EXPECT_EQ(EffectSprite::create(cache(), id, {0, 0}, 1), nullptr) << id;
-    // A frame missing from the cache: a head shot that cannot be shown counts nothing either.
     cache()->removeSpriteFrames();
-    const int heads = savedProgress().headShots;
     EXPECT_EQ(make(SpriteEffectId::kHeadShot, {0, 0}), nullptr);
-    EXPECT_EQ(savedProgress().headShots, heads);
-    EXPECT_EQ(combo.count, 0);
 }
 
 TEST_F(EffectSpriteTest, EffectsThatEndLeaveTheirParentOnTheirLastFrame) {
@@ -126,37 +122,25 @@ TEST_F(EffectSpriteTest, StreakRunsOffToTheLeftInOneSecond) {
     EXPECT_EQ(trail->position(), (eng::Vec2{-2000, 0}));
 }
 
-TEST_F(EffectSpriteTest, BodyHitsCountTheComboAndPlayItFromTheSecond) {
-    for (int hit = 1; hit <= 3; ++hit) {
+TEST_F(EffectSpriteTest, BodyKillMarkersPlayTheComboFromItsSecondKill) {
+    for (comboCount = 1; comboCount <= 3; ++comboCount)
         ASSERT_NE(make(SpriteEffectId::kKill), nullptr);
-        EXPECT_EQ(combo.count, hit);
-        EXPECT_EQ(combo.framesLeft, 280);
-    }
     EXPECT_EQ(audio().takeEffectLog(), (std::vector<std::string>{"combo_1.mp3", "combo_2.mp3"}));
-}
-
-TEST_F(EffectSpriteTest, TheNinthHitOfAComboStartsItAgain) {
-    for (int hit = 1; hit <= 8; ++hit)
-        make(SpriteEffectId::kKill);
-    EXPECT_EQ(combo.count, 8);
-    audio().takeEffectLog();
-    make(SpriteEffectId::kKill);
-    EXPECT_EQ(combo.count, 1);
+    // A marker made as a plain effect plays as a combo's first kill.
+    ASSERT_NE(EffectSprite::create(cache(), SpriteEffectId::kKill, {300, 200}, 1), nullptr);
     EXPECT_TRUE(audio().takeEffectLog().empty());
-    make(SpriteEffectId::kHeadShot);
-    EXPECT_EQ(combo.count, 2);
 }
 
-TEST_F(EffectSpriteTest, AHeadShotStartsTheComboAndCountsTheHeadShot) {
+TEST_F(EffectSpriteTest, HeadShotMarkersPlayTheComboFromItsFirstKillAndCountNothing) {
     const int heads = savedProgress().headShots, medalHeads = savedProgress().medalHeadShots,
               task = savedProgress().dailyTasks[4][0];
-    ASSERT_NE(make(SpriteEffectId::kHeadShot), nullptr);
-    EXPECT_EQ(combo.count, 1);
-    EXPECT_EQ(combo.framesLeft, 280);
-    EXPECT_EQ(savedProgress().headShots, heads + 1);
-    EXPECT_EQ(savedProgress().medalHeadShots, medalHeads + 1);
-    EXPECT_EQ(savedProgress().dailyTasks[4][0], task + 1);
-    EXPECT_EQ(audio().takeEffectLog(), (std::vector<std::string>{"combo_0.mp3"}));
+    for (comboCount = 1; comboCount <= 8; comboCount += 7)
+        ASSERT_NE(make(SpriteEffectId::kHeadShot), nullptr);
+    EXPECT_EQ(audio().takeEffectLog(), (std::vector<std::string>{"combo_0.mp3", "combo_7.mp3"}));
+    // The shot's rule counted the head shot; its picture counts nothing again.
+    EXPECT_EQ(savedProgress().headShots, heads);
+    EXPECT_EQ(savedProgress().medalHeadShots, medalHeads);
+    EXPECT_EQ(savedProgress().dailyTasks[4][0], task);
 }
 
 TEST_F(EffectSpriteTest, AMarkerMadeAtScaleOneStaysAtScaleOne) {
@@ -207,15 +191,17 @@ TEST_F(EffectSpriteTest, ANoticeTakenAwayEarlyNoLongerBlocksTheNext) {
     EXPECT_NE(showNoMoneyEffect(runningScene(), cache()), nullptr);
 }
 
-TEST_F(EffectSpriteTest, MoneyTextPaysOrTakesTheAmountAndShowsIt) {
-    const std::pair<int, const char*> cases[] = {{500, "+500"}, {-300, "-300"}, {0, "-0"}};
+TEST_F(EffectSpriteTest, MoneyTextShowsTheAmountAndPaysNothing) {
+    const std::pair<int, const char*> cases[] = {
+        {500, "+500"}, {-300, "-300"}, {0, "-0"}, {INT_MIN, "-2147483647"}};
     for (const auto& [amount, text] : cases) {
         const int before = savedProgress().money;
+        const int saved = eng::KeyValueStore::instance().getInt("GameMoney", -1);
         EffectSprite* money = make(SpriteEffectId::kMoney, {200, 200}, 1, amount);
         ASSERT_NE(money, nullptr);
         EXPECT_EQ(money->amount, amount);
-        EXPECT_EQ(savedProgress().money, before + amount) << amount;
-        EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameMoney", -1), savedProgress().money);
+        EXPECT_EQ(savedProgress().money, before) << amount;
+        EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameMoney", -1), saved);
         auto* label = dynamic_cast<eng::LabelBMFont*>(money->getChildByTag(10));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->string(), text);

@@ -4,7 +4,9 @@
 #include "game/shell/Progress.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/scene/LabelBMFont.h"
 #include "engine/scene/LayerColor.h"
+#include "game/shell/BattleEffects.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/RunSettings.h"
@@ -226,6 +228,15 @@ TEST_P(EnemyShotTest, AHitCostsHealthThroughTheWornEquipment) {
         EXPECT_NEAR(savedProgress().equipmentCondition[c.equipment], c.durabilityAfter, 1e-5);
     }
     EXPECT_EQ(savedProgress().money, c.moneyAfter);
+    // A renewal shows what it cost, and only a renewal shows a price.
+    std::vector<std::string> prices;
+    for (eng::Node* child : hud()->children())
+        if (auto* tx = dynamic_cast<BattleEffects*>(child))
+            if (auto* text = dynamic_cast<eng::LabelBMFont*>(tx->getChildByTag(10)))
+                prices.push_back(text->string());
+    const int paid = c.money - c.moneyAfter;
+    EXPECT_EQ(prices,
+              paid > 0 ? std::vector<std::string>{"-" + std::to_string(paid)} : std::vector<std::string>{});
     const auto log = audio().takeEffectLog();
     EXPECT_TRUE(
         std::any_of(log.begin(), log.end(), [](const std::string& s) { return s.starts_with("npcfire"); }));

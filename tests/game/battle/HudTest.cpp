@@ -190,6 +190,9 @@ TEST_F(HudTest, BulletsBoughtInAMissionCostOneAndAHalfPacks) {
             price = tx;
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->zOrder(), 600);
+    auto* text = dynamic_cast<eng::LabelBMFont*>(price->getChildByTag(10));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->string(), "-2100") << "what was paid";
     EXPECT_TRUE(played(audio().takeEffectLog(), "weixiu_0.mp3"));
 }
 

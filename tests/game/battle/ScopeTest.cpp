@@ -327,6 +327,25 @@ TEST_F(ScopeTest, KillsMakeMarkersAndAHeadShotKillFlashesWhite) {
     EXPECT_EQ(field()->killFlash->opacity(), 0);
 }
 
+// What a kill counts does not hang on its picture: with no marker frame to show, a head shot
+// still counts for today's task, the statistics, the medals and the combo.
+TEST_F(ScopeTest, AKillWithoutItsMarkerFrameStillCounts) {
+    openOnEmptyField();
+    eng::SpriteFrameCache noFrames;
+    host()->frameCache = &noFrames;
+    const int heads = savedProgress().medalHeadShots, headStat = savedProgress().headShots,
+              headTask = savedProgress().dailyTasks[4][0];
+    PlacedEnemy* head = PlacedEnemy::make(1, {0});
+    head->hitPoints = 1;
+    scope()->pressFire();
+    host()->frameCache = &eng::SpriteFrameCache::instance();
+    EXPECT_TRUE(markersOnHud().empty());
+    EXPECT_EQ(savedProgress().medalHeadShots, heads + 1);
+    EXPECT_EQ(savedProgress().headShots, headStat + 1);
+    EXPECT_EQ(savedProgress().dailyTasks[4][0], headTask + 1);
+    EXPECT_EQ(mission().combo.count, 1);
+}
+
 // Shooting a hostage loses the mission; it is never a feat: no 爆头!, no combo and its sound,
 // no head shot for the daily task or the medals.
 TEST_F(ScopeTest, AHostageHitIsNeverAHeadShotNorACombo) {

@@ -50,6 +50,7 @@ TEST_F(Wear, AHitWearsTheArmourRenewsItWhenPaidForOrGoesThroughWhole) {
         SCOPED_TRACE(c.worn);
         EXPECT_FLOAT_EQ(hit.healthLost, c.healthLost);
         EXPECT_EQ(hit.renewed, c.renewed);
+        EXPECT_EQ(hit.paid, c.money - c.moneyAfter);
         if (c.worn >= 0) {
             EXPECT_NEAR(progress.equipmentCondition[c.worn], c.conditionAfter, 1e-6);
         }

@@ -1,0 +1,33 @@
+#include "game/battle/PlayerRules.h"
+
+#include "game/battle/Mission.h"
+#include "game/shell/Feats.h"
+#include "game/shell/Money.h"
+#include "game/shell/SavedProgress.h"
+#include "game/shell/StarterRifle.h"
+
+bool useMedKit(Mission& mission, SavedProgress& progress) {
+    if (progress.medkits <= 0 || mission.health >= 1.0f)
+        return false;
+    countDailyTask(progress, DailyTask::MedKits);
+    mission.health = 1.0f;
+    --progress.medkits;
+    return true;
+}
+
+AmmoPurchase buyMissionAmmoPack(SavedProgress& progress) {
+    const int price = missionPackPrice(progress.carriedGun);
+    if (!canAfford(progress, price))
+        return {};
+    progress.bullets[progress.carriedGun] += kMissionAmmoPack;
+    takeMoney(progress, price);
+    return {true, price};
+}
+
+bool regainHealthBehindShield(Mission& mission) {
+    mission.health += kShieldRegenStep;
+    if (mission.health < 1.0f)
+        return true;
+    mission.health = 1.0f;
+    return false;
+}

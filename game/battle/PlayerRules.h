@@ -1,0 +1,27 @@
+// What the player's own supplies do in a mission: a med kit, a pack of bullets bought on the
+// spot and the health the raised shield gives back. The HUD asks these and shows what follows;
+// nothing here draws.
+#pragma once
+
+class Mission;
+struct SavedProgress;
+
+// The rounds a pack bought in a mission adds.
+inline constexpr int kMissionAmmoPack = 20;
+// The health the raised shield gives back at each of its steps, of the full bar's 1.0.
+inline constexpr float kShieldRegenStep = 0.15f;
+
+// One med kit: health back to full, one kit fewer, and today's task counts it. Without a kit, or
+// at full health, nothing changes and the answer is false.
+bool useMedKit(Mission& mission, SavedProgress& progress);
+// What buying a pack of bullets in the mission did.
+struct AmmoPurchase {
+    bool bought = false;
+    int price = 0; // paid
+};
+// A pack of bullets for the carried weapon at missionPackPrice, paid and saved at once. Without
+// the money nothing changes.
+AmmoPurchase buyMissionAmmoPack(SavedProgress& progress);
+// One step of the shield's regeneration, up to full health. True while the player is still below
+// full after it.
+bool regainHealthBehindShield(Mission& mission);
