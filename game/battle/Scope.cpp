@@ -70,17 +70,13 @@ void showFrame(eng::Sprite* sprite, const char* frame) {
 } // namespace
 
 Scope::Scope(MissionScene& host, Mission& mission, SavedProgress& progress)
-    : progress_(progress), host_(&host), mission_(&mission) {
-    g_shellCatcher = this;
-}
+    : progress_(progress), host_(&host), mission_(&mission) {}
 
 Scope::~Scope() {
     if (battlefield_)
         battlefield_->forget(this);
     if (hud_)
         hud_->forget(this);
-    if (g_shellCatcher == this)
-        g_shellCatcher = nullptr;
 }
 
 Scope* Scope::create(MissionScene& host, Mission& mission, SavedProgress& progress) {

@@ -52,8 +52,6 @@ constexpr float kShellFloorY = -50;
 
 } // namespace
 
-ShellCatcher* g_shellCatcher = nullptr;
-
 BattleEffects* BattleEffects::create(int id, eng::Vec2 point, float value) {
     return eng::adoptCreated(new BattleEffects,
                              [&](BattleEffects* tx) { return tx->initEffect(id, point, value); });
@@ -193,7 +191,15 @@ void BattleEffects::ejectShell(Vec2 point) {
     shell = addFrame("bullet.png", point);
     shellSpeedX = kShellStartSpeedX;
     shellSpeedY = kShellStartSpeedY;
-    if (g_shellCatcher)
-        g_shellCatcher->shellFlying();
     scheduleUpdate();
+}
+
+void BattleEffects::onEnter() {
+    Node::onEnter();
+    // The case flies over the scope view it was added to, whose bolt stays open until it lands.
+    if (shell && !shellToldFlying)
+        if (auto* catcher = dynamic_cast<ShellCatcher*>(parent())) {
+            shellToldFlying = true;
+            catcher->shellFlying();
+        }
 }

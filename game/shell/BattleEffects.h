@@ -20,12 +20,15 @@ public:
     bool initEffect(int id, eng::Vec2 point, float value);
     // Flies the cartridge case (kShell only).
     void update(float dt) override;
+    // A case tells the scope view it lands on (its parent) that it flies.
+    void onEnter() override;
     // Removes the effect from its parent with its actions: the end of kBlood and kExplosion.
     virtual void animateOver();
 
     eng::Sprite* shell = nullptr; // the cartridge case of kShell, a child
     float shellSpeedX = 0;        // points per frame
     float shellSpeedY = 0;
+    bool shellToldFlying = false;
 
 protected:
     BattleEffects() = default;

@@ -1,5 +1,6 @@
 // What follows a cartridge case while it flies: the scope view, whose bolt stays open until its
-// case has landed. The case effect tells it, and knows it only through this interface.
+// case has landed. The case effect tells the node it is added to, and knows it only through this
+// interface.
 #pragma once
 
 class ShellCatcher {
@@ -10,6 +11,3 @@ public:
 protected:
     ~ShellCatcher() = default;
 };
-
-// The catcher told of every case that flies (the scope view while it lives), or null.
-extern ShellCatcher* g_shellCatcher;
