@@ -67,7 +67,7 @@ void AimingModeChooser::chooseSlide() {
 void AimingModeChooser::choose(int mode) {
     if (!keepsPause)
         eng::Director::instance().resume();
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     progress_.aimMode = mode;
     saveData(progress_); // the next launch aims the same way
     if (Battlefield* battlefield = battlefield_)

@@ -12,9 +12,9 @@ eng::Node* makeBattleEffect(int id, eng::Vec2 at, float value) {
     return BattleEffects::create(id, at, value);
 }
 
-void showMissionDialog(eng::Scene* scene, const std::string& text, int dialogId) {
+void showMissionDialog(eng::Scene* scene, SavedProgress& progress, const std::string& text, int dialogId) {
     if (scene)
-        showDialog(scene, text, dialogId);
+        showDialog(scene, progress, text, dialogId);
 }
 
 namespace {
@@ -31,8 +31,8 @@ eng::Node* makeFrontEndScreen(FrontEndScreen screen) {
 
 } // namespace
 
-void leaveMissionTo(FrontEndScreen screen) {
-    FrontEndScene* host = FrontEndScene::create();
+void leaveMissionTo(SavedProgress& progress, FrontEndScreen screen) {
+    FrontEndScene* host = FrontEndScene::create(progress);
     if (!host)
         return;
     eng::Director::instance().replaceScene(host);

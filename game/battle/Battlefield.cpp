@@ -62,7 +62,7 @@ constexpr int kFirstMissionPoints[] = {2, 12};
 
 Battlefield::Battlefield(MissionScene& host, Mission& mission, SavedProgress& progress)
     : progress_(progress), host_(&host), mission_(&mission) {
-    mission_->enemiesToSpawn = levelEnemyTotal(runSettings().level);
+    mission_->enemiesToSpawn = levelEnemyTotal(progress_, runSettings().level);
     slotOwner.fill(-1);
     frameCache = &eng::SpriteFrameCache::instance();
     frameCache->addSpriteFramesWithFile("game_ui.plist");
@@ -299,7 +299,7 @@ void Battlefield::onScreen() {
 void Battlefield::playRadioVoice() {
     ++voiceCount;
     if (voiceCount <= kVoiceLines)
-        playSound("say_", voiceCount - 1);
+        playSound(progress_, "say_", voiceCount - 1);
 }
 
 // --- Input --------------------------------------------------------------------------------------
@@ -338,7 +338,7 @@ void Battlefield::raiseScope(eng::Vec2 point) {
         return;
     }
 
-    playSound("jujing_", 0);
+    playSound(progress_, "jujing_", 0);
     scope->setVisible(true);
     const eng::Vec2 centred{400 - static_cast<float>(bx) * kScopeScale,
                             240 - static_cast<float>(by) * kScopeScale};

@@ -95,7 +95,7 @@ bool Enemy::initEnemy(int kindGiven, eng::Vec2 position, float scaleGiven, int s
     } else if (runSettings().level == kEndlessLevel) {
         hitPoints = std::min(runSettings().endlessKills / 10 + 1, kEndlessHitPointsCap);
     } else {
-        hitPoints = levelEnemyHitPoints(runSettings().level);
+        hitPoints = levelEnemyHitPoints(progress_, runSettings().level);
     }
     fullHitPoints = hitPoints;
     if (!isHostage()) {
@@ -242,7 +242,7 @@ void Enemy::takeHit() {
     Battlefield* battlefield = battlefield_;
     Hud* hud = battlefield_->hud();
     idleFrames = 0;
-    playSound("npcfire", randomInt(0, 3));
+    playSound(progress_, "npcfire", randomInt(0, 3));
     battlefield->hitFlash->setOpacity(static_cast<uint8_t>(battlefield->hitFlash->opacity() + kHitFlashStep));
 
     const float damage = static_cast<float>(g_LevelTable[runSettings().level][LEVEL_DAMAGE_PERCENT]) / 100.0f;

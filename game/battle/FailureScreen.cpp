@@ -6,8 +6,8 @@
 #include "game/battle/BattleLinks.h"
 #include "game/shell/Sound.h"
 
-FailureScreen* FailureScreen::create() {
-    return eng::adoptCreated(new FailureScreen, [](FailureScreen* l) { return l->init(); });
+FailureScreen* FailureScreen::create(SavedProgress& progress) {
+    return eng::adoptCreated(new FailureScreen(progress), [](FailureScreen* l) { return l->init(); });
 }
 
 bool FailureScreen::init() {
@@ -31,13 +31,13 @@ bool FailureScreen::init() {
 }
 
 void FailureScreen::onBack() {
-    playSound("button_", 0);
-    leaveMissionTo(FrontEndScreen::Map);
+    playSound(progress_, "button_", 0);
+    leaveMissionTo(progress_, FrontEndScreen::Map);
     removeFromParent(true);
 }
 
 void FailureScreen::onRetry() {
-    playSound("button_", 0);
-    leaveMissionTo(FrontEndScreen::Hub);
+    playSound(progress_, "button_", 0);
+    leaveMissionTo(progress_, FrontEndScreen::Hub);
     removeFromParent(true);
 }

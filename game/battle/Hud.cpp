@@ -89,7 +89,7 @@ bool Hud::init() {
     else if (runSettings().level == 0)
         mission_->clock = kFirstMissionSeconds;
     else
-        mission_->clock = 6 * levelEnemyTotal(runSettings().level) + 25;
+        mission_->clock = 6 * levelEnemyTotal(progress_, runSettings().level) + 25;
 
     buildHud();
     buildNumbers();
@@ -241,7 +241,7 @@ void Hud::showHealth() {
     healthBar->setTextureRect({0, 0, mission_->health * kBarWidth, kBarHeight});
     if (mission_->health < kLowHealth) {
         if (++heartbeatTicks > kHeartbeatFrames) {
-            playSound("xintiao_", 0);
+            playSound(progress_, "xintiao_", 0);
             heartbeatTicks = 0;
         }
     }
@@ -270,19 +270,19 @@ void Hud::onShield() {
         battlefield->lowerScope();
     shieldSprite->stopAllActions();
     if (mission_->shield == 0) {
-        playSound("fy_", 1);
+        playSound(progress_, "fy_", 1);
         shieldSprite->runAction(eng::MoveTo::create(kShieldMoveSeconds, kShieldUp));
         shieldTicks = 0;
         mission_->shield = 1;
     } else {
-        playSound("fy_", 0);
+        playSound(progress_, "fy_", 0);
         shieldSprite->runAction(eng::MoveTo::create(kShieldMoveSeconds, kShieldDown));
         mission_->shield = 0;
     }
 }
 
 void Hud::onMedKit() {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     if (progress_.medkits <= 0 || mission_->health >= 1.0f)
         return;
     countDailyTask(progress_, DailyTask::MedKits);
@@ -292,7 +292,7 @@ void Hud::onMedKit() {
 }
 
 void Hud::onBuyBullets() {
-    playSound("weixiu_", 0);
+    playSound(progress_, "weixiu_", 0);
     const int price = missionPackPrice(progress_.carriedGun);
     MissionScene* host = host_;
     if (canAfford(progress_, price)) {

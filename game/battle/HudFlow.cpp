@@ -77,7 +77,7 @@ void Hud::tickClock() {
     } else {
         --mission_->clock;
         if (mission_->clock >= 0 && mission_->clock <= kCountdownFrom)
-            playSound("Ghost_Count_", mission_->clock);
+            playSound(progress_, "Ghost_Count_", mission_->clock);
         if (mission_->clock < 1)
             mission_->clock = 0;
     }
@@ -213,7 +213,7 @@ void Hud::runHelpStep(int step) {
 }
 
 void Hud::toast(int message) {
-    showMissionDialog(host_, g_sMessage[message], DialogId::kSideNotice);
+    showMissionDialog(host_, progress_, g_sMessage[message], DialogId::kSideNotice);
 }
 
 void Hud::showArrow(eng::Vec2 at) {
@@ -242,7 +242,7 @@ void Hud::moveBattlefieldBy(eng::Vec2 delta, float seconds) {
 // --- Pause --------------------------------------------------------------------------------------
 
 void Hud::onPause() {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     pausePanel->setVisible(true);
     if (Battlefield* battlefield = battlefield_)
         if (battlefield->isScopeOpen())
@@ -260,13 +260,13 @@ void Hud::keyBackClicked() {
 }
 
 void Hud::onPlay() {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     eng::Director::instance().resume();
     pausePanel->setVisible(false);
 }
 
 void Hud::onAimingMode() {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     if (MissionScene* host = host_)
         if (AimingModeChooser* chooser = AimingModeChooser::create(battlefield_, progress_)) {
             chooser->keepsPause = true;
@@ -275,16 +275,16 @@ void Hud::onAimingMode() {
 }
 
 void Hud::onHelp() {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     if (MissionScene* host = host_)
         if (eng::Node* pages = makeScreen(Screen::HelpPages))
             host->addChild(pages, kHelpPagesZ);
 }
 
 void Hud::onBack() {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     eng::Director::instance().resume();
-    leaveMissionTo(FrontEndScreen::Hub);
+    leaveMissionTo(progress_, FrontEndScreen::Hub);
     removeFromParent(true);
 }
 
@@ -317,7 +317,7 @@ void Hud::finishWithResult(bool success) {
         if (success) {
             if (SuccessScreen* result = SuccessScreen::create(mission_->clock, progress_))
                 host->addChild(result, kSuccessZ);
-        } else if (FailureScreen* result = FailureScreen::create()) {
+        } else if (FailureScreen* result = FailureScreen::create(progress_)) {
             host->addChild(result, kFailureZ);
         }
     }
@@ -325,7 +325,7 @@ void Hud::finishWithResult(bool success) {
 }
 
 void Hud::onBuyRevive() {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     if (canAfford(progress_, kRevivePrice)) {
         revive();
         takeMoney(progress_, kRevivePrice);
@@ -349,7 +349,8 @@ void Hud::onGiveUp() {
 
 void Hud::onAcceptGunOffer() {
     const int price = static_cast<int>(static_cast<float>(g_GunTable[kOfferedGun][GUN_PRICE]) * 0.8f);
-    showMissionDialog(host_, std::string(g_sMessage[26]) + toText(price), DialogId::kMissionGunOffer);
+    showMissionDialog(host_, progress_, std::string(g_sMessage[26]) + toText(price),
+                      DialogId::kMissionGunOffer);
 }
 
 void Hud::onDeclineGunOffer() {

@@ -39,7 +39,7 @@ eng::Sprite* ResultScreen::landTitle(const char* frame, eng::Vec2 at, const char
     title->setScale(kTitleStartScale);
     title->runAction(eng::Sequence::create(
         {eng::ScaleTo::create(kTitleLandSeconds, 1.0f), eng::CallFunc::create([this] { startShake(); })}));
-    playSound(soundPrefix, 0);
+    playSound(progress_, soundPrefix, 0);
     return title;
 }
 

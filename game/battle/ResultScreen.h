@@ -10,6 +10,8 @@ class MenuItem;
 class Sprite;
 } // namespace eng
 
+struct SavedProgress;
+
 class ResultScreen : public eng::Layer {
 public:
     // The shake starts: the screen jumps about for this many frames.
@@ -21,7 +23,7 @@ public:
     int shakeFrames = 0;
 
 protected:
-    ResultScreen() = default;
+    explicit ResultScreen(SavedProgress& progress) : progress_(progress) {}
     // Blocker and background; call first in init().
     void openScreen();
     // The title picture, landing and then starting the shake; it plays the result's sound
@@ -30,4 +32,7 @@ protected:
     // A button from atlas frames, anchored at its bottom centre.
     static eng::MenuItem* bottomButton(const char* normal, const char* selected, std::function<void()> action,
                                        eng::Vec2 at);
+
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
 };

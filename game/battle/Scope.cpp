@@ -176,7 +176,7 @@ void Scope::refillMagazine() {
             addChild(round, kRoundZ, kFirstRoundTag + i);
     }
     magazine = kMagazineSize;
-    playSound("danjia_", 0);
+    playSound(progress_, "danjia_", 0);
 }
 
 void Scope::showCrosshair(bool breathHeldPicture) {
@@ -188,7 +188,7 @@ void Scope::showCrosshair(bool breathHeldPicture) {
 void Scope::holdBreath() {
     if (!isVisible() || progress_.aimMode != 0)
         return;
-    playSound("huxi_", 0);
+    playSound(progress_, "huxi_", 0);
     breathHeld = true;
     if (Battlefield* battlefield = battlefield_)
         showFrame(battlefield->breathButton.get(), "huxi_1.png");
@@ -232,14 +232,14 @@ void Scope::pressFire() {
 void Scope::openRepairDialog(int g) {
     const int cost = static_cast<int>((1.0f - progress_.gunCondition[g]) *
                                       static_cast<float>(g_GunTable[g][GUN_REPAIR_COST]));
-    showMissionDialog(host_, std::string(g_sMessage[48]) + toText(cost), DialogId::kRepairGun);
+    showMissionDialog(host_, progress_, std::string(g_sMessage[48]) + toText(cost), DialogId::kRepairGun);
 }
 
 void Scope::fire(int g) {
     shotHit = false;
     removeChildByTag(magazine + kFirstRoundTag - 1);
     if (!mission_->alerted) {
-        playSound("s_alarm_", 0);
+        playSound(progress_, "s_alarm_", 0);
         mission_->alerted = true;
     }
     ++progress_.shotsFired;
@@ -266,8 +266,8 @@ void Scope::fire(int g) {
     if (battlefield)
         showFrame(battlefield->fireButton.get(), "hit_1.png");
     recoilFrames = kRecoilFrames;
-    playSound("fire_", gunTier());
-    playSound("hit_sound_", 0);
+    playSound(progress_, "fire_", gunTier());
+    playSound(progress_, "hit_sound_", 0);
     if (eng::Node* shell = makeBattleEffect(BattleEffectId::kShell, {640, 70}, 0.3f))
         addChild(shell);
 

@@ -48,7 +48,7 @@ constexpr float kScoreNotesEnd = 172; // before the endless scores at 180
 constexpr const char* kNumberFontPage = "futura-48.png";
 } // namespace
 
-SuccessScreen::SuccessScreen(int clock, SavedProgress& progress) : progress_(progress), clock_(clock) {}
+SuccessScreen::SuccessScreen(int clock, SavedProgress& progress) : ResultScreen(progress), clock_(clock) {}
 
 SuccessScreen::~SuccessScreen() {}
 
@@ -194,16 +194,16 @@ void SuccessScreen::drawStars(int stars) {
 }
 
 void SuccessScreen::onBack() {
-    playSound("button_", 0);
-    leaveMissionTo(FrontEndScreen::Map);
+    playSound(progress_, "button_", 0);
+    leaveMissionTo(progress_, FrontEndScreen::Map);
     removeFromParent(true);
 }
 
 void SuccessScreen::onNext() {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     const int level = runSettings().level;
     if (progress_.levelStars[level] > 2)
         runSettings().level = level + 1;
-    leaveMissionTo(FrontEndScreen::Hub);
+    leaveMissionTo(progress_, FrontEndScreen::Hub);
     removeFromParent(true);
 }

@@ -15,12 +15,7 @@ class Menu;
 class Sprite;
 } // namespace eng
 
-struct SavedProgress;
-
 class SuccessScreen : public ResultScreen {
-    // The progress the screen reads and changes; it outlives every screen.
-    SavedProgress& progress_;
-
 public:
     // `clock`: the mission's clock as it stopped, shown as the time left (or taken, when endless).
     static SuccessScreen* create(int clock, SavedProgress& progress);

@@ -20,7 +20,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The design space is stretched over the whole surface in both directions, no borders.
     director.setDesignResolution({800, 480});
     director.setAnimationInterval(1.0 / 60);
-    FrontEndScene* scene = FrontEndScene::create();
+    FrontEndScene* scene = FrontEndScene::create(savedProgress());
     if (!scene)
         return false;
     GameOpenInit(savedProgress());

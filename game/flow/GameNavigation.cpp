@@ -31,7 +31,7 @@ public:
         case Screen::Hub:
             return MissionHub::create(progress_);
         case Screen::HelpPages:
-            return HelpPages::create();
+            return HelpPages::create(progress_);
         case Screen::LoginReward:
             return LoginStreakPopup::create(progress_);
         case Screen::Record:

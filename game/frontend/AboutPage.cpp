@@ -39,6 +39,6 @@ bool AboutPage::init() {
 }
 
 void AboutPage::onBack(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     replaceScreen(this, MainMenu::create(progress_), 1);
 }

@@ -109,7 +109,7 @@ void CampaignMap::buildSlot(int s) {
 }
 
 void CampaignMap::onPageButton(eng::MenuItem* sender) {
-    playButtonSound();
+    playButtonSound(progress_);
     for (int i = 0; i < kMapPages; ++i) {
         if (pageButtons[i] != sender)
             continue;
@@ -159,13 +159,13 @@ void CampaignMap::touchEnded(eng::Touch& touch) {
 }
 
 void CampaignMap::openSlot(int s) {
-    playButtonSound();
+    playButtonSound(progress_);
     const int level = kMissionOfSlot[s];
     if (progress_.levelLocked[level] != 0) {
         if (s == kEndlessSlot)
-            showDialog(frontEndScene(), " ", DialogId::kEndlessLocked);
+            showDialog(frontEndScene(), progress_, " ", DialogId::kEndlessLocked);
         else
-            showDialog(frontEndScene(), g_sMessage[27], DialogId::kNotice);
+            showDialog(frontEndScene(), progress_, g_sMessage[27], DialogId::kNotice);
         return;
     }
     runSettings().level = level;
@@ -183,6 +183,6 @@ bool CampaignMap::touchesPicture(eng::Sprite* sprite, const eng::Touch& touch) {
 }
 
 void CampaignMap::onBack(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     replaceScreen(this, MainMenu::create(progress_), 1);
 }

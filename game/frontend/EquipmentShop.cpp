@@ -82,10 +82,11 @@ void EquipmentShop::onPiece(eng::MenuItem* sender) {
             piece = i;
     if (piece < 0)
         return;
-    playButtonSound();
+    playButtonSound(progress_);
     switch (progress.equipmentOwnership[piece]) {
     case 0:
-        showDialog(frontEndScene(), g_sMessage[kFirstBuyText + piece], DialogId::kBuyEquipFirst + piece);
+        showDialog(frontEndScene(), progress_, g_sMessage[kFirstBuyText + piece],
+                   DialogId::kBuyEquipFirst + piece);
         break;
     case 1:
         progress.wornEquipment = piece;
@@ -99,6 +100,6 @@ void EquipmentShop::onPiece(eng::MenuItem* sender) {
 }
 
 void EquipmentShop::onBack(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     replaceScreen(this, MissionHub::create(progress_), 0);
 }

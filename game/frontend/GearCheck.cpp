@@ -174,26 +174,26 @@ void GearCheck::update(float) {
 }
 
 void GearCheck::onBuyGun(eng::MenuItem*) {
-    playButtonSound();
-    showDialog(frontEndScene(), g_sMessage[45] + toText(g_GunTable[suggestedGun][GUN_PRICE]),
+    playButtonSound(progress_);
+    showDialog(frontEndScene(), progress_, g_sMessage[45] + toText(g_GunTable[suggestedGun][GUN_PRICE]),
                DialogId::kBuyGunFirst + suggestedGun);
 }
 
 void GearCheck::onBuyEquip(eng::MenuItem*) {
-    playButtonSound();
-    showDialog(frontEndScene(), g_sMessage[kFirstEquipText + suggestedEquip],
+    playButtonSound(progress_);
+    showDialog(frontEndScene(), progress_, g_sMessage[kFirstEquipText + suggestedEquip],
                DialogId::kBuyEquipFirst + suggestedEquip);
 }
 
 void GearCheck::onGo(eng::MenuItem*) {
-    playSound("gogogo_", 0);
+    playSound(progress_, "gogogo_", 0);
     if (runSettings().level != 0 || progress_.levelStars[0] > 0) {
-        eng::Director::instance().replaceScene(MissionScene::create());
+        eng::Director::instance().replaceScene(MissionScene::create(progress_));
         removeFromParent(true);
         return;
     }
     // Before the very first mission the help pages come first; they start the mission.
     runSettings().helpBeforeFirstMission = 1;
-    showScreen(HelpPages::create(), 1);
+    showScreen(HelpPages::create(progress_), 1);
     removeFromParent(true);
 }

@@ -12,12 +12,12 @@
 #include "game/shell/RunState.h"
 #include "game/shell/TouchBlocker.h"
 
-HelpPages::HelpPages() {}
+HelpPages::HelpPages(SavedProgress& progress) : progress_(progress) {}
 
 HelpPages::~HelpPages() {}
 
-HelpPages* HelpPages::create() {
-    return eng::adoptCreated(new HelpPages, [](HelpPages* l) { return l->init(); });
+HelpPages* HelpPages::create(SavedProgress& progress) {
+    return eng::adoptCreated(new HelpPages(progress), [](HelpPages* l) { return l->init(); });
 }
 
 bool HelpPages::init() {
@@ -46,11 +46,11 @@ void HelpPages::gameTime(eng::MenuItem*) {
     }
     // Opened on the way into the first mission: the mission starts now.
     runSettings().helpBeforeFirstMission = 0;
-    eng::Director::instance().replaceScene(MissionScene::create());
+    eng::Director::instance().replaceScene(MissionScene::create(progress_));
     removeFromParent(true);
 }
 
 void HelpPages::onBack(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     removeFromParent(true);
 }

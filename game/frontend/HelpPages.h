@@ -10,9 +10,11 @@ class MenuItem;
 class Sprite;
 } // namespace eng
 
+struct SavedProgress;
+
 class HelpPages : public eng::Layer {
 public:
-    static HelpPages* create();
+    static HelpPages* create(SavedProgress& progress);
     ~HelpPages() override;
     bool init() override;
 
@@ -26,5 +28,9 @@ public:
     int pageIndex = 0;
 
 protected:
-    HelpPages();
+    explicit HelpPages(SavedProgress& progress);
+
+private:
+    // The progress the screen reads and changes; it outlives every screen.
+    SavedProgress& progress_;
 };

@@ -97,27 +97,27 @@ void MainMenu::keyBackClicked() {
 }
 
 void MainMenu::onQuit() {
-    playButtonSound();
+    playButtonSound(progress_);
     ExitGame();
 }
 
 void MainMenu::onPlay(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     replaceScreen(this, CampaignMap::create(progress_), 0);
 }
 
 void MainMenu::onAbout(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     replaceScreen(this, AboutPage::create(progress_), 1);
 }
 
 void MainMenu::onRecord(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     showScreen(makeScreen(Screen::Record), 1);
 }
 
 void MainMenu::onMusic(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     if (progress_.musicMuted == 1)
         playMusic(kMenuTrack);
     else

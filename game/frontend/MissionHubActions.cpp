@@ -23,8 +23,8 @@
 namespace {
 constexpr int kPackRounds = 20;
 
-void playRepairSound() {
-    playSound("weixiu_", 0);
+void playRepairSound(const SavedProgress& progress) {
+    playSound(progress, "weixiu_", 0);
 }
 
 void showNotEnoughMoney() {
@@ -34,7 +34,7 @@ void showNotEnoughMoney() {
 } // namespace
 
 void MissionHub::onRepairGun(eng::MenuItem*) {
-    playRepairSound();
+    playRepairSound(progress_);
     const int gun = progress_.carriedGun;
     if (progress_.gunCondition[gun] >= 1.0f)
         return;
@@ -52,7 +52,7 @@ void MissionHub::onRepairGun(eng::MenuItem*) {
 }
 
 void MissionHub::onRepairEquip(eng::MenuItem*) {
-    playRepairSound();
+    playRepairSound(progress_);
     const int equip = progress_.wornEquipment;
     if (equip < 0)
         return;
@@ -70,7 +70,7 @@ void MissionHub::onRepairEquip(eng::MenuItem*) {
 }
 
 void MissionHub::onBuyBullets(eng::MenuItem*) {
-    playRepairSound();
+    playRepairSound(progress_);
     const int gun = progress_.carriedGun;
     const int price = g_GunTable[gun][GUN_AMMO_PRICE];
     if (starterPackIsFree(progress_, price)) {
@@ -87,7 +87,7 @@ void MissionHub::onBuyBullets(eng::MenuItem*) {
 }
 
 void MissionHub::onMedKit(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     if (!canAfford(progress_, kMedKitPrice)) {
         showNotEnoughMoney();
         return;
@@ -109,43 +109,43 @@ void MissionHub::onTakeOffEquip(eng::MenuItem*) {
 }
 
 void MissionHub::openWeaponShop(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     runSettings().shopScroll = 0;
     replaceScreen(this, WeaponShop::create(progress_), 0);
 }
 
 void MissionHub::openEquipmentShop(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     replaceScreen(this, EquipmentShop::create(progress_), 0);
 }
 
 void MissionHub::onStart(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     replaceScreen(this, GearCheck::create(progress_), 1);
 }
 
 void MissionHub::openLottery(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     replaceScreen(this, makeScreen(Screen::Lottery), 0);
 }
 
 void MissionHub::openSlotMachine(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     replaceScreen(this, makeScreen(Screen::SlotMachine), 0);
 }
 
 void MissionHub::onBack(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     replaceScreen(this, CampaignMap::create(progress_), 0);
 }
 
 void MissionHub::openDailyTasks(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     showScreen(makeScreen(Screen::DailyTasks), 1);
 }
 
 void MissionHub::onFirstHelp(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     progress_.missionsEntered += 1;
     helpMenu->setVisible(false);
     saveData(progress_);

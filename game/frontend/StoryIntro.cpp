@@ -96,7 +96,7 @@ void StoryIntro::runScriptStep() {
         if (EffectSprite* blood = EffectSprite::create(frameCache, SpriteEffectId::kBlood, {800, y}, 1))
             addChild(blood);
     } else if (scriptTick == 14) {
-        playSound("cg_dao_", 1);
+        playSound(progress_, "cg_dao_", 1);
     } else if (scriptTick == 15) {
         handOver();
     }

@@ -143,14 +143,14 @@ void WeaponShop::onGun(eng::MenuItem* sender) {
             gun = i;
     if (gun < 0)
         return;
-    playButtonSound();
+    playButtonSound(progress_);
     const int price = g_GunTable[gun][GUN_PRICE];
     switch (progress.gunOwnership[gun]) {
     case 0:
         if (price > 0) {
-            showDialog(frontEndScene(), g_sMessage[45] + toText(price), gun);
+            showDialog(frontEndScene(), progress_, g_sMessage[45] + toText(price), gun);
         } else if (starTotal(progress) < g_GunTable[gun][GUN_STARS_FREE]) {
-            showDialog(frontEndScene(), g_sMessage[29], DialogId::kNotice);
+            showDialog(frontEndScene(), progress_, g_sMessage[29], DialogId::kNotice);
         } else {
             progress.gunOwnership[gun] = 1;
             replaceScreen(this, WeaponShop::create(progress), 0);
@@ -168,6 +168,6 @@ void WeaponShop::onGun(eng::MenuItem* sender) {
 }
 
 void WeaponShop::onBack(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     replaceScreen(this, MissionHub::create(progress_), 0);
 }

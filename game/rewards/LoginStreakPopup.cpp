@@ -94,12 +94,12 @@ bool LoginStreakPopup::init() {
 }
 
 void LoginStreakPopup::onCollect(eng::MenuItem*) {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     const int amount = payoutOf(progress_.loginStreakDays);
     // The reward and the collected flag go into one commit, so it can be paid only once a day.
     const SaveScope scope;
     addMoney(progress_, amount);
-    openRewardNotice(g_sMessage[47], amount);
+    openRewardNotice(progress_, g_sMessage[47], amount);
     progress_.loginRewardTaken = 1;
     saveData(progress_);
     removeFromParent(true);

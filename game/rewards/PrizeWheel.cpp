@@ -163,7 +163,7 @@ int PrizeWheel::drawPrize() {
 }
 
 void PrizeWheel::onSpin(eng::MenuItem*) {
-    playSound("choujiang_", 0);
+    playSound(progress_, "choujiang_", 0);
     trySpin();
 }
 
@@ -207,9 +207,9 @@ void PrizeWheel::onResult() {
 }
 
 void PrizeWheel::onBack(eng::MenuItem*) {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     if (spinning) {
-        openRewardNotice(g_sMessage[30]);
+        openRewardNotice(progress_, g_sMessage[30]);
         return;
     }
     replaceScreen(this, makeScreen(Screen::Hub), 0);

@@ -4,7 +4,9 @@
 
 #include <string>
 
+struct SavedProgress;
+
 // Opens the notice with `text` on the front-end host (dropped while another dialog is open).
-void openRewardNotice(const std::string& text);
+void openRewardNotice(SavedProgress& progress, const std::string& text);
 // The same with `amount` in decimal after the text ("恭喜获得钞票 3000").
-void openRewardNotice(const std::string& text, int amount);
+void openRewardNotice(SavedProgress& progress, const std::string& text, int amount);

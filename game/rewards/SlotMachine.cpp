@@ -142,7 +142,7 @@ void SlotMachine::setItem(int machine, int item, int weight, int kind, int amoun
 }
 
 void SlotMachine::onMachine(eng::MenuItem* sender) {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     for (int m = 0; m < kMachines; ++m)
         if (machineButtons[m] == sender)
             startPlay(m);
@@ -226,7 +226,7 @@ void SlotMachine::showPayout(bool show) {
             kTrophyKey, [this](float) { showPayout(true); }, kTrophyRetrySeconds);
         return;
     }
-    openRewardNotice(g_sMessage[28], items[currentMachine][chosenItem].amount);
+    openRewardNotice(progress_, g_sMessage[28], items[currentMachine][chosenItem].amount);
 }
 
 void SlotMachine::payOut(int kind, int amount) {
@@ -236,10 +236,10 @@ void SlotMachine::payOut(int kind, int amount) {
 }
 
 void SlotMachine::onBack(eng::MenuItem*) {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     // The play is paid already; leaving now would only hide its result.
     if (busy) {
-        openRewardNotice(g_sMessage[30]);
+        openRewardNotice(progress_, g_sMessage[30]);
         return;
     }
     replaceScreen(this, makeScreen(Screen::Hub), 0);

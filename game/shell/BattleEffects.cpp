@@ -106,7 +106,7 @@ bool BattleEffects::initEffect(int id, eng::Vec2 point, float value) {
         break;
     }
     case BattleEffectId::kBulletHole:
-        playSound("fire_", 1);
+        playSound(savedProgress(), "fire_", 1);
         runPop(addFrame("kong.png", point), 13, 0.1f, 4.0f, 1.0f);
         break;
     case BattleEffectId::kExplosion: {
@@ -147,7 +147,7 @@ void BattleEffects::update(float dt) {
     shellSpeedY -= kShellGravity;
     shell->setPosition(shell->position() + Vec2{shellSpeedX, shellSpeedY});
     if (shell->positionY() < kShellFloorY) {
-        playSound("shel_", static_cast<int>(randRange(0, 2)));
+        playSound(savedProgress(), "shel_", static_cast<int>(randRange(0, 2)));
         unscheduleUpdate();
         // The case lies on the scope view, whose bolt may close once the case has landed.
         if (auto* scope = dynamic_cast<ShellCatcher*>(parent()))

@@ -16,10 +16,13 @@ class Node;
 class Sprite;
 } // namespace eng
 
+struct SavedProgress;
+
 class Dialog : public eng::Layer {
 public:
     // A dialog for the id and text of runSettings().dialogId and runSettings().dialogText.
-    static Dialog* create();
+    // `progress` is saved when the dialog closes and handed to its confirm action.
+    static Dialog* create(SavedProgress& progress);
     bool init() override;
 
     // Draws the text of a confirmation box.
@@ -34,6 +37,7 @@ public:
     virtual void onRemove();
 
     int dialogId() const { return dialogId_; }
+    SavedProgress& progress() const { return progress_; }
     const std::string& dialogText() const { return dialogText_; }
 
     eng::Sprite* boxSprite = nullptr;    // the confirmation box or the full picture
@@ -43,7 +47,7 @@ public:
     eng::MenuItem* noButton = nullptr;
 
 protected:
-    Dialog();
+    explicit Dialog(SavedProgress& progress);
     ~Dialog() override;
 
 private:
@@ -54,6 +58,7 @@ private:
                           const char* noFile, eng::Vec2 noAt);
     void popIn(eng::Sprite* picture);
 
+    SavedProgress& progress_;
     int dialogId_ = 0;
     std::string dialogText_;
     eng::Vec2 noticeTextAt_;
@@ -64,4 +69,4 @@ private:
 // Opens the dialog `dialogId` with `text` on `scene` at z 100, unless a dialog is open already
 // (then the request is dropped). Pass the front-end host in the front end, the mission host in a
 // mission.
-void showDialog(eng::Node* scene, const std::string& text, int dialogId);
+void showDialog(eng::Node* scene, SavedProgress& progress, const std::string& text, int dialogId);

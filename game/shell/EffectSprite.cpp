@@ -126,13 +126,13 @@ void EffectSprite::startEffect(eng::SpriteFrameCache* cache) {
     Combo& combo = combo_ ? *combo_ : ownCombo;
     switch (effectId) {
     case SpriteEffectId::kShot:
-        playSound("npcfire", randomIndex0to2());
+        playSound(savedProgress(), "npcfire", randomIndex0to2());
         setAnchorPoint({0.5f, 0.15f});
         runAnimate(cache, "tx_t_", 21, 0.05f);
         runAction(MoveBy::create(2.0f, {-1000, 0}));
         break;
     case SpriteEffectId::kBlood:
-        playSound("cg_dao_", 0);
+        playSound(savedProgress(), "cg_dao_", 0);
         setAnchorPoint({0.5f, 0.15f});
         setRotation(-90);
         runAnimate(cache, "tx_xue_0_", 7, 0.05f);
@@ -141,7 +141,7 @@ void EffectSprite::startEffect(eng::SpriteFrameCache* cache) {
         runAction(RepeatForever::create(Animate::create(framesOf(cache, "c_rola_", 20, 0.04f))));
         break;
     case SpriteEffectId::kLogo:
-        playSound("success_", 0);
+        playSound(savedProgress(), "success_", 0);
         runAction(ScaleTo::create(0.2f, 1));
         break;
     case SpriteEffectId::kImpact:
@@ -162,7 +162,7 @@ void EffectSprite::startEffect(eng::SpriteFrameCache* cache) {
     case SpriteEffectId::kHeadShot:
         countHeadShot(savedProgress());
         countComboKill(combo);
-        playSound("combo_", combo.count - 1);
+        playSound(savedProgress(), "combo_", combo.count - 1);
         runMarkerEnding();
         break;
     case SpriteEffectId::kNoMoney:
@@ -173,7 +173,7 @@ void EffectSprite::startEffect(eng::SpriteFrameCache* cache) {
     case SpriteEffectId::kKill:
         countComboKill(combo);
         if (combo.count > 1)
-            playSound("combo_", combo.count - 1);
+            playSound(savedProgress(), "combo_", combo.count - 1);
         runMarkerEnding();
         break;
     case SpriteEffectId::kHealPulse:

@@ -43,7 +43,7 @@ bool coversScreen(const eng::Node* screen) {
 }
 } // namespace
 
-FrontEndScene::FrontEndScene() {
+FrontEndScene::FrontEndScene(SavedProgress& progress) : progress_(progress) {
     g_global()->m_pOutScene = this;
 }
 
@@ -54,8 +54,8 @@ FrontEndScene::~FrontEndScene() {
         g_global()->m_pOutScene = nullptr;
 }
 
-FrontEndScene* FrontEndScene::create() {
-    return eng::adoptCreated(new FrontEndScene, [](FrontEndScene* s) { return s->init(); });
+FrontEndScene* FrontEndScene::create(SavedProgress& progress) {
+    return eng::adoptCreated(new FrontEndScene(progress), [](FrontEndScene* s) { return s->init(); });
 }
 
 bool FrontEndScene::init() {
@@ -66,11 +66,11 @@ bool FrontEndScene::init() {
     // decoded ahead: the menu's own during the intro, the rest once the menu shows.
     for (const char* atlas : kAtlases)
         atlasUses_.emplace_back(atlas);
-    if (savedProgress().musicMuted != 1)
+    if (progress_.musicMuted != 1)
         playMusic(kMenuTrack);
     buildMoneyPanel();
     schedule(
-        "store", [this](float) { tellStoreTrouble(this); }, kStoreTroubleBeatSeconds);
+        "store", [this](float) { tellStoreTrouble(this, progress_); }, kStoreTroubleBeatSeconds);
     return true;
 }
 
@@ -148,6 +148,6 @@ void FrontEndScene::buildMoneyPanel() {
     moneyLabel->setPosition({630, 440});
     addChild(moneyLabel, 1);
     schedule(
-        "money", [this](float) { moneyLabel->setString(std::to_string(savedProgress().money)); },
+        "money", [this](float) { moneyLabel->setString(std::to_string(progress_.money)); },
         kMoneyRefreshSeconds);
 }

@@ -11,9 +11,12 @@ namespace eng {
 class LabelAtlas;
 } // namespace eng
 
+struct SavedProgress;
+
 class FrontEndScene : public eng::Scene {
 public:
-    static FrontEndScene* create();
+    // `progress` is shown on the money panel and handed to what the host opens; it outlives the host.
+    static FrontEndScene* create(SavedProgress& progress);
     ~FrontEndScene() override;
     bool init() override;
     void onEnter() override;
@@ -38,11 +41,14 @@ public:
     eng::SpriteFrameCache* frameCache = nullptr;
     eng::LabelAtlas* moneyLabel = nullptr;
 
+    SavedProgress& progress() const { return progress_; }
+
 protected:
-    FrontEndScene();
+    explicit FrontEndScene(SavedProgress& progress);
 
 private:
     void buildMoneyPanel();
 
+    SavedProgress& progress_;
     std::vector<eng::AtlasUse> atlasUses_;
 };

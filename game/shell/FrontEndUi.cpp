@@ -51,8 +51,8 @@ eng::LabelAtlas* moneyDigits(int value, float scale) {
     return label;
 }
 
-void playButtonSound() {
-    playSound("button_", 0);
+void playButtonSound(const SavedProgress& progress) {
+    playSound(progress, "button_", 0);
 }
 
 void showScreen(eng::Node* screen, int z) {

@@ -17,6 +17,7 @@ class Sprite;
 } // namespace eng
 
 class FrontEndScene;
+struct SavedProgress;
 
 // The front-end host on show (the registry's m_pOutScene).
 FrontEndScene* frontEndScene();
@@ -52,7 +53,7 @@ template <class T> T* placed(T* node, eng::Vec2 position, eng::Vec2 anchor = {0.
 }
 
 // The button sound every press starts with.
-void playButtonSound();
+void playButtonSound(const SavedProgress& progress);
 
 // Adds `screen` to the front-end host at z.
 void showScreen(eng::Node* screen, int z);

@@ -8,9 +8,12 @@
 
 #include <vector>
 
+struct SavedProgress;
+
 class MissionScene : public eng::Scene {
 public:
-    static MissionScene* create();
+    // `progress` is what the mission plays on; it outlives the host.
+    static MissionScene* create(SavedProgress& progress);
     ~MissionScene() override;
     bool init() override;
 
@@ -24,9 +27,12 @@ public:
     static constexpr int kScopeZ = 0;
     static constexpr int kHudZ = 15;
 
+    SavedProgress& progress() const { return progress_; }
+
 protected:
-    MissionScene();
+    explicit MissionScene(SavedProgress& progress);
 
 private:
+    SavedProgress& progress_;
     std::vector<eng::AtlasUse> atlasUses_;
 };

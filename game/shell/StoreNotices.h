@@ -9,7 +9,10 @@ namespace eng {
 class Scene;
 } // namespace eng
 
-void tellStoreTrouble(eng::Scene* host);
+struct SavedProgress;
+
+// `progress` is handed to the dialog that tells it.
+void tellStoreTrouble(eng::Scene* host, SavedProgress& progress);
 
 // How often the hosts look.
 inline constexpr float kStoreTroubleBeatSeconds = 0.3f;

@@ -181,7 +181,7 @@ TEST_F(GamePlayerTest, KeepsTheCarriedWeaponRepairedAndStockedWhenItCanPay) {
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
     EXPECT_EQ(savedProgress().carriedGun, 0);
     EXPECT_EQ(savedProgress().gunCondition[0], 1.0f);
-    EXPECT_GE(savedProgress().bullets[0], levelEnemyTotal(0));
+    EXPECT_GE(savedProgress().bullets[0], levelEnemyTotal(savedProgress(), 0));
     EXPECT_EQ(savedProgress().medkits, 3);
     EXPECT_GE(savedProgress().money, Hud::kRevivePrice) << "a revive's price is kept back";
 }

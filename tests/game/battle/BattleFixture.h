@@ -44,7 +44,7 @@ protected:
         runSettings().level = level;
         savedProgress().levelStars[level] = stars;
         savedProgress().aimMode = aimingMode;
-        eng::Director::instance().replaceScene(MissionScene::create());
+        eng::Director::instance().replaceScene(MissionScene::create(savedProgress()));
         step();
         ASSERT_NE(host(), nullptr);
         audio().takeEffectLog();

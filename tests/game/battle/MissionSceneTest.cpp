@@ -49,7 +49,7 @@ TEST_F(MissionSceneTest, TheLayersForgetTheHudThatLeft) {
 
 // A mission replaces the front-end host: the front end's slot must not go on naming it.
 TEST_F(MissionSceneTest, TheFrontEndHostAMissionReplacedLeavesItsSlot) {
-    FrontEndScene* front = FrontEndScene::create();
+    FrontEndScene* front = FrontEndScene::create(savedProgress());
     eng::Director::instance().replaceScene(front);
     step(2);
     ASSERT_EQ(g_global()->m_pOutScene, front);

@@ -33,7 +33,7 @@ protected:
         if constexpr (std::is_same_v<T, SuccessScreen>)
             result = T::create(mission().clock, savedProgress());
         else
-            result = T::create();
+            result = T::create(savedProgress());
         host()->addChild(result, z);
         return result;
     }

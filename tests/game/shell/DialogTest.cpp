@@ -52,7 +52,7 @@ protected:
         return screen;
     }
     Dialog* open(int id, const std::string& text = "text") {
-        showDialog(host(), text, id);
+        showDialog(host(), savedProgress(), text, id);
         return dialog();
     }
     Dialog* dialog() const { return findOne<Dialog>(); }

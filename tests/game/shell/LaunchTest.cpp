@@ -49,7 +49,7 @@ TEST_F(LaunchTest, WithMusicMutedAFrontEndHostStartsNoTrack) {
     launch();
     eng::AudioEngine::instance().stopBackgroundMusic();
     savedProgress().musicMuted = 1;
-    FrontEndScene::create();
+    FrontEndScene::create(savedProgress());
     EXPECT_FALSE(eng::AudioEngine::instance().currentMusic().has_value());
     savedProgress().musicMuted = 0;
 }

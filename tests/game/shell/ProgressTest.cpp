@@ -383,7 +383,7 @@ TEST_F(Progress, RunStateDumpListsTheRunsGlobals) {
     savedProgress().soundMuted = 1;
     std::vector<std::string> keys;
     std::string level, sound;
-    for (const auto& [key, value] : members(runtimeStateEntries())) {
+    for (const auto& [key, value] : members(runtimeStateEntries(savedProgress(), runSettings()))) {
         keys.push_back(key);
         if (key == "GameLevel_Index")
             level = value;

@@ -99,12 +99,12 @@ protected:
     void startMission(int level) {
         runSettings().level = level;
         savedProgress().levelStars[level] = 1;
-        eng::Director::instance().replaceScene(MissionScene::create());
+        eng::Director::instance().replaceScene(MissionScene::create(savedProgress()));
         step();
     }
     // The dialog `id`, opened on `host` and popped in.
     void openDialog(eng::Node* host, int id) {
-        showDialog(host, "?", id);
+        showDialog(host, savedProgress(), "?", id);
         step(30);
     }
     // The open dialog on the scene on show (the front-end slot outlives its host in a mission).
