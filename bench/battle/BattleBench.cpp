@@ -82,7 +82,7 @@ public:
         runSettings().level = 5;
         savedProgress().levelStars[5] = 2;
         savedProgress().aimMode = 0;
-        director.replaceScene(MissionScene::create(savedProgress()));
+        director.replaceScene(MissionScene::create(savedProgress(), runSettings()));
         frame();
         Battlefield* field = runningBattlefield();
         field->mission().alerted = true;

@@ -203,7 +203,7 @@ void GamePlayer::onHub(MissionHub& hub) {
         return;
     }
     const int level = targetLevel();
-    if (runSettings().level != level) {
+    if (run_.level != level) {
         tapItemAt(&hub, kHubBack);
         return;
     }

@@ -12,9 +12,10 @@ eng::Node* makeBattleEffect(int id, eng::Vec2 at, float value) {
     return BattleEffects::create(id, at, value);
 }
 
-void showMissionDialog(eng::Scene* scene, SavedProgress& progress, const std::string& text, int dialogId) {
+void showMissionDialog(eng::Scene* scene, SavedProgress& progress, RunSettings& settings,
+                       const std::string& text, int dialogId) {
     if (scene)
-        showDialog(scene, progress, text, dialogId);
+        showDialog(scene, progress, settings, text, dialogId);
 }
 
 namespace {
@@ -31,8 +32,8 @@ eng::Node* makeFrontEndScreen(FrontEndScreen screen) {
 
 } // namespace
 
-void leaveMissionTo(SavedProgress& progress, FrontEndScreen screen) {
-    FrontEndScene* host = FrontEndScene::create(progress);
+void leaveMissionTo(SavedProgress& progress, RunSettings& settings, FrontEndScreen screen) {
+    FrontEndScene* host = FrontEndScene::create(progress, settings);
     if (!host)
         return;
     eng::Director::instance().replaceScene(host);

@@ -57,7 +57,8 @@ int randomInt(float a, float b) {
 } // namespace
 
 Enemy::Enemy(Battlefield& battlefield)
-    : progress_(battlefield.progress()), battlefield_(&battlefield), mission_(&battlefield.mission()) {}
+    : progress_(battlefield.progress()), settings_(battlefield.settings()), battlefield_(&battlefield),
+      mission_(&battlefield.mission()) {}
 
 Enemy* Enemy::createEnemy(Battlefield& battlefield, int kind, eng::Vec2 position, float scale, int slot) {
     return eng::adoptCreated(new Enemy(battlefield),
@@ -92,10 +93,10 @@ bool Enemy::initEnemy(int kindGiven, eng::Vec2 position, float scaleGiven, int s
 
     if (isHostage()) {
         hitPoints = 1;
-    } else if (runSettings().level == kEndlessLevel) {
-        hitPoints = std::min(runSettings().endlessKills / 10 + 1, kEndlessHitPointsCap);
+    } else if (settings_.level == kEndlessLevel) {
+        hitPoints = std::min(settings_.endlessKills / 10 + 1, kEndlessHitPointsCap);
     } else {
-        hitPoints = levelEnemyHitPoints(progress_, runSettings().level);
+        hitPoints = levelEnemyHitPoints(progress_, settings_.level);
     }
     fullHitPoints = hitPoints;
     if (!isHostage()) {
@@ -109,7 +110,7 @@ bool Enemy::initEnemy(int kindGiven, eng::Vec2 position, float scaleGiven, int s
 // --- Per-frame behaviour ------------------------------------------------------------------------
 
 void Enemy::update(float) {
-    if (runSettings().helpBeforeFirstMission == 1)
+    if (settings_.helpBeforeFirstMission == 1)
         return;
     --timer;
     sprite->SetDelay(kSpriteExtraDelayMs);
@@ -128,7 +129,7 @@ void Enemy::update(float) {
         }
         if (action == actionBase() + kMove && timer < 1) {
             setSpriteAction(actionBase() + kStand);
-            timer = runSettings().level <= kLastEasyLevel ? kEasyLevelWalkPause : randomInt(20, 50);
+            timer = settings_.level <= kLastEasyLevel ? kEasyLevelWalkPause : randomInt(20, 50);
         }
     }
 
@@ -245,7 +246,7 @@ void Enemy::takeHit() {
     playSound(progress_, "npcfire", randomInt(0, 3));
     battlefield->hitFlash->setOpacity(static_cast<uint8_t>(battlefield->hitFlash->opacity() + kHitFlashStep));
 
-    const float damage = static_cast<float>(g_LevelTable[runSettings().level][LEVEL_DAMAGE_PERCENT]) / 100.0f;
+    const float damage = static_cast<float>(g_LevelTable[settings_.level][LEVEL_DAMAGE_PERCENT]) / 100.0f;
     const ArmourHit hit = takeArmourHit(progress_, damage);
     mission_->health -= hit.healthLost;
     if (hit.renewed)
@@ -290,7 +291,7 @@ void Enemy::onDeathAnimationEnd() {
         if (Hud* hud = battlefield_->hud())
             hud->revivePanel->setVisible(true);
     } else {
-        ++runSettings().endlessKills;
+        ++settings_.endlessKills;
         countKill(progress_);
         if (battlefield)
             --mission_->liveEnemies;

@@ -6,8 +6,9 @@
 #include "game/battle/BattleLinks.h"
 #include "game/shell/Sound.h"
 
-FailureScreen* FailureScreen::create(SavedProgress& progress) {
-    return eng::adoptCreated(new FailureScreen(progress), [](FailureScreen* l) { return l->init(); });
+FailureScreen* FailureScreen::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new FailureScreen(progress, settings),
+                             [](FailureScreen* l) { return l->init(); });
 }
 
 bool FailureScreen::init() {
@@ -32,12 +33,12 @@ bool FailureScreen::init() {
 
 void FailureScreen::onBack() {
     playSound(progress_, "button_", 0);
-    leaveMissionTo(progress_, FrontEndScreen::Map);
+    leaveMissionTo(progress_, settings_, FrontEndScreen::Map);
     removeFromParent(true);
 }
 
 void FailureScreen::onRetry() {
     playSound(progress_, "button_", 0);
-    leaveMissionTo(progress_, FrontEndScreen::Hub);
+    leaveMissionTo(progress_, settings_, FrontEndScreen::Hub);
     removeFromParent(true);
 }

@@ -72,7 +72,7 @@ void Hud::gameTime(float) {
 }
 
 void Hud::tickClock() {
-    if (runSettings().level == kEndlessLevel) {
+    if (settings_.level == kEndlessLevel) {
         ++mission_->clock;
     } else {
         --mission_->clock;
@@ -82,14 +82,14 @@ void Hud::tickClock() {
             mission_->clock = 0;
     }
     showClock(this, mission_->clock, kClockTag);
-    int left = runSettings().endlessKills;
-    if (runSettings().level != kEndlessLevel)
+    int left = settings_.endlessKills;
+    if (settings_.level != kEndlessLevel)
         left = mission_->enemiesToSpawn + mission_->liveEnemies;
     showNumber(this, left, kEnemiesTag);
 }
 
 void Hud::checkClock() {
-    if (runSettings().level == kEndlessLevel || mission_->clock >= 1)
+    if (settings_.level == kEndlessLevel || mission_->clock >= 1)
         return;
     mission_->clock = 0;
     offerRevive();
@@ -213,7 +213,7 @@ void Hud::runHelpStep(int step) {
 }
 
 void Hud::toast(int message) {
-    showMissionDialog(host_, progress_, g_sMessage[message], DialogId::kSideNotice);
+    showMissionDialog(host_, progress_, settings_, g_sMessage[message], DialogId::kSideNotice);
 }
 
 void Hud::showArrow(eng::Vec2 at) {
@@ -284,14 +284,14 @@ void Hud::onHelp() {
 void Hud::onBack() {
     playSound(progress_, "button_", 0);
     eng::Director::instance().resume();
-    leaveMissionTo(progress_, FrontEndScreen::Hub);
+    leaveMissionTo(progress_, settings_, FrontEndScreen::Hub);
     removeFromParent(true);
 }
 
 // --- Ends and the revive offer ------------------------------------------------------------------
 
 void Hud::endOutOfHealth() {
-    if (runSettings().level == kEndlessLevel) {
+    if (settings_.level == kEndlessLevel) {
         finishWithResult(true);
         return;
     }
@@ -315,9 +315,9 @@ void Hud::finishWithResult(bool success) {
     // The result screen reads the HUD's clock while it is built, so the HUD goes only after.
     if (MissionScene* host = host_) {
         if (success) {
-            if (SuccessScreen* result = SuccessScreen::create(mission_->clock, progress_))
+            if (SuccessScreen* result = SuccessScreen::create(mission_->clock, progress_, settings_))
                 host->addChild(result, kSuccessZ);
-        } else if (FailureScreen* result = FailureScreen::create(progress_)) {
+        } else if (FailureScreen* result = FailureScreen::create(progress_, settings_)) {
             host->addChild(result, kFailureZ);
         }
     }
@@ -344,12 +344,12 @@ void Hud::revive() {
 
 void Hud::onGiveUp() {
     eng::Director::instance().resume();
-    finishWithResult(runSettings().level == kEndlessLevel);
+    finishWithResult(settings_.level == kEndlessLevel);
 }
 
 void Hud::onAcceptGunOffer() {
     const int price = static_cast<int>(static_cast<float>(g_GunTable[kOfferedGun][GUN_PRICE]) * 0.8f);
-    showMissionDialog(host_, progress_, std::string(g_sMessage[26]) + toText(price),
+    showMissionDialog(host_, progress_, settings_, std::string(g_sMessage[26]) + toText(price),
                       DialogId::kMissionGunOffer);
 }
 

@@ -10,6 +10,7 @@ class MenuItem;
 class Sprite;
 } // namespace eng
 
+struct RunSettings;
 struct SavedProgress;
 
 class ResultScreen : public eng::Layer {
@@ -23,7 +24,7 @@ public:
     int shakeFrames = 0;
 
 protected:
-    explicit ResultScreen(SavedProgress& progress) : progress_(progress) {}
+    ResultScreen(SavedProgress& progress, RunSettings& settings) : progress_(progress), settings_(settings) {}
     // Blocker and background; call first in init().
     void openScreen();
     // The title picture, landing and then starting the shake; it plays the result's sound
@@ -33,6 +34,7 @@ protected:
     static eng::MenuItem* bottomButton(const char* normal, const char* selected, std::function<void()> action,
                                        eng::Vec2 at);
 
-    // The progress the screen reads and changes; it outlives every screen.
+    // The progress and the run's settings the screen reads and changes; they outlive every screen.
     SavedProgress& progress_;
+    RunSettings& settings_;
 };

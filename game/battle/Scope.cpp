@@ -69,8 +69,8 @@ void showFrame(eng::Sprite* sprite, const char* frame) {
 
 } // namespace
 
-Scope::Scope(MissionScene& host, Mission& mission, SavedProgress& progress)
-    : progress_(progress), host_(&host), mission_(&mission) {
+Scope::Scope(MissionScene& host, Mission& mission, SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings), host_(&host), mission_(&mission) {
     g_shellCatcher = this;
 }
 
@@ -83,8 +83,9 @@ Scope::~Scope() {
         g_shellCatcher = nullptr;
 }
 
-Scope* Scope::create(MissionScene& host, Mission& mission, SavedProgress& progress) {
-    return eng::adoptCreated(new Scope(host, mission, progress), [](Scope* l) { return l->init(); });
+Scope* Scope::create(MissionScene& host, Mission& mission, SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new Scope(host, mission, progress, settings),
+                             [](Scope* l) { return l->init(); });
 }
 
 int Scope::gunTier() const {
@@ -232,7 +233,8 @@ void Scope::pressFire() {
 void Scope::openRepairDialog(int g) {
     const int cost = static_cast<int>((1.0f - progress_.gunCondition[g]) *
                                       static_cast<float>(g_GunTable[g][GUN_REPAIR_COST]));
-    showMissionDialog(host_, progress_, std::string(g_sMessage[48]) + toText(cost), DialogId::kRepairGun);
+    showMissionDialog(host_, progress_, settings_, std::string(g_sMessage[48]) + toText(cost),
+                      DialogId::kRepairGun);
 }
 
 void Scope::fire(int g) {

@@ -48,12 +48,14 @@ constexpr float kScoreNotesEnd = 172; // before the endless scores at 180
 constexpr const char* kNumberFontPage = "futura-48.png";
 } // namespace
 
-SuccessScreen::SuccessScreen(int clock, SavedProgress& progress) : ResultScreen(progress), clock_(clock) {}
+SuccessScreen::SuccessScreen(int clock, SavedProgress& progress, RunSettings& settings)
+    : ResultScreen(progress, settings), clock_(clock) {}
 
 SuccessScreen::~SuccessScreen() {}
 
-SuccessScreen* SuccessScreen::create(int clock, SavedProgress& progress) {
-    return eng::adoptCreated(new SuccessScreen(clock, progress), [](SuccessScreen* l) { return l->init(); });
+SuccessScreen* SuccessScreen::create(int clock, SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new SuccessScreen(clock, progress, settings),
+                             [](SuccessScreen* l) { return l->init(); });
 }
 
 void SuccessScreen::loadAhead() {
@@ -64,16 +66,16 @@ bool SuccessScreen::init() {
     if (!Layer::init())
         return false;
     openScreen();
-    const int level = runSettings().level;
+    const int level = settings_.level;
     const int starsBefore = std::clamp(progress_.levelStars[level], 0, kLevelNpcRows - 1);
     const bool endless = level == kEndlessLevel;
 
     // The pay, the stars, the unlock and the task count are saved in one commit.
     const SaveScope scope;
     if (endless) {
-        money = static_cast<int>(static_cast<float>(runSettings().endlessKills) * 50 * 1.5f);
+        money = static_cast<int>(static_cast<float>(settings_.endlessKills) * 50 * 1.5f);
         addMoney(progress_, money);
-        ammunition = 2 * runSettings().endlessKills;
+        ammunition = 2 * settings_.endlessKills;
     } else {
         const int total = g_LevelNpcTable[level][starsBefore][0];
         if (starsBefore <= 2) {
@@ -91,12 +93,12 @@ bool SuccessScreen::init() {
     titleSprite = landTitle("s_dk.png", {661, 296}, "success_");
     addChild(titleSprite);
     // An endless run is never won: it ends, and the screen says so, with the score it made.
-    const bool newBest = endless && progress_.endlessBestScore < runSettings().endlessScore;
+    const bool newBest = endless && progress_.endlessBestScore < settings_.endlessScore;
     const char* captionFrame = !endless ? "o_success.png" : newBest ? "o_success_1.png" : "o_run_over.png";
     eng::Sprite* caption = eng::Sprite::createWithSpriteFrameName(captionFrame);
     caption->setPosition({150, 150});
     titleSprite->addChild(caption);
-    writeOnRibbon(endless ? "得分 " + std::to_string(runSettings().endlessScore) : std::string("胜利"));
+    writeOnRibbon(endless ? "得分 " + std::to_string(settings_.endlessScore) : std::string("胜利"));
 
     if (endless)
         payEndless(level);
@@ -125,14 +127,14 @@ void SuccessScreen::payEndless(int) {
         {bottomButton("bank_level.png", "bank_level_1.png", [this] { onBack(); }, {400, 50})});
     buttonMenu->setPosition({0, 0});
     addChild(buttonMenu);
-    addBigNumberLabel(this, runSettings().endlessScore, kNumberScale, {180, 295}, eng::kNoTag);
+    addBigNumberLabel(this, settings_.endlessScore, kNumberScale, {180, 295}, eng::kNoTag);
     addBigNumberLabel(this, progress_.endlessBestScore, kNumberScale, {180, 360}, eng::kNoTag);
-    addBigNumberLabel(this, runSettings().endlessKills, kNumberScale, {440, 360}, eng::kNoTag);
+    addBigNumberLabel(this, settings_.endlessKills, kNumberScale, {440, 360}, eng::kNoTag);
     noteNumber(g_sMessage[41], {kScoreNotesEnd, 285});
     noteNumber(g_sMessage[40], {kScoreNotesEnd, 350});
     noteNumber("击毙", {kRightNotesEnd, 350});
-    if (progress_.endlessBestScore < runSettings().endlessScore)
-        progress_.endlessBestScore = runSettings().endlessScore;
+    if (progress_.endlessBestScore < settings_.endlessScore)
+        progress_.endlessBestScore = settings_.endlessScore;
 }
 
 void SuccessScreen::payCampaign(int level, int starsBefore) {
@@ -195,15 +197,15 @@ void SuccessScreen::drawStars(int stars) {
 
 void SuccessScreen::onBack() {
     playSound(progress_, "button_", 0);
-    leaveMissionTo(progress_, FrontEndScreen::Map);
+    leaveMissionTo(progress_, settings_, FrontEndScreen::Map);
     removeFromParent(true);
 }
 
 void SuccessScreen::onNext() {
     playSound(progress_, "button_", 0);
-    const int level = runSettings().level;
+    const int level = settings_.level;
     if (progress_.levelStars[level] > 2)
-        runSettings().level = level + 1;
-    leaveMissionTo(progress_, FrontEndScreen::Hub);
+        settings_.level = level + 1;
+    leaveMissionTo(progress_, settings_, FrontEndScreen::Hub);
     removeFromParent(true);
 }

@@ -38,14 +38,15 @@ eng::Vec2 markerPosition(int page) {
 }
 } // namespace
 
-CampaignMap::CampaignMap(SavedProgress& progress) : progress_(progress) {
+CampaignMap::CampaignMap(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {
     // Owning the best weapon or reaching the late missions opens the endless mission.
     if (progress_.gunOwnership[9] > 0 || progress_.levelLocked[14] == 0)
         progress_.levelLocked[kEndlessLevel] = 0;
 }
 
-CampaignMap* CampaignMap::create(SavedProgress& progress) {
-    return eng::adoptCreated(new CampaignMap(progress), [](CampaignMap* l) { return l->init(); });
+CampaignMap* CampaignMap::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new CampaignMap(progress, settings), [](CampaignMap* l) { return l->init(); });
 }
 
 eng::Vec2 CampaignMap::slotPosition(int slot) {
@@ -163,13 +164,13 @@ void CampaignMap::openSlot(int s) {
     const int level = kMissionOfSlot[s];
     if (progress_.levelLocked[level] != 0) {
         if (s == kEndlessSlot)
-            showDialog(frontEndScene(), progress_, " ", DialogId::kEndlessLocked);
+            showDialog(frontEndScene(), progress_, settings_, " ", DialogId::kEndlessLocked);
         else
-            showDialog(frontEndScene(), progress_, g_sMessage[27], DialogId::kNotice);
+            showDialog(frontEndScene(), progress_, settings_, g_sMessage[27], DialogId::kNotice);
         return;
     }
-    runSettings().level = level;
-    replaceScreen(this, MissionHub::create(progress_), 0);
+    settings_.level = level;
+    replaceScreen(this, MissionHub::create(progress_, settings_), 0);
 }
 
 bool CampaignMap::touchesPicture(eng::Sprite* sprite, const eng::Touch& touch) {
@@ -184,5 +185,5 @@ bool CampaignMap::touchesPicture(eng::Sprite* sprite, const eng::Touch& touch) {
 
 void CampaignMap::onBack(eng::MenuItem*) {
     playButtonSound(progress_);
-    replaceScreen(this, MainMenu::create(progress_), 1);
+    replaceScreen(this, MainMenu::create(progress_, settings_), 1);
 }

@@ -31,7 +31,8 @@ eng::MenuItemSprite* toggleState(const char* frame) {
 }
 } // namespace
 
-MainMenu::MainMenu(SavedProgress& progress) : progress_(progress) {}
+MainMenu::MainMenu(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {}
 
 MainMenu::~MainMenu() {}
 
@@ -41,8 +42,8 @@ void MainMenu::decodeOpeningAhead() {
     FrontEndScene::decodePageAhead(FrontEndScene::kMenuPage);
 }
 
-MainMenu* MainMenu::create(SavedProgress& progress) {
-    return eng::adoptCreated(new MainMenu(progress), [](MainMenu* l) { return l->init(); });
+MainMenu* MainMenu::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new MainMenu(progress, settings), [](MainMenu* l) { return l->init(); });
 }
 
 bool MainMenu::init() {
@@ -103,12 +104,12 @@ void MainMenu::onQuit() {
 
 void MainMenu::onPlay(eng::MenuItem*) {
     playButtonSound(progress_);
-    replaceScreen(this, CampaignMap::create(progress_), 0);
+    replaceScreen(this, CampaignMap::create(progress_, settings_), 0);
 }
 
 void MainMenu::onAbout(eng::MenuItem*) {
     playButtonSound(progress_);
-    replaceScreen(this, AboutPage::create(progress_), 1);
+    replaceScreen(this, AboutPage::create(progress_, settings_), 1);
 }
 
 void MainMenu::onRecord(eng::MenuItem*) {

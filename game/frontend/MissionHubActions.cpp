@@ -103,25 +103,25 @@ void MissionHub::onTakeOffEquip(eng::MenuItem*) {
     progress_.wornEquipment = -1;
     saveData(progress_);
     // The hub is built again, now without equipment.
-    MissionHub* rebuilt = MissionHub::create(progress_);
+    MissionHub* rebuilt = MissionHub::create(progress_, settings_);
     removeFromParent(true);
     showScreen(rebuilt, 0);
 }
 
 void MissionHub::openWeaponShop(eng::MenuItem*) {
     playButtonSound(progress_);
-    runSettings().shopScroll = 0;
-    replaceScreen(this, WeaponShop::create(progress_), 0);
+    settings_.shopScroll = 0;
+    replaceScreen(this, WeaponShop::create(progress_, settings_), 0);
 }
 
 void MissionHub::openEquipmentShop(eng::MenuItem*) {
     playButtonSound(progress_);
-    replaceScreen(this, EquipmentShop::create(progress_), 0);
+    replaceScreen(this, EquipmentShop::create(progress_, settings_), 0);
 }
 
 void MissionHub::onStart(eng::MenuItem*) {
     playButtonSound(progress_);
-    replaceScreen(this, GearCheck::create(progress_), 1);
+    replaceScreen(this, GearCheck::create(progress_, settings_), 1);
 }
 
 void MissionHub::openLottery(eng::MenuItem*) {
@@ -136,7 +136,7 @@ void MissionHub::openSlotMachine(eng::MenuItem*) {
 
 void MissionHub::onBack(eng::MenuItem*) {
     playButtonSound(progress_);
-    replaceScreen(this, CampaignMap::create(progress_), 0);
+    replaceScreen(this, CampaignMap::create(progress_, settings_), 0);
 }
 
 void MissionHub::openDailyTasks(eng::MenuItem*) {

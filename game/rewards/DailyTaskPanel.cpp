@@ -27,12 +27,13 @@ constexpr eng::Vec2 kCorner{0, 0};
 enum TaskState { kRunning = 0, kDone = 1, kCollected = 2 };
 } // namespace
 
-DailyTaskPanel::DailyTaskPanel(SavedProgress& progress) : progress_(progress) {}
+DailyTaskPanel::DailyTaskPanel(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {}
 
 DailyTaskPanel::~DailyTaskPanel() {}
 
-DailyTaskPanel* DailyTaskPanel::create(SavedProgress& progress) {
-    return eng::adoptCreated(new DailyTaskPanel(progress),
+DailyTaskPanel* DailyTaskPanel::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new DailyTaskPanel(progress, settings),
                              [](DailyTaskPanel* layer) { return layer->init(); });
 }
 
@@ -90,7 +91,7 @@ void DailyTaskPanel::onTask(eng::MenuItem* sender) {
     // The reward and the collected state go into one commit, so it can be paid only once.
     const SaveScope scope;
     addMoney(progress_, reward);
-    openRewardNotice(progress_, g_sMessage[28], reward);
+    openRewardNotice(progress_, settings_, g_sMessage[28], reward);
     sender->setOpacity(0);
     progress_.dailyTasks[task][1] = kCollected;
     saveData(progress_);

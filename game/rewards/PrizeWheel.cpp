@@ -69,12 +69,14 @@ const Picture kFrames[] = {
 };
 } // namespace
 
-PrizeWheel::PrizeWheel(SavedProgress& progress) : progress_(progress) {}
+PrizeWheel::PrizeWheel(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {}
 
 PrizeWheel::~PrizeWheel() {}
 
-PrizeWheel* PrizeWheel::create(SavedProgress& progress) {
-    return eng::adoptCreated(new PrizeWheel(progress), [](PrizeWheel* layer) { return layer->init(); });
+PrizeWheel* PrizeWheel::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new PrizeWheel(progress, settings),
+                             [](PrizeWheel* layer) { return layer->init(); });
 }
 
 bool PrizeWheel::init() {
@@ -209,7 +211,7 @@ void PrizeWheel::onResult() {
 void PrizeWheel::onBack(eng::MenuItem*) {
     playSound(progress_, "button_", 0);
     if (spinning) {
-        openRewardNotice(progress_, g_sMessage[30]);
+        openRewardNotice(progress_, settings_, g_sMessage[30]);
         return;
     }
     replaceScreen(this, makeScreen(Screen::Hub), 0);

@@ -6,11 +6,11 @@
 #include "game/shell/Global.h"
 #include "game/shell/TextConvert.h"
 
-void openRewardNotice(SavedProgress& progress, const std::string& text) {
+void openRewardNotice(SavedProgress& progress, RunSettings& settings, const std::string& text) {
     if (FrontEndScene* host = g_global()->m_pOutScene)
-        showDialog(host, progress, text, DialogId::kNotice);
+        showDialog(host, progress, settings, text, DialogId::kNotice);
 }
 
-void openRewardNotice(SavedProgress& progress, const std::string& text, int amount) {
-    openRewardNotice(progress, text + toText(amount));
+void openRewardNotice(SavedProgress& progress, RunSettings& settings, const std::string& text, int amount) {
+    openRewardNotice(progress, settings, text + toText(amount));
 }

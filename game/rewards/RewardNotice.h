@@ -4,9 +4,10 @@
 
 #include <string>
 
+struct RunSettings;
 struct SavedProgress;
 
 // Opens the notice with `text` on the front-end host (dropped while another dialog is open).
-void openRewardNotice(SavedProgress& progress, const std::string& text);
+void openRewardNotice(SavedProgress& progress, RunSettings& settings, const std::string& text);
 // The same with `amount` in decimal after the text ("恭喜获得钞票 3000").
-void openRewardNotice(SavedProgress& progress, const std::string& text, int amount);
+void openRewardNotice(SavedProgress& progress, RunSettings& settings, const std::string& text, int amount);

@@ -76,12 +76,14 @@ std::string showName(int machine) {
 }
 } // namespace
 
-SlotMachine::SlotMachine(SavedProgress& progress) : progress_(progress) {}
+SlotMachine::SlotMachine(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {}
 
 SlotMachine::~SlotMachine() {}
 
-SlotMachine* SlotMachine::create(SavedProgress& progress) {
-    return eng::adoptCreated(new SlotMachine(progress), [](SlotMachine* layer) { return layer->init(); });
+SlotMachine* SlotMachine::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new SlotMachine(progress, settings),
+                             [](SlotMachine* layer) { return layer->init(); });
 }
 
 bool SlotMachine::init() {
@@ -221,12 +223,12 @@ void SlotMachine::showPayout(bool show) {
     if (!show)
         return;
     // A notice still open (the refused back) would swallow the result, so it waits its turn.
-    if (runSettings().dialogOpen == 1) {
+    if (settings_.dialogOpen == 1) {
         scheduleOnce(
             kTrophyKey, [this](float) { showPayout(true); }, kTrophyRetrySeconds);
         return;
     }
-    openRewardNotice(progress_, g_sMessage[28], items[currentMachine][chosenItem].amount);
+    openRewardNotice(progress_, settings_, g_sMessage[28], items[currentMachine][chosenItem].amount);
 }
 
 void SlotMachine::payOut(int kind, int amount) {
@@ -239,7 +241,7 @@ void SlotMachine::onBack(eng::MenuItem*) {
     playSound(progress_, "button_", 0);
     // The play is paid already; leaving now would only hide its result.
     if (busy) {
-        openRewardNotice(progress_, g_sMessage[30]);
+        openRewardNotice(progress_, settings_, g_sMessage[30]);
         return;
     }
     replaceScreen(this, makeScreen(Screen::Hub), 0);

@@ -49,23 +49,23 @@ bool isFullPicture(int id) {
 
 } // namespace
 
-Dialog::Dialog(SavedProgress& progress) : progress_(progress) {
-    runSettings().dialogOpen = 1;
+Dialog::Dialog(SavedProgress& progress, RunSettings& settings) : progress_(progress), settings_(settings) {
+    settings_.dialogOpen = 1;
 }
 
 Dialog::~Dialog() {
-    runSettings().dialogOpen = 0;
+    settings_.dialogOpen = 0;
 }
 
-Dialog* Dialog::create(SavedProgress& progress) {
-    return adoptCreated(new Dialog(progress), [](Dialog* layer) { return layer->init(); });
+Dialog* Dialog::create(SavedProgress& progress, RunSettings& settings) {
+    return adoptCreated(new Dialog(progress, settings), [](Dialog* layer) { return layer->init(); });
 }
 
 bool Dialog::init() {
     if (!Layer::init())
         return false;
-    dialogId_ = runSettings().dialogId;
-    dialogText_ = runSettings().dialogText;
+    dialogId_ = settings_.dialogId;
+    dialogText_ = settings_.dialogText;
     playSound(progress_, "get_sm_", 0);
     addTouchBlocker(this);
     if (LayerColor* dim = LayerColor::create(kDimColor))
@@ -172,11 +172,12 @@ void Dialog::onRemove() {
     removeFromParent(true);
 }
 
-void showDialog(Node* scene, SavedProgress& progress, const std::string& text, int dialogId) {
-    if (runSettings().dialogOpen == 1 || !scene)
+void showDialog(Node* scene, SavedProgress& progress, RunSettings& settings, const std::string& text,
+                int dialogId) {
+    if (settings.dialogOpen == 1 || !scene)
         return;
-    runSettings().dialogId = dialogId;
-    runSettings().dialogText = text;
-    if (Dialog* dialog = Dialog::create(progress))
+    settings.dialogId = dialogId;
+    settings.dialogText = text;
+    if (Dialog* dialog = Dialog::create(progress, settings))
         scene->addChild(dialog, zOverEverything(scene, kDialogZ));
 }

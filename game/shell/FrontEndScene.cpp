@@ -43,7 +43,8 @@ bool coversScreen(const eng::Node* screen) {
 }
 } // namespace
 
-FrontEndScene::FrontEndScene(SavedProgress& progress) : progress_(progress) {
+FrontEndScene::FrontEndScene(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {
     g_global()->m_pOutScene = this;
 }
 
@@ -54,8 +55,9 @@ FrontEndScene::~FrontEndScene() {
         g_global()->m_pOutScene = nullptr;
 }
 
-FrontEndScene* FrontEndScene::create(SavedProgress& progress) {
-    return eng::adoptCreated(new FrontEndScene(progress), [](FrontEndScene* s) { return s->init(); });
+FrontEndScene* FrontEndScene::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new FrontEndScene(progress, settings),
+                             [](FrontEndScene* s) { return s->init(); });
 }
 
 bool FrontEndScene::init() {
@@ -70,7 +72,7 @@ bool FrontEndScene::init() {
         playMusic(kMenuTrack);
     buildMoneyPanel();
     schedule(
-        "store", [this](float) { tellStoreTrouble(this, progress_); }, kStoreTroubleBeatSeconds);
+        "store", [this](float) { tellStoreTrouble(this, progress_, settings_); }, kStoreTroubleBeatSeconds);
     return true;
 }
 

@@ -11,12 +11,14 @@ namespace eng {
 class LabelAtlas;
 } // namespace eng
 
+struct RunSettings;
 struct SavedProgress;
 
 class FrontEndScene : public eng::Scene {
 public:
-    // `progress` is shown on the money panel and handed to what the host opens; it outlives the host.
-    static FrontEndScene* create(SavedProgress& progress);
+    // `progress` is shown on the money panel; it and the run's `settings` are handed to the notices the host
+    // opens and outlive it.
+    static FrontEndScene* create(SavedProgress& progress, RunSettings& settings);
     ~FrontEndScene() override;
     bool init() override;
     void onEnter() override;
@@ -42,13 +44,15 @@ public:
     eng::LabelAtlas* moneyLabel = nullptr;
 
     SavedProgress& progress() const { return progress_; }
+    RunSettings& settings() const { return settings_; }
 
 protected:
-    explicit FrontEndScene(SavedProgress& progress);
+    FrontEndScene(SavedProgress& progress, RunSettings& settings);
 
 private:
     void buildMoneyPanel();
 
     SavedProgress& progress_;
+    RunSettings& settings_;
     std::vector<eng::AtlasUse> atlasUses_;
 };

@@ -8,14 +8,15 @@
 #include "game/shell/StarterRifle.h"
 #include "game/shell/StoreNotices.h"
 
-MissionScene::MissionScene(SavedProgress& progress) : progress_(progress) {}
+MissionScene::MissionScene(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {}
 
 MissionScene::~MissionScene() {
     removeAllChildren(true);
 }
 
-MissionScene* MissionScene::create(SavedProgress& progress) {
-    return eng::adoptCreated(new MissionScene(progress), [](MissionScene* s) { return s->init(); });
+MissionScene* MissionScene::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new MissionScene(progress, settings), [](MissionScene* s) { return s->init(); });
 }
 
 bool MissionScene::init() {
@@ -32,10 +33,10 @@ bool MissionScene::init() {
     // The battlefield's first soldiers are made before the HUD exists, and the endless
     // mission's hit points grow with this mission's kills: they must not start from the
     // count the previous mission left behind.
-    runSettings().endlessKills = 0;
+    settings_.endlessKills = 0;
     startMission(*this);
     schedule(
-        "store", [this](float) { tellStoreTrouble(this, progress_); }, kStoreTroubleBeatSeconds);
+        "store", [this](float) { tellStoreTrouble(this, progress_, settings_); }, kStoreTroubleBeatSeconds);
     // Loaded by the battlefield.
     atlasUses_.emplace_back("game_ui.plist");
     return true;

@@ -8,12 +8,13 @@
 
 #include <vector>
 
+struct RunSettings;
 struct SavedProgress;
 
 class MissionScene : public eng::Scene {
 public:
-    // `progress` is what the mission plays on; it outlives the host.
-    static MissionScene* create(SavedProgress& progress);
+    // `progress` is what the mission plays on, `settings` the run it is part of; both outlive the host.
+    static MissionScene* create(SavedProgress& progress, RunSettings& settings);
     ~MissionScene() override;
     bool init() override;
 
@@ -28,11 +29,13 @@ public:
     static constexpr int kHudZ = 15;
 
     SavedProgress& progress() const { return progress_; }
+    RunSettings& settings() const { return settings_; }
 
 protected:
-    explicit MissionScene(SavedProgress& progress);
+    MissionScene(SavedProgress& progress, RunSettings& settings);
 
 private:
     SavedProgress& progress_;
+    RunSettings& settings_;
     std::vector<eng::AtlasUse> atlasUses_;
 };

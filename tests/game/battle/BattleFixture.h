@@ -44,7 +44,7 @@ protected:
         runSettings().level = level;
         savedProgress().levelStars[level] = stars;
         savedProgress().aimMode = aimingMode;
-        eng::Director::instance().replaceScene(MissionScene::create(savedProgress()));
+        eng::Director::instance().replaceScene(MissionScene::create(savedProgress(), runSettings()));
         step();
         ASSERT_NE(host(), nullptr);
         audio().takeEffectLog();

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         EffectFixture::SetUp();
         runSettings().level = 1;
-        eng::Director::instance().replaceScene(MissionScene::create(savedProgress()));
+        eng::Director::instance().replaceScene(MissionScene::create(savedProgress(), runSettings()));
         step(2);
         mission = dynamic_cast<MissionScene*>(runningScene());
         ASSERT_NE(mission, nullptr);
@@ -41,7 +41,7 @@ protected:
         sealMoneyBalance(savedProgress());
     }
     Dialog* open(int id) {
-        showDialog(mission, savedProgress(), "text", id);
+        showDialog(mission, savedProgress(), runSettings(), "text", id);
         return findOne<Dialog>();
     }
     std::vector<EffectSprite*> noMoneyNotices() const {

@@ -2,6 +2,7 @@
 // slots of its screens.
 #include "BattleFixture.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 
 #include "game/battle/GamePause.h"
 #include "game/shell/FrontEndScene.h"
@@ -49,7 +50,7 @@ TEST_F(MissionSceneTest, TheLayersForgetTheHudThatLeft) {
 
 // A mission replaces the front-end host: the front end's slot must not go on naming it.
 TEST_F(MissionSceneTest, TheFrontEndHostAMissionReplacedLeavesItsSlot) {
-    FrontEndScene* front = FrontEndScene::create(savedProgress());
+    FrontEndScene* front = FrontEndScene::create(savedProgress(), runSettings());
     eng::Director::instance().replaceScene(front);
     step(2);
     ASSERT_EQ(g_global()->m_pOutScene, front);

@@ -31,9 +31,9 @@ protected:
     template <class T> T* showResult(int z) {
         T* result = nullptr;
         if constexpr (std::is_same_v<T, SuccessScreen>)
-            result = T::create(mission().clock, savedProgress());
+            result = T::create(mission().clock, savedProgress(), runSettings());
         else
-            result = T::create(savedProgress());
+            result = T::create(savedProgress(), runSettings());
         host()->addChild(result, z);
         return result;
     }

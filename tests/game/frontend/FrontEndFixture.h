@@ -17,6 +17,7 @@
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <cmath>
@@ -52,7 +53,9 @@ protected:
         for (eng::Layer* layer : screens())
             layer->removeFromParent(true);
         T* screen = nullptr;
-        if constexpr (requires { T::create(savedProgress()); })
+        if constexpr (requires { T::create(savedProgress(), runSettings()); })
+            screen = T::create(savedProgress(), runSettings());
+        else if constexpr (requires { T::create(savedProgress()); })
             screen = T::create(savedProgress());
         else
             screen = T::create();

@@ -44,7 +44,9 @@ protected:
     }
     template <class T> T* addScreen() {
         T* screen = nullptr;
-        if constexpr (requires { T::create(savedProgress()); })
+        if constexpr (requires { T::create(savedProgress(), runSettings()); })
+            screen = T::create(savedProgress(), runSettings());
+        else if constexpr (requires { T::create(savedProgress()); })
             screen = T::create(savedProgress());
         else
             screen = T::create();
@@ -52,7 +54,7 @@ protected:
         return screen;
     }
     Dialog* open(int id, const std::string& text = "text") {
-        showDialog(host(), savedProgress(), text, id);
+        showDialog(host(), savedProgress(), runSettings(), text, id);
         return dialog();
     }
     Dialog* dialog() const { return findOne<Dialog>(); }

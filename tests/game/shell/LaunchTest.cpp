@@ -7,6 +7,7 @@
 #include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(LaunchTest, WithMusicMutedAFrontEndHostStartsNoTrack) {
     launch();
     eng::AudioEngine::instance().stopBackgroundMusic();
     savedProgress().musicMuted = 1;
-    FrontEndScene::create(savedProgress());
+    FrontEndScene::create(savedProgress(), runSettings());
     EXPECT_FALSE(eng::AudioEngine::instance().currentMusic().has_value());
     savedProgress().musicMuted = 0;
 }

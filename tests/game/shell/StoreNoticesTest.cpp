@@ -60,7 +60,7 @@ TEST_F(StoreNoticesTest, AFailedSaveIsToldOnceWithTheNoticeOnTheHostOnShow) {
         SCOPED_TRACE(inMission ? "in a mission" : "in the front end");
         if (inMission) {
             runSettings().level = 1;
-            eng::Director::instance().replaceScene(MissionScene::create(savedProgress()));
+            eng::Director::instance().replaceScene(MissionScene::create(savedProgress(), runSettings()));
             step();
         }
         std::optional<StoreHeldElsewhere> other(std::in_place, storePath());
