@@ -23,7 +23,6 @@
 #include "game/battle/Hud.h"
 #include "game/battle/MissionLayers.h"
 #include "game/battle/Scope.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"

@@ -6,7 +6,6 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/Battlefield.h"
-#include "game/shell/Global.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"

@@ -5,7 +5,6 @@
 #include "game/shell/BattleEffects.h"
 #include "game/shell/Dialog.h"
 #include "game/shell/FrontEndScene.h"
-#include "game/shell/Global.h"
 #include "game/shell/Navigation.h"
 
 eng::Node* makeBattleEffect(int id, eng::Vec2 at, float value) {
@@ -37,7 +36,7 @@ void leaveMissionTo(SavedProgress& progress, RunSettings& settings, FrontEndScre
     if (!host)
         return;
     eng::Director::instance().replaceScene(host);
-    // The new host has just taken the registry's slot, so the screen lands in it.
+    // The screen goes on the new host, which the director puts on show at the next frame.
     if (eng::Node* destination = makeFrontEndScreen(screen))
-        g_global()->m_pOutScene->addChild(destination, 0);
+        host->addChild(destination, 0);
 }

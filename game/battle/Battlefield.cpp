@@ -17,7 +17,6 @@
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"

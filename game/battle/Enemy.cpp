@@ -12,7 +12,6 @@
 #include "game/shell/Feats.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"

@@ -15,7 +15,6 @@
 #include "game/shell/Feats.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionName.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/Money.h"

@@ -20,7 +20,6 @@
 #include "game/shell/GameIds.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Navigation.h"

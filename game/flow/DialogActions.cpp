@@ -14,9 +14,9 @@
 #include "game/shell/Dialog.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/FrontEndScene.h"
+#include "game/shell/FrontEndUi.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
@@ -42,19 +42,15 @@ bool hostHolds(const Node* host, const void* screen) {
     return false;
 }
 
-FrontEndScene* frontEndScene() {
-    return g_global()->m_pOutScene;
-}
-
-// The not-enough-money reaction on a host, with that host's frames. The front-end slot outlives
-// its host, so a host is only used while it is the scene on show.
+// The not-enough-money reaction on a host, with that host's frames, only while that host is the
+// scene on show.
 template <class Host> void showNoMoney(Host* host) {
     if (host && static_cast<Scene*>(host) == Director::instance().runningScene())
         showNoMoneyEffect(host, host->frameCache);
 }
 
-void addNewShop(SavedProgress& progress, RunSettings& settings) {
-    if (FrontEndScene* host = frontEndScene())
+void addNewShop(SavedProgress& progress, RunSettings& settings, Node* dialogHost) {
+    if (FrontEndScene* host = hostOf(dialogHost))
         if (WeaponShop* shop = WeaponShop::create(progress, settings))
             host->addChild(shop, kShopZ);
 }
@@ -64,14 +60,14 @@ void rebuildShop(SavedProgress& progress, RunSettings& settings, Node* host) {
     WeaponShop* shop = childOf<WeaponShop>(host);
     if (hostHolds(host, shop))
         host->removeChild(shop, true);
-    addNewShop(progress, settings);
+    addNewShop(progress, settings, host);
 }
 
 void rebuildEquipShop(SavedProgress& progress, RunSettings& settings, Node* host) {
     EquipmentShop* shop = childOf<EquipmentShop>(host);
     if (hostHolds(host, shop))
         host->removeChild(shop, true);
-    if (FrontEndScene* out = frontEndScene())
+    if (FrontEndScene* out = hostOf(host))
         if (EquipmentShop* fresh = EquipmentShop::create(progress, settings))
             out->addChild(fresh, kShopZ);
 }
@@ -95,7 +91,7 @@ void hideMissionGunOffer(Node* host) {
 void buyGun(SavedProgress& progress, RunSettings& settings, Node* host, int gun) {
     const int price = g_GunTable[gun][GUN_PRICE];
     if (!canAfford(progress, price)) {
-        showNoMoney(frontEndScene());
+        showNoMoney(hostOf(host));
         return;
     }
     progress.gunOwnership[gun] = OWN_HAVE;
@@ -114,7 +110,7 @@ void buyGun(SavedProgress& progress, RunSettings& settings, Node* host, int gun)
 void buyEquip(SavedProgress& progress, RunSettings& settings, Node* host, int piece) {
     const int price = g_EquipTable[piece][EQUIP_PRICE];
     if (!canAfford(progress, price)) {
-        showNoMoney(frontEndScene());
+        showNoMoney(hostOf(host));
         return;
     }
     progress.equipmentOwnership[piece] = OWN_HAVE;
@@ -168,7 +164,7 @@ void openShopAtEndlessGun(SavedProgress& progress, RunSettings& settings, Node* 
             }
     }
     settings.shopScroll = kShopOffsetOfEndlessGun;
-    addNewShop(progress, settings);
+    addNewShop(progress, settings, host);
 }
 
 } // namespace

@@ -164,9 +164,9 @@ void CampaignMap::openSlot(int s) {
     const int level = kMissionOfSlot[s];
     if (progress_.levelLocked[level] != 0) {
         if (s == kEndlessSlot)
-            showDialog(frontEndScene(), progress_, settings_, " ", DialogId::kEndlessLocked);
+            showDialog(hostOf(this), progress_, settings_, " ", DialogId::kEndlessLocked);
         else
-            showDialog(frontEndScene(), progress_, settings_, g_sMessage[27], DialogId::kNotice);
+            showDialog(hostOf(this), progress_, settings_, g_sMessage[27], DialogId::kNotice);
         return;
     }
     settings_.level = level;

@@ -87,7 +87,7 @@ void EquipmentShop::onPiece(eng::MenuItem* sender) {
     playButtonSound(progress_);
     switch (progress.equipmentOwnership[piece]) {
     case 0:
-        showDialog(frontEndScene(), progress_, settings_, g_sMessage[kFirstBuyText + piece],
+        showDialog(hostOf(this), progress_, settings_, g_sMessage[kFirstBuyText + piece],
                    DialogId::kBuyEquipFirst + piece);
         break;
     case 1:

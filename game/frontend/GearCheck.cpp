@@ -132,12 +132,16 @@ bool GearCheck::init() {
     addChild(spinner);
     spinner->runAction(eng::RotateBy::create(10.0f, 5000.0f));
     scheduleUpdate();
-    // The way out is the mission: what this screen does not show of the front end's atlases
-    // makes room for the mission's.
-    if (FrontEndScene* host = frontEndScene())
-        host->releaseAtlases();
     preloadMission(progress_.carriedGun, settings_.level);
     return true;
+}
+
+void GearCheck::onEnter() {
+    Layer::onEnter();
+    // The way out is the mission: what this screen does not show of the front end's atlases
+    // makes room for the mission's.
+    if (FrontEndScene* host = hostOf(this))
+        host->releaseAtlases();
 }
 
 void GearCheck::buildOffers() {
@@ -176,14 +180,14 @@ void GearCheck::update(float) {
 
 void GearCheck::onBuyGun(eng::MenuItem*) {
     playButtonSound(progress_);
-    showDialog(frontEndScene(), progress_, settings_,
+    showDialog(hostOf(this), progress_, settings_,
                g_sMessage[45] + toText(g_GunTable[suggestedGun][GUN_PRICE]),
                DialogId::kBuyGunFirst + suggestedGun);
 }
 
 void GearCheck::onBuyEquip(eng::MenuItem*) {
     playButtonSound(progress_);
-    showDialog(frontEndScene(), progress_, settings_, g_sMessage[kFirstEquipText + suggestedEquip],
+    showDialog(hostOf(this), progress_, settings_, g_sMessage[kFirstEquipText + suggestedEquip],
                DialogId::kBuyEquipFirst + suggestedEquip);
 }
 
@@ -196,6 +200,6 @@ void GearCheck::onGo(eng::MenuItem*) {
     }
     // Before the very first mission the help pages come first; they start the mission.
     settings_.helpBeforeFirstMission = 1;
-    showScreen(HelpPages::create(progress_, settings_), 1);
+    showScreen(this, HelpPages::create(progress_, settings_), 1);
     removeFromParent(true);
 }

@@ -22,6 +22,7 @@ public:
     static GearCheck* create(SavedProgress& progress, RunSettings& settings);
     ~GearCheck() override;
     bool init() override;
+    void onEnter() override;
     void update(float dt) override;
 
     virtual void onGo(eng::MenuItem* sender);

@@ -83,7 +83,7 @@ void MainMenu::onEnter() {
 void MainMenu::openingTick() {
     --introTicks;
     if (introTicks == 1 && progress_.loginRewardTaken == 0)
-        showScreen(makeScreen(Screen::LoginReward), kPopupZ);
+        showScreen(this, makeScreen(Screen::LoginReward), kPopupZ);
     if (introTicks >= 1) {
         const eng::Vec2 at = kOpeningHoles[5 - introTicks];
         if (BattleEffects* hole = BattleEffects::create(BattleEffectId::kBulletHole, at, 0))
@@ -114,7 +114,7 @@ void MainMenu::onAbout(eng::MenuItem*) {
 
 void MainMenu::onRecord(eng::MenuItem*) {
     playButtonSound(progress_);
-    showScreen(makeScreen(Screen::Record), 1);
+    showScreen(this, makeScreen(Screen::Record), 1);
 }
 
 void MainMenu::onMusic(eng::MenuItem*) {

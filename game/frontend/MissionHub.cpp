@@ -163,5 +163,5 @@ void MissionHub::moneyTime(float) {
         return;
     dailyScanDone = true;
     if (firstCollectableDailyTask(progress_) >= 0)
-        showScreen(makeScreen(Screen::DailyTasks), 1);
+        showScreen(this, makeScreen(Screen::DailyTasks), 1);
 }

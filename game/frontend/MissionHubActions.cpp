@@ -27,8 +27,8 @@ void playRepairSound(const SavedProgress& progress) {
     playSound(progress, "weixiu_", 0);
 }
 
-void showNotEnoughMoney() {
-    if (FrontEndScene* host = frontEndScene())
+void showNotEnoughMoney(eng::Node* from) {
+    if (FrontEndScene* host = hostOf(from))
         showNoMoneyEffect(host, host->frameCache);
 }
 } // namespace
@@ -40,7 +40,7 @@ void MissionHub::onRepairGun(eng::MenuItem*) {
         return;
     const int cost = gunRepairCost(progress_, gun);
     if (!canAfford(progress_, cost)) {
-        showNotEnoughMoney();
+        showNotEnoughMoney(this);
         return;
     }
     const SaveScope scope; // the cost and the repair are saved together
@@ -58,7 +58,7 @@ void MissionHub::onRepairEquip(eng::MenuItem*) {
         return;
     const int cost = equipRepairCost(progress_, equip);
     if (!canAfford(progress_, cost)) {
-        showNotEnoughMoney();
+        showNotEnoughMoney(this);
         return;
     }
     const SaveScope scope;
@@ -79,7 +79,7 @@ void MissionHub::onBuyBullets(eng::MenuItem*) {
         return;
     }
     if (!canAfford(progress_, price)) {
-        showNotEnoughMoney();
+        showNotEnoughMoney(this);
         return;
     }
     progress_.bullets[gun] += kPackRounds;
@@ -89,7 +89,7 @@ void MissionHub::onBuyBullets(eng::MenuItem*) {
 void MissionHub::onMedKit(eng::MenuItem*) {
     playButtonSound(progress_);
     if (!canAfford(progress_, kMedKitPrice)) {
-        showNotEnoughMoney();
+        showNotEnoughMoney(this);
         return;
     }
     progress_.medkits += 1;
@@ -104,8 +104,10 @@ void MissionHub::onTakeOffEquip(eng::MenuItem*) {
     saveData(progress_);
     // The hub is built again, now without equipment.
     MissionHub* rebuilt = MissionHub::create(progress_, settings_);
+    FrontEndScene* host = hostOf(this);
     removeFromParent(true);
-    showScreen(rebuilt, 0);
+    if (host && rebuilt)
+        host->addChild(rebuilt, 0);
 }
 
 void MissionHub::openWeaponShop(eng::MenuItem*) {
@@ -141,7 +143,7 @@ void MissionHub::onBack(eng::MenuItem*) {
 
 void MissionHub::openDailyTasks(eng::MenuItem*) {
     playButtonSound(progress_);
-    showScreen(makeScreen(Screen::DailyTasks), 1);
+    showScreen(this, makeScreen(Screen::DailyTasks), 1);
 }
 
 void MissionHub::onFirstHelp(eng::MenuItem*) {

@@ -149,9 +149,9 @@ void WeaponShop::onGun(eng::MenuItem* sender) {
     switch (progress.gunOwnership[gun]) {
     case 0:
         if (price > 0) {
-            showDialog(frontEndScene(), progress_, settings_, g_sMessage[45] + toText(price), gun);
+            showDialog(hostOf(this), progress_, settings_, g_sMessage[45] + toText(price), gun);
         } else if (starTotal(progress) < g_GunTable[gun][GUN_STARS_FREE]) {
-            showDialog(frontEndScene(), progress_, settings_, g_sMessage[29], DialogId::kNotice);
+            showDialog(hostOf(this), progress_, settings_, g_sMessage[29], DialogId::kNotice);
         } else {
             progress.gunOwnership[gun] = 1;
             replaceScreen(this, WeaponShop::create(progress, settings_), 0);

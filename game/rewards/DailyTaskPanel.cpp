@@ -91,7 +91,7 @@ void DailyTaskPanel::onTask(eng::MenuItem* sender) {
     // The reward and the collected state go into one commit, so it can be paid only once.
     const SaveScope scope;
     addMoney(progress_, reward);
-    openRewardNotice(progress_, settings_, g_sMessage[28], reward);
+    openRewardNotice(this, progress_, settings_, g_sMessage[28], reward);
     sender->setOpacity(0);
     progress_.dailyTasks[task][1] = kCollected;
     saveData(progress_);

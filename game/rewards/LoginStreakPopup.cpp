@@ -100,7 +100,7 @@ void LoginStreakPopup::onCollect(eng::MenuItem*) {
     // The reward and the collected flag go into one commit, so it can be paid only once a day.
     const SaveScope scope;
     addMoney(progress_, amount);
-    openRewardNotice(progress_, settings_, g_sMessage[47], amount);
+    openRewardNotice(this, progress_, settings_, g_sMessage[47], amount);
     progress_.loginRewardTaken = 1;
     saveData(progress_);
     removeFromParent(true);

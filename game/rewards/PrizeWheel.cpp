@@ -14,7 +14,6 @@
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameMessages.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
@@ -182,7 +181,7 @@ void PrizeWheel::trySpin() {
         resultAngle = drawPrize();
         startSpin();
     } else {
-        if (FrontEndScene* host = g_global()->m_pOutScene)
+        if (FrontEndScene* host = hostOf(this))
             showNoMoneyEffect(host, host->frameCache);
         return;
     }
@@ -211,7 +210,7 @@ void PrizeWheel::onResult() {
 void PrizeWheel::onBack(eng::MenuItem*) {
     playSound(progress_, "button_", 0);
     if (spinning) {
-        openRewardNotice(progress_, settings_, g_sMessage[30]);
+        openRewardNotice(this, progress_, settings_, g_sMessage[30]);
         return;
     }
     replaceScreen(this, makeScreen(Screen::Hub), 0);

@@ -4,10 +4,17 @@
 
 #include <string>
 
+namespace eng {
+class Node;
+} // namespace eng
+
 struct RunSettings;
 struct SavedProgress;
 
-// Opens the notice with `text` on the front-end host (dropped while another dialog is open).
-void openRewardNotice(SavedProgress& progress, RunSettings& settings, const std::string& text);
+// Opens the notice with `text` on the front-end host `from` lies on (dropped while another dialog
+// is open).
+void openRewardNotice(eng::Node* from, SavedProgress& progress, RunSettings& settings,
+                      const std::string& text);
 // The same with `amount` in decimal after the text ("恭喜获得钞票 3000").
-void openRewardNotice(SavedProgress& progress, RunSettings& settings, const std::string& text, int amount);
+void openRewardNotice(eng::Node* from, SavedProgress& progress, RunSettings& settings,
+                      const std::string& text, int amount);

@@ -11,7 +11,6 @@
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameMessages.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
@@ -154,7 +153,7 @@ void SlotMachine::startPlay(int machine) {
     if (busy || machine < 0 || machine >= kMachines)
         return;
     if (!canAfford(progress_, kStake[machine])) {
-        if (FrontEndScene* host = g_global()->m_pOutScene)
+        if (FrontEndScene* host = hostOf(this))
             showNoMoneyEffect(host, host->frameCache);
     } else {
         // The play is settled before the reels turn: stake and payout go into one commit, so a
@@ -198,7 +197,7 @@ void SlotMachine::showPicture(int machine, int picture) {
         std::snprintf(name, sizeof name, "MenuTiger_Get%d.png", machine + 1);
     else
         return;
-    FrontEndScene* host = g_global()->m_pOutScene;
+    FrontEndScene* host = hostOf(this);
     eng::SpriteFrameCache* cache =
         host && host->frameCache ? host->frameCache : &eng::SpriteFrameCache::instance();
     machineSprites[machine]->setDisplayFrame(cache->spriteFrameByName(name));
@@ -228,7 +227,7 @@ void SlotMachine::showPayout(bool show) {
             kTrophyKey, [this](float) { showPayout(true); }, kTrophyRetrySeconds);
         return;
     }
-    openRewardNotice(progress_, settings_, g_sMessage[28], items[currentMachine][chosenItem].amount);
+    openRewardNotice(this, progress_, settings_, g_sMessage[28], items[currentMachine][chosenItem].amount);
 }
 
 void SlotMachine::payOut(int kind, int amount) {
@@ -241,7 +240,7 @@ void SlotMachine::onBack(eng::MenuItem*) {
     playSound(progress_, "button_", 0);
     // The play is paid already; leaving now would only hide its result.
     if (busy) {
-        openRewardNotice(progress_, settings_, g_sMessage[30]);
+        openRewardNotice(this, progress_, settings_, g_sMessage[30]);
         return;
     }
     replaceScreen(this, makeScreen(Screen::Hub), 0);

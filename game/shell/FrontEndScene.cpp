@@ -6,7 +6,6 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
-#include "game/shell/Global.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
@@ -44,15 +43,10 @@ bool coversScreen(const eng::Node* screen) {
 } // namespace
 
 FrontEndScene::FrontEndScene(SavedProgress& progress, RunSettings& settings)
-    : progress_(progress), settings_(settings) {
-    g_global()->m_pOutScene = this;
-}
+    : progress_(progress), settings_(settings) {}
 
 FrontEndScene::~FrontEndScene() {
     removeAllChildren(true);
-    // A mission outlives the front-end host it replaced: its slot must not point at freed memory.
-    if (g_global()->m_pOutScene == this)
-        g_global()->m_pOutScene = nullptr;
 }
 
 FrontEndScene* FrontEndScene::create(SavedProgress& progress, RunSettings& settings) {

@@ -26,7 +26,6 @@
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/RunSettings.h"
 
@@ -351,7 +350,7 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     // the success screen.
     savedProgress().levelLocked[kEndlessLevel] = 0;
     top<CampaignMap>()->removeFromParent(true);
-    g_global()->m_pOutScene->addChild(CampaignMap::create(savedProgress(), runSettings()));
+    frontEndHost()->addChild(CampaignMap::create(savedProgress(), runSettings()));
     stepAndNote();
     tapNode(top<CampaignMap>()->pageButtons[1]);
     tapNode(top<CampaignMap>()->levelIcons[kEndlessSlot]);

@@ -22,7 +22,6 @@
 #include "game/rewards/SlotMachine.h"
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/RunSettings.h"
 
@@ -50,7 +49,7 @@ protected:
 
     // Puts `screen` alone in the front-end host, as if the player had walked there.
     void showAlone(eng::Node* screen, int z = 0) {
-        FrontEndScene* front = g_global()->m_pOutScene;
+        FrontEndScene* front = frontEndHost();
         for (eng::Node* child : std::vector<eng::Node*>(front->children()))
             if (dynamic_cast<eng::Layer*>(child))
                 child->removeFromParent(true);
@@ -130,7 +129,7 @@ TEST_P(GamePlayerStartTest, GoesOnToAMissionFromThere) {
     runSettings().level = 0;
     if (GetParam().under) {
         showAlone(GetParam().under());
-        g_global()->m_pOutScene->addChild(GetParam().make(), GetParam().z);
+        frontEndHost()->addChild(GetParam().make(), GetParam().z);
         step();
     } else {
         showAlone(GetParam().make(), GetParam().z);

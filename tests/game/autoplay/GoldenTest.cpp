@@ -24,7 +24,6 @@
 #include "game/rewards/PrizeWheel.h"
 #include "game/rewards/SlotMachine.h"
 #include "game/shell/FrontEndScene.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "tests/support/GoldenImage.h"
 
@@ -99,7 +98,7 @@ protected:
     }
 
     void showAlone(eng::Node* screen, int z, eng::Node* under = nullptr) {
-        FrontEndScene* front = g_global()->m_pOutScene;
+        FrontEndScene* front = frontEndHost();
         for (eng::Node* child : std::vector<eng::Node*>(front->children()))
             if (dynamic_cast<eng::Layer*>(child))
                 child->removeFromParent(true);

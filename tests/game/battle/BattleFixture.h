@@ -18,7 +18,6 @@
 #include "game/battle/MissionLayers.h"
 #include "game/battle/Scope.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"

@@ -48,17 +48,6 @@ TEST_F(MissionSceneTest, TheLayersForgetTheHudThatLeft) {
     resumeMission(*battlefield);
 }
 
-// A mission replaces the front-end host: the front end's slot must not go on naming it.
-TEST_F(MissionSceneTest, TheFrontEndHostAMissionReplacedLeavesItsSlot) {
-    FrontEndScene* front = FrontEndScene::create(savedProgress(), runSettings());
-    eng::Director::instance().replaceScene(front);
-    step(2);
-    ASSERT_EQ(g_global()->m_pOutScene, front);
-    startMission(1);
-    step(2);
-    EXPECT_EQ(g_global()->m_pOutScene, nullptr);
-}
-
 TEST_F(MissionSceneTest, ASlotKeepsNamingTheNewerScreen) {
     startMission(1);
     Battlefield* first = field();

@@ -210,7 +210,6 @@ TEST_F(ResultScreensTest, BackLeadsToTheMapInANewFrontEndHost) {
     step();
     auto* front = dynamic_cast<FrontEndScene*>(runningScene());
     ASSERT_NE(front, nullptr);
-    EXPECT_EQ(front, g_global()->m_pOutScene);
     ASSERT_NE(findOne<CampaignMap>(), nullptr);
     EXPECT_EQ(findOne<CampaignMap>()->parent(), front);
     EXPECT_EQ(host(), nullptr);

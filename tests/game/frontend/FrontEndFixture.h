@@ -14,7 +14,6 @@
 #include "engine/scene/Sprite.h"
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
@@ -35,7 +34,7 @@ protected:
 
     static constexpr int kIntroFrames = 690; // 11.5 s
 
-    FrontEndScene* host() const { return g_global()->m_pOutScene; }
+    FrontEndScene* host() const { return frontEndHost(); }
 
     // Launches and lets the intro run out, so that the menu is on show.
     void launchToMenu() {

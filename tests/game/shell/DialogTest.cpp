@@ -15,7 +15,6 @@
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
@@ -37,7 +36,7 @@ protected:
         step();
         audio().takeEffectLog();
     }
-    static FrontEndScene* host() { return g_global()->m_pOutScene; }
+    static FrontEndScene* host() { return frontEndHost(); }
     static void setMoney(int amount) {
         savedProgress().money = amount;
         sealMoneyBalance(savedProgress());

@@ -4,7 +4,6 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/LabelAtlas.h"
 #include "game/shell/FrontEndScene.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
@@ -18,7 +17,6 @@ TEST_F(LaunchTest, AFirstLaunchOpensTheFrontEndHostWithTheMenuTrackAndAZeroBalan
     launch();
     auto* scene = dynamic_cast<FrontEndScene*>(runningScene());
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(g_global()->m_pOutScene, scene);
     ASSERT_NE(scene->moneyLabel, nullptr);
     EXPECT_EQ(scene->moneyLabel->string(), "0");
     EXPECT_EQ(eng::AudioEngine::instance().currentMusic(), "music_3.mp3");

@@ -23,7 +23,6 @@
 #include "game/shell/Dialog.h"
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/GameIds.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
@@ -79,7 +78,7 @@ protected:
         fs::remove(storePath());
         relaunch();
     }
-    static FrontEndScene* frontEndScene() { return g_global()->m_pOutScene; }
+    static FrontEndScene* frontEndScene() { return frontEndHost(); }
     static std::vector<eng::Layer*> frontEndScreens() {
         std::vector<eng::Layer*> layers;
         for (eng::Node* child : frontEndScene()->children())

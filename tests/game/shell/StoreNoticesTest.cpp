@@ -9,7 +9,6 @@
 #include "game/shell/Dialog.h"
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/GameIds.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
