@@ -8,6 +8,7 @@
 #include "game/frontend/ShopScrolling.h"
 #include "game/shell/Progress.h"
 #include "game/shell/ProgressDump.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunStateDump.h"
 
 namespace game {
@@ -19,7 +20,7 @@ const char* gameTitle() {
 std::unique_ptr<eng::Application> createApplication() {
     eng::setDumpSections({[] { return progressEntries(savedProgress()); },
                           [] {
-                              eng::Json state = runtimeStateEntries();
+                              eng::Json state = runtimeStateEntries(savedProgress(), runSettings());
                               state["mission"] = missionStateEntries();
                               return state;
                           }});

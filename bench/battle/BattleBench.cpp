@@ -23,7 +23,6 @@
 #include "game/battle/Hud.h"
 #include "game/battle/MissionLayers.h"
 #include "game/battle/Scope.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
@@ -82,7 +81,7 @@ public:
         runSettings().level = 5;
         savedProgress().levelStars[5] = 2;
         savedProgress().aimMode = 0;
-        director.replaceScene(MissionScene::create());
+        director.replaceScene(MissionScene::create(savedProgress(), runSettings()));
         frame();
         Battlefield* field = runningBattlefield();
         field->mission().alerted = true;

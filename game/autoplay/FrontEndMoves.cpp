@@ -74,9 +74,9 @@ int slotOfLevel(int level) {
 // Bullets for the coming mission: head shots for every soldier, half again for misses.
 int roundsWanted(const SavedProgress& progress, int level) {
     const int perSoldier =
-        (levelEnemyHitPoints(level) + g_GunTable[progress.carriedGun][GUN_HEAD_DAMAGE] - 1) /
+        (levelEnemyHitPoints(progress, level) + g_GunTable[progress.carriedGun][GUN_HEAD_DAMAGE] - 1) /
         g_GunTable[progress.carriedGun][GUN_HEAD_DAMAGE];
-    return levelEnemyTotal(level) * std::max(perSoldier, 1) * 3 / 2 + 5;
+    return levelEnemyTotal(progress, level) * std::max(perSoldier, 1) * 3 / 2 + 5;
 }
 
 // A weapon that takes more from a head than the carried one.
@@ -203,7 +203,7 @@ void GamePlayer::onHub(MissionHub& hub) {
         return;
     }
     const int level = targetLevel();
-    if (runSettings().level != level) {
+    if (run_.level != level) {
         tapItemAt(&hub, kHubBack);
         return;
     }
@@ -232,7 +232,7 @@ void GamePlayer::onHub(MissionHub& hub) {
             return;
         }
         if (progress_.bullets[gun] < roundsWanted(progress_, level) &&
-            canSpare(progress_, roundsPrice, progress_.bullets[gun] < levelEnemyTotal(level))) {
+            canSpare(progress_, roundsPrice, progress_.bullets[gun] < levelEnemyTotal(progress_, level))) {
             ++purchases_;
             tapItemAt(&hub, kHubBuyRounds, 5);
             return;

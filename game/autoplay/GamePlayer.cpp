@@ -64,8 +64,8 @@ std::string shotName(const Screen& screen) {
 
 } // namespace
 
-GamePlayer::GamePlayer(SavedProgress& progress, PlayerSettings settings)
-    : progress_(progress), settings_(std::move(settings)) {}
+GamePlayer::GamePlayer(SavedProgress& progress, RunSettings& run, PlayerSettings settings)
+    : progress_(progress), run_(run), settings_(std::move(settings)) {}
 
 int GamePlayer::highestOpenLevel() const {
     int level = 0;
@@ -150,8 +150,8 @@ void GamePlayer::noteScreen(const Screen& now) {
 void GamePlayer::noteMissionStart() {
     inMission_ = true;
     resultNoted_ = false;
-    missionLevel_ = runSettings().level;
-    missionRow_ = progress_.levelStars[runSettings().level];
+    missionLevel_ = run_.level;
+    missionRow_ = progress_.levelStars[run_.level];
     missionStartFrame_ = frame_;
     missionShots_.clear();
     target_ = avoided_ = nullptr;

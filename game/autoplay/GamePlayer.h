@@ -36,6 +36,7 @@ class MenuItem;
 class Node;
 } // namespace eng
 
+struct RunSettings;
 struct SavedProgress;
 
 namespace autoplay {
@@ -67,8 +68,8 @@ struct PlayerSettings {
 
 class GamePlayer final : public eng::AutoPlayer {
 public:
-    // Plays on `progress`, which must outlive the player.
-    GamePlayer(SavedProgress& progress, PlayerSettings settings);
+    // Plays on `progress` and the run's `run`, which must outlive the player.
+    GamePlayer(SavedProgress& progress, RunSettings& run, PlayerSettings settings);
 
     void beforeFrame(eng::ScriptHost& host) override;
     bool finished() const override { return finished_; }
@@ -135,6 +136,7 @@ private:
     Enemy* currentTarget(Battlefield& field);
 
     SavedProgress& progress_;
+    RunSettings& run_;
     PlayerSettings settings_;
     Fingers fingers_;
     bool finished_ = false;

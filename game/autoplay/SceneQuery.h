@@ -1,6 +1,6 @@
 // What the built-in player sees: the nodes of the running scene, found by their class, and
-// where on the screen a button or a picture is. The registry's slots are never cleared and may
-// name screens that are gone, so the player only trusts what it finds in the running scene.
+// where on the screen a button or a picture is. The player only trusts what it finds in the
+// running scene: a pointer it kept may name a screen that is gone.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -61,7 +61,7 @@ template <class T> T* findChild(eng::Node* parent) {
     return found;
 }
 
-// Whether `node` is part of the running scene (so a registry slot naming it may be read).
+// Whether `node` is part of the running scene (so a pointer kept to it may be read).
 bool isInRunningScene(const eng::Node* node);
 // Whether the node and all its ancestors are visible.
 bool isShown(const eng::Node* node);

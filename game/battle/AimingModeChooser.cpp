@@ -6,7 +6,6 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/Battlefield.h"
-#include "game/shell/Global.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
@@ -67,7 +66,7 @@ void AimingModeChooser::chooseSlide() {
 void AimingModeChooser::choose(int mode) {
     if (!keepsPause)
         eng::Director::instance().resume();
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     progress_.aimMode = mode;
     saveData(progress_); // the next launch aims the same way
     if (Battlefield* battlefield = battlefield_)

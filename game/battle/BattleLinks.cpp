@@ -5,16 +5,16 @@
 #include "game/shell/BattleEffects.h"
 #include "game/shell/Dialog.h"
 #include "game/shell/FrontEndScene.h"
-#include "game/shell/Global.h"
 #include "game/shell/Navigation.h"
 
 eng::Node* makeBattleEffect(int id, eng::Vec2 at, float value) {
     return BattleEffects::create(id, at, value);
 }
 
-void showMissionDialog(eng::Scene* scene, const std::string& text, int dialogId) {
+void showMissionDialog(eng::Scene* scene, SavedProgress& progress, RunSettings& settings,
+                       const std::string& text, int dialogId) {
     if (scene)
-        showDialog(scene, text, dialogId);
+        showDialog(scene, progress, settings, text, dialogId);
 }
 
 namespace {
@@ -31,12 +31,12 @@ eng::Node* makeFrontEndScreen(FrontEndScreen screen) {
 
 } // namespace
 
-void leaveMissionTo(FrontEndScreen screen) {
-    FrontEndScene* host = FrontEndScene::create();
+void leaveMissionTo(SavedProgress& progress, RunSettings& settings, FrontEndScreen screen) {
+    FrontEndScene* host = FrontEndScene::create(progress, settings);
     if (!host)
         return;
     eng::Director::instance().replaceScene(host);
-    // The new host has just taken the registry's slot, so the screen lands in it.
+    // The screen goes on the new host, which the director puts on show at the next frame.
     if (eng::Node* destination = makeFrontEndScreen(screen))
-        g_global()->m_pOutScene->addChild(destination, 0);
+        host->addChild(destination, 0);
 }

@@ -6,6 +6,9 @@
 
 #include <string>
 
+struct RunSettings;
+struct SavedProgress;
+
 namespace eng {
 class Node;
 class Scene;
@@ -14,9 +17,11 @@ class Scene;
 // BattleEffects::create: the battle effect `id` at `at`.
 eng::Node* makeBattleEffect(int id, eng::Vec2 at, float value);
 // showDialog: the dialog `dialogId` with `text` on `scene`.
-void showMissionDialog(eng::Scene* scene, const std::string& text, int dialogId);
+void showMissionDialog(eng::Scene* scene, SavedProgress& progress, RunSettings& settings,
+                       const std::string& text, int dialogId);
 
 // Where a mission leads back to.
 enum class FrontEndScreen { Map, Hub };
-// Replaces the running scene with a new front-end host and adds the screen to it at z 0.
-void leaveMissionTo(FrontEndScreen screen);
+// Replaces the running scene with a new front-end host for `progress` and `settings` and adds the
+// screen to it at z 0.
+void leaveMissionTo(SavedProgress& progress, RunSettings& settings, FrontEndScreen screen);

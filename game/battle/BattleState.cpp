@@ -1,18 +1,18 @@
 #include "game/battle/BattleState.h"
 
 #include "game/shell/GameTables.h"
-#include "game/shell/Progress.h"
+#include "game/shell/SavedProgress.h"
 
 #include <algorithm>
 
-int levelNpcRow(int level) {
-    return std::clamp(savedProgress().levelStars[level], 0, kLevelNpcRows - 1);
+int levelNpcRow(const SavedProgress& progress, int level) {
+    return std::clamp(progress.levelStars[level], 0, kLevelNpcRows - 1);
 }
 
-int levelEnemyTotal(int level) {
-    return g_LevelNpcTable[level][levelNpcRow(level)][0];
+int levelEnemyTotal(const SavedProgress& progress, int level) {
+    return g_LevelNpcTable[level][levelNpcRow(progress, level)][0];
 }
 
-int levelEnemyHitPoints(int level) {
-    return g_LevelNpcTable[level][levelNpcRow(level)][1];
+int levelEnemyHitPoints(const SavedProgress& progress, int level) {
+    return g_LevelNpcTable[level][levelNpcRow(progress, level)][1];
 }

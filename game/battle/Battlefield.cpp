@@ -17,7 +17,6 @@
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
@@ -60,14 +59,14 @@ constexpr int kFirstMissionPoints[] = {2, 12};
 
 } // namespace
 
-Battlefield::Battlefield(MissionScene& host, Mission& mission, SavedProgress& progress)
-    : progress_(progress), host_(&host), mission_(&mission) {
-    mission_->enemiesToSpawn = levelEnemyTotal(runSettings().level);
+Battlefield::Battlefield(MissionScene& host, Mission& mission, SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings), host_(&host), mission_(&mission) {
+    mission_->enemiesToSpawn = levelEnemyTotal(progress_, settings_.level);
     slotOwner.fill(-1);
     frameCache = &eng::SpriteFrameCache::instance();
     frameCache->addSpriteFramesWithFile("game_ui.plist");
     if (progress_.musicMuted != 1)
-        playMusic(g_LevelTable[runSettings().level][LEVEL_MUSIC]);
+        playMusic(g_LevelTable[settings_.level][LEVEL_MUSIC]);
 }
 
 Battlefield::~Battlefield() {
@@ -79,13 +78,14 @@ Battlefield::~Battlefield() {
     removeAllChildren(true);
 }
 
-Battlefield* Battlefield::create(MissionScene& host, Mission& mission, SavedProgress& progress) {
-    return eng::adoptCreated(new Battlefield(host, mission, progress),
+Battlefield* Battlefield::create(MissionScene& host, Mission& mission, SavedProgress& progress,
+                                 RunSettings& settings) {
+    return eng::adoptCreated(new Battlefield(host, mission, progress, settings),
                              [](Battlefield* l) { return l->init(); });
 }
 
-int Battlefield::mapIndex() {
-    return g_LevelTable[runSettings().level][LEVEL_MAP];
+int Battlefield::mapIndex(int level) {
+    return g_LevelTable[level][LEVEL_MAP];
 }
 
 bool Battlefield::init() {
@@ -95,7 +95,7 @@ bool Battlefield::init() {
     setAnchorPoint({0, 0});
 
     char picture[32];
-    std::snprintf(picture, sizeof picture, "bg_%d.jpg", mapIndex());
+    std::snprintf(picture, sizeof picture, "bg_%d.jpg", mapIndex(settings_.level));
     if (eng::SpriteBatchNode* batch = eng::SpriteBatchNode::create(picture)) {
         batch->setAnchorPoint({0, 0});
         batch->setPosition({0, 0});
@@ -130,7 +130,7 @@ bool Battlefield::init() {
     schedule(
         "sayPeople", [this](float) { playRadioVoice(); }, kVoiceInterval);
 
-    if (runSettings().level == 0 && progress_.levelStars[0] == 0 && mission_->enemiesToSpawn > 0) {
+    if (settings_.level == 0 && progress_.levelStars[0] == 0 && mission_->enemiesToSpawn > 0) {
         spawnFirstMissionPair();
     } else {
         for (int i = 0; i < 3; ++i)
@@ -148,7 +148,7 @@ bool Battlefield::init() {
 void Battlefield::spawnFirstMissionPair() {
     int slot = 0;
     for (int point : kFirstMissionPoints) {
-        const SpawnPoint& p = g_spawnPoints[mapIndex()][point];
+        const SpawnPoint& p = g_spawnPoints[mapIndex(settings_.level)][point];
         spawnEnemy(static_cast<int>(p.kind), {p.x, kFieldHeight - p.y}, p.scalePercent / 100, slot++, 0);
     }
 }
@@ -194,14 +194,14 @@ void Battlefield::spawnNext() {
         } while (isGenerated(slot));
         slotOwner[static_cast<size_t>(slot)] = slot;
 
-        const SpawnPoint& p = g_spawnPoints[mapIndex()][slot];
+        const SpawnPoint& p = g_spawnPoints[mapIndex(settings_.level)][slot];
         const eng::Vec2 at{p.x, kFieldHeight - p.y};
         const float scale = p.scalePercent / 100;
         if (!spawnEnemy(static_cast<int>(p.kind), at, scale, slot, 0)) {
             // A figure that cannot be made leaves its point free for the next spawn.
             slotOwner[static_cast<size_t>(slot)] = -1;
         } else if (p.kind < kStandingKindLimit && mission_->hostages == 0 &&
-                   randRange(0, 100) < kHostageChancePercent && runSettings().level != 0) {
+                   randRange(0, 100) < kHostageChancePercent && settings_.level != 0) {
             // One point lower than its soldier, so that it draws over it.
             if (spawnEnemy(Enemy::kHostageKind, {at.x, at.y - 1}, scale, slot, 0))
                 mission_->hostages += 1;
@@ -269,7 +269,7 @@ void Battlefield::checkWin() {
     lowerScope();
     pauseMission(*this);
     if (MissionScene* host = host_)
-        if (SuccessScreen* result = SuccessScreen::create(mission_->clock, progress_))
+        if (SuccessScreen* result = SuccessScreen::create(mission_->clock, progress_, settings_))
             host->addChild(result, kResultZ);
     spawnTimer = 0;
 }
@@ -299,7 +299,7 @@ void Battlefield::onScreen() {
 void Battlefield::playRadioVoice() {
     ++voiceCount;
     if (voiceCount <= kVoiceLines)
-        playSound("say_", voiceCount - 1);
+        playSound(progress_, "say_", voiceCount - 1);
 }
 
 // --- Input --------------------------------------------------------------------------------------
@@ -338,7 +338,7 @@ void Battlefield::raiseScope(eng::Vec2 point) {
         return;
     }
 
-    playSound("jujing_", 0);
+    playSound(progress_, "jujing_", 0);
     scope->setVisible(true);
     const eng::Vec2 centred{400 - static_cast<float>(bx) * kScopeScale,
                             240 - static_cast<float>(by) * kScopeScale};

@@ -27,22 +27,26 @@ class BreathButton;
 class SlideControl;
 class FireButton;
 
+struct RunSettings;
 struct SavedProgress;
 
 class MissionScene;
 class Hud;
 class Scope;
 class Battlefield : public eng::Layer {
-    // The progress the screen reads and changes; it outlives every screen.
+    // The progress and the run's settings the screen reads and changes; they outlive every screen.
     SavedProgress& progress_;
+    RunSettings& settings_;
 
 public:
     // `host`: the mission's host, which owns this layer and outlives it.
-    static Battlefield* create(MissionScene& host, Mission& mission, SavedProgress& progress);
+    static Battlefield* create(MissionScene& host, Mission& mission, SavedProgress& progress,
+                               RunSettings& settings);
     // The mission this layer shows and plays.
     Mission& mission() const { return *mission_; }
     // The progress the mission's enemies wear and count into.
     SavedProgress& progress() const { return progress_; }
+    RunSettings& settings() const { return settings_; }
     // The mission's other layers, as its host wires them; each link is cleared when the layer
     // at its end goes, so a null link means that layer is gone (the HUD leaves first).
     Scope* scope() const { return scope_; }
@@ -85,7 +89,7 @@ public:
     void removeEnemy(Enemy* enemy);
     bool isScopeOpen() const;
     // The map of the mission in progress (picture and spawn points).
-    static int mapIndex();
+    static int mapIndex(int level);
 
     void update(float dt) override;
     void touchesBegan(const std::vector<eng::Touch*>& touches) override;
@@ -114,7 +118,7 @@ public:
     eng::RefPtr<eng::Node> slideHint;
 
 protected:
-    Battlefield(MissionScene& host, Mission& mission, SavedProgress& progress);
+    Battlefield(MissionScene& host, Mission& mission, SavedProgress& progress, RunSettings& settings);
 
 private:
     // Makes one enemy, puts it on the battlefield and the list; false when it could not be made.

@@ -12,7 +12,6 @@
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
@@ -56,7 +55,8 @@ int randomInt(float a, float b) {
 } // namespace
 
 Enemy::Enemy(Battlefield& battlefield)
-    : progress_(battlefield.progress()), battlefield_(&battlefield), mission_(&battlefield.mission()) {}
+    : progress_(battlefield.progress()), settings_(battlefield.settings()), battlefield_(&battlefield),
+      mission_(&battlefield.mission()) {}
 
 Enemy* Enemy::createEnemy(Battlefield& battlefield, int kind, eng::Vec2 position, float scale, int slot) {
     return eng::adoptCreated(new Enemy(battlefield),
@@ -91,10 +91,10 @@ bool Enemy::initEnemy(int kindGiven, eng::Vec2 position, float scaleGiven, int s
 
     if (isHostage()) {
         hitPoints = 1;
-    } else if (runSettings().level == kEndlessLevel) {
-        hitPoints = std::min(runSettings().endlessKills / 10 + 1, kEndlessHitPointsCap);
+    } else if (settings_.level == kEndlessLevel) {
+        hitPoints = std::min(settings_.endlessKills / 10 + 1, kEndlessHitPointsCap);
     } else {
-        hitPoints = levelEnemyHitPoints(runSettings().level);
+        hitPoints = levelEnemyHitPoints(progress_, settings_.level);
     }
     fullHitPoints = hitPoints;
     if (!isHostage()) {
@@ -108,7 +108,7 @@ bool Enemy::initEnemy(int kindGiven, eng::Vec2 position, float scaleGiven, int s
 // --- Per-frame behaviour ------------------------------------------------------------------------
 
 void Enemy::update(float) {
-    if (runSettings().helpBeforeFirstMission == 1)
+    if (settings_.helpBeforeFirstMission == 1)
         return;
     --timer;
     sprite->SetDelay(kSpriteExtraDelayMs);
@@ -127,7 +127,7 @@ void Enemy::update(float) {
         }
         if (action == actionBase() + kMove && timer < 1) {
             setSpriteAction(actionBase() + kStand);
-            timer = runSettings().level <= kLastEasyLevel ? kEasyLevelWalkPause : randomInt(20, 50);
+            timer = settings_.level <= kLastEasyLevel ? kEasyLevelWalkPause : randomInt(20, 50);
         }
     }
 
@@ -241,10 +241,10 @@ void Enemy::takeHit() {
     Battlefield* battlefield = battlefield_;
     Hud* hud = battlefield_->hud();
     idleFrames = 0;
-    playSound("npcfire", randomInt(0, 3));
+    playSound(progress_, "npcfire", randomInt(0, 3));
     battlefield->hitFlash->setOpacity(static_cast<uint8_t>(battlefield->hitFlash->opacity() + kHitFlashStep));
 
-    const float damage = static_cast<float>(g_LevelTable[runSettings().level][LEVEL_DAMAGE_PERCENT]) / 100.0f;
+    const float damage = static_cast<float>(g_LevelTable[settings_.level][LEVEL_DAMAGE_PERCENT]) / 100.0f;
     const ArmourHit hit = hitPlayer(*mission_, progress_, damage);
     if (hit.renewed)
         if (eng::Node* price =
@@ -289,7 +289,7 @@ void Enemy::onDeathAnimationEnd() {
         if (Hud* hud = battlefield_->hud())
             hud->revivePanel->setVisible(true);
     } else {
-        countSoldierDeath(*mission_, progress_, runSettings());
+        countSoldierDeath(*mission_, progress_, settings_);
         if (mission_->hostages > 0)
             freeHostagesOfSlot();
     }

@@ -15,11 +15,13 @@
 class EnemyHealthBar;
 class SPX_Sprite;
 
+struct RunSettings;
 struct SavedProgress;
 class Battlefield;
 class Enemy : public eng::Node {
-    // What the enemy's hits wear and its death counts.
+    // What the enemy's hits wear and its death counts, and the run it fights in.
     SavedProgress& progress_;
+    RunSettings& settings_;
 
 public:
     // Kinds 1, 2, 3 are soldiers; 111, 222, 333 the same soldiers in their second posture; 4 the

@@ -6,8 +6,9 @@
 #include "game/battle/BattleLinks.h"
 #include "game/shell/Sound.h"
 
-FailureScreen* FailureScreen::create() {
-    return eng::adoptCreated(new FailureScreen, [](FailureScreen* l) { return l->init(); });
+FailureScreen* FailureScreen::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new FailureScreen(progress, settings),
+                             [](FailureScreen* l) { return l->init(); });
 }
 
 bool FailureScreen::init() {
@@ -31,13 +32,13 @@ bool FailureScreen::init() {
 }
 
 void FailureScreen::onBack() {
-    playSound("button_", 0);
-    leaveMissionTo(FrontEndScreen::Map);
+    playSound(progress_, "button_", 0);
+    leaveMissionTo(progress_, settings_, FrontEndScreen::Map);
     removeFromParent(true);
 }
 
 void FailureScreen::onRetry() {
-    playSound("button_", 0);
-    leaveMissionTo(FrontEndScreen::Hub);
+    playSound(progress_, "button_", 0);
+    leaveMissionTo(progress_, settings_, FrontEndScreen::Hub);
     removeFromParent(true);
 }

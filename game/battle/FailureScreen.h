@@ -6,7 +6,7 @@
 
 class FailureScreen : public ResultScreen {
 public:
-    static FailureScreen* create();
+    static FailureScreen* create(SavedProgress& progress, RunSettings& settings);
     bool init() override;
 
     // Back to the mission hub of the same mission.
@@ -15,5 +15,5 @@ public:
     virtual void onBack();
 
 protected:
-    FailureScreen() = default;
+    FailureScreen(SavedProgress& progress, RunSettings& settings) : ResultScreen(progress, settings) {}
 };

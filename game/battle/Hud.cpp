@@ -15,7 +15,6 @@
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionName.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/Progress.h"
@@ -59,10 +58,10 @@ void placeFrame(eng::Node* parent, const char* frame, eng::Vec2 anchor, eng::Vec
 
 } // namespace
 
-Hud::Hud(MissionScene& host, Mission& mission, SavedProgress& progress)
-    : progress_(progress), host_(&host), mission_(&mission) {
-    runSettings().endlessKills = 0;
-    helpStep = runSettings().level == 0 && progress_.levelStars[0] == 0 ? kFirstHelpStep : kNoHelpStep;
+Hud::Hud(MissionScene& host, Mission& mission, SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings), host_(&host), mission_(&mission) {
+    settings_.endlessKills = 0;
+    helpStep = settings_.level == 0 && progress_.levelStars[0] == 0 ? kFirstHelpStep : kNoHelpStep;
 }
 
 Hud::~Hud() {
@@ -72,26 +71,26 @@ Hud::~Hud() {
         scope_->forget(this);
 }
 
-Hud* Hud::create(MissionScene& host, Mission& mission, SavedProgress& progress) {
-    return eng::adoptCreated(new Hud(host, mission, progress), [](Hud* l) { return l->init(); });
+Hud* Hud::create(MissionScene& host, Mission& mission, SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new Hud(host, mission, progress, settings), [](Hud* l) { return l->init(); });
 }
 
 bool Hud::init() {
     if (!Layer::init())
         return false;
     mission_->health = 1.0f;
-    if (runSettings().level == kEndlessLevel)
+    if (settings_.level == kEndlessLevel)
         mission_->clock = kEndlessStartSeconds;
-    else if (runSettings().level == 0)
+    else if (settings_.level == 0)
         mission_->clock = kFirstMissionSeconds;
     else
-        mission_->clock = 6 * levelEnemyTotal(runSettings().level) + 25;
+        mission_->clock = 6 * levelEnemyTotal(progress_, settings_.level) + 25;
 
     buildHud();
     buildNumbers();
     buildPausePanel();
     buildRevivePanel();
-    if (runSettings().level == kEndlessLevel)
+    if (settings_.level == kEndlessLevel)
         buildScorePanel();
 
     setKeypadEnabled(true);
@@ -117,7 +116,7 @@ void Hud::buildHud() {
          {Plate{"ui_hp.png", {90, 479}}, Plate{"ui_time.png", {270, 475}}, Plate{"ui_score.png", {435, 475}}})
         placeFrame(this, p.frame, {0, 1}, p.at);
     buildBars();
-    addMissionName(this, runSettings().level, {230, 435}, 16);
+    addMissionName(this, settings_.level, {230, 435}, 16);
 
     shieldToggle = thumbSized(eng::MenuItemToggle::create(
         {eng::MenuItemImage::createWithFrameNames("ui_dun_1.png", "ui_dun_1.png"),
@@ -191,7 +190,7 @@ void Hud::buildNumbers() {
 // --- Per-frame rules ----------------------------------------------------------------------------
 
 void Hud::update(float) {
-    if (runSettings().level == kEndlessLevel)
+    if (settings_.level == kEndlessLevel)
         updateEndlessScore();
     regenerateBehindShield();
     showNumber(this, progress_.medkits, kMedKitsTag);
@@ -208,10 +207,10 @@ void Hud::update(float) {
 }
 
 void Hud::updateEndlessScore() {
-    const float kills = static_cast<float>(runSettings().endlessKills);
-    runSettings().endlessScore = static_cast<int>(kills / static_cast<float>(mission_->clock) * kills * 100);
+    const float kills = static_cast<float>(settings_.endlessKills);
+    settings_.endlessScore = static_cast<int>(kills / static_cast<float>(mission_->clock) * kills * 100);
     if (scoreLabel)
-        scoreLabel->setString(std::to_string(runSettings().endlessScore));
+        scoreLabel->setString(std::to_string(settings_.endlessScore));
 }
 
 void Hud::regenerateBehindShield() {
@@ -233,7 +232,7 @@ void Hud::showHealth() {
     healthBar->setTextureRect({0, 0, mission_->health * kBarWidth, kBarHeight});
     if (mission_->health < kLowHealth) {
         if (++heartbeatTicks > kHeartbeatFrames) {
-            playSound("xintiao_", 0);
+            playSound(progress_, "xintiao_", 0);
             heartbeatTicks = 0;
         }
     }
@@ -262,25 +261,25 @@ void Hud::onShield() {
         battlefield->lowerScope();
     shieldSprite->stopAllActions();
     if (mission_->shield == 0) {
-        playSound("fy_", 1);
+        playSound(progress_, "fy_", 1);
         shieldSprite->runAction(eng::MoveTo::create(kShieldMoveSeconds, kShieldUp));
         shieldTicks = 0;
         mission_->shield = 1;
     } else {
-        playSound("fy_", 0);
+        playSound(progress_, "fy_", 0);
         shieldSprite->runAction(eng::MoveTo::create(kShieldMoveSeconds, kShieldDown));
         mission_->shield = 0;
     }
 }
 
 void Hud::onMedKit() {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     if (useMedKit(*mission_, progress_))
         healthBar->setTextureRect({0, 0, kBarWidth, kBarHeight});
 }
 
 void Hud::onBuyBullets() {
-    playSound("weixiu_", 0);
+    playSound(progress_, "weixiu_", 0);
     MissionScene* host = host_;
     if (const AmmoPurchase bought = buyMissionAmmoPack(progress_); bought.bought) {
         showNumber(this, progress_.bullets[progress_.carriedGun], kBulletsTag);

@@ -23,18 +23,20 @@ class SpriteBatchNode;
 
 class EffectSprite;
 
+struct RunSettings;
 struct SavedProgress;
 
 class MissionScene;
 class Scope;
 class Battlefield;
 class Hud : public eng::Layer {
-    // The progress the screen reads and changes; it outlives every screen.
+    // The progress and the run's settings the screen reads and changes; they outlive every screen.
     SavedProgress& progress_;
+    RunSettings& settings_;
 
 public:
     // `host`: the mission's host, which owns this layer and outlives it.
-    static Hud* create(MissionScene& host, Mission& mission, SavedProgress& progress);
+    static Hud* create(MissionScene& host, Mission& mission, SavedProgress& progress, RunSettings& settings);
     // The mission this layer shows and plays.
     Mission& mission() const { return *mission_; }
     // The mission's other layers, as its host wires them; each link is cleared when the layer
@@ -118,7 +120,7 @@ public:
     int helpStep = 0;
 
 protected:
-    Hud(MissionScene& host, Mission& mission, SavedProgress& progress);
+    Hud(MissionScene& host, Mission& mission, SavedProgress& progress, RunSettings& settings);
 
 private:
     void buildHud();

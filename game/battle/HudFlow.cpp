@@ -20,7 +20,6 @@
 #include "game/shell/GameIds.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Navigation.h"
@@ -73,24 +72,24 @@ void Hud::gameTime(float) {
 }
 
 void Hud::tickClock() {
-    if (runSettings().level == kEndlessLevel) {
+    if (settings_.level == kEndlessLevel) {
         ++mission_->clock;
     } else {
         --mission_->clock;
         if (mission_->clock >= 0 && mission_->clock <= kCountdownFrom)
-            playSound("Ghost_Count_", mission_->clock);
+            playSound(progress_, "Ghost_Count_", mission_->clock);
         if (mission_->clock < 1)
             mission_->clock = 0;
     }
     showClock(this, mission_->clock, kClockTag);
-    int left = runSettings().endlessKills;
-    if (runSettings().level != kEndlessLevel)
+    int left = settings_.endlessKills;
+    if (settings_.level != kEndlessLevel)
         left = mission_->enemiesToSpawn + mission_->liveEnemies;
     showNumber(this, left, kEnemiesTag);
 }
 
 void Hud::checkClock() {
-    if (runSettings().level == kEndlessLevel || mission_->clock >= 1)
+    if (settings_.level == kEndlessLevel || mission_->clock >= 1)
         return;
     mission_->clock = 0;
     offerRevive();
@@ -224,7 +223,7 @@ const std::vector<Hud::HelpAction>& Hud::tiltHelp() {
 }
 
 void Hud::toast(int message) {
-    showMissionDialog(host_, g_sMessage[message], DialogId::kSideNotice);
+    showMissionDialog(host_, progress_, settings_, g_sMessage[message], DialogId::kSideNotice);
 }
 
 void Hud::showArrow(eng::Vec2 at) {
@@ -253,7 +252,7 @@ void Hud::moveBattlefieldBy(eng::Vec2 delta, float seconds) {
 // --- Pause --------------------------------------------------------------------------------------
 
 void Hud::onPause() {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     pausePanel->setVisible(true);
     if (Battlefield* battlefield = battlefield_)
         if (battlefield->isScopeOpen())
@@ -271,13 +270,13 @@ void Hud::keyBackClicked() {
 }
 
 void Hud::onPlay() {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     eng::Director::instance().resume();
     pausePanel->setVisible(false);
 }
 
 void Hud::onAimingMode() {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     if (MissionScene* host = host_)
         if (AimingModeChooser* chooser = AimingModeChooser::create(battlefield_, progress_)) {
             chooser->keepsPause = true;
@@ -286,23 +285,23 @@ void Hud::onAimingMode() {
 }
 
 void Hud::onHelp() {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     if (MissionScene* host = host_)
         if (eng::Node* pages = makeScreen(Screen::HelpPages))
             host->addChild(pages, kHelpPagesZ);
 }
 
 void Hud::onBack() {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     eng::Director::instance().resume();
-    leaveMissionTo(FrontEndScreen::Hub);
+    leaveMissionTo(progress_, settings_, FrontEndScreen::Hub);
     removeFromParent(true);
 }
 
 // --- Ends and the revive offer ------------------------------------------------------------------
 
 void Hud::endOutOfHealth() {
-    if (runSettings().level == kEndlessLevel) {
+    if (settings_.level == kEndlessLevel) {
         finishWithResult(true);
         return;
     }
@@ -326,9 +325,9 @@ void Hud::finishWithResult(bool success) {
     // The result screen reads the HUD's clock while it is built, so the HUD goes only after.
     if (MissionScene* host = host_) {
         if (success) {
-            if (SuccessScreen* result = SuccessScreen::create(mission_->clock, progress_))
+            if (SuccessScreen* result = SuccessScreen::create(mission_->clock, progress_, settings_))
                 host->addChild(result, kSuccessZ);
-        } else if (FailureScreen* result = FailureScreen::create()) {
+        } else if (FailureScreen* result = FailureScreen::create(progress_, settings_)) {
             host->addChild(result, kFailureZ);
         }
     }
@@ -336,7 +335,7 @@ void Hud::finishWithResult(bool success) {
 }
 
 void Hud::onBuyRevive() {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     if (canAfford(progress_, kRevivePrice)) {
         revive();
         takeMoney(progress_, kRevivePrice);
@@ -355,12 +354,13 @@ void Hud::revive() {
 
 void Hud::onGiveUp() {
     eng::Director::instance().resume();
-    finishWithResult(runSettings().level == kEndlessLevel);
+    finishWithResult(settings_.level == kEndlessLevel);
 }
 
 void Hud::onAcceptGunOffer() {
     const int price = static_cast<int>(static_cast<float>(g_GunTable[kOfferedGun][GUN_PRICE]) * 0.8f);
-    showMissionDialog(host_, std::string(g_sMessage[26]) + toText(price), DialogId::kMissionGunOffer);
+    showMissionDialog(host_, progress_, settings_, std::string(g_sMessage[26]) + toText(price),
+                      DialogId::kMissionGunOffer);
 }
 
 void Hud::onDeclineGunOffer() {

@@ -8,17 +8,17 @@
 #include "game/shell/ChildOf.h"
 #include "game/shell/MissionScene.h"
 
-void addMissionLayers(MissionScene& host, SavedProgress& progress) {
+void addMissionLayers(MissionScene& host, SavedProgress& progress, RunSettings& settings) {
     const eng::RefPtr<Mission> mission = Mission::make();
     host.mission = mission;
     // Added in this order so that the scope view draws over the battlefield at the same z.
-    Battlefield* battlefield = Battlefield::create(host, *mission, progress);
+    Battlefield* battlefield = Battlefield::create(host, *mission, progress, settings);
     if (battlefield)
         host.addChild(battlefield, MissionScene::kBattlefieldZ);
-    Scope* scope = Scope::create(host, *mission, progress);
+    Scope* scope = Scope::create(host, *mission, progress, settings);
     if (scope)
         host.addChild(scope, MissionScene::kScopeZ);
-    Hud* hud = Hud::create(host, *mission, progress);
+    Hud* hud = Hud::create(host, *mission, progress, settings);
     if (hud)
         host.addChild(hud, MissionScene::kHudZ);
     if (battlefield)

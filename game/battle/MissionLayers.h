@@ -8,11 +8,12 @@ class Scene;
 class MissionScene;
 class Mission;
 class Battlefield;
+struct RunSettings;
 struct SavedProgress;
 
 // Makes a fresh mission, keeps it on `host` and adds the battlefield, the scope view and the HUD,
 // each made with it and with the progress they read and change.
-void addMissionLayers(MissionScene& host, SavedProgress& progress);
+void addMissionLayers(MissionScene& host, SavedProgress& progress, RunSettings& settings);
 
 // The mission kept on `host`, or null before one starts.
 Mission* missionOf(const MissionScene& host);

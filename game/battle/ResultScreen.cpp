@@ -8,6 +8,7 @@
 #include "game/battle/Battlefield.h"
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/RandRange.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/Sound.h"
 #include "game/shell/ThumbSize.h"
 #include "game/shell/TouchBlocker.h"
@@ -25,7 +26,7 @@ void ResultScreen::openScreen() {
     FrontEndScene::preloadReturnFromMission();
     addTouchBlocker(this);
     char picture[32];
-    std::snprintf(picture, sizeof picture, "bg_%d.jpg", Battlefield::mapIndex());
+    std::snprintf(picture, sizeof picture, "bg_%d.jpg", Battlefield::mapIndex(settings_.level));
     eng::Sprite* background = eng::Sprite::create(picture);
     background->setAnchorPoint({0, 0});
     background->setPosition({0, 0});
@@ -39,7 +40,7 @@ eng::Sprite* ResultScreen::landTitle(const char* frame, eng::Vec2 at, const char
     title->setScale(kTitleStartScale);
     title->runAction(eng::Sequence::create(
         {eng::ScaleTo::create(kTitleLandSeconds, 1.0f), eng::CallFunc::create([this] { startShake(); })}));
-    playSound(soundPrefix, 0);
+    playSound(progress_, soundPrefix, 0);
     return title;
 }
 

@@ -10,6 +10,9 @@ class MenuItem;
 class Sprite;
 } // namespace eng
 
+struct RunSettings;
+struct SavedProgress;
+
 class ResultScreen : public eng::Layer {
 public:
     // The shake starts: the screen jumps about for this many frames.
@@ -21,7 +24,7 @@ public:
     int shakeFrames = 0;
 
 protected:
-    ResultScreen() = default;
+    ResultScreen(SavedProgress& progress, RunSettings& settings) : progress_(progress), settings_(settings) {}
     // Blocker and background; call first in init().
     void openScreen();
     // The title picture, landing and then starting the shake; it plays the result's sound
@@ -30,4 +33,8 @@ protected:
     // A button from atlas frames, anchored at its bottom centre.
     static eng::MenuItem* bottomButton(const char* normal, const char* selected, std::function<void()> action,
                                        eng::Vec2 at);
+
+    // The progress and the run's settings the screen reads and changes; they outlive every screen.
+    SavedProgress& progress_;
+    RunSettings& settings_;
 };

@@ -21,7 +21,6 @@
 #include "game/shell/GameIds.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
@@ -69,8 +68,8 @@ void showFrame(eng::Sprite* sprite, const char* frame) {
 
 } // namespace
 
-Scope::Scope(MissionScene& host, Mission& mission, SavedProgress& progress)
-    : progress_(progress), host_(&host), mission_(&mission) {}
+Scope::Scope(MissionScene& host, Mission& mission, SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings), host_(&host), mission_(&mission) {}
 
 Scope::~Scope() {
     if (battlefield_)
@@ -79,8 +78,9 @@ Scope::~Scope() {
         hud_->forget(this);
 }
 
-Scope* Scope::create(MissionScene& host, Mission& mission, SavedProgress& progress) {
-    return eng::adoptCreated(new Scope(host, mission, progress), [](Scope* l) { return l->init(); });
+Scope* Scope::create(MissionScene& host, Mission& mission, SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new Scope(host, mission, progress, settings),
+                             [](Scope* l) { return l->init(); });
 }
 
 int Scope::gunTier() const {
@@ -167,7 +167,7 @@ void Scope::refillMagazine() {
             addChild(round, kRoundZ, kFirstRoundTag + i);
     }
     magazine = kMagazineSize;
-    playSound("danjia_", 0);
+    playSound(progress_, "danjia_", 0);
 }
 
 void Scope::showCrosshair(bool breathHeldPicture) {
@@ -179,7 +179,7 @@ void Scope::showCrosshair(bool breathHeldPicture) {
 void Scope::holdBreath() {
     if (!isVisible() || progress_.aimMode != 0)
         return;
-    playSound("huxi_", 0);
+    playSound(progress_, "huxi_", 0);
     breathHeld = true;
     if (Battlefield* battlefield = battlefield_)
         showFrame(battlefield->breathButton.get(), "huxi_1.png");
@@ -224,14 +224,15 @@ void Scope::pressFire() {
 void Scope::openRepairDialog(int g) {
     const int cost = static_cast<int>((1.0f - progress_.gunCondition[g]) *
                                       static_cast<float>(g_GunTable[g][GUN_REPAIR_COST]));
-    showMissionDialog(host_, std::string(g_sMessage[48]) + toText(cost), DialogId::kRepairGun);
+    showMissionDialog(host_, progress_, settings_, std::string(g_sMessage[48]) + toText(cost),
+                      DialogId::kRepairGun);
 }
 
 void Scope::showShot(int g, const ShotFired& shot) {
     shotHit = false;
     removeChildByTag(magazine + kFirstRoundTag - 1);
     if (shot.alertedNow)
-        playSound("s_alarm_", 0);
+        playSound(progress_, "s_alarm_", 0);
     --magazine;
     Hud* hud = hud_;
     if (hud)
@@ -254,8 +255,8 @@ void Scope::showShot(int g, const ShotFired& shot) {
     if (battlefield)
         showFrame(battlefield->fireButton.get(), "hit_1.png");
     recoilFrames = kRecoilFrames;
-    playSound("fire_", gunTier());
-    playSound("hit_sound_", 0);
+    playSound(progress_, "fire_", gunTier());
+    playSound(progress_, "hit_sound_", 0);
     if (eng::Node* shell = makeBattleEffect(BattleEffectId::kShell, {640, 70}, 0.3f))
         addChild(shell);
 

@@ -14,6 +14,7 @@ namespace eng {
 class Sprite;
 } // namespace eng
 
+struct RunSettings;
 struct SavedProgress;
 struct ShotFired;
 
@@ -21,12 +22,14 @@ class MissionScene;
 class Hud;
 class Battlefield;
 class Scope : public eng::Layer, public ShellCatcher {
-    // The progress the screen reads and changes; it outlives every screen.
+    // The progress and the run's settings the screen reads and changes; they outlive every screen.
     SavedProgress& progress_;
+    RunSettings& settings_;
 
 public:
     // `host`: the mission's host, which owns this layer and outlives it.
-    static Scope* create(MissionScene& host, Mission& mission, SavedProgress& progress);
+    static Scope* create(MissionScene& host, Mission& mission, SavedProgress& progress,
+                         RunSettings& settings);
     // The mission this layer shows and plays.
     Mission& mission() const { return *mission_; }
     // The mission's other layers, as its host wires them; each link is cleared when the layer
@@ -88,7 +91,7 @@ public:
     bool shotHit = false;
 
 protected:
-    Scope(MissionScene& host, Mission& mission, SavedProgress& progress);
+    Scope(MissionScene& host, Mission& mission, SavedProgress& progress, RunSettings& settings);
 
 private:
     void showCrosshair(bool breathHeldPicture);

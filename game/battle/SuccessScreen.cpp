@@ -9,7 +9,7 @@
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
+#include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
@@ -45,12 +45,14 @@ constexpr float kScoreNotesEnd = 172; // before the endless scores at 180
 constexpr const char* kNumberFontPage = "futura-48.png";
 } // namespace
 
-SuccessScreen::SuccessScreen(int clock, SavedProgress& progress) : progress_(progress), clock_(clock) {}
+SuccessScreen::SuccessScreen(int clock, SavedProgress& progress, RunSettings& settings)
+    : ResultScreen(progress, settings), clock_(clock) {}
 
 SuccessScreen::~SuccessScreen() {}
 
-SuccessScreen* SuccessScreen::create(int clock, SavedProgress& progress) {
-    return eng::adoptCreated(new SuccessScreen(clock, progress), [](SuccessScreen* l) { return l->init(); });
+SuccessScreen* SuccessScreen::create(int clock, SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new SuccessScreen(clock, progress, settings),
+                             [](SuccessScreen* l) { return l->init(); });
 }
 
 void SuccessScreen::loadAhead() {
@@ -61,9 +63,9 @@ bool SuccessScreen::init() {
     if (!Layer::init())
         return false;
     openScreen();
-    const int level = runSettings().level;
+    const int level = settings_.level;
     const bool endless = level == kEndlessLevel;
-    const MissionWin win = recordMissionWin(progress_, runSettings());
+    const MissionWin win = recordMissionWin(progress_, settings_);
     money = win.money;
     ammunition = win.ammunition;
 
@@ -80,7 +82,7 @@ bool SuccessScreen::init() {
     eng::Sprite* caption = eng::Sprite::createWithSpriteFrameName(captionFrame);
     caption->setPosition({150, 150});
     titleSprite->addChild(caption);
-    writeOnRibbon(endless ? "得分 " + std::to_string(runSettings().endlessScore) : std::string("胜利"));
+    writeOnRibbon(endless ? "得分 " + std::to_string(settings_.endlessScore) : std::string("胜利"));
 
     if (endless)
         showEndless(win.bestBefore);
@@ -103,9 +105,9 @@ void SuccessScreen::showEndless(int bestBefore) {
         {bottomButton("bank_level.png", "bank_level_1.png", [this] { onBack(); }, {400, 50})});
     buttonMenu->setPosition({0, 0});
     addChild(buttonMenu);
-    addBigNumberLabel(this, runSettings().endlessScore, kNumberScale, {180, 295}, eng::kNoTag);
+    addBigNumberLabel(this, settings_.endlessScore, kNumberScale, {180, 295}, eng::kNoTag);
     addBigNumberLabel(this, bestBefore, kNumberScale, {180, 360}, eng::kNoTag);
-    addBigNumberLabel(this, runSettings().endlessKills, kNumberScale, {440, 360}, eng::kNoTag);
+    addBigNumberLabel(this, settings_.endlessKills, kNumberScale, {440, 360}, eng::kNoTag);
     noteNumber(g_sMessage[41], {kScoreNotesEnd, 285});
     noteNumber(g_sMessage[40], {kScoreNotesEnd, 350});
     noteNumber("击毙", {kRightNotesEnd, 350});
@@ -168,16 +170,16 @@ void SuccessScreen::drawStars(int stars) {
 }
 
 void SuccessScreen::onBack() {
-    playSound("button_", 0);
-    leaveMissionTo(FrontEndScreen::Map);
+    playSound(progress_, "button_", 0);
+    leaveMissionTo(progress_, settings_, FrontEndScreen::Map);
     removeFromParent(true);
 }
 
 void SuccessScreen::onNext() {
-    playSound("button_", 0);
-    const int level = runSettings().level;
+    playSound(progress_, "button_", 0);
+    const int level = settings_.level;
     if (progress_.levelStars[level] > 2)
-        runSettings().level = level + 1;
-    leaveMissionTo(FrontEndScreen::Hub);
+        settings_.level = level + 1;
+    leaveMissionTo(progress_, settings_, FrontEndScreen::Hub);
     removeFromParent(true);
 }

@@ -14,15 +14,12 @@ class Menu;
 class Sprite;
 } // namespace eng
 
-struct SavedProgress;
+struct RunSettings;
 
 class SuccessScreen : public ResultScreen {
-    // The progress the screen reads and changes; it outlives every screen.
-    SavedProgress& progress_;
-
 public:
     // `clock`: the mission's clock as it stopped, shown as the time left (or taken, when endless).
-    static SuccessScreen* create(int clock, SavedProgress& progress);
+    static SuccessScreen* create(int clock, SavedProgress& progress, RunSettings& settings);
     // Has the loader bring in what the screen draws that the mission does not hold (the page of
     // its numbers' font), so that the frame it opens in decodes and uploads nothing.
     static void loadAhead();
@@ -38,7 +35,7 @@ public:
     eng::Menu* buttonMenu = nullptr;
 
 protected:
-    SuccessScreen(int clock, SavedProgress& progress);
+    SuccessScreen(int clock, SavedProgress& progress, RunSettings& settings);
 
 private:
     void showEndless(int bestBefore);

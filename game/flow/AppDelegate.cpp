@@ -6,9 +6,10 @@
 #include "game/frontend/StoryIntro.h"
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 
-AppDelegate::AppDelegate() {
-    installGameNavigation(savedProgress());
+AppDelegate::AppDelegate() : progress_(savedProgress()), settings_(runSettings()) {
+    installGameNavigation(progress_, settings_);
 }
 
 AppDelegate::~AppDelegate() {
@@ -20,11 +21,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The design space is stretched over the whole surface in both directions, no borders.
     director.setDesignResolution({800, 480});
     director.setAnimationInterval(1.0 / 60);
-    FrontEndScene* scene = FrontEndScene::create();
+    FrontEndScene* scene = FrontEndScene::create(progress_, settings_);
     if (!scene)
         return false;
-    GameOpenInit(savedProgress());
-    scene->addChild(StoryIntro::create(savedProgress()), 1);
+    GameOpenInit(progress_, settings_);
+    scene->addChild(StoryIntro::create(progress_, settings_), 1);
     director.runWithScene(scene);
     return true;
 }

@@ -4,6 +4,9 @@
 
 #include "engine/core/Application.h"
 
+struct RunSettings;
+struct SavedProgress;
+
 class AppDelegate : public eng::Application {
 public:
     AppDelegate();
@@ -12,4 +15,9 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+private:
+    // The process's progress and run settings, handed to every screen from here.
+    SavedProgress& progress_;
+    RunSettings& settings_;
 };

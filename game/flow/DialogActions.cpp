@@ -14,9 +14,9 @@
 #include "game/shell/Dialog.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/FrontEndScene.h"
+#include "game/shell/FrontEndUi.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
@@ -42,37 +42,33 @@ bool hostHolds(const Node* host, const void* screen) {
     return false;
 }
 
-FrontEndScene* frontEndScene() {
-    return g_global()->m_pOutScene;
-}
-
-// The not-enough-money reaction on a host, with that host's frames. The front-end slot outlives
-// its host, so a host is only used while it is the scene on show.
+// The not-enough-money reaction on a host, with that host's frames, only while that host is the
+// scene on show.
 template <class Host> void showNoMoney(Host* host) {
     if (host && static_cast<Scene*>(host) == Director::instance().runningScene())
         showNoMoneyEffect(host, host->frameCache);
 }
 
-void addNewShop(SavedProgress& progress) {
-    if (FrontEndScene* host = frontEndScene())
-        if (WeaponShop* shop = WeaponShop::create(progress))
+void addNewShop(SavedProgress& progress, RunSettings& settings, Node* dialogHost) {
+    if (FrontEndScene* host = hostOf(dialogHost))
+        if (WeaponShop* shop = WeaponShop::create(progress, settings))
             host->addChild(shop, kShopZ);
 }
 
 // The shop under the dialog is rebuilt so that it shows the new state.
-void rebuildShop(SavedProgress& progress, Node* host) {
+void rebuildShop(SavedProgress& progress, RunSettings& settings, Node* host) {
     WeaponShop* shop = childOf<WeaponShop>(host);
     if (hostHolds(host, shop))
         host->removeChild(shop, true);
-    addNewShop(progress);
+    addNewShop(progress, settings, host);
 }
 
-void rebuildEquipShop(SavedProgress& progress, Node* host) {
+void rebuildEquipShop(SavedProgress& progress, RunSettings& settings, Node* host) {
     EquipmentShop* shop = childOf<EquipmentShop>(host);
     if (hostHolds(host, shop))
         host->removeChild(shop, true);
-    if (FrontEndScene* out = frontEndScene())
-        if (EquipmentShop* fresh = EquipmentShop::create(progress))
+    if (FrontEndScene* out = hostOf(host))
+        if (EquipmentShop* fresh = EquipmentShop::create(progress, settings))
             out->addChild(fresh, kShopZ);
 }
 
@@ -92,16 +88,16 @@ void hideMissionGunOffer(Node* host) {
         hud->gunOffer->setVisible(false);
 }
 
-void buyGun(SavedProgress& progress, Node* host, int gun) {
+void buyGun(SavedProgress& progress, RunSettings& settings, Node* host, int gun) {
     const int price = g_GunTable[gun][GUN_PRICE];
     if (!canAfford(progress, price)) {
-        showNoMoney(frontEndScene());
+        showNoMoney(hostOf(host));
         return;
     }
     progress.gunOwnership[gun] = OWN_HAVE;
-    if (runSettings().shopOpener == 0) {
-        rebuildShop(progress, host);
-    } else if (runSettings().shopOpener == 1) {
+    if (settings.shopOpener == 0) {
+        rebuildShop(progress, settings, host);
+    } else if (settings.shopOpener == 1) {
         progress.gunOwnership[gun] = OWN_CARRIED;
         progress.carriedGun = gun;
         hideGearCheckButton(host, true);
@@ -111,16 +107,16 @@ void buyGun(SavedProgress& progress, Node* host, int gun) {
     takeMoney(progress, price);
 }
 
-void buyEquip(SavedProgress& progress, Node* host, int piece) {
+void buyEquip(SavedProgress& progress, RunSettings& settings, Node* host, int piece) {
     const int price = g_EquipTable[piece][EQUIP_PRICE];
     if (!canAfford(progress, price)) {
-        showNoMoney(frontEndScene());
+        showNoMoney(hostOf(host));
         return;
     }
     progress.equipmentOwnership[piece] = OWN_HAVE;
-    if (runSettings().shopOpener == 0) {
-        rebuildEquipShop(progress, host);
-    } else if (runSettings().shopOpener == 1) {
+    if (settings.shopOpener == 0) {
+        rebuildEquipShop(progress, settings, host);
+    } else if (settings.shopOpener == 1) {
         progress.equipmentOwnership[piece] = OWN_CARRIED;
         progress.wornEquipment = piece;
         hideGearCheckButton(host, false);
@@ -159,7 +155,7 @@ void repairGun(SavedProgress& progress) {
 }
 
 // The campaign map is the screen under the dialog, found among the host's children.
-void openShopAtEndlessGun(SavedProgress& progress, Node* host) {
+void openShopAtEndlessGun(SavedProgress& progress, RunSettings& settings, Node* host) {
     if (host) {
         for (Node* child : host->children())
             if (dynamic_cast<CampaignMap*>(child)) {
@@ -167,23 +163,23 @@ void openShopAtEndlessGun(SavedProgress& progress, Node* host) {
                 break;
             }
     }
-    runSettings().shopScroll = kShopOffsetOfEndlessGun;
-    addNewShop(progress);
+    settings.shopScroll = kShopOffsetOfEndlessGun;
+    addNewShop(progress, settings, host);
 }
 
 } // namespace
 
-void runDialogConfirm(Dialog& dialog, SavedProgress& progress) {
+void runDialogConfirm(Dialog& dialog, SavedProgress& progress, RunSettings& settings) {
     const int id = dialog.dialogId();
     Node* host = dialog.parent();
     if (id >= DialogId::kBuyGunFirst && id <= DialogId::kBuyGunLast)
-        buyGun(progress, host, id);
+        buyGun(progress, settings, host, id);
     else if (id >= DialogId::kBuyEquipFirst && id <= DialogId::kBuyEquipLast)
-        buyEquip(progress, host, id - DialogId::kBuyEquipFirst);
+        buyEquip(progress, settings, host, id - DialogId::kBuyEquipFirst);
     else if (id == DialogId::kMissionGunOffer)
         buyMissionGun(progress, host);
     else if (id == DialogId::kRepairGun)
         repairGun(progress);
     else if (id == DialogId::kEndlessLocked)
-        openShopAtEndlessGun(progress, host);
+        openShopAtEndlessGun(progress, settings, host);
 }

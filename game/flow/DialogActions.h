@@ -5,6 +5,7 @@
 #pragma once
 
 class Dialog;
+struct RunSettings;
 struct SavedProgress;
 
-void runDialogConfirm(Dialog& dialog, SavedProgress& progress);
+void runDialogConfirm(Dialog& dialog, SavedProgress& progress, RunSettings& settings);

@@ -20,35 +20,36 @@ namespace {
 
 class GameNavigation final : public Navigation {
 public:
-    explicit GameNavigation(SavedProgress& progress) : progress_(progress) {}
+    GameNavigation(SavedProgress& progress, RunSettings& settings)
+        : progress_(progress), settings_(settings) {}
 
     eng::Node* makeScreen(Screen screen) override {
         switch (screen) {
         case Screen::Menu:
-            return MainMenu::create(progress_);
+            return MainMenu::create(progress_, settings_);
         case Screen::Map:
-            return CampaignMap::create(progress_);
+            return CampaignMap::create(progress_, settings_);
         case Screen::Hub:
-            return MissionHub::create(progress_);
+            return MissionHub::create(progress_, settings_);
         case Screen::HelpPages:
-            return HelpPages::create();
+            return HelpPages::create(progress_, settings_);
         case Screen::LoginReward:
-            return LoginStreakPopup::create(progress_);
+            return LoginStreakPopup::create(progress_, settings_);
         case Screen::Record:
             return CombatRecord::create(progress_);
         case Screen::DailyTasks:
-            return DailyTaskPanel::create(progress_);
+            return DailyTaskPanel::create(progress_, settings_);
         case Screen::Lottery:
-            return PrizeWheel::create(progress_);
+            return PrizeWheel::create(progress_, settings_);
         case Screen::SlotMachine:
-            return SlotMachine::create(progress_);
+            return SlotMachine::create(progress_, settings_);
         }
         return nullptr;
     }
 
-    void startMission(MissionScene& host) override { addMissionLayers(host, progress_); }
+    void startMission(MissionScene& host) override { addMissionLayers(host, progress_, settings_); }
 
-    void confirmDialog(Dialog& dialog) override { runDialogConfirm(dialog, progress_); }
+    void confirmDialog(Dialog& dialog) override { runDialogConfirm(dialog, progress_, settings_); }
 
     bool menuSettledOn(const eng::Scene* host) const override {
         const MainMenu* menu = childOf<MainMenu>(host);
@@ -58,13 +59,14 @@ public:
     bool introOn(const eng::Scene* host) const override { return childOf<StoryIntro>(host) != nullptr; }
 
 private:
-    // Handed to every screen the navigation makes.
+    // Handed to the screens the navigation makes.
     SavedProgress& progress_;
+    RunSettings& settings_;
 };
 
 } // namespace
 
-void installGameNavigation(SavedProgress& progress) {
-    static GameNavigation navigation(progress);
+void installGameNavigation(SavedProgress& progress, RunSettings& settings) {
+    static GameNavigation navigation(progress, settings);
     setNavigation(&navigation);
 }

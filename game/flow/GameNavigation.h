@@ -3,7 +3,8 @@
 // is. Installed once at start-up.
 #pragma once
 
+struct RunSettings;
 struct SavedProgress;
 
-// Every screen the navigation makes is handed `progress`, which must outlive them all.
-void installGameNavigation(SavedProgress& progress);
+// The screens the navigation makes are handed `progress` and `settings`, which must outlive them all.
+void installGameNavigation(SavedProgress& progress, RunSettings& settings);

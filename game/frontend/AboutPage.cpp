@@ -13,8 +13,8 @@ namespace {
 constexpr float kSlideSeconds = 0.5f;
 }
 
-AboutPage* AboutPage::create(SavedProgress& progress) {
-    return eng::adoptCreated(new AboutPage(progress), [](AboutPage* l) { return l->init(); });
+AboutPage* AboutPage::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new AboutPage(progress, settings), [](AboutPage* l) { return l->init(); });
 }
 
 bool AboutPage::init() {
@@ -39,6 +39,6 @@ bool AboutPage::init() {
 }
 
 void AboutPage::onBack(eng::MenuItem*) {
-    playButtonSound();
-    replaceScreen(this, MainMenu::create(progress_), 1);
+    playButtonSound(progress_);
+    replaceScreen(this, MainMenu::create(progress_, settings_), 1);
 }

@@ -8,18 +8,20 @@ namespace eng {
 class MenuItem;
 }
 
+struct RunSettings;
 struct SavedProgress;
 
 class AboutPage : public eng::Layer {
     // Handed back to the menu the screen returns to.
     SavedProgress& progress_;
+    RunSettings& settings_;
 
 public:
-    static AboutPage* create(SavedProgress& progress);
+    static AboutPage* create(SavedProgress& progress, RunSettings& settings);
     bool init() override;
 
     virtual void onBack(eng::MenuItem* sender);
 
 protected:
-    explicit AboutPage(SavedProgress& progress) : progress_(progress) {}
+    AboutPage(SavedProgress& progress, RunSettings& settings) : progress_(progress), settings_(settings) {}
 };

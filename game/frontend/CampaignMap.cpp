@@ -38,14 +38,15 @@ eng::Vec2 markerPosition(int page) {
 }
 } // namespace
 
-CampaignMap::CampaignMap(SavedProgress& progress) : progress_(progress) {
+CampaignMap::CampaignMap(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {
     // Owning the best weapon or reaching the late missions opens the endless mission.
     if (progress_.gunOwnership[9] > 0 || progress_.levelLocked[14] == 0)
         progress_.levelLocked[kEndlessLevel] = 0;
 }
 
-CampaignMap* CampaignMap::create(SavedProgress& progress) {
-    return eng::adoptCreated(new CampaignMap(progress), [](CampaignMap* l) { return l->init(); });
+CampaignMap* CampaignMap::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new CampaignMap(progress, settings), [](CampaignMap* l) { return l->init(); });
 }
 
 eng::Vec2 CampaignMap::slotPosition(int slot) {
@@ -109,7 +110,7 @@ void CampaignMap::buildSlot(int s) {
 }
 
 void CampaignMap::onPageButton(eng::MenuItem* sender) {
-    playButtonSound();
+    playButtonSound(progress_);
     for (int i = 0; i < kMapPages; ++i) {
         if (pageButtons[i] != sender)
             continue;
@@ -159,17 +160,17 @@ void CampaignMap::touchEnded(eng::Touch& touch) {
 }
 
 void CampaignMap::openSlot(int s) {
-    playButtonSound();
+    playButtonSound(progress_);
     const int level = kMissionOfSlot[s];
     if (progress_.levelLocked[level] != 0) {
         if (s == kEndlessSlot)
-            showDialog(frontEndScene(), " ", DialogId::kEndlessLocked);
+            showDialog(hostOf(this), progress_, settings_, " ", DialogId::kEndlessLocked);
         else
-            showDialog(frontEndScene(), g_sMessage[27], DialogId::kNotice);
+            showDialog(hostOf(this), progress_, settings_, g_sMessage[27], DialogId::kNotice);
         return;
     }
-    runSettings().level = level;
-    replaceScreen(this, MissionHub::create(progress_), 0);
+    settings_.level = level;
+    replaceScreen(this, MissionHub::create(progress_, settings_), 0);
 }
 
 bool CampaignMap::touchesPicture(eng::Sprite* sprite, const eng::Touch& touch) {
@@ -183,6 +184,6 @@ bool CampaignMap::touchesPicture(eng::Sprite* sprite, const eng::Touch& touch) {
 }
 
 void CampaignMap::onBack(eng::MenuItem*) {
-    playButtonSound();
-    replaceScreen(this, MainMenu::create(progress_), 1);
+    playButtonSound(progress_);
+    replaceScreen(this, MainMenu::create(progress_, settings_), 1);
 }

@@ -17,14 +17,16 @@ inline constexpr int kEndlessSlot = 6;
 // The level shown in each slot, six slots to a page; slot 6 is the endless mission.
 inline constexpr int kMissionOfSlot[kMapSlots] = {0, 1, 2, 3, 4, 5, 16, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
+struct RunSettings;
 struct SavedProgress;
 
 class CampaignMap : public eng::Layer {
-    // The progress the screen reads and changes; it outlives every screen.
+    // The progress and the run's settings the screen reads and changes; they outlive every screen.
     SavedProgress& progress_;
+    RunSettings& settings_;
 
 public:
-    static CampaignMap* create(SavedProgress& progress);
+    static CampaignMap* create(SavedProgress& progress, RunSettings& settings);
     bool init() override;
 
     virtual void onBack(eng::MenuItem* sender);
@@ -51,7 +53,7 @@ public:
     int dragDistance = 0;
 
 protected:
-    explicit CampaignMap(SavedProgress& progress);
+    CampaignMap(SavedProgress& progress, RunSettings& settings);
 
 private:
     void buildSlot(int slot);

@@ -22,14 +22,16 @@ constexpr float kDigitScale = 0.56f;
 constexpr int kFirstBuyText = 22;
 } // namespace
 
-EquipmentShop::EquipmentShop(SavedProgress& progress) : progress_(progress) {
-    runSettings().shopOpener = 0;
+EquipmentShop::EquipmentShop(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {
+    settings_.shopOpener = 0;
 }
 
 EquipmentShop::~EquipmentShop() {}
 
-EquipmentShop* EquipmentShop::create(SavedProgress& progress) {
-    return eng::adoptCreated(new EquipmentShop(progress), [](EquipmentShop* l) { return l->init(); });
+EquipmentShop* EquipmentShop::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new EquipmentShop(progress, settings),
+                             [](EquipmentShop* l) { return l->init(); });
 }
 
 eng::Vec2 EquipmentShop::piecePosition(int piece) {
@@ -82,15 +84,16 @@ void EquipmentShop::onPiece(eng::MenuItem* sender) {
             piece = i;
     if (piece < 0)
         return;
-    playButtonSound();
+    playButtonSound(progress_);
     switch (progress.equipmentOwnership[piece]) {
     case 0:
-        showDialog(frontEndScene(), g_sMessage[kFirstBuyText + piece], DialogId::kBuyEquipFirst + piece);
+        showDialog(hostOf(this), progress_, settings_, g_sMessage[kFirstBuyText + piece],
+                   DialogId::kBuyEquipFirst + piece);
         break;
     case 1:
         progress.wornEquipment = piece;
         progress.equipmentOwnership[piece] = 2;
-        replaceScreen(this, MissionHub::create(progress), 0);
+        replaceScreen(this, MissionHub::create(progress, settings_), 0);
         break;
     default:
         break;
@@ -99,6 +102,6 @@ void EquipmentShop::onPiece(eng::MenuItem* sender) {
 }
 
 void EquipmentShop::onBack(eng::MenuItem*) {
-    playButtonSound();
-    replaceScreen(this, MissionHub::create(progress_), 0);
+    playButtonSound(progress_);
+    replaceScreen(this, MissionHub::create(progress_, settings_), 0);
 }

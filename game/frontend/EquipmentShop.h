@@ -10,14 +10,16 @@ class Node;
 class Sprite;
 } // namespace eng
 
+struct RunSettings;
 struct SavedProgress;
 
 class EquipmentShop : public eng::Layer {
-    // The progress the screen reads and changes; it outlives every screen.
+    // The progress and the run's settings the screen reads and changes; they outlive every screen.
     SavedProgress& progress_;
+    RunSettings& settings_;
 
 public:
-    static EquipmentShop* create(SavedProgress& progress);
+    static EquipmentShop* create(SavedProgress& progress, RunSettings& settings);
     ~EquipmentShop() override;
     bool init() override;
 
@@ -35,7 +37,7 @@ public:
     eng::MenuItem* equipButtons[kPieces] = {};
 
 protected:
-    explicit EquipmentShop(SavedProgress& progress);
+    EquipmentShop(SavedProgress& progress, RunSettings& settings);
 
 private:
     void buildRow(int piece);

@@ -45,7 +45,7 @@ void pulse(eng::Node* button) {
 
 // What the mission draws from its first frame, decoded on the loader's worker while the spinner
 // turns, so that entering the mission waits for no picture.
-void preloadMission(int carriedGun) {
+void preloadMission(int carriedGun, int level) {
     eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
     frames.preloadSpriteFrames("inFram.plist");
     // The battlefield's atlas without the scopes of the other guns' tiers, which have pages of
@@ -55,7 +55,7 @@ void preloadMission(int carriedGun) {
     for (const char* page : {"game_ui.png", static_cast<const char*>(scope)})
         frames.preloadSpriteFrames("game_ui.plist", page);
     char battlefield[32];
-    std::snprintf(battlefield, sizeof battlefield, "bg_%d.jpg", g_LevelTable[runSettings().level][LEVEL_MAP]);
+    std::snprintf(battlefield, sizeof battlefield, "bg_%d.jpg", g_LevelTable[level][LEVEL_MAP]);
     for (const char* picture :
          {static_cast<const char*>(battlefield), "futura-48.png", "arial-unicode-26.png"})
         eng::TextureCache::instance().preloadImage(picture);
@@ -68,15 +68,16 @@ eng::Sprite* offerPicture(const std::string& frame, eng::Vec2 at) {
 }
 } // namespace
 
-GearCheck::GearCheck(SavedProgress& progress) : progress_(progress) {
+GearCheck::GearCheck(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {
     // A buy confirmed from here equips the item instead of rebuilding a shop.
-    runSettings().shopOpener = 1;
+    settings_.shopOpener = 1;
 }
 
 GearCheck::~GearCheck() {}
 
-GearCheck* GearCheck::create(SavedProgress& progress) {
-    return eng::adoptCreated(new GearCheck(progress), [](GearCheck* l) { return l->init(); });
+GearCheck* GearCheck::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new GearCheck(progress, settings), [](GearCheck* l) { return l->init(); });
 }
 
 int GearCheck::suggestGun(const SavedProgress& progress, int gun, int level) {
@@ -113,7 +114,7 @@ int GearCheck::suggestEquip(const SavedProgress& progress, int equip) {
 bool GearCheck::init() {
     if (!Layer::init())
         return false;
-    suggestedGun = suggestGun(progress_, progress_.carriedGun, runSettings().level);
+    suggestedGun = suggestGun(progress_, progress_.carriedGun, settings_.level);
     suggestedEquip = suggestEquip(progress_, progress_.wornEquipment);
 
     // Nothing beneath the loader can be touched: the way out is the mission.
@@ -124,19 +125,23 @@ bool GearCheck::init() {
     top->setScale(0.8f);
     addChild(top);
     addChild(placed(frontEndFrame("loading_str.png"), {400, 400}));
-    addMissionName(this, runSettings().level, {400, 452}, 22);
+    addMissionName(this, settings_.level, {400, 452}, 22);
     buildOffers();
 
     spinner = placed(frontEndFrame("loading.png"), {400, 70});
     addChild(spinner);
     spinner->runAction(eng::RotateBy::create(10.0f, 5000.0f));
     scheduleUpdate();
+    preloadMission(progress_.carriedGun, settings_.level);
+    return true;
+}
+
+void GearCheck::onEnter() {
+    Layer::onEnter();
     // The way out is the mission: what this screen does not show of the front end's atlases
     // makes room for the mission's.
-    if (FrontEndScene* host = frontEndScene())
+    if (FrontEndScene* host = hostOf(this))
         host->releaseAtlases();
-    preloadMission(progress_.carriedGun);
-    return true;
 }
 
 void GearCheck::buildOffers() {
@@ -174,26 +179,27 @@ void GearCheck::update(float) {
 }
 
 void GearCheck::onBuyGun(eng::MenuItem*) {
-    playButtonSound();
-    showDialog(frontEndScene(), g_sMessage[45] + toText(g_GunTable[suggestedGun][GUN_PRICE]),
+    playButtonSound(progress_);
+    showDialog(hostOf(this), progress_, settings_,
+               g_sMessage[45] + toText(g_GunTable[suggestedGun][GUN_PRICE]),
                DialogId::kBuyGunFirst + suggestedGun);
 }
 
 void GearCheck::onBuyEquip(eng::MenuItem*) {
-    playButtonSound();
-    showDialog(frontEndScene(), g_sMessage[kFirstEquipText + suggestedEquip],
+    playButtonSound(progress_);
+    showDialog(hostOf(this), progress_, settings_, g_sMessage[kFirstEquipText + suggestedEquip],
                DialogId::kBuyEquipFirst + suggestedEquip);
 }
 
 void GearCheck::onGo(eng::MenuItem*) {
-    playSound("gogogo_", 0);
-    if (runSettings().level != 0 || progress_.levelStars[0] > 0) {
-        eng::Director::instance().replaceScene(MissionScene::create());
+    playSound(progress_, "gogogo_", 0);
+    if (settings_.level != 0 || progress_.levelStars[0] > 0) {
+        eng::Director::instance().replaceScene(MissionScene::create(progress_, settings_));
         removeFromParent(true);
         return;
     }
     // Before the very first mission the help pages come first; they start the mission.
-    runSettings().helpBeforeFirstMission = 1;
-    showScreen(HelpPages::create(), 1);
+    settings_.helpBeforeFirstMission = 1;
+    showScreen(this, HelpPages::create(progress_, settings_), 1);
     removeFromParent(true);
 }

@@ -10,16 +10,19 @@ class MenuItem;
 class Sprite;
 } // namespace eng
 
+struct RunSettings;
 struct SavedProgress;
 
 class GearCheck : public eng::Layer {
-    // The progress the screen reads and changes; it outlives every screen.
+    // The progress and the run's settings the screen reads and changes; they outlive every screen.
     SavedProgress& progress_;
+    RunSettings& settings_;
 
 public:
-    static GearCheck* create(SavedProgress& progress);
+    static GearCheck* create(SavedProgress& progress, RunSettings& settings);
     ~GearCheck() override;
     bool init() override;
+    void onEnter() override;
     void update(float dt) override;
 
     virtual void onGo(eng::MenuItem* sender);
@@ -41,7 +44,7 @@ public:
     eng::MenuItem* equipBuyButton = nullptr;
 
 protected:
-    explicit GearCheck(SavedProgress& progress);
+    GearCheck(SavedProgress& progress, RunSettings& settings);
 
 private:
     void buildOffers();

@@ -12,12 +12,13 @@
 #include "game/shell/RunState.h"
 #include "game/shell/TouchBlocker.h"
 
-HelpPages::HelpPages() {}
+HelpPages::HelpPages(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {}
 
 HelpPages::~HelpPages() {}
 
-HelpPages* HelpPages::create() {
-    return eng::adoptCreated(new HelpPages, [](HelpPages* l) { return l->init(); });
+HelpPages* HelpPages::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new HelpPages(progress, settings), [](HelpPages* l) { return l->init(); });
 }
 
 bool HelpPages::init() {
@@ -40,17 +41,17 @@ void HelpPages::gameTime(eng::MenuItem*) {
     ++pageIndex;
     if (pageIndex <= kPageCount - 1)
         return;
-    if (!runSettings().helpBeforeFirstMission) {
+    if (!settings_.helpBeforeFirstMission) {
         onBack(nullptr);
         return;
     }
     // Opened on the way into the first mission: the mission starts now.
-    runSettings().helpBeforeFirstMission = 0;
-    eng::Director::instance().replaceScene(MissionScene::create());
+    settings_.helpBeforeFirstMission = 0;
+    eng::Director::instance().replaceScene(MissionScene::create(progress_, settings_));
     removeFromParent(true);
 }
 
 void HelpPages::onBack(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     removeFromParent(true);
 }

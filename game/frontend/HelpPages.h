@@ -10,9 +10,12 @@ class MenuItem;
 class Sprite;
 } // namespace eng
 
+struct RunSettings;
+struct SavedProgress;
+
 class HelpPages : public eng::Layer {
 public:
-    static HelpPages* create();
+    static HelpPages* create(SavedProgress& progress, RunSettings& settings);
     ~HelpPages() override;
     bool init() override;
 
@@ -26,5 +29,10 @@ public:
     int pageIndex = 0;
 
 protected:
-    HelpPages();
+    HelpPages(SavedProgress& progress, RunSettings& settings);
+
+private:
+    // The progress and the run's settings the screen reads and changes; they outlive every screen.
+    SavedProgress& progress_;
+    RunSettings& settings_;
 };

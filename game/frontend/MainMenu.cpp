@@ -31,7 +31,8 @@ eng::MenuItemSprite* toggleState(const char* frame) {
 }
 } // namespace
 
-MainMenu::MainMenu(SavedProgress& progress) : progress_(progress) {}
+MainMenu::MainMenu(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {}
 
 MainMenu::~MainMenu() {}
 
@@ -41,8 +42,8 @@ void MainMenu::decodeOpeningAhead() {
     FrontEndScene::decodePageAhead(FrontEndScene::kMenuPage);
 }
 
-MainMenu* MainMenu::create(SavedProgress& progress) {
-    return eng::adoptCreated(new MainMenu(progress), [](MainMenu* l) { return l->init(); });
+MainMenu* MainMenu::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new MainMenu(progress, settings), [](MainMenu* l) { return l->init(); });
 }
 
 bool MainMenu::init() {
@@ -82,7 +83,7 @@ void MainMenu::onEnter() {
 void MainMenu::openingTick() {
     --introTicks;
     if (introTicks == 1 && progress_.loginRewardTaken == 0)
-        showScreen(makeScreen(Screen::LoginReward), kPopupZ);
+        showScreen(this, makeScreen(Screen::LoginReward), kPopupZ);
     if (introTicks >= 1) {
         const eng::Vec2 at = kOpeningHoles[5 - introTicks];
         if (BattleEffects* hole = BattleEffects::create(BattleEffectId::kBulletHole, at, 0))
@@ -97,27 +98,27 @@ void MainMenu::keyBackClicked() {
 }
 
 void MainMenu::onQuit() {
-    playButtonSound();
+    playButtonSound(progress_);
     ExitGame();
 }
 
 void MainMenu::onPlay(eng::MenuItem*) {
-    playButtonSound();
-    replaceScreen(this, CampaignMap::create(progress_), 0);
+    playButtonSound(progress_);
+    replaceScreen(this, CampaignMap::create(progress_, settings_), 0);
 }
 
 void MainMenu::onAbout(eng::MenuItem*) {
-    playButtonSound();
-    replaceScreen(this, AboutPage::create(progress_), 1);
+    playButtonSound(progress_);
+    replaceScreen(this, AboutPage::create(progress_, settings_), 1);
 }
 
 void MainMenu::onRecord(eng::MenuItem*) {
-    playButtonSound();
-    showScreen(makeScreen(Screen::Record), 1);
+    playButtonSound(progress_);
+    showScreen(this, makeScreen(Screen::Record), 1);
 }
 
 void MainMenu::onMusic(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     if (progress_.musicMuted == 1)
         playMusic(kMenuTrack);
     else

@@ -11,14 +11,16 @@ class MenuItem;
 class MenuItemToggle;
 } // namespace eng
 
+struct RunSettings;
 struct SavedProgress;
 
 class MainMenu : public eng::Layer {
-    // The progress the screen reads and changes; it outlives every screen.
+    // The progress and the run's settings the screen reads and changes; they outlive every screen.
     SavedProgress& progress_;
+    RunSettings& settings_;
 
 public:
-    static MainMenu* create(SavedProgress& progress);
+    static MainMenu* create(SavedProgress& progress, RunSettings& settings);
     ~MainMenu() override;
     bool init() override;
     void onEnter() override;
@@ -44,7 +46,7 @@ public:
     int introTicks = 6;
 
 protected:
-    explicit MainMenu(SavedProgress& progress);
+    MainMenu(SavedProgress& progress, RunSettings& settings);
 
 private:
     void openingTick();

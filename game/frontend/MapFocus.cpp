@@ -8,8 +8,7 @@
 
 void registerMapFocus() {
     eng::setFocusFinder([] {
-        // The running scene, not the registry's front-end host: that slot outlives its scene
-        // once a mission has replaced it.
+        // The running scene: a front-end host being built for the next scene is not on show yet.
         std::vector<eng::Node*> icons;
         eng::Scene* scene = eng::Director::instance().runningScene();
         if (!scene)

@@ -55,14 +55,15 @@ eng::LabelAtlas* digitsAt(int value, float scale, eng::Vec2 at) {
 }
 } // namespace
 
-MissionHub::MissionHub(SavedProgress& progress) : progress_(progress) {
+MissionHub::MissionHub(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {
     markReachedDailyTasks(progress_);
 }
 
 MissionHub::~MissionHub() {}
 
-MissionHub* MissionHub::create(SavedProgress& progress) {
-    return eng::adoptCreated(new MissionHub(progress), [](MissionHub* l) { return l->init(); });
+MissionHub* MissionHub::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new MissionHub(progress, settings), [](MissionHub* l) { return l->init(); });
 }
 
 int MissionHub::gunRepairCost(const SavedProgress& progress, int gun) {
@@ -78,7 +79,7 @@ bool MissionHub::init() {
     if (!Layer::init())
         return false;
     addChild(placed(pictureFile("select_bg.jpg"), {0, 0}, {0, 0}));
-    addMissionName(this, runSettings().level, {470, 452}, 22);
+    addMissionName(this, settings_.level, {470, 452}, 22);
     buildStock();
     buildButtons();
     if (progress_.missionsEntered == 1) {
@@ -162,5 +163,5 @@ void MissionHub::moneyTime(float) {
         return;
     dailyScanDone = true;
     if (firstCollectableDailyTask(progress_) >= 0)
-        showScreen(makeScreen(Screen::DailyTasks), 1);
+        showScreen(this, makeScreen(Screen::DailyTasks), 1);
 }

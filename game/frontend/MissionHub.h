@@ -15,14 +15,16 @@ class Sprite;
 class SpriteBatchNode;
 } // namespace eng
 
+struct RunSettings;
 struct SavedProgress;
 
 class MissionHub : public eng::Layer {
-    // The progress the screen reads and changes; it outlives every screen.
+    // The progress and the run's settings the screen reads and changes; they outlive every screen.
     SavedProgress& progress_;
+    RunSettings& settings_;
 
 public:
-    static MissionHub* create(SavedProgress& progress);
+    static MissionHub* create(SavedProgress& progress, RunSettings& settings);
     ~MissionHub() override;
     bool init() override;
 
@@ -63,7 +65,7 @@ public:
     bool dailyScanDone = false;
 
 protected:
-    explicit MissionHub(SavedProgress& progress);
+    MissionHub(SavedProgress& progress, RunSettings& settings);
 
 private:
     void buildStock();

@@ -23,24 +23,24 @@
 namespace {
 constexpr int kPackRounds = 20;
 
-void playRepairSound() {
-    playSound("weixiu_", 0);
+void playRepairSound(const SavedProgress& progress) {
+    playSound(progress, "weixiu_", 0);
 }
 
-void showNotEnoughMoney() {
-    if (FrontEndScene* host = frontEndScene())
+void showNotEnoughMoney(eng::Node* from) {
+    if (FrontEndScene* host = hostOf(from))
         showNoMoneyEffect(host, host->frameCache);
 }
 } // namespace
 
 void MissionHub::onRepairGun(eng::MenuItem*) {
-    playRepairSound();
+    playRepairSound(progress_);
     const int gun = progress_.carriedGun;
     if (progress_.gunCondition[gun] >= 1.0f)
         return;
     const int cost = gunRepairCost(progress_, gun);
     if (!canAfford(progress_, cost)) {
-        showNotEnoughMoney();
+        showNotEnoughMoney(this);
         return;
     }
     const SaveScope scope; // the cost and the repair are saved together
@@ -52,13 +52,13 @@ void MissionHub::onRepairGun(eng::MenuItem*) {
 }
 
 void MissionHub::onRepairEquip(eng::MenuItem*) {
-    playRepairSound();
+    playRepairSound(progress_);
     const int equip = progress_.wornEquipment;
     if (equip < 0)
         return;
     const int cost = equipRepairCost(progress_, equip);
     if (!canAfford(progress_, cost)) {
-        showNotEnoughMoney();
+        showNotEnoughMoney(this);
         return;
     }
     const SaveScope scope;
@@ -70,7 +70,7 @@ void MissionHub::onRepairEquip(eng::MenuItem*) {
 }
 
 void MissionHub::onBuyBullets(eng::MenuItem*) {
-    playRepairSound();
+    playRepairSound(progress_);
     const int gun = progress_.carriedGun;
     const int price = g_GunTable[gun][GUN_AMMO_PRICE];
     if (starterPackIsFree(progress_, price)) {
@@ -79,7 +79,7 @@ void MissionHub::onBuyBullets(eng::MenuItem*) {
         return;
     }
     if (!canAfford(progress_, price)) {
-        showNotEnoughMoney();
+        showNotEnoughMoney(this);
         return;
     }
     progress_.bullets[gun] += kPackRounds;
@@ -87,9 +87,9 @@ void MissionHub::onBuyBullets(eng::MenuItem*) {
 }
 
 void MissionHub::onMedKit(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     if (!canAfford(progress_, kMedKitPrice)) {
-        showNotEnoughMoney();
+        showNotEnoughMoney(this);
         return;
     }
     progress_.medkits += 1;
@@ -103,49 +103,51 @@ void MissionHub::onTakeOffEquip(eng::MenuItem*) {
     progress_.wornEquipment = -1;
     saveData(progress_);
     // The hub is built again, now without equipment.
-    MissionHub* rebuilt = MissionHub::create(progress_);
+    MissionHub* rebuilt = MissionHub::create(progress_, settings_);
+    FrontEndScene* host = hostOf(this);
     removeFromParent(true);
-    showScreen(rebuilt, 0);
+    if (host && rebuilt)
+        host->addChild(rebuilt, 0);
 }
 
 void MissionHub::openWeaponShop(eng::MenuItem*) {
-    playButtonSound();
-    runSettings().shopScroll = 0;
-    replaceScreen(this, WeaponShop::create(progress_), 0);
+    playButtonSound(progress_);
+    settings_.shopScroll = 0;
+    replaceScreen(this, WeaponShop::create(progress_, settings_), 0);
 }
 
 void MissionHub::openEquipmentShop(eng::MenuItem*) {
-    playButtonSound();
-    replaceScreen(this, EquipmentShop::create(progress_), 0);
+    playButtonSound(progress_);
+    replaceScreen(this, EquipmentShop::create(progress_, settings_), 0);
 }
 
 void MissionHub::onStart(eng::MenuItem*) {
-    playButtonSound();
-    replaceScreen(this, GearCheck::create(progress_), 1);
+    playButtonSound(progress_);
+    replaceScreen(this, GearCheck::create(progress_, settings_), 1);
 }
 
 void MissionHub::openLottery(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     replaceScreen(this, makeScreen(Screen::Lottery), 0);
 }
 
 void MissionHub::openSlotMachine(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     replaceScreen(this, makeScreen(Screen::SlotMachine), 0);
 }
 
 void MissionHub::onBack(eng::MenuItem*) {
-    playButtonSound();
-    replaceScreen(this, CampaignMap::create(progress_), 0);
+    playButtonSound(progress_);
+    replaceScreen(this, CampaignMap::create(progress_, settings_), 0);
 }
 
 void MissionHub::openDailyTasks(eng::MenuItem*) {
-    playButtonSound();
-    showScreen(makeScreen(Screen::DailyTasks), 1);
+    playButtonSound(progress_);
+    showScreen(this, makeScreen(Screen::DailyTasks), 1);
 }
 
 void MissionHub::onFirstHelp(eng::MenuItem*) {
-    playButtonSound();
+    playButtonSound(progress_);
     progress_.missionsEntered += 1;
     helpMenu->setVisible(false);
     saveData(progress_);

@@ -7,7 +7,7 @@
 
 void registerShopScrolling() {
     eng::setScrollFinder("weapon shop", [] {
-        // The running scene, as the map's focus finder does: the registry's slot may outlive it.
+        // The running scene, as the map's focus finder does: the keys act on what is on show.
         std::vector<eng::ScrollTarget> lists;
         eng::Scene* scene = eng::Director::instance().runningScene();
         if (!scene)

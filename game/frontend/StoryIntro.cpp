@@ -32,7 +32,8 @@ constexpr int kSkipHintSize = 18;
 constexpr int kSkipHintWidth = 140;
 } // namespace
 
-StoryIntro::StoryIntro(SavedProgress& progress) : progress_(progress), skippable(progress_.introSeen == 1) {
+StoryIntro::StoryIntro(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings), skippable(progress_.introSeen == 1) {
     frameCache = &eng::SpriteFrameCache::instance();
     // Held while the intro lasts; their decoding starts now, on the loader's worker.
     for (const char* atlas : kAtlases) {
@@ -43,8 +44,8 @@ StoryIntro::StoryIntro(SavedProgress& progress) : progress_(progress), skippable
 
 StoryIntro::~StoryIntro() {}
 
-StoryIntro* StoryIntro::create(SavedProgress& progress) {
-    return eng::adoptCreated(new StoryIntro(progress), [](StoryIntro* l) { return l->init(); });
+StoryIntro* StoryIntro::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new StoryIntro(progress, settings), [](StoryIntro* l) { return l->init(); });
 }
 
 bool StoryIntro::init() {
@@ -100,7 +101,7 @@ void StoryIntro::runScriptStep() {
         if (EffectSprite* blood = EffectSprite::create(frameCache, SpriteEffectId::kBlood, {800, y}, 1))
             addChild(blood);
     } else if (scriptTick == 14) {
-        playSound("cg_dao_", 1);
+        playSound(progress_, "cg_dao_", 1);
     } else if (scriptTick == 15) {
         handOver();
     }
@@ -121,5 +122,5 @@ void StoryIntro::handOver() {
     // Seen to its end or skipped, it has been seen: the next launches may skip it.
     progress_.introSeen = 1;
     saveData(progress_);
-    replaceScreen(this, MainMenu::create(progress_), 1);
+    replaceScreen(this, MainMenu::create(progress_, settings_), 1);
 }

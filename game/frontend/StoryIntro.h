@@ -13,14 +13,16 @@ class Node;
 class Sprite;
 } // namespace eng
 
+struct RunSettings;
 struct SavedProgress;
 
 class StoryIntro : public eng::Layer {
-    // The progress the screen reads and changes; it outlives every screen.
+    // The progress and the run's settings the screen reads and changes; they outlive every screen.
     SavedProgress& progress_;
+    RunSettings& settings_;
 
 public:
-    static StoryIntro* create(SavedProgress& progress);
+    static StoryIntro* create(SavedProgress& progress, RunSettings& settings);
     ~StoryIntro() override;
     bool init() override;
 
@@ -39,7 +41,7 @@ public:
     const bool skippable;
 
 protected:
-    explicit StoryIntro(SavedProgress& progress);
+    StoryIntro(SavedProgress& progress, RunSettings& settings);
 
 private:
     void handOver();

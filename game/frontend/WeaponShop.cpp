@@ -30,14 +30,15 @@ eng::LabelAtlas* digitsAt(int value, eng::Vec2 at) {
 }
 } // namespace
 
-WeaponShop::WeaponShop(SavedProgress& progress) : progress_(progress) {
-    runSettings().shopOpener = 0;
+WeaponShop::WeaponShop(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {
+    settings_.shopOpener = 0;
 }
 
 WeaponShop::~WeaponShop() {}
 
-WeaponShop* WeaponShop::create(SavedProgress& progress) {
-    return eng::adoptCreated(new WeaponShop(progress), [](WeaponShop* l) { return l->init(); });
+WeaponShop* WeaponShop::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new WeaponShop(progress, settings), [](WeaponShop* l) { return l->init(); });
 }
 
 eng::Vec2 WeaponShop::gunPosition(int gun) {
@@ -67,8 +68,8 @@ bool WeaponShop::init() {
     setTouchEnabled(true);
     // An offset past either end would open with a row half under the top bar or the screen
     // half empty; the list opens where a drag to that offset would come to rest.
-    if (runSettings().shopScroll != 0)
-        listNode->setPosition({0, std::clamp(static_cast<float>(runSettings().shopScroll), 0.0f, kTopLimit)});
+    if (settings_.shopScroll != 0)
+        listNode->setPosition({0, std::clamp(static_cast<float>(settings_.shopScroll), 0.0f, kTopLimit)});
     return true;
 }
 
@@ -107,7 +108,7 @@ bool WeaponShop::touchBegan(eng::Touch& touch) {
 void WeaponShop::touchMoved(eng::Touch& touch) {
     listNode->setPositionY(touch.location.y - static_cast<float>(touchStartY) +
                            static_cast<float>(listStartY));
-    runSettings().shopScroll = static_cast<int>(listNode->positionY());
+    settings_.shopScroll = static_cast<int>(listNode->positionY());
 }
 
 void WeaponShop::touchEnded(eng::Touch&) {
@@ -116,7 +117,7 @@ void WeaponShop::touchEnded(eng::Touch&) {
     if (snapped != y)
         listNode->runAction(eng::MoveTo::create(kSnapSeconds, {listNode->positionX(), snapped}));
     // The list reopens (after a purchase, or on the next visit) where it comes to rest.
-    runSettings().shopScroll = static_cast<int>(snapped);
+    settings_.shopScroll = static_cast<int>(snapped);
 }
 
 bool WeaponShop::scrollRow(eng::ScrollWay way) {
@@ -130,7 +131,7 @@ bool WeaponShop::scrollRow(eng::ScrollWay way) {
         return false;
     listNode->stopAllActions();
     listNode->setPositionY(to);
-    runSettings().shopScroll = static_cast<int>(to);
+    settings_.shopScroll = static_cast<int>(to);
     return true;
 }
 
@@ -143,23 +144,23 @@ void WeaponShop::onGun(eng::MenuItem* sender) {
             gun = i;
     if (gun < 0)
         return;
-    playButtonSound();
+    playButtonSound(progress_);
     const int price = g_GunTable[gun][GUN_PRICE];
     switch (progress.gunOwnership[gun]) {
     case 0:
         if (price > 0) {
-            showDialog(frontEndScene(), g_sMessage[45] + toText(price), gun);
+            showDialog(hostOf(this), progress_, settings_, g_sMessage[45] + toText(price), gun);
         } else if (starTotal(progress) < g_GunTable[gun][GUN_STARS_FREE]) {
-            showDialog(frontEndScene(), g_sMessage[29], DialogId::kNotice);
+            showDialog(hostOf(this), progress_, settings_, g_sMessage[29], DialogId::kNotice);
         } else {
             progress.gunOwnership[gun] = 1;
-            replaceScreen(this, WeaponShop::create(progress), 0);
+            replaceScreen(this, WeaponShop::create(progress, settings_), 0);
         }
         break;
     case 1:
         progress.gunOwnership[gun] = 2;
         progress.carriedGun = gun;
-        replaceScreen(this, MissionHub::create(progress), 0);
+        replaceScreen(this, MissionHub::create(progress, settings_), 0);
         break;
     default:
         break;
@@ -168,6 +169,6 @@ void WeaponShop::onGun(eng::MenuItem* sender) {
 }
 
 void WeaponShop::onBack(eng::MenuItem*) {
-    playButtonSound();
-    replaceScreen(this, MissionHub::create(progress_), 0);
+    playButtonSound(progress_);
+    replaceScreen(this, MissionHub::create(progress_, settings_), 0);
 }

@@ -12,14 +12,16 @@ class Node;
 class Sprite;
 } // namespace eng
 
+struct RunSettings;
 struct SavedProgress;
 
 class WeaponShop : public eng::Layer {
-    // The progress the screen reads and changes; it outlives every screen.
+    // The progress and the run's settings the screen reads and changes; they outlive every screen.
     SavedProgress& progress_;
+    RunSettings& settings_;
 
 public:
-    static WeaponShop* create(SavedProgress& progress);
+    static WeaponShop* create(SavedProgress& progress, RunSettings& settings);
     ~WeaponShop() override;
     bool init() override;
 
@@ -53,7 +55,7 @@ public:
     int listStartY = 0;
 
 protected:
-    explicit WeaponShop(SavedProgress& progress);
+    WeaponShop(SavedProgress& progress, RunSettings& settings);
 
 private:
     void buildRow(int gun);

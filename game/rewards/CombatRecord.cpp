@@ -81,6 +81,6 @@ eng::Sprite* CombatRecord::addBar(eng::Texture2D* texture, eng::Vec2 at, float w
 }
 
 void CombatRecord::onClose(eng::MenuItem*) {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     removeFromParent(true);
 }

@@ -27,12 +27,13 @@ constexpr eng::Vec2 kCorner{0, 0};
 enum TaskState { kRunning = 0, kDone = 1, kCollected = 2 };
 } // namespace
 
-DailyTaskPanel::DailyTaskPanel(SavedProgress& progress) : progress_(progress) {}
+DailyTaskPanel::DailyTaskPanel(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {}
 
 DailyTaskPanel::~DailyTaskPanel() {}
 
-DailyTaskPanel* DailyTaskPanel::create(SavedProgress& progress) {
-    return eng::adoptCreated(new DailyTaskPanel(progress),
+DailyTaskPanel* DailyTaskPanel::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new DailyTaskPanel(progress, settings),
                              [](DailyTaskPanel* layer) { return layer->init(); });
 }
 
@@ -83,20 +84,20 @@ void DailyTaskPanel::onTask(eng::MenuItem* sender) {
     for (int i = kFirstDailyTask; i <= kLastDailyTask; ++i)
         if (taskButtons[i] == sender)
             task = i;
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     if (task < 0 || progress_.dailyTasks[task][1] != kDone || sender->opacity() == 0)
         return;
     const int reward = g_dailyTaskTable[task][TASK_REWARD];
     // The reward and the collected state go into one commit, so it can be paid only once.
     const SaveScope scope;
     addMoney(progress_, reward);
-    openRewardNotice(g_sMessage[28], reward);
+    openRewardNotice(this, progress_, settings_, g_sMessage[28], reward);
     sender->setOpacity(0);
     progress_.dailyTasks[task][1] = kCollected;
     saveData(progress_);
 }
 
 void DailyTaskPanel::onClose(eng::MenuItem*) {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     removeFromParent(true);
 }

@@ -12,14 +12,16 @@ class MenuItem;
 class Sprite;
 } // namespace eng
 
+struct RunSettings;
 struct SavedProgress;
 
 class DailyTaskPanel : public eng::Layer {
-    // The progress the screen reads and changes; it outlives every screen.
+    // The progress and the run's settings the screen reads and changes; they outlive every screen.
     SavedProgress& progress_;
+    RunSettings& settings_;
 
 public:
-    static DailyTaskPanel* create(SavedProgress& progress);
+    static DailyTaskPanel* create(SavedProgress& progress, RunSettings& settings);
     ~DailyTaskPanel() override;
     bool init() override;
 
@@ -37,7 +39,7 @@ public:
     eng::LabelAtlas* countLabels[8] = {};
 
 protected:
-    explicit DailyTaskPanel(SavedProgress& progress);
+    DailyTaskPanel(SavedProgress& progress, RunSettings& settings);
 
 private:
     eng::MenuItem* makeTaskButton(int task);

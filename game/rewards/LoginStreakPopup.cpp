@@ -35,15 +35,16 @@ bool isStreakDay(int value) {
 }
 } // namespace
 
-LoginStreakPopup::LoginStreakPopup(SavedProgress& progress) : progress_(progress) {
+LoginStreakPopup::LoginStreakPopup(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {
     const eng::Date today = eng::Calendar::instance().today();
     advanceStreak(progress_, today);
 }
 
 LoginStreakPopup::~LoginStreakPopup() {}
 
-LoginStreakPopup* LoginStreakPopup::create(SavedProgress& progress) {
-    return eng::adoptCreated(new LoginStreakPopup(progress),
+LoginStreakPopup* LoginStreakPopup::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new LoginStreakPopup(progress, settings),
                              [](LoginStreakPopup* layer) { return layer->init(); });
 }
 
@@ -94,12 +95,12 @@ bool LoginStreakPopup::init() {
 }
 
 void LoginStreakPopup::onCollect(eng::MenuItem*) {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     const int amount = payoutOf(progress_.loginStreakDays);
     // The reward and the collected flag go into one commit, so it can be paid only once a day.
     const SaveScope scope;
     addMoney(progress_, amount);
-    openRewardNotice(g_sMessage[47], amount);
+    openRewardNotice(this, progress_, settings_, g_sMessage[47], amount);
     progress_.loginRewardTaken = 1;
     saveData(progress_);
     removeFromParent(true);

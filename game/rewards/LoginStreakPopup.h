@@ -12,14 +12,16 @@ class MenuItem;
 class Sprite;
 } // namespace eng
 
+struct RunSettings;
 struct SavedProgress;
 
 class LoginStreakPopup : public eng::Layer {
-    // The progress the screen reads and changes; it outlives every screen.
+    // The progress and the run's settings the screen reads and changes; they outlive every screen.
     SavedProgress& progress_;
+    RunSettings& settings_;
 
 public:
-    static LoginStreakPopup* create(SavedProgress& progress);
+    static LoginStreakPopup* create(SavedProgress& progress, RunSettings& settings);
     ~LoginStreakPopup() override;
     bool init() override;
 
@@ -38,5 +40,5 @@ public:
     eng::MenuItem* collectButton = nullptr;
 
 protected:
-    explicit LoginStreakPopup(SavedProgress& progress);
+    LoginStreakPopup(SavedProgress& progress, RunSettings& settings);
 };

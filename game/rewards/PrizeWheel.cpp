@@ -14,7 +14,6 @@
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameMessages.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
@@ -69,12 +68,14 @@ const Picture kFrames[] = {
 };
 } // namespace
 
-PrizeWheel::PrizeWheel(SavedProgress& progress) : progress_(progress) {}
+PrizeWheel::PrizeWheel(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {}
 
 PrizeWheel::~PrizeWheel() {}
 
-PrizeWheel* PrizeWheel::create(SavedProgress& progress) {
-    return eng::adoptCreated(new PrizeWheel(progress), [](PrizeWheel* layer) { return layer->init(); });
+PrizeWheel* PrizeWheel::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new PrizeWheel(progress, settings),
+                             [](PrizeWheel* layer) { return layer->init(); });
 }
 
 bool PrizeWheel::init() {
@@ -163,7 +164,7 @@ int PrizeWheel::drawPrize() {
 }
 
 void PrizeWheel::onSpin(eng::MenuItem*) {
-    playSound("choujiang_", 0);
+    playSound(progress_, "choujiang_", 0);
     trySpin();
 }
 
@@ -180,7 +181,7 @@ void PrizeWheel::trySpin() {
         resultAngle = drawPrize();
         startSpin();
     } else {
-        if (FrontEndScene* host = g_global()->m_pOutScene)
+        if (FrontEndScene* host = hostOf(this))
             showNoMoneyEffect(host, host->frameCache);
         return;
     }
@@ -207,9 +208,9 @@ void PrizeWheel::onResult() {
 }
 
 void PrizeWheel::onBack(eng::MenuItem*) {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     if (spinning) {
-        openRewardNotice(g_sMessage[30]);
+        openRewardNotice(this, progress_, settings_, g_sMessage[30]);
         return;
     }
     replaceScreen(this, makeScreen(Screen::Hub), 0);

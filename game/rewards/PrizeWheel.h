@@ -14,14 +14,16 @@ class Node;
 class Sprite;
 } // namespace eng
 
+struct RunSettings;
 struct SavedProgress;
 
 class PrizeWheel : public eng::Layer {
-    // The progress the screen reads and changes; it outlives every screen.
+    // The progress and the run's settings the screen reads and changes; they outlive every screen.
     SavedProgress& progress_;
+    RunSettings& settings_;
 
 public:
-    static PrizeWheel* create(SavedProgress& progress);
+    static PrizeWheel* create(SavedProgress& progress, RunSettings& settings);
     ~PrizeWheel() override;
     bool init() override;
 
@@ -64,7 +66,7 @@ public:
     bool spinning = false;
 
 protected:
-    explicit PrizeWheel(SavedProgress& progress);
+    PrizeWheel(SavedProgress& progress, RunSettings& settings);
 
 private:
     void startSpin();

@@ -4,7 +4,17 @@
 
 #include <string>
 
-// Opens the notice with `text` on the front-end host (dropped while another dialog is open).
-void openRewardNotice(const std::string& text);
+namespace eng {
+class Node;
+} // namespace eng
+
+struct RunSettings;
+struct SavedProgress;
+
+// Opens the notice with `text` on the front-end host `from` lies on (dropped while another dialog
+// is open).
+void openRewardNotice(eng::Node* from, SavedProgress& progress, RunSettings& settings,
+                      const std::string& text);
 // The same with `amount` in decimal after the text ("恭喜获得钞票 3000").
-void openRewardNotice(const std::string& text, int amount);
+void openRewardNotice(eng::Node* from, SavedProgress& progress, RunSettings& settings,
+                      const std::string& text, int amount);

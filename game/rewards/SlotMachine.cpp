@@ -11,7 +11,6 @@
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameMessages.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
@@ -76,12 +75,14 @@ std::string showName(int machine) {
 }
 } // namespace
 
-SlotMachine::SlotMachine(SavedProgress& progress) : progress_(progress) {}
+SlotMachine::SlotMachine(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {}
 
 SlotMachine::~SlotMachine() {}
 
-SlotMachine* SlotMachine::create(SavedProgress& progress) {
-    return eng::adoptCreated(new SlotMachine(progress), [](SlotMachine* layer) { return layer->init(); });
+SlotMachine* SlotMachine::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new SlotMachine(progress, settings),
+                             [](SlotMachine* layer) { return layer->init(); });
 }
 
 bool SlotMachine::init() {
@@ -142,7 +143,7 @@ void SlotMachine::setItem(int machine, int item, int weight, int kind, int amoun
 }
 
 void SlotMachine::onMachine(eng::MenuItem* sender) {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     for (int m = 0; m < kMachines; ++m)
         if (machineButtons[m] == sender)
             startPlay(m);
@@ -152,7 +153,7 @@ void SlotMachine::startPlay(int machine) {
     if (busy || machine < 0 || machine >= kMachines)
         return;
     if (!canAfford(progress_, kStake[machine])) {
-        if (FrontEndScene* host = g_global()->m_pOutScene)
+        if (FrontEndScene* host = hostOf(this))
             showNoMoneyEffect(host, host->frameCache);
     } else {
         // The play is settled before the reels turn: stake and payout go into one commit, so a
@@ -196,7 +197,7 @@ void SlotMachine::showPicture(int machine, int picture) {
         std::snprintf(name, sizeof name, "MenuTiger_Get%d.png", machine + 1);
     else
         return;
-    FrontEndScene* host = g_global()->m_pOutScene;
+    FrontEndScene* host = hostOf(this);
     eng::SpriteFrameCache* cache =
         host && host->frameCache ? host->frameCache : &eng::SpriteFrameCache::instance();
     machineSprites[machine]->setDisplayFrame(cache->spriteFrameByName(name));
@@ -221,12 +222,12 @@ void SlotMachine::showPayout(bool show) {
     if (!show)
         return;
     // A notice still open (the refused back) would swallow the result, so it waits its turn.
-    if (runSettings().dialogOpen == 1) {
+    if (settings_.dialogOpen == 1) {
         scheduleOnce(
             kTrophyKey, [this](float) { showPayout(true); }, kTrophyRetrySeconds);
         return;
     }
-    openRewardNotice(g_sMessage[28], items[currentMachine][chosenItem].amount);
+    openRewardNotice(this, progress_, settings_, g_sMessage[28], items[currentMachine][chosenItem].amount);
 }
 
 void SlotMachine::payOut(int kind, int amount) {
@@ -236,10 +237,10 @@ void SlotMachine::payOut(int kind, int amount) {
 }
 
 void SlotMachine::onBack(eng::MenuItem*) {
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     // The play is paid already; leaving now would only hide its result.
     if (busy) {
-        openRewardNotice(g_sMessage[30]);
+        openRewardNotice(this, progress_, settings_, g_sMessage[30]);
         return;
     }
     replaceScreen(this, makeScreen(Screen::Hub), 0);

@@ -12,14 +12,16 @@ class MenuItem;
 class Sprite;
 } // namespace eng
 
+struct RunSettings;
 struct SavedProgress;
 
 class SlotMachine : public eng::Layer {
-    // The progress the screen reads and changes; it outlives every screen.
+    // The progress and the run's settings the screen reads and changes; they outlive every screen.
     SavedProgress& progress_;
+    RunSettings& settings_;
 
 public:
-    static SlotMachine* create(SavedProgress& progress);
+    static SlotMachine* create(SavedProgress& progress, RunSettings& settings);
     ~SlotMachine() override;
     bool init() override;
 
@@ -67,7 +69,7 @@ public:
     eng::MenuItem* machineButtons[kMachines] = {};
 
 protected:
-    explicit SlotMachine(SavedProgress& progress);
+    SlotMachine(SavedProgress& progress, RunSettings& settings);
 
 private:
     void fillTables();

@@ -49,24 +49,24 @@ bool isFullPicture(int id) {
 
 } // namespace
 
-Dialog::Dialog() {
-    runSettings().dialogOpen = 1;
+Dialog::Dialog(SavedProgress& progress, RunSettings& settings) : progress_(progress), settings_(settings) {
+    settings_.dialogOpen = 1;
 }
 
 Dialog::~Dialog() {
-    runSettings().dialogOpen = 0;
+    settings_.dialogOpen = 0;
 }
 
-Dialog* Dialog::create() {
-    return adoptCreated(new Dialog, [](Dialog* layer) { return layer->init(); });
+Dialog* Dialog::create(SavedProgress& progress, RunSettings& settings) {
+    return adoptCreated(new Dialog(progress, settings), [](Dialog* layer) { return layer->init(); });
 }
 
 bool Dialog::init() {
     if (!Layer::init())
         return false;
-    dialogId_ = runSettings().dialogId;
-    dialogText_ = runSettings().dialogText;
-    playSound("get_sm_", 0);
+    dialogId_ = settings_.dialogId;
+    dialogText_ = settings_.dialogText;
+    playSound(progress_, "get_sm_", 0);
     addTouchBlocker(this);
     if (LayerColor* dim = LayerColor::create(kDimColor))
         addChild(dim);
@@ -78,7 +78,7 @@ bool Dialog::init() {
         buildNotice(kSideNoticeAt, kSideNoticeHoldSeconds);
     else if (isFullPicture(dialogId_))
         buildFullPicture();
-    saveData(savedProgress());
+    saveData(progress_);
     return true;
 }
 
@@ -152,7 +152,7 @@ void Dialog::drawNoticeText() {
 
 void Dialog::onCancel() {
     const RefPtr<Dialog> keep(this); // removal may release the dialog during this call
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     onRemove();
 }
 
@@ -160,23 +160,24 @@ void Dialog::onConfirm() {
     const RefPtr<Dialog> keep(this);
     // Whatever the confirmation buys is saved with its price in one commit.
     const SaveScope scope;
-    playSound("button_", 0);
+    playSound(progress_, "button_", 0);
     // What the confirmation does knows the screens it acts on, so the layer above them says.
     if (Navigation* nav = navigation())
         nav->confirmDialog(*this);
     onRemove();
-    saveData(savedProgress());
+    saveData(progress_);
 }
 
 void Dialog::onRemove() {
     removeFromParent(true);
 }
 
-void showDialog(Node* scene, const std::string& text, int dialogId) {
-    if (runSettings().dialogOpen == 1 || !scene)
+void showDialog(Node* scene, SavedProgress& progress, RunSettings& settings, const std::string& text,
+                int dialogId) {
+    if (settings.dialogOpen == 1 || !scene)
         return;
-    runSettings().dialogId = dialogId;
-    runSettings().dialogText = text;
-    if (Dialog* dialog = Dialog::create())
+    settings.dialogId = dialogId;
+    settings.dialogText = text;
+    if (Dialog* dialog = Dialog::create(progress, settings))
         scene->addChild(dialog, zOverEverything(scene, kDialogZ));
 }

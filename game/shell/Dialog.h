@@ -2,7 +2,7 @@
 // a piece of equipment, repairing the carried weapon, the mission's weapon offer, the locked
 // endless mission) and a short self-closing notice for everything else. The dialog id chosen by
 // the opener (DialogId, GameIds.h) selects both the look and what the confirm button does.
-// At most one dialog exists at a time (runSettings().dialogOpen); open it only through showDialog.
+// At most one dialog exists at a time (RunSettings::dialogOpen); open it only through showDialog.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -16,10 +16,14 @@ class Node;
 class Sprite;
 } // namespace eng
 
+struct RunSettings;
+struct SavedProgress;
+
 class Dialog : public eng::Layer {
 public:
-    // A dialog for the id and text of runSettings().dialogId and runSettings().dialogText.
-    static Dialog* create();
+    // A dialog for the id and text of settings.dialogId and settings.dialogText. `progress` is
+    // saved when the dialog closes; both outlive the dialog.
+    static Dialog* create(SavedProgress& progress, RunSettings& settings);
     bool init() override;
 
     // Draws the text of a confirmation box.
@@ -34,6 +38,8 @@ public:
     virtual void onRemove();
 
     int dialogId() const { return dialogId_; }
+    SavedProgress& progress() const { return progress_; }
+    RunSettings& settings() const { return settings_; }
     const std::string& dialogText() const { return dialogText_; }
 
     eng::Sprite* boxSprite = nullptr;    // the confirmation box or the full picture
@@ -43,7 +49,7 @@ public:
     eng::MenuItem* noButton = nullptr;
 
 protected:
-    Dialog();
+    Dialog(SavedProgress& progress, RunSettings& settings);
     ~Dialog() override;
 
 private:
@@ -54,6 +60,8 @@ private:
                           const char* noFile, eng::Vec2 noAt);
     void popIn(eng::Sprite* picture);
 
+    SavedProgress& progress_;
+    RunSettings& settings_;
     int dialogId_ = 0;
     std::string dialogText_;
     eng::Vec2 noticeTextAt_;
@@ -64,4 +72,5 @@ private:
 // Opens the dialog `dialogId` with `text` on `scene` at z 100, unless a dialog is open already
 // (then the request is dropped). Pass the front-end host in the front end, the mission host in a
 // mission.
-void showDialog(eng::Node* scene, const std::string& text, int dialogId);
+void showDialog(eng::Node* scene, SavedProgress& progress, RunSettings& settings, const std::string& text,
+                int dialogId);

@@ -9,6 +9,7 @@
 #include "engine/scene/MotionStreak.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/OverEverything.h"
+#include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
 #include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
@@ -112,13 +113,13 @@ bool EffectSprite::startAnimatedEffect(eng::SpriteFrameCache* cache) {
     using namespace eng;
     switch (effectId) {
     case SpriteEffectId::kShot:
-        playSound("npcfire", randomIndex0to2());
+        playSound(savedProgress(), "npcfire", randomIndex0to2());
         setAnchorPoint({0.5f, 0.15f});
         runAnimate(cache, "tx_t_", 21, 0.05f);
         runAction(MoveBy::create(2.0f, {-1000, 0}));
         return true;
     case SpriteEffectId::kBlood:
-        playSound("cg_dao_", 0);
+        playSound(savedProgress(), "cg_dao_", 0);
         setAnchorPoint({0.5f, 0.15f});
         setRotation(-90);
         runAnimate(cache, "tx_xue_0_", 7, 0.05f);
@@ -127,7 +128,7 @@ bool EffectSprite::startAnimatedEffect(eng::SpriteFrameCache* cache) {
         runAction(RepeatForever::create(Animate::create(framesOf(cache, "c_rola_", 20, 0.04f))));
         return true;
     case SpriteEffectId::kLogo:
-        playSound("success_", 0);
+        playSound(savedProgress(), "success_", 0);
         runAction(ScaleTo::create(0.2f, 1));
         return true;
     case SpriteEffectId::kImpact:
@@ -152,13 +153,13 @@ void EffectSprite::startTimedEffect() {
     using namespace eng;
     switch (effectId) {
     case SpriteEffectId::kHeadShot:
-        playSound("combo_", comboCount_ - 1);
+        playSound(savedProgress(), "combo_", comboCount_ - 1);
         runMarkerEnding();
         break;
     case SpriteEffectId::kKill:
         // A combo's first kill is silent; the sound starts with the second.
         if (comboCount_ > 1)
-            playSound("combo_", comboCount_ - 1);
+            playSound(savedProgress(), "combo_", comboCount_ - 1);
         runMarkerEnding();
         break;
     case SpriteEffectId::kNoMoney:

@@ -6,7 +6,6 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
-#include "game/shell/Global.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
@@ -43,19 +42,16 @@ bool coversScreen(const eng::Node* screen) {
 }
 } // namespace
 
-FrontEndScene::FrontEndScene() {
-    g_global()->m_pOutScene = this;
-}
+FrontEndScene::FrontEndScene(SavedProgress& progress, RunSettings& settings)
+    : progress_(progress), settings_(settings) {}
 
 FrontEndScene::~FrontEndScene() {
     removeAllChildren(true);
-    // A mission outlives the front-end host it replaced: its slot must not point at freed memory.
-    if (g_global()->m_pOutScene == this)
-        g_global()->m_pOutScene = nullptr;
 }
 
-FrontEndScene* FrontEndScene::create() {
-    return eng::adoptCreated(new FrontEndScene, [](FrontEndScene* s) { return s->init(); });
+FrontEndScene* FrontEndScene::create(SavedProgress& progress, RunSettings& settings) {
+    return eng::adoptCreated(new FrontEndScene(progress, settings),
+                             [](FrontEndScene* s) { return s->init(); });
 }
 
 bool FrontEndScene::init() {
@@ -66,11 +62,11 @@ bool FrontEndScene::init() {
     // decoded ahead: the menu's own during the intro, the rest once the menu shows.
     for (const char* atlas : kAtlases)
         atlasUses_.emplace_back(atlas);
-    if (savedProgress().musicMuted != 1)
+    if (progress_.musicMuted != 1)
         playMusic(kMenuTrack);
     buildMoneyPanel();
     schedule(
-        "store", [this](float) { tellStoreTrouble(this); }, kStoreTroubleBeatSeconds);
+        "store", [this](float) { tellStoreTrouble(this, progress_, settings_); }, kStoreTroubleBeatSeconds);
     return true;
 }
 
@@ -148,6 +144,6 @@ void FrontEndScene::buildMoneyPanel() {
     moneyLabel->setPosition({630, 440});
     addChild(moneyLabel, 1);
     schedule(
-        "money", [this](float) { moneyLabel->setString(std::to_string(savedProgress().money)); },
+        "money", [this](float) { moneyLabel->setString(std::to_string(progress_.money)); },
         kMoneyRefreshSeconds);
 }

@@ -11,9 +11,14 @@ namespace eng {
 class LabelAtlas;
 } // namespace eng
 
+struct RunSettings;
+struct SavedProgress;
+
 class FrontEndScene : public eng::Scene {
 public:
-    static FrontEndScene* create();
+    // `progress` is shown on the money panel; it and the run's `settings` are handed to the notices the host
+    // opens and outlive it.
+    static FrontEndScene* create(SavedProgress& progress, RunSettings& settings);
     ~FrontEndScene() override;
     bool init() override;
     void onEnter() override;
@@ -38,11 +43,16 @@ public:
     eng::SpriteFrameCache* frameCache = nullptr;
     eng::LabelAtlas* moneyLabel = nullptr;
 
+    SavedProgress& progress() const { return progress_; }
+    RunSettings& settings() const { return settings_; }
+
 protected:
-    FrontEndScene();
+    FrontEndScene(SavedProgress& progress, RunSettings& settings);
 
 private:
     void buildMoneyPanel();
 
+    SavedProgress& progress_;
+    RunSettings& settings_;
     std::vector<eng::AtlasUse> atlasUses_;
 };

@@ -5,14 +5,16 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/FrontEndScene.h"
-#include "game/shell/Global.h"
 #include "game/shell/Sound.h"
 #include "game/shell/ThumbSize.h"
 
 #include <cstdio>
 
-FrontEndScene* frontEndScene() {
-    return g_global()->m_pOutScene;
+FrontEndScene* hostOf(eng::Node* node) {
+    for (eng::Node* at = node; at; at = at->parent())
+        if (auto* host = dynamic_cast<FrontEndScene*>(at))
+            return host;
+    return nullptr;
 }
 
 std::string indexedName(const char* format, int value) {
@@ -22,10 +24,9 @@ std::string indexedName(const char* format, int value) {
 }
 
 eng::Sprite* frontEndFrame(std::string_view frameName) {
-    FrontEndScene* host = frontEndScene();
-    eng::SpriteFrameCache* cache =
-        host && host->frameCache ? host->frameCache : &eng::SpriteFrameCache::instance();
-    return eng::Sprite::createWithSpriteFrame(cache->spriteFrameByName(frameName));
+    // Every front-end host looks its frames up in the shared cache, so a screen needs no host to
+    // be built.
+    return eng::Sprite::createWithSpriteFrame(eng::SpriteFrameCache::instance().spriteFrameByName(frameName));
 }
 
 eng::Sprite* pictureFile(std::string_view fileName) {
@@ -51,19 +52,20 @@ eng::LabelAtlas* moneyDigits(int value, float scale) {
     return label;
 }
 
-void playButtonSound() {
-    playSound("button_", 0);
+void playButtonSound(const SavedProgress& progress) {
+    playSound(progress, "button_", 0);
 }
 
-void showScreen(eng::Node* screen, int z) {
-    if (screen && frontEndScene())
-        frontEndScene()->addChild(screen, z);
+void showScreen(eng::Node* from, eng::Node* screen, int z) {
+    if (FrontEndScene* host = hostOf(from); host && screen)
+        host->addChild(screen, z);
 }
 
 void replaceScreen(eng::Node* current, eng::Node* next, int z) {
     // Without a next screen the current one stays: a blank host would strand the player.
-    if (!next || !frontEndScene())
+    FrontEndScene* host = hostOf(current);
+    if (!next || !host)
         return;
-    showScreen(next, z);
+    host->addChild(next, z);
     current->removeFromParent(true);
 }

@@ -17,14 +17,16 @@ class Sprite;
 } // namespace eng
 
 class FrontEndScene;
+struct SavedProgress;
 
-// The front-end host on show (the registry's m_pOutScene).
-FrontEndScene* frontEndScene();
+// The front-end host `node` lies on (itself, if it is one), or null while it lies on none. A screen
+// is added to its host before the director puts that host on show, so this is not the scene on show.
+FrontEndScene* hostOf(eng::Node* node);
 
 // "u_level_%d.png" with 3 gives "u_level_3.png".
 std::string indexedName(const char* format, int value);
 
-// A frame of the front-end host's atlases; a missing frame gives an empty sprite.
+// A frame of the front end's atlases; a missing frame gives an empty sprite.
 eng::Sprite* frontEndFrame(std::string_view frameName);
 // A picture file of its own.
 eng::Sprite* pictureFile(std::string_view fileName);
@@ -52,10 +54,10 @@ template <class T> T* placed(T* node, eng::Vec2 position, eng::Vec2 anchor = {0.
 }
 
 // The button sound every press starts with.
-void playButtonSound();
+void playButtonSound(const SavedProgress& progress);
 
-// Adds `screen` to the front-end host at z.
-void showScreen(eng::Node* screen, int z);
-// Adds `next` to the front-end host at z, then removes `current` from its parent with clean-up.
-// Without a `next` nothing changes.
+// Adds `screen` at z to the front-end host `from` lies on.
+void showScreen(eng::Node* from, eng::Node* screen, int z);
+// Adds `next` at z to the front-end host `current` lies on, then removes `current` from its parent
+// with clean-up. Without a `next`, or with `current` on no host, nothing changes.
 void replaceScreen(eng::Node* current, eng::Node* next, int z);

@@ -12,7 +12,7 @@ namespace {
 
 // What a first start (no saved progress) ends up with. Stars, statistics, medals, the endless
 // best score and the lottery weights are not touched: they keep their program-start values.
-void setLaunchDefaults(SavedProgress& progress) {
+void setLaunchDefaults(SavedProgress& progress, RunSettings& settings) {
     std::fill(std::begin(progress.gunOwnership), std::end(progress.gunOwnership), 0);
     progress.gunOwnership[0] = 2;
     std::fill(std::begin(progress.gunCondition), std::end(progress.gunCondition), 1.0f);
@@ -26,7 +26,7 @@ void setLaunchDefaults(SavedProgress& progress) {
     progress.lotteryCount = 0;
     progress.shieldHintShown = 0;
     progress.reserved = 0;
-    runSettings().level = 0;
+    settings.level = 0;
     progress.carriedGun = 0;
     progress.wornEquipment = -1;
     progress.lotteryDraws = 1;
@@ -37,13 +37,13 @@ void setLaunchDefaults(SavedProgress& progress) {
         std::fill(std::begin(task), std::end(task), 0);
     std::fill(std::begin(progress.visitedDays), std::end(progress.visitedDays), 0);
     progress.dayRingNext = 0;
-    runSettings().noMoneyShowing = 0;
+    settings.noMoneyShowing = 0;
     progress.aimMode = 1;
     progress.loginMonth = 0;
     progress.loginDay = 0;
     progress.loginStreakDays = 0;
     progress.loginRewardTaken = 0;
-    runSettings().shopScroll = 0;
+    settings.shopScroll = 0;
 }
 
 void startNewDay(SavedProgress& progress, const eng::Date& today, int todayCode) {
@@ -80,8 +80,8 @@ bool getEveryLeat(const SavedProgress& progress, int dayCode) {
     return false;
 }
 
-void GameOpenInit(SavedProgress& progress) {
-    setLaunchDefaults(progress);
+void GameOpenInit(SavedProgress& progress, RunSettings& settings) {
+    setLaunchDefaults(progress, settings);
     readData(progress);
     const eng::Date today = eng::Calendar::instance().today();
     const int todayCode = dayCodeOf(today.year, today.month, today.day);

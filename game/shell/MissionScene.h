@@ -8,9 +8,13 @@
 
 #include <vector>
 
+struct RunSettings;
+struct SavedProgress;
+
 class MissionScene : public eng::Scene {
 public:
-    static MissionScene* create();
+    // `progress` is what the mission plays on, `settings` the run it is part of; both outlive the host.
+    static MissionScene* create(SavedProgress& progress, RunSettings& settings);
     ~MissionScene() override;
     bool init() override;
 
@@ -24,9 +28,14 @@ public:
     static constexpr int kScopeZ = 0;
     static constexpr int kHudZ = 15;
 
+    SavedProgress& progress() const { return progress_; }
+    RunSettings& settings() const { return settings_; }
+
 protected:
-    MissionScene();
+    MissionScene(SavedProgress& progress, RunSettings& settings);
 
 private:
+    SavedProgress& progress_;
+    RunSettings& settings_;
     std::vector<eng::AtlasUse> atlasUses_;
 };

@@ -7,7 +7,8 @@
 #include <string>
 
 // The progress of this process. It lives as long as the program, so that the launch step, the
-// screens and the headless runs all work on the same one.
+// screens and the headless runs all work on the same one. The game's top (the application object,
+// the dump, the built-in player) reaches for it and hands it to what it makes.
 SavedProgress& savedProgress();
 
 // Hands the store every saved value that changed since the last save (the first save after the
@@ -21,8 +22,11 @@ void saveData(SavedProgress& progress);
 // text) keeps the variable's value. A marker that is not a number means the store is not ours: it is moved
 // aside whole and the variables are left as they are. Values that would break the game come back in range.
 void readData(SavedProgress& progress);
-// The launch step of the progress: defaults, readData(), the daily roll-over, saveData().
-void GameOpenInit(SavedProgress& progress);
+struct RunSettings;
+
+// The launch step of the progress: defaults (the run's `settings` start over too), readData(), the
+// daily roll-over, saveData().
+void GameOpenInit(SavedProgress& progress, RunSettings& settings);
 
 // year x 10000 + month x 100 + day - 20000000: the 7th of March 2014 gives 140307.
 int dayCodeOf(int year, int month, int day);

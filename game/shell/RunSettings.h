@@ -20,5 +20,6 @@ struct RunSettings {
     int dialogId = 0;             // id of the dialog being opened
 };
 
-// The run's settings.
+// The run's settings of this process, beside savedProgress(): the game's top (the application
+// object, the dump, the built-in player) reaches for them and hands them to what it makes.
 RunSettings& runSettings();

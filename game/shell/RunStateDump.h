@@ -4,5 +4,9 @@
 
 #include "engine/host/Json.h"
 
-// The run-time globals with their values.
-eng::Json runtimeStateEntries();
+struct RunSettings;
+struct SavedProgress;
+
+// The run-time values with their values: the run's settings and what of the progress the
+// dump has always shown beside them.
+eng::Json runtimeStateEntries(const SavedProgress& progress, const RunSettings& settings);

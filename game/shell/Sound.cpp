@@ -1,5 +1,5 @@
 #include "game/shell/Sound.h"
-#include "game/shell/Progress.h"
+#include "game/shell/SavedProgress.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/platform/AudioEngine.h"
@@ -19,8 +19,8 @@ std::string resolve(const char* name) {
 
 } // namespace
 
-void playSound(const char* prefix, int number) {
-    if (savedProgress().soundMuted == 1)
+void playSound(const SavedProgress& progress, const char* prefix, int number) {
+    if (progress.soundMuted == 1)
         return;
     char name[32];
     std::snprintf(name, sizeof name, "%s%d%s", prefix, number, ".mp3");

@@ -2,8 +2,10 @@
 // (for example "button_0.mp3"), music tracks are chosen by type.
 #pragma once
 
-// Plays "<prefix><number>.mp3" once, unless sound is muted (soundMuted).
-void playSound(const char* prefix, int number);
+struct SavedProgress;
+
+// Plays "<prefix><number>.mp3" once, unless the player muted sound (soundMuted).
+void playSound(const SavedProgress& progress, const char* prefix, int number);
 // Starts a looped background track, replacing the one playing: 0 "music_0.mp3",
 // 1 "music_1.mp3", 2 "music_3.mp3"; other types change nothing. Does not look at musicMuted:
 // callers check it first.

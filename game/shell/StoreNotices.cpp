@@ -56,22 +56,23 @@ std::string takeLastingCopyTroubleToTell() {
 
 } // namespace
 
-void tellStoreTrouble(eng::Scene* host) {
-    if (!host || host != eng::Director::instance().runningScene() || runSettings().dialogOpen == 1)
+void tellStoreTrouble(eng::Scene* host, SavedProgress& progress, RunSettings& settings) {
+    if (!host || host != eng::Director::instance().runningScene() || settings.dialogOpen == 1)
         return;
     // Both are taken, so that a save that failed twice over is told once.
     const bool saveFailed = takeSaveFailureToTell();
     const bool copyFailed = takeCopyFailureToTell();
     if (saveFailed || copyFailed) {
-        showDialog(host, kSaveFailedText, DialogId::kNotice);
+        showDialog(host, progress, settings, kSaveFailedText, DialogId::kNotice);
         return;
     }
     if (!menuIsOnShow(host))
         return;
     if (const std::string name = takeMovedAsideToTell(); !name.empty()) {
-        showDialog(host, kMovedAsideLead + name + kMovedAsideTail, DialogId::kInformationBox);
+        showDialog(host, progress, settings, kMovedAsideLead + name + kMovedAsideTail,
+                   DialogId::kInformationBox);
         return;
     }
     if (const std::string text = takeLastingCopyTroubleToTell(); !text.empty())
-        showDialog(host, text, DialogId::kInformationBox);
+        showDialog(host, progress, settings, text, DialogId::kInformationBox);
 }

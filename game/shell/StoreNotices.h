@@ -9,7 +9,11 @@ namespace eng {
 class Scene;
 } // namespace eng
 
-void tellStoreTrouble(eng::Scene* host);
+struct RunSettings;
+struct SavedProgress;
+
+// `progress` and `settings` are handed to the dialog that tells it.
+void tellStoreTrouble(eng::Scene* host, SavedProgress& progress, RunSettings& settings);
 
 // How often the hosts look.
 inline constexpr float kStoreTroubleBeatSeconds = 0.3f;

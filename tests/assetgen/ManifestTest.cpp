@@ -147,7 +147,7 @@ TEST(AssetgenManifest, ExpandsEveryNumberedFamily) {
 // sound the code plays with a literal number, must be in the pack.
 TEST(AssetgenManifest, CoversEveryAssetNameInTheGameSources) {
     const std::regex literal(R"re("([A-Za-z0-9_%\-]+\.(png|jpg|plist|fnt|sprite|mp3))")re");
-    const std::regex sound(R"re(playSound\(\s*"([A-Za-z0-9_]+)"\s*,\s*(\d+)\s*\))re");
+    const std::regex sound(R"re(playSound\([^,"]*,\s*"([A-Za-z0-9_]+)"\s*,\s*(\d+)\s*\))re");
     const std::regex lineComment(R"(//[^\n]*)");
     const std::regex blockComment(R"(/\*[\s\S]*?\*/)");
     int checked = 0;

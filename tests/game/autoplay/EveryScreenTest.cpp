@@ -26,7 +26,6 @@
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/RunSettings.h"
 
@@ -138,7 +137,7 @@ protected:
     }
     // The built-in player takes the game on to `kind`.
     void playTo(ScreenKind kind, int maxFrames = 60 * 60 * 5) {
-        autoplay::GamePlayer player(savedProgress(), settingsFor(1));
+        autoplay::GamePlayer player(savedProgress(), runSettings(), settingsFor(1));
         for (int i = 0; i < maxFrames && autoplay::readScreen().kind != kind; ++i) {
             player.beforeFrame(host);
             stepAndNote();
@@ -351,7 +350,7 @@ TEST_F(EveryScreenTest, TheMissionAndItsPopUps) {
     // the success screen.
     savedProgress().levelLocked[kEndlessLevel] = 0;
     top<CampaignMap>()->removeFromParent(true);
-    g_global()->m_pOutScene->addChild(CampaignMap::create(savedProgress()));
+    frontEndHost()->addChild(CampaignMap::create(savedProgress(), runSettings()));
     stepAndNote();
     tapNode(top<CampaignMap>()->pageButtons[1]);
     tapNode(top<CampaignMap>()->levelIcons[kEndlessSlot]);

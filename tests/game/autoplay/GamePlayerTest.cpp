@@ -22,7 +22,6 @@
 #include "game/rewards/SlotMachine.h"
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/RunSettings.h"
 
@@ -50,7 +49,7 @@ protected:
 
     // Puts `screen` alone in the front-end host, as if the player had walked there.
     void showAlone(eng::Node* screen, int z = 0) {
-        FrontEndScene* front = g_global()->m_pOutScene;
+        FrontEndScene* front = frontEndHost();
         for (eng::Node* child : std::vector<eng::Node*>(front->children()))
             if (dynamic_cast<eng::Layer*>(child))
                 child->removeFromParent(true);
@@ -61,7 +60,7 @@ protected:
 
 TEST_F(GamePlayerTest, PlaysTheFirstMissionOfANewGameThroughEveryScreenOnTheWay) {
     launch();
-    GamePlayer player(savedProgress(), settingsFor(1));
+    GamePlayer player(savedProgress(), runSettings(), settingsFor(1));
     ASSERT_TRUE(play(player, kOneMissionFrames));
 
     ASSERT_EQ(player.missions().size(), 1u);
@@ -84,7 +83,7 @@ TEST_F(GamePlayerTest, NamesAShotForEveryScreenItPasses) {
     launch();
     autoplay::PlayerSettings settings = settingsFor(1);
     settings.shotsDir = "shots";
-    GamePlayer player(savedProgress(), settings);
+    GamePlayer player(savedProgress(), runSettings(), settings);
     ASSERT_TRUE(play(player, kOneMissionFrames));
 
     ASSERT_FALSE(host.shots.empty());
@@ -130,36 +129,37 @@ TEST_P(GamePlayerStartTest, GoesOnToAMissionFromThere) {
     runSettings().level = 0;
     if (GetParam().under) {
         showAlone(GetParam().under());
-        g_global()->m_pOutScene->addChild(GetParam().make(), GetParam().z);
+        frontEndHost()->addChild(GetParam().make(), GetParam().z);
         step();
     } else {
         showAlone(GetParam().make(), GetParam().z);
     }
 
-    GamePlayer player(savedProgress(), settingsFor(1));
+    GamePlayer player(savedProgress(), runSettings(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, 60 * 60)) << autoplay::screenName(player.screen());
     EXPECT_TRUE(missingAssets().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, GamePlayerStartTest,
-    ::testing::Values(StartingPoint{"WeaponShop", [] { return WeaponShop::create(savedProgress()); }, 0},
-                      StartingPoint{"EquipmentShop", [] { return EquipmentShop::create(savedProgress()); },
-                                    0},
-                      StartingPoint{"Lottery", [] { return PrizeWheel::create(savedProgress()); }, 0},
-                      StartingPoint{"SlotMachine", [] { return SlotMachine::create(savedProgress()); }, 0},
-                      StartingPoint{"About", [] { return AboutPage::create(savedProgress()); }, 1},
-                      StartingPoint{"Record", [] { return CombatRecord::create(savedProgress()); }, 1,
-                                    [] { return MainMenu::create(savedProgress()); }},
-                      StartingPoint{"DailyTasks", [] { return DailyTaskPanel::create(savedProgress()); }, 1,
-                                    [] { return MissionHub::create(savedProgress()); }},
-                      StartingPoint{"Hub", [] { return MissionHub::create(savedProgress()); }, 0}),
+    ::testing::Values(
+        StartingPoint{"WeaponShop", [] { return WeaponShop::create(savedProgress(), runSettings()); }, 0},
+        StartingPoint{"EquipmentShop", [] { return EquipmentShop::create(savedProgress(), runSettings()); },
+                      0},
+        StartingPoint{"Lottery", [] { return PrizeWheel::create(savedProgress(), runSettings()); }, 0},
+        StartingPoint{"SlotMachine", [] { return SlotMachine::create(savedProgress(), runSettings()); }, 0},
+        StartingPoint{"About", [] { return AboutPage::create(savedProgress(), runSettings()); }, 1},
+        StartingPoint{"Record", [] { return CombatRecord::create(savedProgress()); }, 1,
+                      [] { return MainMenu::create(savedProgress(), runSettings()); }},
+        StartingPoint{"DailyTasks", [] { return DailyTaskPanel::create(savedProgress(), runSettings()); }, 1,
+                      [] { return MissionHub::create(savedProgress(), runSettings()); }},
+        StartingPoint{"Hub", [] { return MissionHub::create(savedProgress(), runSettings()); }, 0}),
     [](const ::testing::TestParamInfo<StartingPoint>& info) { return std::string(info.param.name); });
 
 TEST_F(GamePlayerTest, CollectsAFinishedDailyTaskAtTheHub) {
     launch();
     savedProgress().dailyTasks[3][0] = 5;
-    GamePlayer player(savedProgress(), settingsFor(1));
+    GamePlayer player(savedProgress(), runSettings(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, kOneMissionFrames));
     EXPECT_TRUE(saw(player, ScreenKind::DailyTasks));
     EXPECT_EQ(savedProgress().dailyTasks[3][1], 2) << "collected";
@@ -175,13 +175,13 @@ TEST_F(GamePlayerTest, KeepsTheCarriedWeaponRepairedAndStockedWhenItCanPay) {
     savedProgress().bullets[0] = 0;
     savedProgress().medkits = 0;
     runSettings().level = 0;
-    showAlone(MissionHub::create(savedProgress()));
+    showAlone(MissionHub::create(savedProgress(), runSettings()));
 
-    GamePlayer player(savedProgress(), settingsFor(1));
+    GamePlayer player(savedProgress(), runSettings(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
     EXPECT_EQ(savedProgress().carriedGun, 0);
     EXPECT_EQ(savedProgress().gunCondition[0], 1.0f);
-    EXPECT_GE(savedProgress().bullets[0], levelEnemyTotal(0));
+    EXPECT_GE(savedProgress().bullets[0], levelEnemyTotal(savedProgress(), 0));
     EXPECT_EQ(savedProgress().medkits, 3);
     EXPECT_GE(savedProgress().money, Hud::kRevivePrice) << "a revive's price is kept back";
 }
@@ -197,9 +197,9 @@ TEST_F(GamePlayerTest, SpendsNothingItCannotPay) {
     savedProgress().carriedGun = 1; // its repair at 0.5 costs 5000 (the starter rifle's costs nothing)
     savedProgress().gunCondition[1] = 0.5f;
     runSettings().level = 0;
-    showAlone(MissionHub::create(savedProgress()));
+    showAlone(MissionHub::create(savedProgress(), runSettings()));
 
-    GamePlayer player(savedProgress(), settingsFor(1));
+    GamePlayer player(savedProgress(), runSettings(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
     EXPECT_EQ(savedProgress().money, 500);
     EXPECT_EQ(savedProgress().gunCondition[1], 0.5f);
@@ -213,9 +213,9 @@ TEST_F(GamePlayerTest, BuysABetterRifleWhenItCanSpareThePrice) {
     savedProgress().money = price + Hud::kRevivePrice;
     sealMoneyBalance(savedProgress());
     runSettings().level = 0;
-    showAlone(MissionHub::create(savedProgress()));
+    showAlone(MissionHub::create(savedProgress(), runSettings()));
 
-    GamePlayer player(savedProgress(), settingsFor(1));
+    GamePlayer player(savedProgress(), runSettings(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
     EXPECT_TRUE(saw(player, ScreenKind::WeaponShop));
     EXPECT_TRUE(saw(player, ScreenKind::Dialog)) << "the buy is confirmed";
@@ -235,9 +235,9 @@ TEST_F(GamePlayerTest, TakesAnOwnedRifleWhenTheCarriedOneIsWornOutBeyondRepair) 
     savedProgress().carriedGun = 4;
     savedProgress().gunCondition[4] = 0;
     runSettings().level = 0;
-    showAlone(MissionHub::create(savedProgress()));
+    showAlone(MissionHub::create(savedProgress(), runSettings()));
 
-    GamePlayer player(savedProgress(), settingsFor(1));
+    GamePlayer player(savedProgress(), runSettings(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::GearCheck, 60 * 60));
     EXPECT_EQ(savedProgress().carriedGun, 0);
 }
@@ -248,7 +248,7 @@ TEST_F(GamePlayerTest, EarnsMoneyOnAnEasierMissionAfterLosingShortOfIt) {
         savedProgress().levelLocked[level] = 0;
         savedProgress().levelStars[level - 1] = 1;
     }
-    GamePlayer player(savedProgress(), settingsFor(2));
+    GamePlayer player(savedProgress(), runSettings(), settingsFor(2));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
     EXPECT_EQ(runSettings().level, 3) << "the highest open mission first";
     savedProgress().money = 0;
@@ -265,7 +265,7 @@ TEST_F(GamePlayerTest, ItsAimIsWhereTheShotsOwnTestHits) {
     launch();
     savedProgress().levelLocked[1] = 0;
     savedProgress().levelStars[0] = 1;
-    GamePlayer player(savedProgress(), settingsFor(1));
+    GamePlayer player(savedProgress(), runSettings(), settingsFor(1));
     int scopeFrames = 0, under = 0;
     ASSERT_TRUE(play(player, kOneMissionFrames, [&] {
         Battlefield* battlefield = field();
@@ -290,7 +290,7 @@ TEST_F(GamePlayerTest, NeverShootsAHostage) {
         savedProgress().levelLocked[level] = 0;
         savedProgress().levelStars[level - 1] = 1;
     }
-    GamePlayer player(savedProgress(), settingsFor(2));
+    GamePlayer player(savedProgress(), runSettings(), settingsFor(2));
     int hostagesSeen = 0;
     ASSERT_TRUE(play(player, 2 * kOneMissionFrames, [&] {
         if (Battlefield* battlefield = field())
@@ -307,7 +307,7 @@ TEST_F(GamePlayerTest, RaisesTheShieldWhenLowWithoutMedKitsAndLowersItWhenHealed
     launch();
     savedProgress().levelLocked[1] = 0;
     savedProgress().levelStars[0] = 1;
-    GamePlayer player(savedProgress(), settingsFor(1));
+    GamePlayer player(savedProgress(), runSettings(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
     savedProgress().medkits = 0;
     hud()->mission().health = 0.3f;
@@ -328,7 +328,7 @@ TEST_F(GamePlayerTest, UsesNoShieldWhileAMedKitIsLeft) {
     launch();
     savedProgress().levelLocked[1] = 0;
     savedProgress().levelStars[0] = 1;
-    GamePlayer player(savedProgress(), settingsFor(1));
+    GamePlayer player(savedProgress(), runSettings(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
     savedProgress().medkits = 2;
     hud()->mission().health = 0.3f;
@@ -354,7 +354,7 @@ TEST_P(GamePlayerReviveTest, RevivesWhenItCanPayElseGivesUp) {
     launch();
     savedProgress().levelLocked[1] = 0;
     savedProgress().levelStars[0] = 1;
-    GamePlayer player(savedProgress(), settingsFor(1));
+    GamePlayer player(savedProgress(), runSettings(), settingsFor(1));
     ASSERT_TRUE(playUntil(player, ScreenKind::Mission, kOneMissionFrames));
     savedProgress().money = GetParam().money;
     sealMoneyBalance(savedProgress());
@@ -375,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(Money, GamePlayerReviveTest,
 
 TEST_F(GamePlayerTest, AlternatesTheAimingModeFromMissionToMission) {
     launch();
-    GamePlayer player(savedProgress(), settingsFor(2));
+    GamePlayer player(savedProgress(), runSettings(), settingsFor(2));
     std::vector<int> modes;
     ASSERT_TRUE(play(player, 2 * kOneMissionFrames, [&] {
         if (player.screen() == ScreenKind::Success && modes.size() < player.missions().size())

@@ -10,6 +10,7 @@
 // left beside the build as NAME.actual.png.
 #include "AutoplayFixture.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 
 #include "engine/core/Director.h"
 #include "engine/files/FileUtils.h"
@@ -23,7 +24,6 @@
 #include "game/rewards/PrizeWheel.h"
 #include "game/rewards/SlotMachine.h"
 #include "game/shell/FrontEndScene.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "tests/support/GoldenImage.h"
 
@@ -98,7 +98,7 @@ protected:
     }
 
     void showAlone(eng::Node* screen, int z, eng::Node* under = nullptr) {
-        FrontEndScene* front = g_global()->m_pOutScene;
+        FrontEndScene* front = frontEndHost();
         for (eng::Node* child : std::vector<eng::Node*>(front->children()))
             if (dynamic_cast<eng::Layer*>(child))
                 child->removeFromParent(true);
@@ -117,7 +117,7 @@ TEST_F(GoldenTest, EveryScreenOfTwoMissionsFromANewGame) {
     launchDrawingOnDemand();
     autoplay::PlayerSettings settings = settingsFor(2);
     settings.shotsDir = "shots";
-    GamePlayer player(savedProgress(), settings);
+    GamePlayer player(savedProgress(), runSettings(), settings);
     RecordingHost shooter([&](const std::string& file) {
         expectMatchesGolden(std::filesystem::path(file).stem().string());
         return true;
@@ -154,29 +154,30 @@ TEST_P(GoldenSideScreenTest, MatchesItsPicture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, GoldenSideScreenTest,
-    ::testing::Values(SideScreen{"lottery",
-                                 [] {
-                                     // Seven spins logged: the log has
-                                     // scrolled, its newest line last.
-                                     PrizeWheel* l = PrizeWheel::create(savedProgress());
-                                     for (int spin = 1; spin <= 7; ++spin) {
-                                         l->spinCount = spin;
-                                         l->resultAngle = PrizeWheel::angleOf(spin);
-                                         l->onResult();
-                                     }
-                                     // Spins are seconds apart, so each
-                                     // scroll ends before the next.
-                                     l->resultLog->stopAllActions();
-                                     l->resultLog->setPosition({0, 2 * 20});
-                                     return l;
-                                 },
-                                 0},
-                      SideScreen{"slot-machine", [] { return SlotMachine::create(savedProgress()); }, 0},
-                      SideScreen{"about", [] { return AboutPage::create(savedProgress()); }, 1},
-                      SideScreen{"record", [] { return CombatRecord::create(savedProgress()); }, 1,
-                                 [] { return MainMenu::create(savedProgress()); }},
-                      SideScreen{"daily-tasks", [] { return DailyTaskPanel::create(savedProgress()); }, 1,
-                                 [] { return MissionHub::create(savedProgress()); }}),
+    ::testing::Values(
+        SideScreen{"lottery",
+                   [] {
+                       // Seven spins logged: the log has
+                       // scrolled, its newest line last.
+                       PrizeWheel* l = PrizeWheel::create(savedProgress(), runSettings());
+                       for (int spin = 1; spin <= 7; ++spin) {
+                           l->spinCount = spin;
+                           l->resultAngle = PrizeWheel::angleOf(spin);
+                           l->onResult();
+                       }
+                       // Spins are seconds apart, so each
+                       // scroll ends before the next.
+                       l->resultLog->stopAllActions();
+                       l->resultLog->setPosition({0, 2 * 20});
+                       return l;
+                   },
+                   0},
+        SideScreen{"slot-machine", [] { return SlotMachine::create(savedProgress(), runSettings()); }, 0},
+        SideScreen{"about", [] { return AboutPage::create(savedProgress(), runSettings()); }, 1},
+        SideScreen{"record", [] { return CombatRecord::create(savedProgress()); }, 1,
+                   [] { return MainMenu::create(savedProgress(), runSettings()); }},
+        SideScreen{"daily-tasks", [] { return DailyTaskPanel::create(savedProgress(), runSettings()); }, 1,
+                   [] { return MissionHub::create(savedProgress(), runSettings()); }}),
     [](const ::testing::TestParamInfo<SideScreen>& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '-', '_');
@@ -187,7 +188,7 @@ TEST_F(GoldenTest, TheReviveOfferAndTheFailureScreen) {
     launchDrawingOnDemand();
     savedProgress().levelLocked[1] = 0;
     savedProgress().levelStars[0] = 1;
-    GamePlayer player(savedProgress(), settingsFor(1));
+    GamePlayer player(savedProgress(), runSettings(), settingsFor(1));
     for (int i = 0; i < 60 * 60 * 2 && autoplay::readScreen().kind != ScreenKind::Mission; ++i) {
         player.beforeFrame(host);
         stepDrawing(false);

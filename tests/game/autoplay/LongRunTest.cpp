@@ -4,6 +4,7 @@
 // reopens holding exactly what was last saved.
 #include "AutoplayFixture.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 
 #include "engine/platform/KeyValueStore.h"
 #include "game/shell/GameTables.h"
@@ -25,7 +26,7 @@ class LongRunTest : public AutoplayFixture {};
 
 TEST_F(LongRunTest, MissionsInARowKeepTheProgressSound) {
     launch();
-    GamePlayer player(savedProgress(), settingsFor(kMissions));
+    GamePlayer player(savedProgress(), runSettings(), settingsFor(kMissions));
     std::array<int, kLevelCount> stars{};
     std::array<bool, kLevelCount> open{};
     ASSERT_TRUE(play(player, kMaxFrames, [&] {

@@ -18,7 +18,6 @@
 #include "game/battle/MissionLayers.h"
 #include "game/battle/Scope.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
@@ -44,7 +43,7 @@ protected:
         runSettings().level = level;
         savedProgress().levelStars[level] = stars;
         savedProgress().aimMode = aimingMode;
-        eng::Director::instance().replaceScene(MissionScene::create());
+        eng::Director::instance().replaceScene(MissionScene::create(savedProgress(), runSettings()));
         step();
         ASSERT_NE(host(), nullptr);
         audio().takeEffectLog();

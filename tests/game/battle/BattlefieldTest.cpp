@@ -2,6 +2,7 @@
 // scope's opening and closing, tilt and the view's clamp.
 #include "BattleFixture.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/render/TextureCache.h"
@@ -84,7 +85,7 @@ TEST_F(BattlefieldTest, AHostageStandsOnePointBelowItsSoldierAndDrawsOverIt) {
     EXPECT_FLOAT_EQ(hostage->sprite->positionY(), soldier->sprite->positionY() - 1);
     EXPECT_FLOAT_EQ(hostage->sprite->positionX(), soldier->sprite->positionX());
     EXPECT_EQ(hostage->zOrder(), soldier->zOrder() + 1);
-    EXPECT_LT(g_spawnPoints[Battlefield::mapIndex()][soldier->slot].kind, 100);
+    EXPECT_LT(g_spawnPoints[Battlefield::mapIndex(runSettings().level)][soldier->slot].kind, 100);
 }
 
 TEST_F(BattlefieldTest, TheFirstMissionNeverHasAHostage) {

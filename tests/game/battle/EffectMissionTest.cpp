@@ -13,7 +13,6 @@
 #include "game/shell/EffectSprite.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
@@ -27,7 +26,7 @@ protected:
     void SetUp() override {
         EffectFixture::SetUp();
         runSettings().level = 1;
-        eng::Director::instance().replaceScene(MissionScene::create());
+        eng::Director::instance().replaceScene(MissionScene::create(savedProgress(), runSettings()));
         step(2);
         mission = dynamic_cast<MissionScene*>(runningScene());
         ASSERT_NE(mission, nullptr);
@@ -41,7 +40,7 @@ protected:
         sealMoneyBalance(savedProgress());
     }
     Dialog* open(int id) {
-        showDialog(mission, "text", id);
+        showDialog(mission, savedProgress(), runSettings(), "text", id);
         return findOne<Dialog>();
     }
     std::vector<EffectSprite*> noMoneyNotices() const {

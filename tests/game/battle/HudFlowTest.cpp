@@ -265,8 +265,8 @@ TEST_F(HudFlowTest, TheHubButtonLeavesForTheMissionHubWithNoResult) {
     EXPECT_FALSE(directorPaused());
     auto* front = dynamic_cast<FrontEndScene*>(runningScene());
     ASSERT_NE(front, nullptr);
-    EXPECT_EQ(front, g_global()->m_pOutScene);
-    EXPECT_NE(findOne<MissionHub>(), nullptr);
+    ASSERT_NE(findOne<MissionHub>(), nullptr);
+    EXPECT_EQ(findOne<MissionHub>()->parent(), front);
     EXPECT_EQ(savedProgress().levelStars[4], stars);
     EXPECT_EQ(savedProgress().money, money);
     EXPECT_EQ(findOne<Hud>(), nullptr);

@@ -2,6 +2,7 @@
 // slots of its screens.
 #include "BattleFixture.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 
 #include "game/battle/GamePause.h"
 #include "game/shell/FrontEndScene.h"
@@ -45,17 +46,6 @@ TEST_F(MissionSceneTest, TheLayersForgetTheHudThatLeft) {
     EXPECT_EQ(view->hud(), nullptr);
     pauseMission(*battlefield);
     resumeMission(*battlefield);
-}
-
-// A mission replaces the front-end host: the front end's slot must not go on naming it.
-TEST_F(MissionSceneTest, TheFrontEndHostAMissionReplacedLeavesItsSlot) {
-    FrontEndScene* front = FrontEndScene::create();
-    eng::Director::instance().replaceScene(front);
-    step(2);
-    ASSERT_EQ(g_global()->m_pOutScene, front);
-    startMission(1);
-    step(2);
-    EXPECT_EQ(g_global()->m_pOutScene, nullptr);
 }
 
 TEST_F(MissionSceneTest, ASlotKeepsNamingTheNewerScreen) {

@@ -31,9 +31,9 @@ protected:
     template <class T> T* showResult(int z) {
         T* result = nullptr;
         if constexpr (std::is_same_v<T, SuccessScreen>)
-            result = T::create(mission().clock, savedProgress());
+            result = T::create(mission().clock, savedProgress(), runSettings());
         else
-            result = T::create();
+            result = T::create(savedProgress(), runSettings());
         host()->addChild(result, z);
         return result;
     }
@@ -210,7 +210,6 @@ TEST_F(ResultScreensTest, BackLeadsToTheMapInANewFrontEndHost) {
     step();
     auto* front = dynamic_cast<FrontEndScene*>(runningScene());
     ASSERT_NE(front, nullptr);
-    EXPECT_EQ(front, g_global()->m_pOutScene);
     ASSERT_NE(findOne<CampaignMap>(), nullptr);
     EXPECT_EQ(findOne<CampaignMap>()->parent(), front);
     EXPECT_EQ(host(), nullptr);

@@ -14,9 +14,9 @@
 #include "engine/scene/Sprite.h"
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <cmath>
@@ -34,7 +34,7 @@ protected:
 
     static constexpr int kIntroFrames = 690; // 11.5 s
 
-    FrontEndScene* host() const { return g_global()->m_pOutScene; }
+    FrontEndScene* host() const { return frontEndHost(); }
 
     // Launches and lets the intro run out, so that the menu is on show.
     void launchToMenu() {
@@ -52,7 +52,9 @@ protected:
         for (eng::Layer* layer : screens())
             layer->removeFromParent(true);
         T* screen = nullptr;
-        if constexpr (requires { T::create(savedProgress()); })
+        if constexpr (requires { T::create(savedProgress(), runSettings()); })
+            screen = T::create(savedProgress(), runSettings());
+        else if constexpr (requires { T::create(savedProgress()); })
             screen = T::create(savedProgress());
         else
             screen = T::create();

@@ -34,7 +34,7 @@ TEST_F(HelpPagesTest, FourPressesShowPagesOneToThreeThenClose) {
 TEST_F(HelpPagesTest, HelpUncoversWhatLiesBeneath) {
     launch();
     const size_t before = screens().size();
-    auto* help = HelpPages::create();
+    auto* help = HelpPages::create(savedProgress(), runSettings());
     host()->addChild(help, 16);
     step();
     tap({100, 300}); // beside the button: the page takes it

@@ -78,6 +78,25 @@ TEST_F(NavigationTest, EachButtonLeadsToItsScreen) {
     }
 }
 
+// A host built after the one on show (as a mission's way out builds one before the director switches
+// to it) takes nothing of the screens that lie on the first: each leads on within its own host.
+TEST_F(NavigationTest, AScreenLeadsOnWithinItsOwnHostWhicheverHostWasBuiltLast) {
+    launch();
+    savedProgress().loginRewardTaken = 1;
+    for (const Route& route : {kRoutes[0], kRoutes[5], kRoutes[9], kRoutes[12]}) {
+        SCOPED_TRACE(route.to);
+        FrontEndScene* onShow = host();
+        eng::Layer* old = open(route.from);
+        step(31);
+        eng::RefPtr<FrontEndScene> later(FrontEndScene::create(savedProgress(), runSettings()));
+        pressAt(old, route.button);
+        step();
+        eng::Layer* next = screenNamed(route.to);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->parent(), onShow);
+    }
+}
+
 TEST_F(NavigationTest, TappingAnOpenMissionOnTheMapOpensItsHub) {
     auto* map = launchWith<CampaignMap>();
     eng::RefPtr<eng::Layer> old(map);

@@ -18,7 +18,7 @@ namespace {
 class DailyTaskPanelTest : public RewardsFixture {
 protected:
     DailyTaskPanel* openPanel() {
-        DailyTaskPanel* panel = show(DailyTaskPanel::create(savedProgress()), 1);
+        DailyTaskPanel* panel = show(DailyTaskPanel::create(savedProgress(), runSettings()), 1);
         step(50); // the panel slides in over 0.8 s
         return panel;
     }
@@ -114,7 +114,7 @@ TEST_F(DailyTaskPanelTest, RewardsSurviveARestartAndANewDateStartsAFreshDay) {
 }
 
 TEST_F(DailyTaskPanelTest, ShieldKeepsTheHubBeneathUntouchableAndCloseUncoversIt) {
-    MissionHub* hub = show(MissionHub::create(savedProgress()), 0);
+    MissionHub* hub = show(MissionHub::create(savedProgress(), runSettings()), 0);
     DailyTaskPanel* panel = openPanel();
     EXPECT_TRUE(missingAssets().empty());
     // The panel slid from (-300, 240) to (250, 240).
@@ -136,7 +136,7 @@ TEST_F(DailyTaskPanelTest, ShieldKeepsTheHubBeneathUntouchableAndCloseUncoversIt
 TEST_F(DailyTaskPanelTest, HubOpensThePanelByItselfAfterFiveMissionsToday) {
     savedProgress().dailyTasks[3][0] = 5;
     setMoney(0);
-    show(MissionHub::create(savedProgress()), 0);
+    show(MissionHub::create(savedProgress(), runSettings()), 0);
     EXPECT_EQ(savedProgress().dailyTasks[3][1], 1);
     // The hub looks once, on its first 0.3 s beat.
     step(17);

@@ -15,7 +15,7 @@ class LoginStreakPopupTest : public RewardsFixture {
 protected:
     // The pop-up as the menu opens it.
     LoginStreakPopup* openPopup() {
-        LoginStreakPopup* popup = show(LoginStreakPopup::create(savedProgress()), 100);
+        LoginStreakPopup* popup = show(LoginStreakPopup::create(savedProgress(), runSettings()), 100);
         step();
         return popup;
     }

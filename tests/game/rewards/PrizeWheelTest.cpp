@@ -35,7 +35,7 @@ std::vector<int> weights() {
 class PrizeWheelTest : public RewardsFixture {
 protected:
     PrizeWheel* openWheel() {
-        PrizeWheel* wheel = show(PrizeWheel::create(savedProgress()), 0);
+        PrizeWheel* wheel = show(PrizeWheel::create(savedProgress(), runSettings()), 0);
         step();
         return wheel;
     }

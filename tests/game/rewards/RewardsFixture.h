@@ -11,7 +11,6 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/FrontEndScene.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
@@ -40,7 +39,7 @@ protected:
             screen->removeFromParent(true);
     }
 
-    static FrontEndScene* frontEndScene() { return g_global()->m_pOutScene; }
+    static FrontEndScene* frontEndScene() { return frontEndHost(); }
 
     template <class T> T* show(T* screen, int z) {
         frontEndScene()->addChild(screen, z);

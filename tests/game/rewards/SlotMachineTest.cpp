@@ -20,7 +20,7 @@ constexpr int kPlayFrames = 123;
 class SlotMachineTest : public RewardsFixture {
 protected:
     SlotMachine* openMachines() {
-        SlotMachine* layer = show(SlotMachine::create(savedProgress()), 0);
+        SlotMachine* layer = show(SlotMachine::create(savedProgress(), runSettings()), 0);
         step();
         return layer;
     }

@@ -15,7 +15,6 @@
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
@@ -37,14 +36,16 @@ protected:
         step();
         audio().takeEffectLog();
     }
-    static FrontEndScene* host() { return g_global()->m_pOutScene; }
+    static FrontEndScene* host() { return frontEndHost(); }
     static void setMoney(int amount) {
         savedProgress().money = amount;
         sealMoneyBalance(savedProgress());
     }
     template <class T> T* addScreen() {
         T* screen = nullptr;
-        if constexpr (requires { T::create(savedProgress()); })
+        if constexpr (requires { T::create(savedProgress(), runSettings()); })
+            screen = T::create(savedProgress(), runSettings());
+        else if constexpr (requires { T::create(savedProgress()); })
             screen = T::create(savedProgress());
         else
             screen = T::create();
@@ -52,7 +53,7 @@ protected:
         return screen;
     }
     Dialog* open(int id, const std::string& text = "text") {
-        showDialog(host(), text, id);
+        showDialog(host(), savedProgress(), runSettings(), text, id);
         return dialog();
     }
     Dialog* dialog() const { return findOne<Dialog>(); }

@@ -1,4 +1,5 @@
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 
 #include "ShellFixture.h"
 #include "game/shell/ProgressDump.h"
@@ -25,7 +26,7 @@ int codeOf(const eng::Date& d) {
 }
 
 TEST_F(GameOpenInitTest, FirstStartGivesTheDefaultsAndSavesEveryKey) {
-    GameOpenInit(savedProgress());
+    GameOpenInit(savedProgress(), runSettings());
     EXPECT_EQ(savedProgress().gunOwnership[0], 2);
     for (int i = 1; i < 10; ++i)
         EXPECT_EQ(savedProgress().gunOwnership[i], 0) << i;
@@ -66,7 +67,7 @@ TEST_F(GameOpenInitTest, FirstStartGivesTheDefaultsAndSavesEveryKey) {
 }
 
 TEST_F(GameOpenInitTest, SecondLaunchOnTheSameDayKeepsTheDay) {
-    GameOpenInit(savedProgress());
+    GameOpenInit(savedProgress(), runSettings());
     savedProgress().dailyTasks[3][0] = 2;
     savedProgress().dailyTasks[5][1] = 1;
     savedProgress().lotteryDraws = 1;
@@ -96,7 +97,7 @@ TEST_F(GameOpenInitTest, NewDayResetsTheDailyValues) {
         SCOPED_TRACE(c.nextCode);
         startFresh();
         eng::Calendar::instance().setFixedDate(c.first);
-        GameOpenInit(savedProgress());
+        GameOpenInit(savedProgress(), runSettings());
         savedProgress().dailyTasks[4][0] = 9;
         savedProgress().dailyTasks[0][1] = 2;
         savedProgress().lotteryDraws = 0;
@@ -119,7 +120,7 @@ TEST_F(GameOpenInitTest, NewDayResetsTheDailyValues) {
 }
 
 TEST_F(GameOpenInitTest, ClockSetBackToASeenDayIsNoNewDay) {
-    GameOpenInit(savedProgress()); // 2014-03-07
+    GameOpenInit(savedProgress(), runSettings()); // 2014-03-07
     setDate(2014, 3, 9);
     relaunch();
     savedProgress().dailyTasks[6][0] = 1;
@@ -177,7 +178,7 @@ TEST_F(GameOpenInitTest, LaunchDefaultsDoNotTouchStarsStatisticsOrWeights) {
     savedProgress().levelStars[2] = 3;
     savedProgress().kills = 40;
     savedProgress().lotteryWeights[5] = 11;
-    GameOpenInit(savedProgress()); // empty store: nothing is read over them
+    GameOpenInit(savedProgress(), runSettings()); // empty store: nothing is read over them
     EXPECT_EQ(savedProgress().levelStars[2], 3);
     EXPECT_EQ(savedProgress().kills, 40);
     EXPECT_EQ(savedProgress().lotteryWeights[5], 11);

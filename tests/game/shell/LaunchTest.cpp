@@ -4,9 +4,9 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/LabelAtlas.h"
 #include "game/shell/FrontEndScene.h"
-#include "game/shell/Global.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 namespace {
@@ -17,7 +17,6 @@ TEST_F(LaunchTest, AFirstLaunchOpensTheFrontEndHostWithTheMenuTrackAndAZeroBalan
     launch();
     auto* scene = dynamic_cast<FrontEndScene*>(runningScene());
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(g_global()->m_pOutScene, scene);
     ASSERT_NE(scene->moneyLabel, nullptr);
     EXPECT_EQ(scene->moneyLabel->string(), "0");
     EXPECT_EQ(eng::AudioEngine::instance().currentMusic(), "music_3.mp3");
@@ -49,7 +48,7 @@ TEST_F(LaunchTest, WithMusicMutedAFrontEndHostStartsNoTrack) {
     launch();
     eng::AudioEngine::instance().stopBackgroundMusic();
     savedProgress().musicMuted = 1;
-    FrontEndScene::create();
+    FrontEndScene::create(savedProgress(), runSettings());
     EXPECT_FALSE(eng::AudioEngine::instance().currentMusic().has_value());
     savedProgress().musicMuted = 0;
 }

@@ -1,5 +1,6 @@
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 
 #include "ShellFixture.h"
 
@@ -13,7 +14,7 @@ namespace {
 using Money = ShellFixture;
 
 TEST_F(Money, OperationsChangeTheBalanceAndSaveAtOnce) {
-    GameOpenInit(savedProgress());
+    GameOpenInit(savedProgress(), runSettings());
     addMoney(savedProgress(), 5000);
     EXPECT_EQ(savedProgress().money, 5000);
     EXPECT_FALSE(store().hasUnflushedWrites());
@@ -38,7 +39,7 @@ TEST_F(Money, EnoughMoneyMeansAtLeastTheAmount) {
 }
 
 TEST_F(Money, BalanceEditedInMemoryIsPutBack) {
-    GameOpenInit(savedProgress());
+    GameOpenInit(savedProgress(), runSettings());
     addMoney(savedProgress(), 1000);
     savedProgress().money = 999999; // what a memory editor would do
     EXPECT_FALSE(canAfford(savedProgress(), 5000));
@@ -84,7 +85,7 @@ TEST_F(Money, BalanceStopsAtTheLimitsOfInt) {
 }
 
 TEST_F(Money, ChangeSurvivesAKillRightAfterIt) {
-    GameOpenInit(savedProgress());
+    GameOpenInit(savedProgress(), runSettings());
     addMoney(savedProgress(), 300);
     store().close();
     const pid_t child = fork();
@@ -93,7 +94,7 @@ TEST_F(Money, ChangeSurvivesAKillRightAfterIt) {
         if (!store().open(storePath()))
             _exit(2);
         resetProgressGlobals();
-        GameOpenInit(savedProgress());
+        GameOpenInit(savedProgress(), runSettings());
         addMoney(savedProgress(), 777);
         takeMoney(savedProgress(), 77);
         raise(SIGKILL);

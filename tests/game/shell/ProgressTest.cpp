@@ -128,7 +128,7 @@ TEST_F(Progress, RoundTripThroughTheFile) {
 
 // The player's settings outlive the process: a restart aims the same way and stays muted.
 TEST_F(Progress, ARestartKeepsTheAimingModeAndTheMutes) {
-    GameOpenInit(savedProgress());
+    GameOpenInit(savedProgress(), runSettings());
     savedProgress().aimMode = 0;
     savedProgress().musicMuted = 1;
     savedProgress().soundMuted = 1;
@@ -277,7 +277,7 @@ TEST_F(Progress, AMarkerThatIsNotANumberMovesTheStoreAsideWholeAndLeavesTheValue
     EXPECT_EQ(takeMovedAsideToTell(), store().movedAsidePath()->filename().string());
     EXPECT_EQ(takeMovedAsideToTell(), "") << "told once";
 
-    GameOpenInit(savedProgress());
+    GameOpenInit(savedProgress(), runSettings());
     EXPECT_EQ(store().getInt("GameMoney", -1), 0);
     EXPECT_TRUE(store().getBool("daydayjj"));
 }
@@ -316,7 +316,7 @@ TEST_F(Progress, ASaveHandsTheStoreOnlyWhatChangedAndNothingCostsNoCommit) {
 
 // Another program holding the store makes every commit fail at once.
 TEST_F(Progress, AFailedSaveIsToldOnceKeptInMemoryAndCommittedByTheNextSave) {
-    GameOpenInit(savedProgress());
+    GameOpenInit(savedProgress(), runSettings());
     std::optional<StoreHeldElsewhere> other(std::in_place, storePath());
     ASSERT_TRUE(other->held());
     addMoney(savedProgress(), 700);
@@ -383,7 +383,7 @@ TEST_F(Progress, RunStateDumpListsTheRunsGlobals) {
     savedProgress().soundMuted = 1;
     std::vector<std::string> keys;
     std::string level, sound;
-    for (const auto& [key, value] : members(runtimeStateEntries())) {
+    for (const auto& [key, value] : members(runtimeStateEntries(savedProgress(), runSettings()))) {
         keys.push_back(key);
         if (key == "GameLevel_Index")
             level = value;

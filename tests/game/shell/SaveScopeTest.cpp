@@ -23,7 +23,6 @@
 #include "game/shell/Dialog.h"
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/GameIds.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
@@ -79,7 +78,7 @@ protected:
         fs::remove(storePath());
         relaunch();
     }
-    static FrontEndScene* frontEndScene() { return g_global()->m_pOutScene; }
+    static FrontEndScene* frontEndScene() { return frontEndHost(); }
     static std::vector<eng::Layer*> frontEndScreens() {
         std::vector<eng::Layer*> layers;
         for (eng::Node* child : frontEndScene()->children())
@@ -99,12 +98,12 @@ protected:
     void startMission(int level) {
         runSettings().level = level;
         savedProgress().levelStars[level] = 1;
-        eng::Director::instance().replaceScene(MissionScene::create());
+        eng::Director::instance().replaceScene(MissionScene::create(savedProgress(), runSettings()));
         step();
     }
     // The dialog `id`, opened on `host` and popped in.
     void openDialog(eng::Node* host, int id) {
-        showDialog(host, "?", id);
+        showDialog(host, savedProgress(), runSettings(), "?", id);
         step(30);
     }
     // The open dialog on the scene on show (the front-end slot outlives its host in a mission).
@@ -116,7 +115,7 @@ protected:
         return nullptr;
     }
     MissionHub* hub() const { return findOne<MissionHub>(); }
-    void showHub() { show(MissionHub::create(savedProgress())); }
+    void showHub() { show(MissionHub::create(savedProgress(), runSettings())); }
 
     State fileState() const {
         eng::KeyValueStore reader;
@@ -251,70 +250,70 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
          [&] {
              setMoney(200000);
              runSettings().shopOpener = 0;
-             show(WeaponShop::create(savedProgress()));
+             show(WeaponShop::create(savedProgress(), runSettings()));
              openDialog(frontEndScene(), 3);
          },
          [&] { dialog()->onConfirm(); }},
         {"weapon shop: weapon carried",
          [&] {
              savedProgress().gunOwnership[3] = 1;
-             show(WeaponShop::create(savedProgress()));
+             show(WeaponShop::create(savedProgress(), runSettings()));
          },
          [&] { findOne<WeaponShop>()->onGun(findOne<WeaponShop>()->gunButtons[3]); }},
         {"equipment shop: piece bought",
          [&] {
              setMoney(20000);
              runSettings().shopOpener = 0;
-             show(EquipmentShop::create(savedProgress()));
+             show(EquipmentShop::create(savedProgress(), runSettings()));
              openDialog(frontEndScene(), DialogId::kBuyEquipFirst + 2);
          },
          [&] { dialog()->onConfirm(); }},
         {"equipment shop: piece worn",
          [&] {
              savedProgress().equipmentOwnership[2] = 1;
-             show(EquipmentShop::create(savedProgress()));
+             show(EquipmentShop::create(savedProgress(), runSettings()));
          },
          [&] { findOne<EquipmentShop>()->onPiece(findOne<EquipmentShop>()->equipButtons[2]); }},
         {"gear check: weapon bought",
          [&] {
              setMoney(500000);
-             show(GearCheck::create(savedProgress()), 1);
+             show(GearCheck::create(savedProgress(), runSettings()), 1);
              openDialog(frontEndScene(), 9);
          },
          [&] { dialog()->onConfirm(); }},
         {"gear check: piece bought",
          [&] {
              setMoney(20000);
-             show(GearCheck::create(savedProgress()), 1);
+             show(GearCheck::create(savedProgress(), runSettings()), 1);
              openDialog(frontEndScene(), DialogId::kBuyEquipFirst + 3);
          },
          [&] { dialog()->onConfirm(); }},
-        {"login reward", [&] { show(LoginStreakPopup::create(savedProgress()), 100); },
+        {"login reward", [&] { show(LoginStreakPopup::create(savedProgress(), runSettings()), 100); },
          [&] { findOne<LoginStreakPopup>()->onCollect(nullptr); }},
         {"daily task claimed",
          [&] {
              savedProgress().dailyTasks[3][0] = 5;
              savedProgress().dailyTasks[3][1] = 1;
-             show(DailyTaskPanel::create(savedProgress()), 1);
+             show(DailyTaskPanel::create(savedProgress(), runSettings()), 1);
          },
          [&] { findOne<DailyTaskPanel>()->onTask(findOne<DailyTaskPanel>()->taskButtons[3]); }},
         {"lottery: free spin",
          [&] {
              savedProgress().lotteryDraws = 1;
-             show(PrizeWheel::create(savedProgress()));
+             show(PrizeWheel::create(savedProgress(), runSettings()));
          },
          [&] { findOne<PrizeWheel>()->trySpin(); }, kWheelFrames},
         {"lottery: paid spin",
          [&] {
              savedProgress().lotteryDraws = 0;
              setMoney(10000);
-             show(PrizeWheel::create(savedProgress()));
+             show(PrizeWheel::create(savedProgress(), runSettings()));
          },
          [&] { findOne<PrizeWheel>()->trySpin(); }, kWheelFrames},
         {"slot machine",
          [&] {
              setMoney(20000);
-             show(SlotMachine::create(savedProgress()));
+             show(SlotMachine::create(savedProgress(), runSettings()));
          },
          [&] { findOne<SlotMachine>()->startPlay(2); }, kReelFrames},
         {"mission: revive",
@@ -365,8 +364,8 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
          0},
         {"mission: won", [&] { startMission(1); },
          [&] {
-             if (SuccessScreen* result =
-                     SuccessScreen::create(runningBattlefield()->hud()->mission().clock, savedProgress()))
+             if (SuccessScreen* result = SuccessScreen::create(runningBattlefield()->hud()->mission().clock,
+                                                               savedProgress(), runSettings()))
                  dynamic_cast<MissionScene*>(eng::Director::instance().runningScene())->addChild(result, 20);
          },
          0},

@@ -6,6 +6,7 @@
 #include "engine/host/Json.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ protected:
         ASSERT_TRUE(store().open(storePath()));
         resetProgressGlobals();
         resetRunState();
-        GameOpenInit(savedProgress());
+        GameOpenInit(savedProgress(), runSettings());
     }
 
     // The members of a flat JSON object, in order, values as their JSON text.

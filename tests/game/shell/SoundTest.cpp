@@ -23,16 +23,16 @@ protected:
 };
 
 TEST_F(Sound, EffectNameIsPrefixNumberAndMp3) {
-    playSound("button_", 0);
-    playSound("combo_", 11);
-    playSound("npcfire", 3);
+    playSound(savedProgress(), "button_", 0);
+    playSound(savedProgress(), "combo_", 11);
+    playSound(savedProgress(), "npcfire", 3);
     EXPECT_EQ(audio().takeEffectLog(),
               (std::vector<std::string>{"button_0.mp3", "combo_11.mp3", "npcfire3.mp3"}));
 }
 
 TEST_F(Sound, MutedSoundPlaysNoEffectButMusicStillPlays) {
     savedProgress().soundMuted = 1;
-    playSound("button_", 0);
+    playSound(savedProgress(), "button_", 0);
     playMusic(2);
     EXPECT_TRUE(audio().takeEffectLog().empty());
     EXPECT_EQ(audio().currentMusic(), "music_3.mp3");

@@ -9,7 +9,6 @@
 #include "game/shell/Dialog.h"
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/GameIds.h"
-#include "game/shell/Global.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
@@ -60,7 +59,7 @@ TEST_F(StoreNoticesTest, AFailedSaveIsToldOnceWithTheNoticeOnTheHostOnShow) {
         SCOPED_TRACE(inMission ? "in a mission" : "in the front end");
         if (inMission) {
             runSettings().level = 1;
-            eng::Director::instance().replaceScene(MissionScene::create());
+            eng::Director::instance().replaceScene(MissionScene::create(savedProgress(), runSettings()));
             step();
         }
         std::optional<StoreHeldElsewhere> other(std::in_place, storePath());

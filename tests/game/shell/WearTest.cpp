@@ -2,6 +2,7 @@
 
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/RunSettings.h"
 
 #include "ShellFixture.h"
 
@@ -39,7 +40,7 @@ TEST_F(Wear, AHitWearsTheArmourRenewsItWhenPaidForOrGoesThroughWhole) {
         {0, 0.0f, 2999, 0.5f, 0.0f, 2999, false},  // worn out and no money for it
     };
     for (const Case& c : cases) {
-        GameOpenInit(savedProgress());
+        GameOpenInit(savedProgress(), runSettings());
         SavedProgress& progress = savedProgress();
         progress.wornEquipment = c.worn;
         if (c.worn >= 0)
@@ -59,7 +60,7 @@ TEST_F(Wear, AHitWearsTheArmourRenewsItWhenPaidForOrGoesThroughWhole) {
 }
 
 TEST_F(Wear, ARenewalIsSavedWithItsPaymentInOneCommit) {
-    GameOpenInit(savedProgress());
+    GameOpenInit(savedProgress(), runSettings());
     SavedProgress& progress = savedProgress();
     progress.wornEquipment = 2;
     progress.equipmentCondition[2] = 0;

@@ -15,7 +15,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
 #include "game/Game.h"
-#include "game/shell/Global.h"
+#include "game/shell/FrontEndScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunState.h"
 
@@ -52,10 +52,9 @@ GameFixture::~GameFixture() {
 }
 
 void GameFixture::launch() {
-    // A new process: program-start globals and an empty registry, whatever earlier tests left.
+    // A new process: program-start globals, whatever earlier tests left.
     resetProgressGlobals();
     resetRunState();
-    g_global()->clear();
     eng::FileUtils::instance().setSearchPaths({SNIPER_ASSET_DIR});
     eng::MissingAssets::instance().clear();
     eng::clearHostCallLog();
@@ -81,6 +80,12 @@ void GameFixture::launch() {
     ASSERT_TRUE(app_->applicationDidFinishLaunching());
     framesRun_ = 0;
     step();
+}
+
+FrontEndScene* GameFixture::frontEndHost() {
+    const eng::Director& director = eng::Director::instance();
+    return dynamic_cast<FrontEndScene*>(director.nextScene() ? director.nextScene()
+                                                             : director.runningScene());
 }
 
 void GameFixture::relaunch() {

@@ -24,6 +24,8 @@ class Application;
 class SimulatedClock;
 } // namespace eng
 
+class FrontEndScene;
+
 class GameFixture : public ::testing::Test {
 protected:
     GameFixture();
@@ -63,6 +65,8 @@ protected:
     void comeToForeground();
 
     eng::Node* runningScene() const;
+    // The front-end host the director is switching to, else the one on show; null in a mission.
+    static FrontEndScene* frontEndHost();
     // Every node of the running scene (depth first, draw order) whose class is T.
     template <class T> std::vector<T*> find() const {
         std::vector<T*> out;

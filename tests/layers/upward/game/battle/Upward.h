@@ -2,4 +2,4 @@
 #pragma once
 
 #include "game/frontend/Screen.h"
-#include "game/shell/Global.h"
+#include "game/shell/FrontEndUi.h"

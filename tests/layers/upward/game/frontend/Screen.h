@@ -1,4 +1,4 @@
 // A front-end screen that keeps to the base.
 #pragma once
 
-#include "game/shell/Global.h"
+#include "game/shell/FrontEndUi.h"
