@@ -3,6 +3,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "game/shell/Money.h"
 #include "game/shell/ProgressDump.h"
+#include "game/shell/StoreLedger.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,25 +161,23 @@ uint32_t bitsOf(const SavedProgress& progress, const SavedEntry& entry) {
     return bits;
 }
 
-// What the last saves handed to the store, entry by entry, and which opening of the store they
-// were handed to: a store opened since holds what its file holds, so it is handed everything.
-std::vector<uint32_t> g_handed;
-uint64_t g_handedToOpening = 0;
-
-enum class Telling { Nothing, Due, Told };
-Telling g_saveFailure = Telling::Nothing;
-uint64_t g_movedAsideToldFor = 0;
+using Telling = StoreLedger::Telling;
 
 // Keeps what the player must hear of the last commit's outcome.
 void noteCommitOutcome() {
     const bool failed = !eng::KeyValueStore::instance().lastError().empty();
     if (!failed)
-        g_saveFailure = Telling::Nothing;
-    else if (g_saveFailure == Telling::Nothing)
-        g_saveFailure = Telling::Due;
+        storeLedger().saveFailure = Telling::Nothing;
+    else if (storeLedger().saveFailure == Telling::Nothing)
+        storeLedger().saveFailure = Telling::Due;
 }
 
 } // namespace
+
+StoreLedger& storeLedger() {
+    static StoreLedger ledger;
+    return ledger;
+}
 
 SavedProgress& savedProgress() {
     static SavedProgress progress;
@@ -190,15 +189,17 @@ void saveData(SavedProgress& progress) {
     restoreTamperedMoney(progress);
     eng::KeyValueStore& store = eng::KeyValueStore::instance();
     const std::vector<SavedEntry>& entries = savedEntries();
-    const bool handAll = g_handedToOpening != store.openSerial() || g_handed.size() != entries.size();
-    g_handed.resize(entries.size());
-    g_handedToOpening = store.openSerial();
+    StoreLedger& ledger = storeLedger();
+    const bool handAll =
+        ledger.handedToOpening != store.openSerial() || ledger.handed.size() != entries.size();
+    ledger.handed.resize(entries.size());
+    ledger.handedToOpening = store.openSerial();
     for (size_t i = 0; i < entries.size(); ++i) {
         const SavedEntry& entry = entries[i];
         const uint32_t bits = bitsOf(progress, entry);
-        if (!handAll && bits == g_handed[i])
+        if (!handAll && bits == ledger.handed[i])
             continue;
-        g_handed[i] = bits;
+        ledger.handed[i] = bits;
         switch (entry.kind) {
         case SavedEntry::Kind::Marker:
             store.setBool(entry.key, true);
@@ -234,17 +235,17 @@ SaveScope::~SaveScope() {
 }
 
 bool takeSaveFailureToTell() {
-    if (g_saveFailure != Telling::Due)
+    if (storeLedger().saveFailure != Telling::Due)
         return false;
-    g_saveFailure = Telling::Told;
+    storeLedger().saveFailure = Telling::Told;
     return true;
 }
 
 std::string takeMovedAsideToTell() {
     const eng::KeyValueStore& store = eng::KeyValueStore::instance();
-    if (!store.movedAsidePath() || g_movedAsideToldFor == store.openSerial())
+    if (!store.movedAsidePath() || storeLedger().movedAsideToldFor == store.openSerial())
         return {};
-    g_movedAsideToldFor = store.openSerial();
+    storeLedger().movedAsideToldFor = store.openSerial();
     return store.movedAsidePath()->filename().string();
 }
 
@@ -287,8 +288,8 @@ void readData(SavedProgress& progress) {
 void resetProgressGlobals() {
     savedProgress() = SavedProgress{};
     sealMoneyBalance(savedProgress());
-    g_saveFailure = Telling::Nothing;
-    g_movedAsideToldFor = 0;
+    storeLedger().saveFailure = Telling::Nothing;
+    storeLedger().movedAsideToldFor = 0;
 }
 
 int starTotal(const SavedProgress& progress) {

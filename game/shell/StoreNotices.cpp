@@ -9,6 +9,7 @@
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
+#include "game/shell/StoreLedger.h"
 
 #include <cstdint>
 #include <string>
@@ -26,11 +27,6 @@ constexpr const char* kHeldElsewhereText =
     "游戏已在另一个窗口中打开，这里的进度不会保存。关闭那个窗口后刷新本页即可";
 // A confirmation box whose confirm button only closes it.
 
-// What of the lasting copy's trouble was told already: the count of failing turns, and the
-// opening of the store whose standing was.
-uint64_t g_copyFailuresTold = 0;
-uint64_t g_lastingCopyToldFor = 0;
-
 bool menuIsOnShow(const eng::Scene* host) {
     const Navigation* nav = navigation();
     return nav && nav->menuSettledOn(host);
@@ -39,18 +35,18 @@ bool menuIsOnShow(const eng::Scene* host) {
 // A copy to lasting storage that failed is the player's failed save, told as one.
 bool takeCopyFailureToTell() {
     const eng::KeyValueStore& store = eng::KeyValueStore::instance();
-    if (store.copyProblem().empty() || store.copyFailures() == g_copyFailuresTold)
+    if (store.copyProblem().empty() || store.copyFailures() == storeLedger().copyFailuresTold)
         return false;
-    g_copyFailuresTold = store.copyFailures();
+    storeLedger().copyFailuresTold = store.copyFailures();
     return true;
 }
 
 std::string takeLastingCopyTroubleToTell() {
     const eng::KeyValueStore& store = eng::KeyValueStore::instance();
     const LastingCopy state = store.lastingCopy();
-    if (state == LastingCopy::Kept || g_lastingCopyToldFor == store.openSerial())
+    if (state == LastingCopy::Kept || storeLedger().lastingCopyToldFor == store.openSerial())
         return {};
-    g_lastingCopyToldFor = store.openSerial();
+    storeLedger().lastingCopyToldFor = store.openSerial();
     return state == LastingCopy::NotRead ? kNotReadText : kHeldElsewhereText;
 }
 
