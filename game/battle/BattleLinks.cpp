@@ -7,8 +7,8 @@
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/Navigation.h"
 
-eng::Node* makeBattleEffect(int id, eng::Vec2 at, float value) {
-    return BattleEffects::create(id, at, value);
+eng::Node* makeBattleEffect(const SavedProgress& progress, int id, eng::Vec2 at, float value) {
+    return BattleEffects::create(progress, id, at, value);
 }
 
 void showMissionDialog(eng::Scene* scene, SavedProgress& progress, RunSettings& settings,

@@ -14,8 +14,8 @@ class Node;
 class Scene;
 } // namespace eng
 
-// BattleEffects::create: the battle effect `id` at `at`.
-eng::Node* makeBattleEffect(int id, eng::Vec2 at, float value);
+// BattleEffects::create: the battle effect `id` at `at`, its sounds muted as `progress` says.
+eng::Node* makeBattleEffect(const SavedProgress& progress, int id, eng::Vec2 at, float value);
 // showDialog: the dialog `dialogId` with `text` on `scene`.
 void showMissionDialog(eng::Scene* scene, SavedProgress& progress, RunSettings& settings,
                        const std::string& text, int dialogId);

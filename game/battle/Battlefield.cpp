@@ -354,8 +354,8 @@ void Battlefield::raiseScope(eng::Vec2 point) {
         }
     } else {
         if (MissionScene* host = host_)
-            if (EffectSprite* hint =
-                    EffectSprite::create(host->frameCache, SpriteEffectId::kSlideHint, {5, 5}, 1)) {
+            if (EffectSprite* hint = EffectSprite::create(progress_, host->frameCache,
+                                                          SpriteEffectId::kSlideHint, {5, 5}, 1)) {
                 host->addChild(hint, kSlideHintZ);
                 slideHint = hint;
             }

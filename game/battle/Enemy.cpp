@@ -227,8 +227,8 @@ void Enemy::tryFire() {
             const float x = randRange(100, 700);
             const float y = randRange(310, 320);
             const float size = randRange(1, 3);
-            if (EffectSprite* impact =
-                    EffectSprite::create(battlefield->frameCache, SpriteEffectId::kImpact, {x, y}, size))
+            if (EffectSprite* impact = EffectSprite::create(progress_, battlefield->frameCache,
+                                                            SpriteEffectId::kImpact, {x, y}, size))
                 hud->shieldSprite->addChild(impact, kImpactZ);
         }
         return;
@@ -247,8 +247,8 @@ void Enemy::takeHit() {
     const float damage = static_cast<float>(g_LevelTable[settings_.level][LEVEL_DAMAGE_PERCENT]) / 100.0f;
     const ArmourHit hit = hitPlayer(*mission_, progress_, damage);
     if (hit.renewed)
-        if (eng::Node* price =
-                makeBattleEffect(BattleEffectId::kEquipPrice, {150, 420}, static_cast<float>(hit.paid)))
+        if (eng::Node* price = makeBattleEffect(progress_, BattleEffectId::kEquipPrice, {150, 420},
+                                                static_cast<float>(hit.paid)))
             hud->addChild(price, kHudEffectZ);
 }
 

@@ -220,8 +220,8 @@ void Hud::regenerateBehindShield() {
         return;
     if (regainHealthBehindShield(*mission_))
         if (MissionScene* host = host_)
-            if (EffectSprite* pulse =
-                    EffectSprite::create(host->frameCache, SpriteEffectId::kHealPulse, {400, 240}, 1))
+            if (EffectSprite* pulse = EffectSprite::create(progress_, host->frameCache,
+                                                           SpriteEffectId::kHealPulse, {400, 240}, 1))
                 addChild(pulse);
     shieldTicks = 0;
 }
@@ -238,8 +238,8 @@ void Hud::showHealth() {
     }
     if (mission_->health <= kShieldHintHealth && progress_.shieldHintShown == 0) {
         if (MissionScene* host = host_)
-            if (EffectSprite* hint =
-                    EffectSprite::create(host->frameCache, SpriteEffectId::kShieldHint, {400, 160}, 1))
+            if (EffectSprite* hint = EffectSprite::create(progress_, host->frameCache,
+                                                          SpriteEffectId::kShieldHint, {400, 160}, 1))
                 addChild(hint);
         progress_.shieldHintShown = 1;
         saveData(progress_);
@@ -283,10 +283,10 @@ void Hud::onBuyBullets() {
     MissionScene* host = host_;
     if (const AmmoPurchase bought = buyMissionAmmoPack(progress_); bought.bought) {
         showNumber(this, progress_.bullets[progress_.carriedGun], kBulletsTag);
-        if (eng::Node* tag =
-                makeBattleEffect(BattleEffectId::kAmmoPrice, {600, 430}, static_cast<float>(bought.price)))
+        if (eng::Node* tag = makeBattleEffect(progress_, BattleEffectId::kAmmoPrice, {600, 430},
+                                              static_cast<float>(bought.price)))
             addChild(tag, kPriceZ);
     } else if (host) {
-        showNoMoneyEffect(host, host->frameCache);
+        showNoMoneyEffect(host, settings_, host->frameCache);
     }
 }

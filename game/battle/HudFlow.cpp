@@ -115,7 +115,8 @@ void Hud::showFirstHelpArrow() {
     toast(34);
     removeArrow();
     if (MissionScene* host = host_) {
-        helpArrow = EffectSprite::create(host->frameCache, SpriteEffectId::kHelpArrow, {220, 216}, 1);
+        helpArrow =
+            EffectSprite::create(progress_, host->frameCache, SpriteEffectId::kHelpArrow, {220, 216}, 1);
         if (helpArrow)
             host->addChild(helpArrow.get(), kArrowZ);
     }
@@ -340,7 +341,7 @@ void Hud::onBuyRevive() {
         revive();
         takeMoney(progress_, kRevivePrice);
     } else if (MissionScene* host = host_) {
-        showNoMoneyEffect(host, host->frameCache);
+        showNoMoneyEffect(host, settings_, host->frameCache);
     }
 }
 

@@ -159,11 +159,11 @@ void Scope::stepBreath() {
 
 void Scope::refillMagazine() {
     // The icons only show the magazine; the rounds themselves come from bullets.
-    if (eng::Node* first = makeBattleEffect(BattleEffectId::kBulletIcon, {620, 60}, 1))
+    if (eng::Node* first = makeBattleEffect(progress_, BattleEffectId::kBulletIcon, {620, 60}, 1))
         addChild(first, kRoundZ, kFirstRoundTag);
     for (int i = 1; i < kMagazineSize; ++i) {
         const eng::Vec2 at{630.0f + 5.0f * static_cast<float>(i), 60.0f - 14.0f * static_cast<float>(i)};
-        if (eng::Node* round = makeBattleEffect(BattleEffectId::kBulletIcon, at, 0.65f))
+        if (eng::Node* round = makeBattleEffect(progress_, BattleEffectId::kBulletIcon, at, 0.65f))
             addChild(round, kRoundZ, kFirstRoundTag + i);
     }
     magazine = kMagazineSize;
@@ -257,7 +257,7 @@ void Scope::showShot(int g, const ShotFired& shot) {
     recoilFrames = kRecoilFrames;
     playSound(progress_, "fire_", gunTier());
     playSound(progress_, "hit_sound_", 0);
-    if (eng::Node* shell = makeBattleEffect(BattleEffectId::kShell, {640, 70}, 0.3f))
+    if (eng::Node* shell = makeBattleEffect(progress_, BattleEffectId::kShell, {640, 70}, 0.3f))
         addChild(shell);
 
     if (!battlefield)
@@ -266,7 +266,7 @@ void Scope::showShot(int g, const ShotFired& shot) {
     testEnemies(aim);
     if (shotHit)
         showHitMark();
-    else if (eng::Node* dust = makeBattleEffect(BattleEffectId::kExplosion, aim, 0.2f))
+    else if (eng::Node* dust = makeBattleEffect(progress_, BattleEffectId::kExplosion, aim, 0.2f))
         battlefield->addChild(dust);
 }
 
@@ -304,14 +304,14 @@ void Scope::testEnemies(eng::Vec2 aim) {
                     battlefield->killFlash->setOpacity(kKillFlashOpacity);
                 const int marker = hit.headShot ? SpriteEffectId::kHeadShot : SpriteEffectId::kKill;
                 if (host && hud)
-                    if (EffectSprite* e =
-                            EffectSprite::createKillMarker(host->frameCache, marker, kMarkerAt, 1, hit.combo))
+                    if (EffectSprite* e = EffectSprite::createKillMarker(progress_, host->frameCache, marker,
+                                                                         kMarkerAt, 1, hit.combo))
                         hud->addChild(e);
             } else if (enemy->hitPoints >= 1) {
                 enemy->showRemainingHealth();
             }
             showMedals(hit.medalsRaised);
-            if (eng::Node* blood = makeBattleEffect(BattleEffectId::kBlood, aim, enemy->scale))
+            if (eng::Node* blood = makeBattleEffect(progress_, BattleEffectId::kBlood, aim, enemy->scale))
                 battlefield->addChild(blood, kBloodZ);
             break;
         }
@@ -322,7 +322,8 @@ void Scope::showMedals(unsigned raised) {
     Hud* hud = hud_;
     for (int i = 0; i < kMedalCount; ++i)
         if (hud && (raised & (1u << i)))
-            if (eng::Node* badge = makeBattleEffect(BattleEffectId::kBadge, kBadgeAt, static_cast<float>(i)))
+            if (eng::Node* badge =
+                    makeBattleEffect(progress_, BattleEffectId::kBadge, kBadgeAt, static_cast<float>(i)))
                 hud->addChild(badge);
     saveData(progress_);
 }

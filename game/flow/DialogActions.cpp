@@ -44,9 +44,9 @@ bool hostHolds(const Node* host, const void* screen) {
 
 // The not-enough-money reaction on a host, with that host's frames, only while that host is the
 // scene on show.
-template <class Host> void showNoMoney(Host* host) {
+template <class Host> void showNoMoney(Host* host, RunSettings& settings) {
     if (host && static_cast<Scene*>(host) == Director::instance().runningScene())
-        showNoMoneyEffect(host, host->frameCache);
+        showNoMoneyEffect(host, settings, host->frameCache);
 }
 
 void addNewShop(SavedProgress& progress, RunSettings& settings, Node* dialogHost) {
@@ -91,7 +91,7 @@ void hideMissionGunOffer(Node* host) {
 void buyGun(SavedProgress& progress, RunSettings& settings, Node* host, int gun) {
     const int price = g_GunTable[gun][GUN_PRICE];
     if (!canAfford(progress, price)) {
-        showNoMoney(hostOf(host));
+        showNoMoney(hostOf(host), settings);
         return;
     }
     progress.gunOwnership[gun] = OWN_HAVE;
@@ -110,7 +110,7 @@ void buyGun(SavedProgress& progress, RunSettings& settings, Node* host, int gun)
 void buyEquip(SavedProgress& progress, RunSettings& settings, Node* host, int piece) {
     const int price = g_EquipTable[piece][EQUIP_PRICE];
     if (!canAfford(progress, price)) {
-        showNoMoney(hostOf(host));
+        showNoMoney(hostOf(host), settings);
         return;
     }
     progress.equipmentOwnership[piece] = OWN_HAVE;
@@ -124,10 +124,10 @@ void buyEquip(SavedProgress& progress, RunSettings& settings, Node* host, int pi
     takeMoney(progress, price);
 }
 
-void buyMissionGun(SavedProgress& progress, Node* host) {
+void buyMissionGun(SavedProgress& progress, RunSettings& settings, Node* host) {
     const int price = static_cast<int>(g_GunTable[kEndlessGun][GUN_PRICE] * 0.8);
     if (!canAfford(progress, price)) {
-        showNoMoney(dynamic_cast<MissionScene*>(Director::instance().runningScene()));
+        showNoMoney(dynamic_cast<MissionScene*>(Director::instance().runningScene()), settings);
         return;
     }
     progress.gunOwnership[kEndlessGun] = OWN_CARRIED;
@@ -138,7 +138,7 @@ void buyMissionGun(SavedProgress& progress, Node* host) {
     takeMoney(progress, price);
 }
 
-void repairGun(SavedProgress& progress) {
+void repairGun(SavedProgress& progress, RunSettings& settings) {
     if (progress.carriedGun < 0 || progress.carriedGun >= kGunCount)
         return;
     const float condition = progress.gunCondition[progress.carriedGun];
@@ -150,7 +150,7 @@ void repairGun(SavedProgress& progress) {
         progress.gunCondition[progress.carriedGun] = 1.0f;
         saveData(progress);
     } else {
-        showNoMoney(dynamic_cast<MissionScene*>(Director::instance().runningScene()));
+        showNoMoney(dynamic_cast<MissionScene*>(Director::instance().runningScene()), settings);
     }
 }
 
@@ -177,9 +177,9 @@ void runDialogConfirm(Dialog& dialog, SavedProgress& progress, RunSettings& sett
     else if (id >= DialogId::kBuyEquipFirst && id <= DialogId::kBuyEquipLast)
         buyEquip(progress, settings, host, id - DialogId::kBuyEquipFirst);
     else if (id == DialogId::kMissionGunOffer)
-        buyMissionGun(progress, host);
+        buyMissionGun(progress, settings, host);
     else if (id == DialogId::kRepairGun)
-        repairGun(progress);
+        repairGun(progress, settings);
     else if (id == DialogId::kEndlessLocked)
         openShopAtEndlessGun(progress, settings, host);
 }

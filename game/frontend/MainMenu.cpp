@@ -86,7 +86,7 @@ void MainMenu::openingTick() {
         showScreen(this, makeScreen(Screen::LoginReward), kPopupZ);
     if (introTicks >= 1) {
         const eng::Vec2 at = kOpeningHoles[5 - introTicks];
-        if (BattleEffects* hole = BattleEffects::create(BattleEffectId::kBulletHole, at, 0))
+        if (BattleEffects* hole = BattleEffects::create(progress_, BattleEffectId::kBulletHole, at, 0))
             addChild(hole);
     } else {
         unschedule("opening");

@@ -27,9 +27,9 @@ void playRepairSound(const SavedProgress& progress) {
     playSound(progress, "weixiu_", 0);
 }
 
-void showNotEnoughMoney(eng::Node* from) {
+void showNotEnoughMoney(eng::Node* from, RunSettings& settings) {
     if (FrontEndScene* host = hostOf(from))
-        showNoMoneyEffect(host, host->frameCache);
+        showNoMoneyEffect(host, settings, host->frameCache);
 }
 } // namespace
 
@@ -40,7 +40,7 @@ void MissionHub::onRepairGun(eng::MenuItem*) {
         return;
     const int cost = gunRepairCost(progress_, gun);
     if (!canAfford(progress_, cost)) {
-        showNotEnoughMoney(this);
+        showNotEnoughMoney(this, settings_);
         return;
     }
     const SaveScope scope; // the cost and the repair are saved together
@@ -58,7 +58,7 @@ void MissionHub::onRepairEquip(eng::MenuItem*) {
         return;
     const int cost = equipRepairCost(progress_, equip);
     if (!canAfford(progress_, cost)) {
-        showNotEnoughMoney(this);
+        showNotEnoughMoney(this, settings_);
         return;
     }
     const SaveScope scope;
@@ -79,7 +79,7 @@ void MissionHub::onBuyBullets(eng::MenuItem*) {
         return;
     }
     if (!canAfford(progress_, price)) {
-        showNotEnoughMoney(this);
+        showNotEnoughMoney(this, settings_);
         return;
     }
     progress_.bullets[gun] += kPackRounds;
@@ -89,7 +89,7 @@ void MissionHub::onBuyBullets(eng::MenuItem*) {
 void MissionHub::onMedKit(eng::MenuItem*) {
     playButtonSound(progress_);
     if (!canAfford(progress_, kMedKitPrice)) {
-        showNotEnoughMoney(this);
+        showNotEnoughMoney(this, settings_);
         return;
     }
     progress_.medkits += 1;

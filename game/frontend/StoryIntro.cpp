@@ -67,7 +67,7 @@ bool StoryIntro::init() {
     addChild(placed(eng::Sprite::createWithTexture(eng::TextureCache::instance().decodeAhead("cg_bg.jpg")),
                     {0, 0}, {0, 0}),
              kStageZ);
-    roleSprite = EffectSprite::create(frameCache, SpriteEffectId::kRunningFigure, {-130, 150}, 1);
+    roleSprite = EffectSprite::create(progress_, frameCache, SpriteEffectId::kRunningFigure, {-130, 150}, 1);
     if (roleSprite)
         addChild(roleSprite);
     logoSprite = placed(pictureFile("opallogo.jpg"), {0, 0}, {0, 0});
@@ -91,14 +91,16 @@ void StoryIntro::runScriptStep() {
     } else if (scriptTick >= 2 && scriptTick <= 6) {
         const float x = randRange(300, 700);
         const float y = randRange(10, 100);
-        if (EffectSprite* shot = EffectSprite::create(frameCache, SpriteEffectId::kShot, {x, y}, 1))
+        if (EffectSprite* shot =
+                EffectSprite::create(progress_, frameCache, SpriteEffectId::kShot, {x, y}, 1))
             addChild(shot);
     } else if (scriptTick == 7) {
         if (roleSprite)
             roleSprite->runAction(eng::MoveTo::create(1.5f, {980, 150}));
     } else if (scriptTick >= 11 && scriptTick <= 13) {
         const float y = randRange(100, 200);
-        if (EffectSprite* blood = EffectSprite::create(frameCache, SpriteEffectId::kBlood, {800, y}, 1))
+        if (EffectSprite* blood =
+                EffectSprite::create(progress_, frameCache, SpriteEffectId::kBlood, {800, y}, 1))
             addChild(blood);
     } else if (scriptTick == 14) {
         playSound(progress_, "cg_dao_", 1);

@@ -182,7 +182,7 @@ void PrizeWheel::trySpin() {
         startSpin();
     } else {
         if (FrontEndScene* host = hostOf(this))
-            showNoMoneyEffect(host, host->frameCache);
+            showNoMoneyEffect(host, settings_, host->frameCache);
         return;
     }
     // The draw is settled before the wheel turns: the stake or free draw, the weights and the

@@ -154,7 +154,7 @@ void SlotMachine::startPlay(int machine) {
         return;
     if (!canAfford(progress_, kStake[machine])) {
         if (FrontEndScene* host = hostOf(this))
-            showNoMoneyEffect(host, host->frameCache);
+            showNoMoneyEffect(host, settings_, host->frameCache);
     } else {
         // The play is settled before the reels turn: stake and payout go into one commit, so a
         // game ended during the reels (or sent to the background and killed) keeps both.

@@ -8,7 +8,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/shell/GameIds.h"
-#include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
 #include "game/shell/ShellCatcher.h"
 #include "game/shell/Sound.h"
@@ -53,8 +52,8 @@ constexpr float kShellFloorY = -50;
 
 } // namespace
 
-BattleEffects* BattleEffects::create(int id, eng::Vec2 point, float value) {
-    return eng::adoptCreated(new BattleEffects,
+BattleEffects* BattleEffects::create(const SavedProgress& progress, int id, eng::Vec2 point, float value) {
+    return eng::adoptCreated(new BattleEffects(progress),
                              [&](BattleEffects* tx) { return tx->initEffect(id, point, value); });
 }
 
@@ -85,7 +84,7 @@ bool BattleEffects::initEffect(int id, eng::Vec2 point, float value) {
         break;
     }
     case BattleEffectId::kBulletHole:
-        playSound(savedProgress(), "fire_", 1);
+        playSound(progress_, "fire_", 1);
         runPop(addFrame("kong.png", point), 13, 0.1f, 4.0f, 1.0f);
         break;
     case BattleEffectId::kExplosion:
@@ -121,7 +120,7 @@ void BattleEffects::update(float dt) {
     shellSpeedY -= kShellGravity;
     shell->setPosition(shell->position() + Vec2{shellSpeedX, shellSpeedY});
     if (shell->positionY() < kShellFloorY) {
-        playSound(savedProgress(), "shel_", static_cast<int>(randRange(0, 2)));
+        playSound(progress_, "shel_", static_cast<int>(randRange(0, 2)));
         unscheduleUpdate();
         // The case lies on the scope view, whose bolt may close once the case has landed.
         if (auto* scope = dynamic_cast<ShellCatcher*>(parent()))

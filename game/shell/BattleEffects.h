@@ -7,6 +7,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 
+struct SavedProgress;
+
 namespace eng {
 class Sprite;
 }
@@ -14,8 +16,9 @@ class Sprite;
 class BattleEffects : public eng::Node {
 public:
     // The effect `id` (BattleEffectId, GameIds.h) at `point`; what `value` means depends on the id. Every id
-    // gives a node (an empty one for ids that are not effects).
-    static BattleEffects* create(int id, eng::Vec2 point, float value);
+    // gives a node (an empty one for ids that are not effects). Its sounds are silent when `progress` has
+    // sound muted; the landing case reads it, so `progress` must outlive the effect.
+    static BattleEffects* create(const SavedProgress& progress, int id, eng::Vec2 point, float value);
 
     bool initEffect(int id, eng::Vec2 point, float value);
     // Flies the cartridge case (kShell only).
@@ -31,7 +34,7 @@ public:
     bool shellToldFlying = false;
 
 protected:
-    BattleEffects() = default;
+    explicit BattleEffects(const SavedProgress& progress) : progress_(progress) {}
 
 private:
     eng::Sprite* addFrame(const char* frameName, eng::Vec2 point);
@@ -39,4 +42,6 @@ private:
     void addMoneyText(int amount, eng::Vec2 point);
     void addComboCount(int digit, eng::Vec2 point);
     void ejectShell(eng::Vec2 point);
+
+    const SavedProgress& progress_;
 };

@@ -9,10 +9,8 @@
 #include "engine/scene/MotionStreak.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/OverEverything.h"
-#include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
 #include "game/shell/RunSettings.h"
-#include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 
 #include <array>
@@ -57,21 +55,30 @@ eng::Animation* framesOf(eng::SpriteFrameCache* cache, const char* prefix, int c
 
 } // namespace
 
-EffectSprite* EffectSprite::create(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale) {
-    return create(cache, id, point, scale, 0);
+EffectSprite* EffectSprite::create(const SavedProgress& progress, eng::SpriteFrameCache* cache, int id,
+                                   eng::Vec2 point, float scale) {
+    return create(progress, cache, id, point, scale, 0);
 }
 
-EffectSprite* EffectSprite::create(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale,
-                                   int amount) {
-    return make(cache, id, point, scale, amount, 1);
+EffectSprite* EffectSprite::create(const SavedProgress& progress, eng::SpriteFrameCache* cache, int id,
+                                   eng::Vec2 point, float scale, int amount) {
+    return makeStarted(progress, cache, id, point, scale, amount, 1);
 }
 
-EffectSprite* EffectSprite::createKillMarker(eng::SpriteFrameCache* cache, int id, eng::Vec2 point,
-                                             float scale, int comboCount) {
-    return make(cache, id, point, scale, 0, comboCount);
+EffectSprite* EffectSprite::createKillMarker(const SavedProgress& progress, eng::SpriteFrameCache* cache,
+                                             int id, eng::Vec2 point, float scale, int comboCount) {
+    return makeStarted(progress, cache, id, point, scale, 0, comboCount);
 }
 
-EffectSprite* EffectSprite::make(eng::SpriteFrameCache* cache, int id, eng::Vec2 point, float scale,
+EffectSprite* EffectSprite::makeStarted(const SavedProgress& progress, eng::SpriteFrameCache* cache, int id,
+                                        eng::Vec2 point, float scale, int amount, int comboCount) {
+    EffectSprite* sprite = make(cache, id, point, scale, amount, comboCount);
+    if (sprite)
+        sprite->startEffect(progress, cache);
+    return sprite;
+}
+
+EffectSprite* EffectSprite::make(eng::SpriteFrameCache*& cache, int id, eng::Vec2 point, float scale,
                                  int amount, int comboCount) {
     const char* frameName = startFrameOf(id);
     if (!frameName)
@@ -92,34 +99,65 @@ EffectSprite* EffectSprite::make(eng::SpriteFrameCache* cache, int id, eng::Vec2
         // The given scale is the start of every scaling action, which takes its start value
         // when the behaviour runs it, so it is set first.
         sprite->setScale(scale);
-        sprite->startEffect(cache);
         return true;
     });
 }
 
 EffectSprite::~EffectSprite() {
     // A notice whose host went away before it ended must not keep blocking the next one.
-    if (effectId == SpriteEffectId::kNoMoney && !ended_)
-        runSettings().noMoneyShowing = 0;
+    releaseNoMoneyFlag();
 }
 
-void EffectSprite::startEffect(eng::SpriteFrameCache* cache) {
+void EffectSprite::releaseNoMoneyFlag() {
+    if (noMoneyFlag_)
+        noMoneyFlag_->noMoneyShowing = 0;
+    noMoneyFlag_ = nullptr;
+}
+
+void EffectSprite::startEffect(const SavedProgress& progress, eng::SpriteFrameCache* cache) {
+    playStartSound(progress);
+    startMoving(cache);
+}
+
+void EffectSprite::playStartSound(const SavedProgress& progress) {
+    switch (effectId) {
+    case SpriteEffectId::kShot:
+        playSound(progress, "npcfire", randomIndex0to2());
+        break;
+    case SpriteEffectId::kBlood:
+        playSound(progress, "cg_dao_", 0);
+        break;
+    case SpriteEffectId::kLogo:
+        playSound(progress, "success_", 0);
+        break;
+    case SpriteEffectId::kHeadShot:
+        playSound(progress, "combo_", comboCount_ - 1);
+        break;
+    case SpriteEffectId::kKill:
+        // A combo's first kill is silent; the sound starts with the second.
+        if (comboCount_ > 1)
+            playSound(progress, "combo_", comboCount_ - 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void EffectSprite::startMoving(eng::SpriteFrameCache* cache) {
     if (!startAnimatedEffect(cache))
         startTimedEffect();
 }
 
-// The effects that play frames, a loop or a sound of their own.
+// The effects that play frames or a loop of their own.
 bool EffectSprite::startAnimatedEffect(eng::SpriteFrameCache* cache) {
     using namespace eng;
     switch (effectId) {
     case SpriteEffectId::kShot:
-        playSound(savedProgress(), "npcfire", randomIndex0to2());
         setAnchorPoint({0.5f, 0.15f});
         runAnimate(cache, "tx_t_", 21, 0.05f);
         runAction(MoveBy::create(2.0f, {-1000, 0}));
         return true;
     case SpriteEffectId::kBlood:
-        playSound(savedProgress(), "cg_dao_", 0);
         setAnchorPoint({0.5f, 0.15f});
         setRotation(-90);
         runAnimate(cache, "tx_xue_0_", 7, 0.05f);
@@ -128,7 +166,6 @@ bool EffectSprite::startAnimatedEffect(eng::SpriteFrameCache* cache) {
         runAction(RepeatForever::create(Animate::create(framesOf(cache, "c_rola_", 20, 0.04f))));
         return true;
     case SpriteEffectId::kLogo:
-        playSound(savedProgress(), "success_", 0);
         runAction(ScaleTo::create(0.2f, 1));
         return true;
     case SpriteEffectId::kImpact:
@@ -153,17 +190,10 @@ void EffectSprite::startTimedEffect() {
     using namespace eng;
     switch (effectId) {
     case SpriteEffectId::kHeadShot:
-        playSound(savedProgress(), "combo_", comboCount_ - 1);
-        runMarkerEnding();
-        break;
     case SpriteEffectId::kKill:
-        // A combo's first kill is silent; the sound starts with the second.
-        if (comboCount_ > 1)
-            playSound(savedProgress(), "combo_", comboCount_ - 1);
         runMarkerEnding();
         break;
     case SpriteEffectId::kNoMoney:
-        runSettings().noMoneyShowing = 1;
         runAction(Sequence::create({ScaleTo::create(0.07f, 1), DelayTime::create(0.5f), FadeOut::create(0.5f),
                                     CallFunc::create([this] { animateOver(); })}));
         break;
@@ -208,9 +238,7 @@ void EffectSprite::runAnimate(eng::SpriteFrameCache* cache, const char* prefix, 
 }
 
 void EffectSprite::animateOver() {
-    if (effectId == SpriteEffectId::kNoMoney)
-        runSettings().noMoneyShowing = 0;
-    ended_ = true;
+    releaseNoMoneyFlag();
     removeFromParent(true);
 }
 
@@ -245,11 +273,16 @@ void EffectSprite::runMoneyText() {
                                 CallFunc::create([this] { animateOver(); })}));
 }
 
-EffectSprite* showNoMoneyEffect(eng::Node* host, eng::SpriteFrameCache* cache) {
-    if (!host || runSettings().noMoneyShowing)
+EffectSprite* showNoMoneyEffect(eng::Node* host, RunSettings& settings, eng::SpriteFrameCache* cache) {
+    if (!host || settings.noMoneyShowing)
         return nullptr;
-    EffectSprite* notice = EffectSprite::create(cache, SpriteEffectId::kNoMoney, kNoMoneyPosition, 0);
-    if (notice)
-        host->addChild(notice, zOverEverything(host, kNoMoneyZ));
+    EffectSprite* notice = EffectSprite::make(cache, SpriteEffectId::kNoMoney, kNoMoneyPosition, 0, 0, 1);
+    if (!notice)
+        return nullptr;
+    notice->noMoneyFlag_ = &settings;
+    settings.noMoneyShowing = 1;
+    // The notice is silent, so it starts without the progress a sound would be muted by.
+    notice->startMoving(cache);
+    host->addChild(notice, zOverEverything(host, kNoMoneyZ));
     return notice;
 }

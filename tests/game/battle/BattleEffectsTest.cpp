@@ -8,6 +8,7 @@
 #include "game/shell/Progress.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 class BattleEffectsTest : public EffectFixture {
 protected:
     BattleEffects* make(int id, eng::Vec2 at = {300, 200}, float value = 1) {
-        BattleEffects* tx = BattleEffects::create(id, at, value);
+        BattleEffects* tx = BattleEffects::create(savedProgress(), id, at, value);
         if (tx)
             runningScene()->addChild(tx, 5);
         return tx;
@@ -113,6 +114,19 @@ TEST_F(BattleEffectsTest, PopsGrowInFadeAndStay) {
 TEST_F(BattleEffectsTest, TheBulletHolePlaysTheMenuShot) {
     make(BattleEffectId::kBulletHole);
     EXPECT_EQ(audio().takeEffectLog(), (std::vector<std::string>{"fire_1.mp3"}));
+}
+
+TEST_F(BattleEffectsTest, TheHoleAndTheLandingCaseFollowTheMuteOfTheProgressTheyAreHanded) {
+    // handed muted, the game's progress muted, whether the hole's shot and the case's landing play.
+    const std::tuple<int, int, bool> cases[] = {{0, 1, true}, {1, 0, false}};
+    for (const auto& [handedMuted, gameMuted, plays] : cases) {
+        const SavedProgress handed = handedProgress(handedMuted, gameMuted);
+        runningScene()->addChild(BattleEffects::create(handed, BattleEffectId::kBulletHole, {300, 200}, 0));
+        BattleEffects* shell = BattleEffects::create(handed, BattleEffectId::kShell, {640, 200}, 0.3f);
+        runningScene()->addChild(shell);
+        ASSERT_TRUE(stepUntil([&] { return !holds(runningScene(), shell); }, 60));
+        EXPECT_EQ(audio().takeEffectLog().size(), plays ? 2u : 0u) << handedMuted << gameMuted;
+    }
 }
 
 TEST_F(BattleEffectsTest, WarningsBlinkThenFade) {

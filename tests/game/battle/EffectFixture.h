@@ -11,6 +11,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
+#include "game/shell/Progress.h"
 
 #include <cstdio>
 #include <string>
@@ -67,6 +68,14 @@ protected:
     static eng::SpriteFrame* frame(const std::string& name) { return cache()->spriteFrameByName(name); }
     static bool shows(const eng::Sprite* sprite, const std::string& name) {
         return sprite->isFrameDisplayed(frame(name));
+    }
+    // A copy of the game's progress to hand to an effect, its sound muted as `handedMuted` says while
+    // the game's own is muted as `gameMuted` says, so a test sees which of the two the effect heeds.
+    static SavedProgress handedProgress(int handedMuted, int gameMuted) {
+        SavedProgress handed = savedProgress();
+        handed.soundMuted = static_cast<unsigned char>(handedMuted);
+        savedProgress().soundMuted = static_cast<unsigned char>(gameMuted);
+        return handed;
     }
     // Whether `node` is still in the tree under `parent`.
     static bool holds(const eng::Node* parent, const eng::Node* node) {

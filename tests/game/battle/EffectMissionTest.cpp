@@ -57,7 +57,7 @@ protected:
 
 TEST_F(EffectMissionTest, TheCaseHoldsTheBoltFromEjectionUntilItLands) {
     ASSERT_EQ(scope->shellState, Scope::kShellReady);
-    BattleEffects* shell = BattleEffects::create(BattleEffectId::kShell, {640, 70}, 0.3f);
+    BattleEffects* shell = BattleEffects::create(savedProgress(), BattleEffectId::kShell, {640, 70}, 0.3f);
     scope->addChild(shell);
     EXPECT_EQ(scope->shellState, Scope::kShellFlying);
     // y = 70 + 15n - 0.4n(n + 1): -41.8 after 43 frames, -62 after 44.

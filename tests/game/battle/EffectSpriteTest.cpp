@@ -12,6 +12,7 @@
 
 #include <climits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -22,8 +23,9 @@ protected:
     // Kill markers show the fixture's combo count, as the scope view's show the mission's.
     EffectSprite* make(int id, eng::Vec2 at = {300, 200}, float scale = 1, int amount = 0) {
         const bool marker = id == SpriteEffectId::kHeadShot || id == SpriteEffectId::kKill;
-        EffectSprite* sprite = marker ? EffectSprite::createKillMarker(cache(), id, at, scale, comboCount)
-                                      : EffectSprite::create(cache(), id, at, scale, amount);
+        EffectSprite* sprite =
+            marker ? EffectSprite::createKillMarker(savedProgress(), cache(), id, at, scale, comboCount)
+                   : EffectSprite::create(savedProgress(), cache(), id, at, scale, amount);
         if (sprite)
             runningScene()->addChild(sprite, 5);
         return sprite;
@@ -49,7 +51,7 @@ TEST_F(EffectSpriteTest, EachIdStartsFromItsFrameAtThePoint) {
 
 TEST_F(EffectSpriteTest, IdsWithoutAFrameGiveNothing) {
     for (int id : {10, 17, -1, 100})
-        EXPECT_EQ(EffectSprite::create(cache(), id, {0, 0}, 1), nullptr) << id;
+        EXPECT_EQ(EffectSprite::create(savedProgress(), cache(), id, {0, 0}, 1), nullptr) << id;
     cache()->removeSpriteFrames();
     EXPECT_EQ(make(SpriteEffectId::kHeadShot, {0, 0}), nullptr);
 }
@@ -87,6 +89,21 @@ TEST_F(EffectSpriteTest, AnimationsPlayTheirFramesInTurn) {
     EXPECT_TRUE(shows(shot, "tx_tu_6.png"));
     step(28); // 48 frames = 0.8 s: the 20-frame loop of 0.8 s starts again
     EXPECT_TRUE(shows(roll, "c_rola_0.png"));
+}
+
+TEST_F(EffectSpriteTest, SoundsFollowTheMuteOfTheProgressTheyAreHanded) {
+    // handed muted, the game's progress muted, whether the blood's and the marker's sounds play.
+    const std::tuple<int, int, bool> cases[] = {{0, 1, true}, {1, 0, false}};
+    for (const auto& [handedMuted, gameMuted, plays] : cases) {
+        const SavedProgress handed = handedProgress(handedMuted, gameMuted);
+        ASSERT_NE(EffectSprite::create(handed, cache(), SpriteEffectId::kBlood, {300, 200}, 1), nullptr);
+        ASSERT_NE(
+            EffectSprite::createKillMarker(handed, cache(), SpriteEffectId::kHeadShot, {300, 200}, 1, 2),
+            nullptr);
+        const std::vector<std::string> expected =
+            plays ? std::vector<std::string>{"cg_dao_0.mp3", "combo_1.mp3"} : std::vector<std::string>{};
+        EXPECT_EQ(audio().takeEffectLog(), expected) << handedMuted << gameMuted;
+    }
 }
 
 TEST_F(EffectSpriteTest, SoundsAndPoseWhenMade) {
@@ -127,7 +144,7 @@ TEST_F(EffectSpriteTest, BodyKillMarkersPlayTheComboFromItsSecondKill) {
         ASSERT_NE(make(SpriteEffectId::kKill), nullptr);
     EXPECT_EQ(audio().takeEffectLog(), (std::vector<std::string>{"combo_1.mp3", "combo_2.mp3"}));
     // A marker made as a plain effect plays as a combo's first kill.
-    ASSERT_NE(EffectSprite::create(cache(), SpriteEffectId::kKill, {300, 200}, 1), nullptr);
+    ASSERT_NE(EffectSprite::create(savedProgress(), cache(), SpriteEffectId::kKill, {300, 200}, 1), nullptr);
     EXPECT_TRUE(audio().takeEffectLog().empty());
 }
 
@@ -152,7 +169,8 @@ TEST_F(EffectSpriteTest, AMarkerMadeAtScaleOneStaysAtScaleOne) {
 }
 
 TEST_F(EffectSpriteTest, TheNoMoneyNoticeGrowsFromNothingAndHoldsTheFlagWhileItShows) {
-    EffectSprite* notice = make(SpriteEffectId::kNoMoney, {400, 180}, 0);
+    EffectSprite* notice = showNoMoneyEffect(runningScene(), runSettings(), cache());
+    ASSERT_NE(notice, nullptr);
     EXPECT_EQ(runSettings().noMoneyShowing, 1);
     EXPECT_FLOAT_EQ(notice->scale(), 0);
     step(4); // 0.067 s
@@ -170,25 +188,54 @@ TEST_F(EffectSpriteTest, TheNoMoneyNoticeGrowsFromNothingAndHoldsTheFlagWhileItS
 
 TEST_F(EffectSpriteTest, TheNoMoneyReactionShowsOneNoticeAtATimeOnItsHost) {
     eng::Node* host = runningScene();
-    EffectSprite* notice = showNoMoneyEffect(host, nullptr);
+    EffectSprite* notice = showNoMoneyEffect(host, runSettings(), nullptr);
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->parent(), host);
     EXPECT_EQ(notice->zOrder(), 10);
     EXPECT_EQ(notice->position(), (eng::Vec2{400, 180}));
     EXPECT_FLOAT_EQ(notice->scale(), 0);
-    EXPECT_EQ(showNoMoneyEffect(host, cache()), nullptr);
+    EXPECT_EQ(showNoMoneyEffect(host, runSettings(), cache()), nullptr);
     step(65);
-    EXPECT_NE(showNoMoneyEffect(host, cache()), nullptr);
+    EXPECT_NE(showNoMoneyEffect(host, runSettings(), cache()), nullptr);
 }
 
 TEST_F(EffectSpriteTest, ANoticeTakenAwayEarlyNoLongerBlocksTheNext) {
-    EffectSprite* notice = showNoMoneyEffect(runningScene(), cache());
+    EffectSprite* notice = showNoMoneyEffect(runningScene(), runSettings(), cache());
     ASSERT_NE(notice, nullptr);
     step(10);
     notice->removeFromParent();
     step(1); // the removed notice is released with the frame's pool
     EXPECT_EQ(runSettings().noMoneyShowing, 0);
-    EXPECT_NE(showNoMoneyEffect(runningScene(), cache()), nullptr);
+    EXPECT_NE(showNoMoneyEffect(runningScene(), runSettings(), cache()), nullptr);
+}
+
+TEST_F(EffectSpriteTest, ANoticeHoldsAndReleasesTheFlagOfTheSettingsItIsHanded) {
+    // Ending and being taken away early both clear the flag of the handed settings only.
+    for (const bool early : {false, true}) {
+        RunSettings handed;
+        runSettings().noMoneyShowing = 0;
+        EffectSprite* notice = showNoMoneyEffect(runningScene(), handed, cache());
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(handed.noMoneyShowing, 1);
+        EXPECT_EQ(runSettings().noMoneyShowing, 0);
+        EXPECT_EQ(showNoMoneyEffect(runningScene(), handed, cache()), nullptr);
+        runSettings().noMoneyShowing = 1; // the game's flag is not the notice's to clear
+        if (early)
+            notice->removeFromParent();
+        step(early ? 1 : 66); // gone and released with the frame's pool
+        ASSERT_FALSE(holds(runningScene(), notice));
+        EXPECT_EQ(handed.noMoneyShowing, 0) << early;
+        EXPECT_EQ(runSettings().noMoneyShowing, 1) << early;
+    }
+}
+
+TEST_F(EffectSpriteTest, ANoticeMadeAsAPlainEffectHoldsNoFlag) {
+    EffectSprite* notice = make(SpriteEffectId::kNoMoney, {400, 180}, 0);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(runSettings().noMoneyShowing, 0);
+    runSettings().noMoneyShowing = 1;
+    EXPECT_EQ(framesUntilGone(runningScene(), notice, 100), 65);
+    EXPECT_EQ(runSettings().noMoneyShowing, 1);
 }
 
 TEST_F(EffectSpriteTest, MoneyTextShowsTheAmountAndPaysNothing) {
