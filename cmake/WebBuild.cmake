@@ -46,7 +46,8 @@ endif()
 # Every player downloads the code before the first frame. Of emscripten's levels, -Oz makes the
 # module smallest, but the game's own work per frame grows by a quarter to two thirds against -O2
 # and the phone misses more frames, for 0.14 MiB less as built and under 0.01 MiB less as sent.
-# Link-time optimisation of our own code makes the module larger at -O2. (bench/README.md)
+# Link-time optimisation of our own code makes the module larger at -O2. The C libraries, most of
+# the module, are built for size in scripts/web-deps instead. (bench/README.md)
 set(SNIPER_WEB_OPTIMIZE "-O2" CACHE STRING "The web build's optimisation level (compile and link)")
 foreach(lang C CXX)
   string(REGEX REPLACE "-O[0-9sz]" "${SNIPER_WEB_OPTIMIZE}" CMAKE_${lang}_FLAGS_RELEASE "${CMAKE_${lang}_FLAGS_RELEASE}")
