@@ -31,3 +31,12 @@ bool regainHealthBehindShield(Mission& mission) {
     mission.health = 1.0f;
     return false;
 }
+
+Revival buyRevive(Mission& mission, SavedProgress& progress) {
+    if (!canAfford(progress, kRevivePrice))
+        return {};
+    mission.health = 1.0f;
+    mission.clock += kReviveSeconds;
+    takeMoney(progress, kRevivePrice);
+    return {true, kRevivePrice};
+}

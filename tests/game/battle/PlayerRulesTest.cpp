@@ -65,4 +65,26 @@ TEST_F(PlayerRulesWithStore, AnAmmoPackBoughtInAMissionIsPaidForOrNotHad) {
     }
 }
 
+TEST_F(PlayerRulesWithStore, ARevivalIsPaidForWithFullHealthAndMoreTimeOrNotHad) {
+    // The refusal first, while nothing is saved yet.
+    for (const int money : {kRevivePrice - 1, kRevivePrice + 7}) {
+        SCOPED_TRACE(money);
+        const eng::RefPtr<Mission> mission = Mission::make();
+        mission->health = 0;
+        mission->clock = 0;
+        SavedProgress progress;
+        progress.money = money;
+        sealMoneyBalance(progress);
+        const bool revived = money >= kRevivePrice;
+        const Revival revival = buyRevive(*mission, progress);
+        EXPECT_EQ(revival.revived, revived);
+        EXPECT_EQ(revival.price, revived ? kRevivePrice : 0);
+        EXPECT_FLOAT_EQ(mission->health, revived ? 1.0f : 0);
+        EXPECT_EQ(mission->clock, revived ? kReviveSeconds : 0);
+        EXPECT_EQ(progress.money, revived ? 7 : money);
+        EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameMoney", -1), revived ? 7 : -1)
+            << "paid and saved";
+    }
+}
+
 } // namespace
