@@ -44,7 +44,6 @@ constexpr int kSuccessZ = 20;
 // left running, so nothing covers their buttons.
 constexpr int kFailureZ = 20;
 constexpr int kArrowZ = 1000;
-constexpr int kOfferedGun = 9;
 constexpr uint8_t kDimOpacity = 160;
 constexpr float kPanelBlockerScale = 1000;
 constexpr int kPanelZ = 100;
@@ -354,8 +353,7 @@ void Hud::onGiveUp() {
 }
 
 void Hud::onAcceptGunOffer() {
-    const int price = static_cast<int>(static_cast<float>(g_GunTable[kOfferedGun][GUN_PRICE]) * 0.8f);
-    showMissionDialog(host_, progress_, settings_, std::string(g_sMessage[26]) + toText(price),
+    showMissionDialog(host_, progress_, settings_, std::string(g_sMessage[26]) + toText(offeredGunPrice()),
                       DialogId::kMissionGunOffer);
 }
 

@@ -40,3 +40,19 @@ Revival buyRevive(Mission& mission, SavedProgress& progress) {
     takeMoney(progress, kRevivePrice);
     return {true, kRevivePrice};
 }
+
+int offeredGunPrice() {
+    return g_GunTable[kOfferedGun][GUN_PRICE] * 4 / 5;
+}
+
+bool buyOfferedGun(SavedProgress& progress) {
+    const int price = offeredGunPrice();
+    if (!canAfford(progress, price))
+        return false;
+    progress.gunOwnership[kOfferedGun] = OWN_CARRIED;
+    progress.carriedGun = kOfferedGun;
+    progress.levelLocked[kEndlessLevel] = 0;
+    progress.gunCondition[kOfferedGun] = 1.0f;
+    takeMoney(progress, price);
+    return true;
+}

@@ -3,6 +3,8 @@
 // nothing here draws.
 #pragma once
 
+#include "game/shell/GameTables.h"
+
 class Mission;
 struct SavedProgress;
 
@@ -37,3 +39,10 @@ struct Revival {
 // A revive bought at kRevivePrice: full health and kReviveSeconds more on the clock, paid and
 // saved at once. Without the money nothing changes.
 Revival buyRevive(Mission& mission, SavedProgress& progress);
+
+// The weapon offered on the revive panel, at four fifths of its price. Bought, it is carried at
+// once, new, and opens the endless mission; the payment saves it. False, and nothing changes,
+// without the money.
+inline constexpr int kOfferedGun = kEndlessGun;
+int offeredGunPrice();
+bool buyOfferedGun(SavedProgress& progress);
