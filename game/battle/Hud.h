@@ -9,6 +9,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "game/battle/Mission.h"
+#include "game/battle/PlayerRules.h"
 
 #include <vector>
 
@@ -62,7 +63,7 @@ public:
     virtual void onShield();
     // The revive offer's "revive for 5000" button.
     virtual void onBuyRevive();
-    // The revive itself: the mission runs again at full health with 30 s more.
+    // The revive, once bought: the mission runs again.
     virtual void revive();
     // Buys 20 bullets for the carried weapon at the mission price.
     virtual void onBuyBullets();
@@ -99,7 +100,7 @@ public:
     static constexpr int kEnemiesTag = 67;
     static constexpr float kBarWidth = 57;
     static constexpr float kBarHeight = 12;
-    static constexpr int kRevivePrice = 5000;
+    static constexpr int kRevivePrice = ::kRevivePrice;
 
     eng::Sprite* shieldSprite = nullptr;
     int shieldTicks = 0;

@@ -13,6 +13,7 @@
 #include "game/battle/FailureScreen.h"
 #include "game/battle/GamePause.h"
 #include "game/battle/Hud.h"
+#include "game/battle/PlayerRules.h"
 #include "game/battle/Scope.h"
 #include "game/battle/SuccessScreen.h"
 #include "game/shell/DrawHelpers.h"
@@ -21,7 +22,6 @@
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/MissionScene.h"
-#include "game/shell/Money.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
@@ -37,7 +37,6 @@ namespace {
 
 constexpr int kCountdownFrom = 10;
 constexpr int kLastTiltHelpStep = 27;
-constexpr int kReviveSeconds = 30;
 constexpr int kModeChooserZ = 100;
 constexpr int kHelpPagesZ = 16;
 constexpr int kSuccessZ = 20;
@@ -45,7 +44,6 @@ constexpr int kSuccessZ = 20;
 // left running, so nothing covers their buttons.
 constexpr int kFailureZ = 20;
 constexpr int kArrowZ = 1000;
-constexpr int kOfferedGun = 9;
 constexpr uint8_t kDimOpacity = 160;
 constexpr float kPanelBlockerScale = 1000;
 constexpr int kPanelZ = 100;
@@ -337,10 +335,9 @@ void Hud::finishWithResult(bool success) {
 
 void Hud::onBuyRevive() {
     playSound(progress_, "button_", 0);
-    if (canAfford(progress_, kRevivePrice)) {
+    if (buyRevive(*mission_, progress_).revived)
         revive();
-        takeMoney(progress_, kRevivePrice);
-    } else if (MissionScene* host = host_) {
+    else if (MissionScene* host = host_) {
         showNoMoneyEffect(host, settings_, host->frameCache);
     }
 }
@@ -349,8 +346,6 @@ void Hud::revive() {
     if (battlefield_)
         resumeMission(*battlefield_);
     revivePanel->setVisible(false);
-    mission_->health = 1.0f;
-    mission_->clock += kReviveSeconds;
 }
 
 void Hud::onGiveUp() {
@@ -359,8 +354,7 @@ void Hud::onGiveUp() {
 }
 
 void Hud::onAcceptGunOffer() {
-    const int price = static_cast<int>(static_cast<float>(g_GunTable[kOfferedGun][GUN_PRICE]) * 0.8f);
-    showMissionDialog(host_, progress_, settings_, std::string(g_sMessage[26]) + toText(price),
+    showMissionDialog(host_, progress_, settings_, std::string(g_sMessage[26]) + toText(offeredGunPrice()),
                       DialogId::kMissionGunOffer);
 }
 

@@ -31,3 +31,28 @@ bool regainHealthBehindShield(Mission& mission) {
     mission.health = 1.0f;
     return false;
 }
+
+Revival buyRevive(Mission& mission, SavedProgress& progress) {
+    if (!canAfford(progress, kRevivePrice))
+        return {};
+    mission.health = 1.0f;
+    mission.clock += kReviveSeconds;
+    takeMoney(progress, kRevivePrice);
+    return {true, kRevivePrice};
+}
+
+int offeredGunPrice() {
+    return g_GunTable[kOfferedGun][GUN_PRICE] * 4 / 5;
+}
+
+bool buyOfferedGun(SavedProgress& progress) {
+    const int price = offeredGunPrice();
+    if (!canAfford(progress, price))
+        return false;
+    progress.gunOwnership[kOfferedGun] = OWN_CARRIED;
+    progress.carriedGun = kOfferedGun;
+    progress.levelLocked[kEndlessLevel] = 0;
+    progress.gunCondition[kOfferedGun] = 1.0f;
+    takeMoney(progress, price);
+    return true;
+}

@@ -3,6 +3,8 @@
 // nothing here draws.
 #pragma once
 
+#include "game/shell/GameTables.h"
+
 class Mission;
 struct SavedProgress;
 
@@ -25,3 +27,22 @@ AmmoPurchase buyMissionAmmoPack(SavedProgress& progress);
 // One step of the shield's regeneration, up to full health. True while the player is still below
 // full after it.
 bool regainHealthBehindShield(Mission& mission);
+
+// What the revive offer costs, and the seconds it adds to the clock.
+inline constexpr int kRevivePrice = 5000;
+inline constexpr int kReviveSeconds = 30;
+// What buying a revive did.
+struct Revival {
+    bool revived = false;
+    int price = 0; // paid
+};
+// A revive bought at kRevivePrice: full health and kReviveSeconds more on the clock, paid and
+// saved at once. Without the money nothing changes.
+Revival buyRevive(Mission& mission, SavedProgress& progress);
+
+// The weapon offered on the revive panel, at four fifths of its price. Bought, it is carried at
+// once, new, and opens the endless mission; the payment saves it. False, and nothing changes,
+// without the money.
+inline constexpr int kOfferedGun = kEndlessGun;
+int offeredGunPrice();
+bool buyOfferedGun(SavedProgress& progress);

@@ -45,7 +45,6 @@ constexpr int kRoundZ = 20;
 constexpr int kBloodZ = 500;
 constexpr int kTracerZ = 2;
 constexpr float kTracerSeconds = 0.1f;
-constexpr int kEndlessGun = 9; // fires again without waiting for the bolt
 constexpr uint8_t kKillFlashOpacity = 150;
 constexpr eng::Vec2 kMarkerAt{690, 370};
 constexpr eng::Vec2 kBadgeAt{400, 330};
@@ -209,6 +208,7 @@ void Scope::pressFire() {
         if (Hud* hud = hud_)
             hud->onBuyBullets();
     const bool boltReady = shellState == kShellReady;
+    // The endless mission's weapon fires again without waiting for the bolt.
     const bool endlessGunLoaded = g == kEndlessGun && progress_.bullets[g] > 0;
     if ((!boltReady || progress_.bullets[g] <= 0) && !endlessGunLoaded)
         return;

@@ -6,9 +6,11 @@
 #include "game/battle/Battlefield.h"
 #include "game/battle/Hud.h"
 #include "game/battle/MissionLayers.h"
+#include "game/battle/PlayerRules.h"
 #include "game/frontend/CampaignMap.h"
 #include "game/frontend/EquipmentShop.h"
 #include "game/frontend/GearCheck.h"
+#include "game/frontend/ShopRules.h"
 #include "game/frontend/WeaponShop.h"
 #include "game/shell/ChildOf.h"
 #include "game/shell/Dialog.h"
@@ -18,7 +20,6 @@
 #include "game/shell/GameIds.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/MissionScene.h"
-#include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
@@ -29,7 +30,6 @@ namespace {
 
 // The weapon shop's list offset that shows weapon 9.
 constexpr int kShopOffsetOfEndlessGun = 560;
-constexpr int kEndlessGun = 9;
 constexpr int kShopZ = 0;
 
 // Whether `screen` lies on the host the dialog lies on (compared by identity, never touched).
@@ -88,70 +88,38 @@ void hideMissionGunOffer(Node* host) {
         hud->gunOffer->setVisible(false);
 }
 
-void buyGun(SavedProgress& progress, RunSettings& settings, Node* host, int gun) {
-    const int price = g_GunTable[gun][GUN_PRICE];
-    if (!canAfford(progress, price)) {
+void confirmGunPurchase(SavedProgress& progress, RunSettings& settings, Node* host, int gun) {
+    if (!buyGun(progress, settings, gun).done()) {
         showNoMoney(hostOf(host), settings);
         return;
     }
-    progress.gunOwnership[gun] = OWN_HAVE;
-    if (settings.shopOpener == 0) {
+    if (settings.shopOpener == 0)
         rebuildShop(progress, settings, host);
-    } else if (settings.shopOpener == 1) {
-        progress.gunOwnership[gun] = OWN_CARRIED;
-        progress.carriedGun = gun;
+    else if (settings.shopOpener == 1)
         hideGearCheckButton(host, true);
-    }
-    if (gun == kEndlessGun)
-        progress.levelLocked[kEndlessLevel] = 0;
-    takeMoney(progress, price);
 }
 
-void buyEquip(SavedProgress& progress, RunSettings& settings, Node* host, int piece) {
-    const int price = g_EquipTable[piece][EQUIP_PRICE];
-    if (!canAfford(progress, price)) {
+void confirmEquipmentPurchase(SavedProgress& progress, RunSettings& settings, Node* host, int piece) {
+    if (!buyEquipment(progress, settings, piece).done()) {
         showNoMoney(hostOf(host), settings);
         return;
     }
-    progress.equipmentOwnership[piece] = OWN_HAVE;
-    if (settings.shopOpener == 0) {
+    if (settings.shopOpener == 0)
         rebuildEquipShop(progress, settings, host);
-    } else if (settings.shopOpener == 1) {
-        progress.equipmentOwnership[piece] = OWN_CARRIED;
-        progress.wornEquipment = piece;
+    else if (settings.shopOpener == 1)
         hideGearCheckButton(host, false);
-    }
-    takeMoney(progress, price);
 }
 
-void buyMissionGun(SavedProgress& progress, RunSettings& settings, Node* host) {
-    const int price = static_cast<int>(g_GunTable[kEndlessGun][GUN_PRICE] * 0.8);
-    if (!canAfford(progress, price)) {
+void confirmOfferedGun(SavedProgress& progress, RunSettings& settings, Node* host) {
+    if (buyOfferedGun(progress))
+        hideMissionGunOffer(host);
+    else
         showNoMoney(dynamic_cast<MissionScene*>(Director::instance().runningScene()), settings);
-        return;
-    }
-    progress.gunOwnership[kEndlessGun] = OWN_CARRIED;
-    progress.carriedGun = kEndlessGun;
-    progress.levelLocked[kEndlessLevel] = 0;
-    progress.gunCondition[kEndlessGun] = 1.0f;
-    hideMissionGunOffer(host);
-    takeMoney(progress, price);
 }
 
-void repairGun(SavedProgress& progress, RunSettings& settings) {
-    if (progress.carriedGun < 0 || progress.carriedGun >= kGunCount)
-        return;
-    const float condition = progress.gunCondition[progress.carriedGun];
-    if (condition >= 1.0f)
-        return;
-    const int price = static_cast<int>((1.0 - condition) * g_GunTable[progress.carriedGun][GUN_REPAIR_COST]);
-    if (canAfford(progress, price)) {
-        takeMoney(progress, price);
-        progress.gunCondition[progress.carriedGun] = 1.0f;
-        saveData(progress);
-    } else {
+void confirmMissionRepair(SavedProgress& progress, RunSettings& settings) {
+    if (repairCarriedGun(progress).result == ShopDeal::Result::NoMoney)
         showNoMoney(dynamic_cast<MissionScene*>(Director::instance().runningScene()), settings);
-    }
 }
 
 // The campaign map is the screen under the dialog, found among the host's children.
@@ -173,13 +141,13 @@ void runDialogConfirm(Dialog& dialog, SavedProgress& progress, RunSettings& sett
     const int id = dialog.dialogId();
     Node* host = dialog.parent();
     if (id >= DialogId::kBuyGunFirst && id <= DialogId::kBuyGunLast)
-        buyGun(progress, settings, host, id);
+        confirmGunPurchase(progress, settings, host, id);
     else if (id >= DialogId::kBuyEquipFirst && id <= DialogId::kBuyEquipLast)
-        buyEquip(progress, settings, host, id - DialogId::kBuyEquipFirst);
+        confirmEquipmentPurchase(progress, settings, host, id - DialogId::kBuyEquipFirst);
     else if (id == DialogId::kMissionGunOffer)
-        buyMissionGun(progress, settings, host);
+        confirmOfferedGun(progress, settings, host);
     else if (id == DialogId::kRepairGun)
-        repairGun(progress, settings);
+        confirmMissionRepair(progress, settings);
     else if (id == DialogId::kEndlessLocked)
         openShopAtEndlessGun(progress, settings, host);
 }

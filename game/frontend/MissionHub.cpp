@@ -67,12 +67,11 @@ MissionHub* MissionHub::create(SavedProgress& progress, RunSettings& settings) {
 }
 
 int MissionHub::gunRepairCost(const SavedProgress& progress, int gun) {
-    return static_cast<int>((1.0 - progress.gunCondition[gun]) * g_GunTable[gun][GUN_REPAIR_COST]);
+    return gunRepairPrice(progress, gun);
 }
 
 int MissionHub::equipRepairCost(const SavedProgress& progress, int equip) {
-    return static_cast<int>((1.0 - progress.equipmentCondition[equip]) *
-                            g_EquipTable[equip][EQUIP_REPAIR_COST]);
+    return equipRepairPrice(progress, equip);
 }
 
 bool MissionHub::init() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "game/frontend/ShopRules.h"
 
 namespace eng {
 class LabelAtlas;
@@ -48,7 +49,7 @@ public:
     // Tags of the two repair-cost numbers.
     static constexpr int kGunCostTag = 80;
     static constexpr int kEquipCostTag = 81;
-    static constexpr int kMedKitPrice = 1000;
+    static constexpr int kMedKitPrice = ::kMedKitPrice;
     static constexpr float kBarWidth = 116;
     static constexpr float kBarHeight = 12;
 

@@ -6,23 +6,19 @@
 #include "game/frontend/CampaignMap.h"
 #include "game/frontend/EquipmentShop.h"
 #include "game/frontend/GearCheck.h"
+#include "game/frontend/ShopRules.h"
 #include "game/frontend/WeaponShop.h"
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/FrontEndUi.h"
-#include "game/shell/GameTables.h"
-#include "game/shell/Money.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
-#include "game/shell/StarterRifle.h"
 
 namespace {
-constexpr int kPackRounds = 20;
-
 void playRepairSound(const SavedProgress& progress) {
     playSound(progress, "weixiu_", 0);
 }
@@ -35,65 +31,36 @@ void showNotEnoughMoney(eng::Node* from, RunSettings& settings) {
 
 void MissionHub::onRepairGun(eng::MenuItem*) {
     playRepairSound(progress_);
-    const int gun = progress_.carriedGun;
-    if (progress_.gunCondition[gun] >= 1.0f)
-        return;
-    const int cost = gunRepairCost(progress_, gun);
-    if (!canAfford(progress_, cost)) {
+    const ShopDeal repair = repairCarriedGun(progress_);
+    if (repair.result == ShopDeal::Result::NoMoney) {
         showNotEnoughMoney(this, settings_);
-        return;
+    } else if (repair.done()) {
+        showBar(gunBar, 1.0f);
+        showNumber(this, 0, kGunCostTag);
     }
-    const SaveScope scope; // the cost and the repair are saved together
-    takeMoney(progress_, cost);
-    progress_.gunCondition[gun] = 1.0f;
-    showBar(gunBar, 1.0f);
-    showNumber(this, 0, kGunCostTag);
-    saveData(progress_);
 }
 
 void MissionHub::onRepairEquip(eng::MenuItem*) {
     playRepairSound(progress_);
-    const int equip = progress_.wornEquipment;
-    if (equip < 0)
-        return;
-    const int cost = equipRepairCost(progress_, equip);
-    if (!canAfford(progress_, cost)) {
+    const ShopDeal repair = repairWornEquipment(progress_);
+    if (repair.result == ShopDeal::Result::NoMoney) {
         showNotEnoughMoney(this, settings_);
-        return;
+    } else if (repair.done()) {
+        showBar(equipBar, 1.0f);
+        showNumber(this, 0, kEquipCostTag);
     }
-    const SaveScope scope;
-    takeMoney(progress_, cost);
-    progress_.equipmentCondition[equip] = 1.0f;
-    showBar(equipBar, 1.0f);
-    showNumber(this, 0, kEquipCostTag);
-    saveData(progress_);
 }
 
 void MissionHub::onBuyBullets(eng::MenuItem*) {
     playRepairSound(progress_);
-    const int gun = progress_.carriedGun;
-    const int price = g_GunTable[gun][GUN_AMMO_PRICE];
-    if (starterPackIsFree(progress_, price)) {
-        progress_.bullets[gun] += kPackRounds;
-        saveData(progress_);
-        return;
-    }
-    if (!canAfford(progress_, price)) {
+    if (!buyAmmoPack(progress_).done())
         showNotEnoughMoney(this, settings_);
-        return;
-    }
-    progress_.bullets[gun] += kPackRounds;
-    takeMoney(progress_, price);
 }
 
 void MissionHub::onMedKit(eng::MenuItem*) {
     playButtonSound(progress_);
-    if (!canAfford(progress_, kMedKitPrice)) {
+    if (!buyMedKit(progress_).done())
         showNotEnoughMoney(this, settings_);
-        return;
-    }
-    progress_.medkits += 1;
-    takeMoney(progress_, kMedKitPrice);
 }
 
 void MissionHub::onTakeOffEquip(eng::MenuItem*) {

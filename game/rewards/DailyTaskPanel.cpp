@@ -10,7 +10,6 @@
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/Sound.h"
 
@@ -85,16 +84,13 @@ void DailyTaskPanel::onTask(eng::MenuItem* sender) {
         if (taskButtons[i] == sender)
             task = i;
     playSound(progress_, "button_", 0);
-    if (task < 0 || progress_.dailyTasks[task][1] != kDone || sender->opacity() == 0)
+    // A collected task's button is still there, unseen, and does nothing.
+    if (task < 0 || sender->opacity() == 0)
         return;
-    const int reward = g_dailyTaskTable[task][TASK_REWARD];
-    // The reward and the collected state go into one commit, so it can be paid only once.
-    const SaveScope scope;
-    addMoney(progress_, reward);
-    openRewardNotice(this, progress_, settings_, g_sMessage[28], reward);
-    sender->setOpacity(0);
-    progress_.dailyTasks[task][1] = kCollected;
-    saveData(progress_);
+    if (const int reward = collectDailyTaskReward(progress_, task)) {
+        openRewardNotice(this, progress_, settings_, g_sMessage[28], reward);
+        sender->setOpacity(0);
+    }
 }
 
 void DailyTaskPanel::onClose(eng::MenuItem*) {

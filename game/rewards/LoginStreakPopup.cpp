@@ -7,10 +7,10 @@
 #include "game/rewards/LoginDays.h"
 #include "game/rewards/PopupParts.h"
 #include "game/rewards/RewardNotice.h"
+#include "game/rewards/RewardRules.h"
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameTables.h"
-#include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/Sound.h"
 
@@ -66,7 +66,7 @@ void LoginStreakPopup::advanceStreak(SavedProgress& progress, const eng::Date& t
 }
 
 int LoginStreakPopup::payoutOf(int streakDay) {
-    return 2 * g_loginStreakRewards[isStreakDay(streakDay) ? streakDay - 1 : 0];
+    return loginRewardOf(streakDay);
 }
 
 bool LoginStreakPopup::init() {
@@ -96,12 +96,7 @@ bool LoginStreakPopup::init() {
 
 void LoginStreakPopup::onCollect(eng::MenuItem*) {
     playSound(progress_, "button_", 0);
-    const int amount = payoutOf(progress_.loginStreakDays);
-    // The reward and the collected flag go into one commit, so it can be paid only once a day.
-    const SaveScope scope;
-    addMoney(progress_, amount);
+    const int amount = collectLoginReward(progress_);
     openRewardNotice(this, progress_, settings_, g_sMessage[47], amount);
-    progress_.loginRewardTaken = 1;
-    saveData(progress_);
     removeFromParent(true);
 }

@@ -8,16 +8,15 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
+#include "game/rewards/PrizeWheelRules.h"
 #include "game/rewards/RewardNotice.h"
 #include "game/shell/DrawHelpers.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameMessages.h"
-#include "game/shell/Money.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
-#include "game/shell/RandRange.h"
 #include "game/shell/Sound.h"
 
 #include <string>
@@ -37,16 +36,6 @@ constexpr int kLogFontSize = 16, kLogWidth = 320;
 // line in view to the panel's top.
 constexpr float kLogWindowBottom = kLogTopY - kLogLine * kLogLinesInView - kLogLine / 2;
 constexpr eng::Rect kLogWindow{510, kLogWindowBottom, 280, 388 - kLogWindowBottom};
-
-constexpr int kMedKitsWon = 3;
-
-// Prize k and prize k + 5 are a pair: the common prize's weight goes to the rare one when the
-// common prize is won, and winning the rare prize gives it all back.
-constexpr int kPairs = 5;
-constexpr int kPairWeight[kPairs] = {400, 300, 200, 60, 40};
-constexpr int kWeightStep[kPairs] = {20, 15, 10, 3, 2};
-// The weapons of sectors 5 to 9.
-constexpr int kPrizeGun[kPairs] = {2, 4, 6, 8, 9};
 
 struct Picture {
     const char* frame;
@@ -119,48 +108,20 @@ int& PrizeWheel::weightOf(SavedProgress& progress, int prize) {
 }
 
 int PrizeWheel::prizeForDraw(SavedProgress& progress, double x) {
-    int below = 0;
-    for (int prize = 0; prize < kPrizeCount; ++prize) {
-        const int sum = below + weightOf(progress, prize);
-        if (below <= x && x < sum)
-            return prize;
-        below = sum;
-    }
-    return -1;
+    return wheelPrizeForDraw(progress, x);
 }
 
 void PrizeWheel::shiftWeights(SavedProgress& progress, int prize) {
-    const int pair = prize % kPairs;
-    int& common = weightOf(progress, pair);
-    int& rare = weightOf(progress, pair + kPairs);
-    if (prize < kPairs) {
-        common -= kWeightStep[pair];
-        rare += kWeightStep[pair];
-    } else {
-        rare = 0;
-        common = kPairWeight[pair];
-    }
+    shiftWheelWeights(progress, prize);
 }
 
 void PrizeWheel::givePrize(SavedProgress& progress, int prize) {
-    if (prize == 0) {
-        progress.medkits += kMedKitsWon;
-    } else if (prize < kPairs) {
-        progress.equipmentOwnership[prize - 1] = 1;
-        progress.equipmentCondition[prize - 1] = 1.0f;
-    } else {
-        const int gun = kPrizeGun[prize - kPairs];
-        progress.gunOwnership[gun] = 1;
-        progress.gunCondition[gun] = 1.0f;
-    }
+    giveWheelPrize(progress, prize);
 }
 
 int PrizeWheel::drawPrize() {
-    const int prize = prizeForDraw(progress_, randRange(0, kDrawSpan - 1));
-    if (prize < 0)
-        return 0;
-    shiftWeights(progress_, prize);
-    return angleOf(prize);
+    const int prize = drawWheelPrize(progress_);
+    return prize < 0 ? 0 : angleOf(prize);
 }
 
 void PrizeWheel::onSpin(eng::MenuItem*) {
@@ -171,24 +132,14 @@ void PrizeWheel::onSpin(eng::MenuItem*) {
 void PrizeWheel::trySpin() {
     if (spinning)
         return;
-    const SaveScope scope;
-    if (progress_.lotteryDraws > 0) {
-        resultAngle = drawPrize();
-        startSpin();
-        progress_.lotteryDraws -= 1;
-    } else if (canAfford(progress_, kSpinPrice)) {
-        takeMoney(progress_, kSpinPrice);
-        resultAngle = drawPrize();
-        startSpin();
-    } else {
+    const WheelSpin spin = spinPrizeWheel(progress_);
+    if (!spin.spun) {
         if (FrontEndScene* host = hostOf(this))
             showNoMoneyEffect(host, settings_, host->frameCache);
         return;
     }
-    // The draw is settled before the wheel turns: the stake or free draw, the weights and the
-    // prize go into the store in one commit, so a game killed mid-spin loses nothing it paid for.
-    givePrize(progress_, resultAngle / 36);
-    saveData(progress_);
+    resultAngle = spin.prize < 0 ? 0 : angleOf(spin.prize);
+    startSpin();
 }
 
 void PrizeWheel::startSpin() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "game/rewards/PrizeWheelRules.h"
 
 namespace eng {
 class LabelAtlas;
@@ -41,11 +42,10 @@ public:
     // Every 0.3 s: the free draws left.
     virtual void moneyTime(float dt);
 
-    static constexpr int kPrizeCount = 10;
-    static constexpr int kSpinPrice = 10000;
-    // The draw is uniform in [0, kDrawSpan); the weights add up to 1000, so the last 1/1001 of
-    // it holds no prize and counts as sector 0 with no change of weights.
-    static constexpr float kDrawSpan = 1001;
+    static constexpr int kPrizeCount = kWheelPrizes;
+    static constexpr int kSpinPrice = kWheelSpinPrice;
+    // The span of the uniform draw (see kWheelDrawSpan).
+    static constexpr float kDrawSpan = kWheelDrawSpan;
 
     // The prize whose interval of the cumulative weights holds `x`, or -1 past the last one.
     static int prizeForDraw(SavedProgress& progress, double x);

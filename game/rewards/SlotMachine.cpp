@@ -7,11 +7,11 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "game/rewards/RewardNotice.h"
+#include "game/rewards/RewardRules.h"
 #include "game/shell/EffectSprite.h"
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/GameMessages.h"
-#include "game/shell/Money.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
@@ -152,21 +152,17 @@ void SlotMachine::onMachine(eng::MenuItem* sender) {
 void SlotMachine::startPlay(int machine) {
     if (busy || machine < 0 || machine >= kMachines)
         return;
-    if (!canAfford(progress_, kStake[machine])) {
+    const SlotPlay play =
+        playSlotMachine(progress_, machine, {items[machine], static_cast<std::size_t>(itemCount[machine])});
+    if (!play.played) {
         if (FrontEndScene* host = hostOf(this))
             showNoMoneyEffect(host, settings_, host->frameCache);
     } else {
-        // The play is settled before the reels turn: stake and payout go into one commit, so a
-        // game ended during the reels (or sent to the background and killed) keeps both.
-        const SaveScope scope;
         showPicture(currentMachine, kRest);
         currentMachine = machine;
         animStep = 0;
         busy = true;
-        takeMoney(progress_, kStake[machine]);
-        drawItem();
-        const Item& item = items[currentMachine][chosenItem];
-        payOut(item.kind, item.amount);
+        chosenItem = play.item;
         schedule(
             kStepKey, [this](float dt) { stepReels(dt); }, kStepSeconds);
     }
@@ -204,13 +200,7 @@ void SlotMachine::showPicture(int machine, int picture) {
 }
 
 int SlotMachine::itemForDraw(int r) const {
-    int sum = 0;
-    for (int i = 0; i < itemCount[currentMachine]; ++i) {
-        sum += items[currentMachine][i].weight;
-        if (sum >= r)
-            return i;
-    }
-    return 0;
+    return slotItemForDraw({items[currentMachine], static_cast<std::size_t>(itemCount[currentMachine])}, r);
 }
 
 void SlotMachine::drawItem() {
@@ -228,12 +218,6 @@ void SlotMachine::showPayout(bool show) {
         return;
     }
     openRewardNotice(this, progress_, settings_, g_sMessage[28], items[currentMachine][chosenItem].amount);
-}
-
-void SlotMachine::payOut(int kind, int amount) {
-    if (kind == 0)
-        addMoney(progress_, amount);
-    saveData(progress_);
 }
 
 void SlotMachine::onBack(eng::MenuItem*) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "game/rewards/RewardRules.h"
 
 namespace eng {
 class MenuItem;
@@ -41,20 +42,13 @@ public:
     int itemForDraw(int r) const;
     // Tells the player what the play that just ended paid.
     void showPayout(bool show);
-    // Pays `amount` (kind 0 is money) and saves.
-    void payOut(int kind, int amount);
     // Back to a new mission hub; while the reels turn, a notice says to wait for the result.
     void onBack(eng::MenuItem* sender);
     void moneyTime(float dt);
 
-    struct Item {
-        int weight = 0;
-        int kind = 0; // 0 = money, the only kind there is
-        int amount = 0;
-    };
-    static constexpr int kMachines = 3;
+    using Item = SlotItem;
+    static constexpr int kMachines = kSlotMachines;
     static constexpr int kMaxItems = 15;
-    static constexpr int kStake[kMachines] = {5000, 10000, 20000};
     // Reel steps of one play; the step after the last one ends it.
     static constexpr int kMoveSteps = 50;
     static constexpr float kStepSeconds = 0.04f;

@@ -1,6 +1,8 @@
 #include "game/shell/DailyTasks.h"
 
 #include "game/shell/GameTables.h"
+#include "game/shell/Money.h"
+#include "game/shell/Progress.h"
 #include "game/shell/SavedProgress.h"
 
 void markReachedDailyTasks(SavedProgress& progress) {
@@ -16,4 +18,16 @@ int firstCollectableDailyTask(const SavedProgress& progress) {
         if (progress.dailyTasks[task][1] == 1)
             return task;
     return -1;
+}
+
+int collectDailyTaskReward(SavedProgress& progress, int task) {
+    if (task < kFirstDailyTask || task > kLastDailyTask || progress.dailyTasks[task][1] != 1)
+        return 0;
+    const int reward = g_dailyTaskTable[task][TASK_REWARD];
+    // Paid once only: the reward and the collected state are saved together.
+    const SaveScope scope;
+    addMoney(progress, reward);
+    progress.dailyTasks[task][1] = 2;
+    saveData(progress);
+    return reward;
 }

@@ -10,3 +10,8 @@ void markReachedDailyTasks(SavedProgress& progress);
 
 // The first task that is done and not yet collected, or -1 when there is none.
 int firstCollectableDailyTask(const SavedProgress& progress);
+
+// Collects the reward of `task` when it is done (state 1): the money is paid and the task marked
+// collected (state 2) in one commit. Returns what was paid; 0, and nothing changes, for a task
+// that is not done or not one the player sees.
+int collectDailyTaskReward(SavedProgress& progress, int task);

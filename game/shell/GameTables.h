@@ -51,6 +51,8 @@ inline constexpr int g_EquipTable[kEquipCount][4] = {
 // Levels 0 to 15 are the campaign, 16 the endless mission.
 inline constexpr int kLevelCount = 17;
 inline constexpr int kEndlessLevel = 16;
+// The weapon whose purchase opens the endless mission.
+inline constexpr int kEndlessGun = 9;
 
 // Per level and per stars already earned on it: {enemy total, enemy hit points}. A level earns
 // at most three stars, so rows 4 and 5 are never selected by a valid save.

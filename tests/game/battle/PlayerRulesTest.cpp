@@ -2,6 +2,7 @@
 
 #include "game/battle/Mission.h"
 #include "game/shell/Feats.h"
+#include "game/shell/GameTables.h"
 #include "game/shell/Money.h"
 #include "game/shell/SavedProgress.h"
 #include "game/shell/StarterRifle.h"
@@ -62,6 +63,48 @@ TEST_F(PlayerRulesWithStore, AnAmmoPackBoughtInAMissionIsPaidForOrNotHad) {
         if (bought) {
             EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameMoney", -1), 0) << "paid and saved";
         }
+    }
+}
+
+TEST_F(PlayerRulesWithStore, ARevivalIsPaidForWithFullHealthAndMoreTimeOrNotHad) {
+    // The refusal first, while nothing is saved yet.
+    for (const int money : {kRevivePrice - 1, kRevivePrice + 7}) {
+        SCOPED_TRACE(money);
+        const eng::RefPtr<Mission> mission = Mission::make();
+        mission->health = 0;
+        mission->clock = 0;
+        SavedProgress progress;
+        progress.money = money;
+        sealMoneyBalance(progress);
+        const bool revived = money >= kRevivePrice;
+        const Revival revival = buyRevive(*mission, progress);
+        EXPECT_EQ(revival.revived, revived);
+        EXPECT_EQ(revival.price, revived ? kRevivePrice : 0);
+        EXPECT_FLOAT_EQ(mission->health, revived ? 1.0f : 0);
+        EXPECT_EQ(mission->clock, revived ? kReviveSeconds : 0);
+        EXPECT_EQ(progress.money, revived ? 7 : money);
+        EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameMoney", -1), revived ? 7 : -1)
+            << "paid and saved";
+    }
+}
+
+TEST_F(PlayerRulesWithStore, TheOfferedWeaponIsCarriedNewAndOpensTheEndlessMissionWhenPaidFor) {
+    const int price = offeredGunPrice();
+    EXPECT_EQ(price, g_GunTable[kOfferedGun][GUN_PRICE] * 4 / 5);
+    for (const int money : {price - 1, price + 9}) {
+        SCOPED_TRACE(money);
+        SavedProgress progress;
+        progress.gunCondition[kOfferedGun] = 0.3f;
+        progress.money = money;
+        sealMoneyBalance(progress);
+        const bool bought = money >= price;
+        EXPECT_EQ(buyOfferedGun(progress), bought);
+        EXPECT_EQ(progress.money, bought ? 9 : money);
+        EXPECT_EQ(progress.carriedGun, bought ? kOfferedGun : 0);
+        EXPECT_EQ(progress.gunOwnership[kOfferedGun], bought ? OWN_CARRIED : OWN_NONE);
+        EXPECT_FLOAT_EQ(progress.gunCondition[kOfferedGun], bought ? 1.0f : 0.3f);
+        EXPECT_EQ(progress.levelLocked[kEndlessLevel], bought ? 0 : 1);
+        EXPECT_EQ(eng::KeyValueStore::instance().getInt("GameMoney", -1), bought ? 9 : -1);
     }
 }
 

@@ -208,7 +208,11 @@ TEST_F(SaveScopeTest, EveryActionKilledAfterAnyOfItsCommitsLeavesTheStateBeforeO
         {"hub: weapon repair",
          [&] {
              setMoney(50000);
-             savedProgress().gunCondition[0] = 0.5f;
+             // A weapon whose repair costs something, so the payment is one of the writes.
+             savedProgress().gunOwnership[0] = 1;
+             savedProgress().gunOwnership[4] = 2;
+             savedProgress().carriedGun = 4;
+             savedProgress().gunCondition[4] = 0.5f;
              showHub();
          },
          [&] { hub()->onRepairGun(nullptr); }},
