@@ -14,6 +14,7 @@
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
 #include "game/shell/RunState.h"
+#include "game/shell/Wear.h"
 
 #include <vector>
 

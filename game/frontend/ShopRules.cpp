@@ -5,6 +5,7 @@
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
 #include "game/shell/StarterRifle.h"
+#include "game/shell/Wear.h"
 
 namespace {
 
@@ -19,15 +20,6 @@ ShopDeal paid(int price) {
 }
 
 } // namespace
-
-int gunRepairPrice(const SavedProgress& progress, int gun) {
-    return static_cast<int>((1.0 - progress.gunCondition[gun]) * g_GunTable[gun][GUN_REPAIR_COST]);
-}
-
-int equipRepairPrice(const SavedProgress& progress, int equip) {
-    return static_cast<int>((1.0 - progress.equipmentCondition[equip]) *
-                            g_EquipTable[equip][EQUIP_REPAIR_COST]);
-}
 
 ShopDeal buyGun(SavedProgress& progress, const RunSettings& settings, int gun) {
     const int price = g_GunTable[gun][GUN_PRICE];

@@ -21,11 +21,6 @@ struct ShopDeal {
     bool done() const { return result == Result::Done; }
 };
 
-// A repair's price: what the weapon or armour has lost of its condition, times its repair cost,
-// truncated.
-int gunRepairPrice(const SavedProgress& progress, int gun);
-int equipRepairPrice(const SavedProgress& progress, int equip);
-
 // A weapon at its price. Bought from the gear check (settings.shopOpener 1) it is carried at once;
 // the endless mission's weapon opens that mission.
 ShopDeal buyGun(SavedProgress& progress, const RunSettings& settings, int gun);

@@ -3,14 +3,13 @@
 #include "game/shell/GameTables.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
+#include "game/shell/Wear.h"
 
 namespace {
 
 bool canFire(SavedProgress& progress, int gun) {
     const bool hasRounds = progress.bullets[gun] > 0 || canAfford(progress, missionPackPrice(gun));
-    const int repair =
-        static_cast<int>((1.0 - progress.gunCondition[gun]) * g_GunTable[gun][GUN_REPAIR_COST]);
-    const bool works = progress.gunCondition[gun] > 0 || canAfford(progress, repair);
+    const bool works = progress.gunCondition[gun] > 0 || canAfford(progress, gunRepairPrice(progress, gun));
     return hasRounds && works;
 }
 

@@ -4,6 +4,15 @@
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 
+int gunRepairPrice(const SavedProgress& progress, int gun) {
+    return static_cast<int>((1.0 - progress.gunCondition[gun]) * g_GunTable[gun][GUN_REPAIR_COST]);
+}
+
+int equipRepairPrice(const SavedProgress& progress, int equip) {
+    return static_cast<int>((1.0 - progress.equipmentCondition[equip]) *
+                            g_EquipTable[equip][EQUIP_REPAIR_COST]);
+}
+
 bool wearGunByShot(SavedProgress& progress, int gun) {
     float& condition = progress.gunCondition[gun];
     condition -= kWearPerShot;

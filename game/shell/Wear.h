@@ -6,6 +6,11 @@ struct SavedProgress;
 // A shot's wear: 500 shots take a weapon from new to broken.
 inline constexpr float kWearPerShot = 0.002f;
 
+// A repair's price: what the weapon or armour has lost of its condition, times its repair cost,
+// truncated.
+int gunRepairPrice(const SavedProgress& progress, int gun);
+int equipRepairPrice(const SavedProgress& progress, int equip);
+
 // Wears `gun` by one shot; its condition stops at 0. True while it still works after the shot.
 bool wearGunByShot(SavedProgress& progress, int gun);
 
