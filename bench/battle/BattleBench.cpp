@@ -26,7 +26,6 @@
 #include "game/shell/MissionScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
-#include "game/shell/RunState.h"
 #include "game/spx/SPX_Sprite.h"
 
 #include <benchmark/benchmark.h>

@@ -18,7 +18,6 @@
 #include "game/frontend/MissionHub.h"
 #include "game/shell/GameTables.h"
 #include "game/shell/Progress.h"
-#include "game/shell/RunState.h"
 #include "game/shell/Wear.h"
 
 #include <algorithm>

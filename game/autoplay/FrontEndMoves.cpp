@@ -22,7 +22,6 @@
 #include "game/shell/GameTables.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
-#include "game/shell/RunState.h"
 
 #include <algorithm>
 #include <cmath>

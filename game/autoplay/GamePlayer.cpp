@@ -16,7 +16,6 @@
 #include "game/shell/MissionScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
-#include "game/shell/RunState.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -7,7 +7,6 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/Battlefield.h"
 #include "game/shell/Progress.h"
-#include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/ThumbSize.h"
 #include "game/shell/TouchBlocker.h"

@@ -16,7 +16,6 @@
 #include "game/shell/Progress.h"
 #include "game/shell/RandRange.h"
 #include "game/shell/RunSettings.h"
-#include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/spx/SPX_Manager.h"
 #include "game/spx/SPX_Sprite.h"

@@ -19,7 +19,6 @@
 #include "game/shell/MissionScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
-#include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/ThumbSize.h"
 

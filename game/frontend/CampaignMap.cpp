@@ -16,7 +16,6 @@
 #include "game/shell/MissionName.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
-#include "game/shell/RunState.h"
 #include "game/shell/TextConvert.h"
 
 #include <cmath>

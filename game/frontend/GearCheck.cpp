@@ -22,7 +22,6 @@
 #include "game/shell/MissionScene.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
-#include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/TextConvert.h"
 #include "game/shell/TouchBlocker.h"

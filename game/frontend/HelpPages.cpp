@@ -9,7 +9,6 @@
 #include "game/shell/FrontEndUi.h"
 #include "game/shell/MissionScene.h"
 #include "game/shell/RunSettings.h"
-#include "game/shell/RunState.h"
 #include "game/shell/TouchBlocker.h"
 
 HelpPages::HelpPages(SavedProgress& progress, RunSettings& settings)

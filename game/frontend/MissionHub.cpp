@@ -13,7 +13,6 @@
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
-#include "game/shell/RunState.h"
 #include "game/shell/Wear.h"
 
 #include <vector>

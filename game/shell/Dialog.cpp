@@ -12,7 +12,6 @@
 #include "game/shell/OverEverything.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
-#include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/ThumbSize.h"
 #include "game/shell/TouchBlocker.h"

@@ -8,7 +8,6 @@
 #include "engine/scene/Sprite.h"
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
-#include "game/shell/RunState.h"
 #include "game/shell/Sound.h"
 #include "game/shell/StoreNotices.h"
 

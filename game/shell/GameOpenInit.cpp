@@ -3,7 +3,6 @@
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
-#include "game/shell/RunState.h"
 
 #include <algorithm>
 #include <iterator>

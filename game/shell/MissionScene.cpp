@@ -4,7 +4,6 @@
 #include "game/shell/Navigation.h"
 #include "game/shell/Progress.h"
 #include "game/shell/RunSettings.h"
-#include "game/shell/RunState.h"
 #include "game/shell/StarterRifle.h"
 #include "game/shell/StoreNotices.h"
 

@@ -1,7 +1,6 @@
 #include "game/shell/RunStateDump.h"
 
 #include "game/shell/RunSettings.h"
-#include "game/shell/RunState.h"
 #include "game/shell/SavedProgress.h"
 
 eng::Json runtimeStateEntries(const SavedProgress& progress, const RunSettings& settings) {

@@ -3,7 +3,6 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/platform/AudioEngine.h"
-#include "game/shell/RunState.h"
 
 #include <cstdio>
 #include <string>

@@ -9,7 +9,6 @@
 #include "game/frontend/WeaponShop.h"
 #include "game/shell/GameMessages.h"
 #include "game/shell/RunSettings.h"
-#include "game/shell/RunState.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "engine/render/TextureCache.h"
 #include "game/frontend/HelpPages.h"
 #include "game/shell/RunSettings.h"
-#include "game/shell/RunState.h"
 
 namespace {
 

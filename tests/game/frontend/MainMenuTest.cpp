@@ -6,7 +6,6 @@
 #include "engine/scene/MenuItemToggle.h"
 #include "game/frontend/MainMenu.h"
 #include "game/shell/BattleEffects.h"
-#include "game/shell/RunState.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "game/shell/FrontEndScene.h"
 #include "game/shell/Money.h"
 #include "game/shell/Progress.h"
-#include "game/shell/RunState.h"
 
 #include <string>
 #include <vector>
